@@ -31,19 +31,24 @@ bool bOffsetIni = false;
 // Engine helpers
 // ---------------------------------------------------------------------------
 
-QString dbFehlerText(sqlite3* db, const QString& wasFehlte, const QString& sql)
+QString motorFehlerText(sqlite3* db)
 {
     const int code = db ? sqlite3_errcode(db) : SQLITE_OK;
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return {};
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+QString dbFehlerText(sqlite3* db, const QString& wasFehlte, const QString& sql)
+{
     QStringList detail;
-    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
-        detail << QString::fromUtf8(sqlite3_errmsg(db));
+    if (const QString motor = motorFehlerText(db); !motor.isEmpty()) detail << motor;
     if (!sql.isEmpty()) detail << sql;
     return detail.isEmpty() ? wasFehlte : wasFehlte + QStringLiteral("\n\n") + detail.join(QLatin1Char('\n'));
 }
 
 [[noreturn]] void wirfDbFehler(sqlite3* db, const QString& wasFehlte, const QString& sql)
 {
-    throw ESQLiteException(dbFehlerText(db, wasFehlte, sql), db ? sqlite3_errcode(db) : 0);
+    throw ESQLiteException(dbFehlerText(db, wasFehlte, sql), db ? sqlite3_errcode(db) : 0, motorFehlerText(db));
 }
 
 // The first keyword of a statement text, upper case (ASCII), and the one after it.
@@ -165,8 +170,9 @@ void TDBase::fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt)
         QString meldung =
             dbFehlerText(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), QString::fromUtf8(sql));
         const int code = sqlite3_errcode(m_db);
+        const QString motor = motorFehlerText(m_db);
         sqlite3_finalize(st);
-        throw ESQLiteException(meldung, schritt == SQLITE_ROW ? SQLITE_ROW : code);
+        throw ESQLiteException(meldung, schritt == SQLITE_ROW ? SQLITE_ROW : code, motor);
     }
     sqlite3_finalize(st);
 }
@@ -218,8 +224,9 @@ void TDBase::fuehreFormAus(const QByteArray& sql)
         const QString meldung =
             dbFehlerText(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), QString::fromUtf8(sql));
         const int code = sqlite3_errcode(m_db);
+        const QString motor = motorFehlerText(m_db);
         m_anweisungen->gibZurueck(schluessel, st, false);
-        throw ESQLiteException(meldung, schritt == SQLITE_ROW ? SQLITE_ROW : code);
+        throw ESQLiteException(meldung, schritt == SQLITE_ROW ? SQLITE_ROW : code, motor);
     }
     m_anweisungen->gibZurueck(schluessel, st, true);
 }

@@ -47,13 +47,20 @@ struct sqlite3_stmt;
 // An error of the database engine (or of a field access of a result set).
 class ESQLiteException : public EFehler {
 public:
-    explicit ESQLiteException(const QString& meldung, int fehlerCode = 0)
-        : EFehler(meldung), m_fehlerCode(fehlerCode) {}
+    explicit ESQLiteException(const QString& meldung, int fehlerCode = 0, const QString& motorText = {})
+        : EFehler(meldung), m_fehlerCode(fehlerCode), m_motorText(motorText) {}
     // The engine's result code, 0 when the error is not the engine's.
     int fehlerCode() const { return m_fehlerCode; }
+    // The engine's own words ("UNIQUE constraint failed: besitzer.KundenNr"),
+    // without the statement that meldung carries; empty when the error is
+    // not the engine's. A caller that shows the error to a user builds its
+    // message from these and keeps the statement, which holds the user's
+    // values, out of it.
+    const QString& motorText() const { return m_motorText; }
 
 private:
     int m_fehlerCode;
+    QString m_motorText;
 };
 
 class TDBTable;

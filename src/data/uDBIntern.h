@@ -36,6 +36,8 @@ std::optional<std::vector<bool>> geaenderteSpalten(TDBase& db, const QString& ta
                                                    qint64 id, const QStringList& spalten,
                                                    const QStringList& literale);
 
+// The engine's words for the connection's last error; empty when it holds none.
+QString motorFehlerText(sqlite3* db);
 // The message of an engine error: what failed, in the user's language (the
 // caller's translated text), then after a blank line the detail for the
 // maker: the engine's own message while it holds an error code, and the

@@ -1,5 +1,6 @@
 #include "kontaktImportU.h"
 
+#include "importFehlerU.h"
 #include "kundenImportU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
@@ -8,6 +9,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -78,17 +80,39 @@ void setzeAdresse(QStringList& w, int basis, const TVCardEigenschaft* adr, const
     w[basis] = teile.join(QLatin1Char('\n'));
 }
 
-// The birthday as "dd.MM.yyyy"; a text that is no date stays as it is, so
-// that the import can name it.
+// The birthday as "dd.MM.yyyy"; one without a year ("--03-12" of vCard 3,
+// "--0312" of vCard 4) as "dd.MM.", which is no birth date; a text that is
+// no date stays as it is, so that the import can name it.
 QString geburtstag(const QString& bday)
 {
     const QString t = bday.trimmed();
-    for (const char* format : {"yyyy-MM-dd", "yyyyMMdd", "--MM-dd"}) {
+    static const QRegularExpression ohneJahr(QStringLiteral("^--(\\d\\d)-?(\\d\\d)$"));
+    if (const QRegularExpressionMatch m = ohneJahr.match(t); m.hasMatch()) {
+        // Checked in a leap year: 29 February is a birthday too.
+        if (QDate(2000, m.captured(1).toInt(), m.captured(2).toInt()).isValid())
+            return m.captured(2) + QLatin1Char('.') + m.captured(1) + QLatin1Char('.');
+        return t;
+    }
+    for (const char* format : {"yyyy-MM-dd", "yyyyMMdd"}) {
         const QDate d = QDate::fromString(t.left(QString::fromLatin1(format).size()), QLatin1String(format));
         if (d.isValid())
             return d.toString(QStringLiteral("dd.MM.yyyy"));
     }
     return t;
+}
+
+// Whether a birthday field holds a day without a year ("12.03.").
+bool istTagOhneJahr(const QString& wert)
+{
+    static const QRegularExpression muster(QStringLiteral("^\\d\\d\\.\\d\\d\\.$"));
+    return muster.match(wert).hasMatch();
+}
+
+// The company's name: the first part of ORG (the others are its units).
+QString firmenName(const TVCard& karte)
+{
+    const auto org = karte.alle(QStringLiteral("ORG"));
+    return org.isEmpty() ? QString() : org.first()->teile.value(0).trimmed();
 }
 
 // Surname and first name from a display name: "Name, Vorname" as our list
@@ -101,6 +125,16 @@ QPair<QString, QString> teileAnzeigeName(const QString& fn)
     if (blank < 0)
         return {fn, QString()};
     return {fn.mid(blank + 1), fn.left(blank).trimmed()};
+}
+
+// A column of besitzer in the words of the field chooser ("Name",
+// "Telefon"); a column no target fills (the debtor number) by its name.
+QString kundenFeldText(const QString& spalte)
+{
+    for (int ziel = 1; ziel <= kAnzahlKundenZiele; ++ziel)
+        if (umlauteErsetzen(QString::fromUtf8(kundenZiel(ziel).spalte)).compare(spalte, Qt::CaseInsensitive) == 0)
+            return _(kundenZiel(ziel).text);
+    return spalte;
 }
 
 }  // namespace
@@ -127,10 +161,10 @@ QString kontaktAnzeigeName(const TVCard& karte)
     if (!fn.isEmpty())
         return fn;
     const auto n = karte.alle(QStringLiteral("N"));
-    if (n.isEmpty())
-        return {};
-    const QString name = n.first()->teile.value(0).trimmed();
-    const QString vorname = n.first()->teile.value(1).trimmed();
+    const QString name = n.isEmpty() ? QString() : n.first()->teile.value(0).trimmed();
+    const QString vorname = n.isEmpty() ? QString() : n.first()->teile.value(1).trimmed();
+    if (name.isEmpty() && vorname.isEmpty())
+        return firmenName(karte);
     return vorname.isEmpty() ? name : name + QStringLiteral(", ") + vorname;
 }
 
@@ -184,7 +218,14 @@ QStringList kontaktWerte(const TVCard& karte)
         w[fAnrede] = n.first()->teile.value(3).trimmed();
     }
     w[fBetreff] = karte.erster(QStringLiteral("FN")).trimmed();
-    if (w[fNachname].isEmpty() && !w[fBetreff].isEmpty())
+    // A company's card (address books write N empty and FN as the company,
+    // or no FN at all) names the company: "Reitstall Sonnenhof GmbH" is no
+    // first name "Reitstall Sonnenhof" with the surname "GmbH".
+    const QString firma = firmenName(karte);
+    if (w[fNachname].isEmpty() && w[fVorname].isEmpty() && !firma.isEmpty() &&
+        (w[fBetreff].isEmpty() || w[fBetreff] == firma))
+        w[fNachname] = firma;
+    else if (w[fNachname].isEmpty() && !w[fBetreff].isEmpty())
         std::tie(w[fNachname], w[fVorname]) = teileAnzeigeName(w[fBetreff]);
 
     // Addresses and their labels (2.1 and 3.0 write LABEL with the same types).
@@ -245,7 +286,7 @@ QStringList kontaktWerte(const TVCard& karte)
     }
 
     if (const auto org = karte.alle(QStringLiteral("ORG")); !org.isEmpty()) {
-        w[fFirma] = org.first()->teile.value(0).trimmed();
+        w[fFirma] = firma;
         QStringList teile = org.first()->teile;
         teile.removeAll(QString());
         w[fFirmen] = teile.join(QStringLiteral(", "));
@@ -284,18 +325,23 @@ void TKontaktZuordnung::setze(int feld, int ziel)
 }
 
 TKontaktImportErgebnis importiereKontakte(TDBase& db, const QList<TVCard>& karten, const QList<int>& auswahl,
-                                          const TKontaktZuordnung& zuordnung, int status)
+                                          const TKontaktZuordnung& zuordnung, int status,
+                                          const TFortschritt& fortschritt)
 {
     TKontaktImportErgebnis ergebnis;
     TTransaktion transaktion(db);
     int kartenNr = 0;
+    QString kontakt;
     try {
-        for (const int index : auswahl) {
+        for (qsizetype k = 0; k < auswahl.size(); ++k) {
+            const int index = auswahl.at(k);
             kartenNr = index + 1;
+            kontakt = kontaktAnzeigeName(karten.at(index));
             const QStringList werte = kontaktWerte(karten.at(index));
             TDatensatz zeile;
             QString name;
             QStringList weggelassen;
+            bool ohneJahr = false;
             for (int feld = 0; feld < kAnzahlKontaktFelder; ++feld) {
                 const int ziel = zuordnung.ziel(feld);
                 if (ziel == 0)
@@ -305,6 +351,8 @@ TKontaktImportErgebnis importiereKontakte(TDBase& db, const QList<TVCard>& karte
                     const QDate datum = QDate::fromString(werte[feld], QStringLiteral("dd.MM.yyyy"));
                     if (datum.isValid())
                         zeile.setze(spalte, datum);
+                    else if (istTagOhneJahr(werte[feld]))
+                        ohneJahr = true;
                     else if (!werte[feld].isEmpty())
                         weggelassen << _(kundenZiel(ziel).text) + QStringLiteral(" \"") + werte[feld] +
                                            QLatin1Char('"');
@@ -316,21 +364,25 @@ TKontaktImportErgebnis importiereKontakte(TDBase& db, const QList<TVCard>& karte
             }
             if (name.trimmed().isEmpty()) {
                 ++ergebnis.ohneNamen;
-                continue;
+            } else {
+                for (const QString& wert : weggelassen)
+                    ergebnis.weggelassen << kontakt + QStringLiteral(": ") + wert;
+                if (ohneJahr)
+                    ++ergebnis.geburtstagOhneJahr;
+                ergaenzeNeuenKunden(db, zeile, status);
+                if (fuegeDatensatzEin(db, QStringLiteral("besitzer"), QStringLiteral("id"), zeile) == 0)
+                    throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
+                ++ergebnis.eingefuegt;
             }
-            for (const QString& wert : weggelassen)
-                ergebnis.weggelassen << kontaktAnzeigeName(karten.at(index)) + QStringLiteral(": ") + wert;
-            ergaenzeNeuenKunden(db, zeile, status);
-            if (fuegeDatensatzEin(db, QStringLiteral("besitzer"), QStringLiteral("id"), zeile) == 0)
-                throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
-            ++ergebnis.eingefuegt;
+            if (fortschritt)
+                fortschritt(int(k + 1), int(auswahl.size()));
         }
         transaktion.bestaetige();
     } catch (const EFehler& e) {
         transaktion.verwerfe();
         ergebnis = TKontaktImportErgebnis();
-        ergebnis.fehler = _("Kontakt %1 kann nicht importiert werden: %2\nEs wurde nichts übernommen.")
-                              .arg(QString::number(kartenNr), e.meldung());
+        ergebnis.fehler = _("Kontakt %1 (\"%2\") kann nicht importiert werden: %3\nEs wurde nichts übernommen.")
+                              .arg(QString::number(kartenNr), kontakt, importFehlerGrund(e, kundenFeldText));
     }
     return ergebnis;
 }
@@ -342,6 +394,10 @@ QString kontaktImportMeldung(const TKontaktImportErgebnis& ergebnis)
         text += QStringLiteral("\n\n") +
                 _("%1 Kontakte ohne Namen sind nicht importierbar und wurden übersprungen.")
                     .arg(ergebnis.ohneNamen);
+    if (ergebnis.geburtstagOhneJahr > 0)
+        text += QStringLiteral("\n\n") +
+                _("Bei %1 Kontakten fehlt dem Geburtstag das Jahr; er wurde nicht als Geburtsdatum übernommen.")
+                    .arg(ergebnis.geburtstagOhneJahr);
     if (!ergebnis.weggelassen.isEmpty())
         text += QStringLiteral("\n\n") + _("Diese Werte sind kein gültiges Datum und wurden weggelassen:") +
                 QStringLiteral("\n") + ergebnis.weggelassen.join(QLatin1Char('\n'));

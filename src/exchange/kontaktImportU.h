@@ -7,9 +7,10 @@
 // (kKundenZiele), at most one contact field per customer field.
 //
 // Where the fields come from: the name from N (family, given, prefix), FN
-// as subject; a card whose N has no family name takes surname and first
-// name from FN, split as the contact list shows it ("Name, Vorname", else
-// the last word as surname); addresses from ADR typed WORK, HOME or neither (PO box,
+// as subject; a company's card (N empty, FN empty or the same as ORG) takes
+// ORG as surname and no first name; any other card whose N has no family
+// name takes surname and first name from FN, split as the contact list shows
+// it ("Name, Vorname", else the last word as surname); addresses from ADR typed WORK, HOME or neither (PO box,
 // extended, street, locality, region, postal code, country), the whole
 // address from LABEL or joined from its parts; the first three EMAIL;
 // phones from TEL by type (FAX before CELL before CAR before WORK before
@@ -18,6 +19,7 @@
 // ORG, ROLE (or TITLE), BDAY, URL (WORK, HOME, untyped), NOTE; customer
 // number and account from X-TARNISEL-KUNDENNR and X-TARNISEL-KONTO, which
 // our own export writes.
+#include "uFortschritt.h"
 #include "vCardU.h"
 
 #include <QList>
@@ -39,10 +41,11 @@ struct TKundenZiel {
 };
 const TKundenZiel& kundenZiel(int ziel);  // ziel 1 .. 19
 
-// The 56 values of a card; a birthday as "dd.MM.yyyy", or as the card has it
-// when it is no date.
+// The 56 values of a card; a birthday as "dd.MM.yyyy", one without a year
+// as "dd.MM.", or as the card has it when it is no date.
 QStringList kontaktWerte(const TVCard& karte);
-// What the contact list shows for a card: FN, else "Name, Vorname".
+// What the contact list shows for a card: FN, else "Name, Vorname", else the
+// company (ORG).
 QString kontaktAnzeigeName(const TVCard& karte);
 // Whether the card gives a surname (from N or FN); one without cannot become
 // a customer, whom the customer window would refuse to save.
@@ -72,6 +75,7 @@ private:
 struct TKontaktImportErgebnis {
     int eingefuegt = 0;
     int ohneNamen = 0;      // chosen cards skipped because their row got no name
+    int geburtstagOhneJahr = 0;  // customers whose birthday was left out for lack of a year
     QStringList weggelassen;  // "contact: value" of each birthday that is no date
     QString fehler;         // nothing was written when not empty
 };
@@ -79,12 +83,16 @@ struct TKontaktImportErgebnis {
 // Inserts the chosen cards (0-based indices) as new customers in one
 // transaction, with the columns of the mapping and what ergaenzeNeuenKunden
 // adds (person type unless status is -1, dates, user, debtor number with
-// AutoDebitor). A card whose row would get no name is skipped and counted; a
-// birthday that is no date is left out of its row and named in weggelassen.
-// Works on the database it is given, in one transaction.
+// AutoDebitor), and reports each card done to fortschritt. A card whose row
+// would get no name is skipped and counted; a birthday without a year is
+// left out of its row and counted, one that is no date is left out and named
+// in weggelassen. A card the database refuses is named by its number and
+// name and the column in words; nothing is written then. Works on the
+// database it is given.
 TKontaktImportErgebnis importiereKontakte(TDBase& db, const QList<TVCard>& karten, const QList<int>& auswahl,
-                                          const TKontaktZuordnung& zuordnung, int status);
+                                          const TKontaktZuordnung& zuordnung, int status,
+                                          const TFortschritt& fortschritt = {});
 
 // The final message of an import that succeeded: the count, the skipped
-// cards and the dropped values.
+// cards, the birthdays without a year and the dropped values.
 QString kontaktImportMeldung(const TKontaktImportErgebnis& ergebnis);

@@ -1,5 +1,6 @@
 #include "textImportU.h"
 
+#include "importFehlerU.h"
 #include "kundenImportU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
@@ -13,6 +14,18 @@
 namespace {
 
 const int kMaxSpalten = 100;
+
+// The tables offered, each with the column its own window refuses to save
+// without: the customers', suppliers', staff and horse windows want a name,
+// the catalogue windows a description.
+struct TImportTabelle {
+    const char* tabelle;
+    const char* pflichtSpalte;
+};
+const TImportTabelle kImportTabellen[] = {
+    {"besitzer", "name"}, {"lieferant", "name"},          {"mitarbeiter", "name"},
+    {"pferd", "name"},    {"leistungen", "bezeichnung"}, {"artikel", "bezeichnung"},
+};
 
 // Where a record separator starts at position i, its length; 0 when none.
 qsizetype satzTrennerBei(QStringView text, qsizetype i, bool zeilenende, QStringView trenner)
@@ -34,6 +47,39 @@ int zeileBei(QStringView text, qsizetype i)
             (text[k] == QLatin1Char('\r') && (k + 1 >= text.size() || text[k + 1] != QLatin1Char('\n'))))
             ++zeile;
     return zeile;
+}
+
+// The line (from 1) of the first bytes that are no UTF-8; 0 when all are.
+// No UTF-8 sequence holds a CR or LF byte, so each line is checked alone.
+int ersteZeileOhneUtf8(const QByteArray& bytes)
+{
+    int zeile = 1;
+    qsizetype anfang = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        if (!istGueltigesUtf8(bytes.constData() + anfang, i - anfang))
+            return zeile;
+        if (i + 1 < n && bytes[i] == '\r' && bytes[i + 1] == '\n')
+            ++i;
+        ++zeile;
+        anfang = i + 1;
+    }
+    return 0;
+}
+
+// Where the first control character other than tab, CR and LF stands; -1
+// when there is none.
+qsizetype erstesSteuerzeichen(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
+            c != QLatin1Char('\n'))
+            return i;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -145,24 +191,46 @@ bool leseImportDatei(const QString& pfad, QString& text, QString* fehler)
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         text = utf16.decode(bytes.mid(2));
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // Marked as UTF-8: bytes that are no UTF-8 are damage, not another code page.
+        bytes.remove(0, 3);
+        if (const int zeile = ersteZeileOhneUtf8(bytes))
+            return melde(_("Die Datei %1 ist als UTF-8 gekennzeichnet, aber Zeile %2 enthält Bytes, die kein "
+                           "UTF-8 sind. Die Datei ist beschädigt oder keine Textdatei.")
+                             .arg(pfad, QString::number(zeile)));
+        text = textAusBytes(bytes);
     } else {
-        if (bytes.startsWith("\xEF\xBB\xBF"))
-            bytes.remove(0, 3);
         text = textAusBytes(bytes);
     }
+    if (text.endsWith(QChar(0x1A)))
+        text.chop(1);
     if (text.trimmed().isEmpty())
         return melde(_("Die Datei %1 ist leer.").arg(pfad));
-    if (text.contains(QChar(0)))
-        return melde(_("Die Datei %1 ist keine Textdatei.").arg(pfad));
+    if (const qsizetype stelle = erstesSteuerzeichen(text); stelle >= 0)
+        return melde(_("Die Datei %1 ist keine Textdatei. Zeile %2 enthält das Steuerzeichen %3.")
+                         .arg(pfad, QString::number(zeileBei(text, stelle)),
+                              QStringLiteral("0x") +
+                                  QString::number(text.at(stelle).unicode(), 16).toUpper().rightJustified(2, u'0')));
     return true;
 }
 
 const QStringList& importTabellen()
 {
-    static const QStringList tabellen{QStringLiteral("besitzer"),   QStringLiteral("lieferant"),
-                                      QStringLiteral("mitarbeiter"), QStringLiteral("pferd"),
-                                      QStringLiteral("leistungen"), QStringLiteral("artikel")};
+    static const QStringList tabellen = [] {
+        QStringList t;
+        for (const TImportTabelle& eintrag : kImportTabellen)
+            t << QString::fromLatin1(eintrag.tabelle);
+        return t;
+    }();
     return tabellen;
+}
+
+QString pflichtSpalte(const QString& tabelle)
+{
+    for (const TImportTabelle& eintrag : kImportTabellen)
+        if (tabelle == QLatin1String(eintrag.tabelle))
+            return QString::fromLatin1(eintrag.pflichtSpalte);
+    return {};
 }
 
 QStringList importZielSpalten(TDBase& db, const QString& tabelle)
@@ -176,7 +244,8 @@ QStringList importZielSpalten(TDBase& db, const QString& tabelle)
 }
 
 TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList<QStringList>& saetze,
-                                 const QList<int>& auswahl, const QList<TFeldZuordnung>& zuordnung, int status)
+                                 const QList<int>& auswahl, const QList<TFeldZuordnung>& zuordnung, int status,
+                                 const TFortschritt& fortschritt)
 {
     TImportErgebnis ergebnis;
     const QStringList spalten = importZielSpalten(db, tabelle);
@@ -193,29 +262,60 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
         ergebnis.fehler = _("Es ist kein Feld zugewiesen.");
         return ergebnis;
     }
+    const QString pflicht = pflichtSpalte(tabelle);
+    int namensFeld = -1;
+    for (const TFeldZuordnung& z : zuordnung)
+        if (z.spalte.toLower() == pflicht)
+            namensFeld = z.feld;
+    if (namensFeld < 0) {
+        ergebnis.fehler = _("Der Spalte \"%1\" ist kein Feld zugewiesen. Ohne sie wird kein Satz in die Tabelle "
+                            "\"%2\" übernommen.")
+                              .arg(pflicht, tabelle);
+        return ergebnis;
+    }
 
     const bool kunden = tabelle == QStringLiteral("besitzer");
     TTransaktion transaktion(db);
     int satzNr = 0;
+    QString name;
     try {
-        for (const int index : auswahl) {
+        for (qsizetype k = 0; k < auswahl.size(); ++k) {
+            const int index = auswahl.at(k);
             satzNr = index + 1;
             const QStringList& satz = saetze.at(index);
-            TDatensatz zeile;
-            for (const TFeldZuordnung& z : zuordnung)
-                zeile.setze(z.spalte.toLower(), z.feld < satz.size() ? satz.at(z.feld) : QString());
-            if (kunden)
-                ergaenzeNeuenKunden(db, zeile, status);
-            if (fuegeDatensatzEin(db, tabelle, QStringLiteral("id"), zeile) == 0)
-                throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
-            ++ergebnis.eingefuegt;
+            name = satz.value(namensFeld).trimmed();
+            if (name.isEmpty()) {
+                ++ergebnis.ohneNamen;
+            } else {
+                TDatensatz zeile;
+                for (const TFeldZuordnung& z : zuordnung)
+                    zeile.setze(z.spalte.toLower(), satz.value(z.feld));
+                if (kunden)
+                    ergaenzeNeuenKunden(db, zeile, status);
+                if (fuegeDatensatzEin(db, tabelle, QStringLiteral("id"), zeile) == 0)
+                    throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
+                ++ergebnis.eingefuegt;
+            }
+            if (fortschritt)
+                fortschritt(int(k + 1), int(auswahl.size()));
         }
         transaktion.bestaetige();
     } catch (const EFehler& e) {
         transaktion.verwerfe();
-        ergebnis.eingefuegt = 0;
-        ergebnis.fehler = _("Satz %1 kann nicht importiert werden: %2\nEs wurde nichts übernommen.")
-                              .arg(QString::number(satzNr), e.meldung());
+        ergebnis = TImportErgebnis();
+        ergebnis.fehler = _("Satz %1 (\"%2\") kann nicht importiert werden: %3\nEs wurde nichts übernommen.")
+                              .arg(QString::number(satzNr), name,
+                                   importFehlerGrund(e, [](const QString& spalte) { return spalte.toLower(); }));
     }
     return ergebnis;
+}
+
+QString textImportMeldung(const TImportErgebnis& ergebnis, const QString& tabelle)
+{
+    QString text = _("Fertig!") + QStringLiteral("\n\n") + _("Es wurden %1 Sätze übernommen.").arg(ergebnis.eingefuegt);
+    if (ergebnis.ohneNamen > 0)
+        text += QStringLiteral("\n\n") +
+                _("%1 Sätze ohne Wert in der Spalte \"%2\" sind nicht importierbar und wurden übersprungen.")
+                    .arg(QString::number(ergebnis.ohneNamen), pflichtSpalte(tabelle));
+    return text;
 }

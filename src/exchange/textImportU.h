@@ -14,7 +14,11 @@
 // The file is outside input: only the tables of importTabellen() are
 // offered, a column must be one of the table's own, values are bound, and
 // the whole import is one transaction, so a record the database refuses
-// leaves nothing behind and is named in the report.
+// leaves nothing behind and is named in the report. A record without a value
+// in its table's required column (pflichtSpalte) becomes no row, as the
+// table's own window saves none without it.
+#include "uFortschritt.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,10 +46,13 @@ struct TTextSaetze {
 TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, const QString& feldTrenner);
 
 // The file's text: UTF-16 when it begins with its byte order mark (spreadsheet
-// programs write "Unicode text" so), UTF-8 (a byte order mark dropped) when
-// its bytes are valid UTF-8, else Windows-1252. False, with the reason in
-// fehler when given, when it cannot be read, is empty or is no text (it holds
-// NUL characters, as pictures and databases do).
+// programs write "Unicode text" so), UTF-8 when it begins with that byte order
+// mark (dropped) or its bytes are valid UTF-8, else Windows-1252. A Ctrl-Z
+// (0x1A) that ends the file, the end mark of old DOS programs, is dropped.
+// False, with the reason in fehler when given, when it cannot be read, is
+// empty or is no text: a file marked as UTF-8 with bytes that are no UTF-8,
+// or one holding a control character other than tab, CR and LF (pictures,
+// databases, random bytes), named with its first such line.
 bool leseImportDatei(const QString& pfad, QString& text, QString* fehler = nullptr);
 
 // Why the cut text cannot be imported; empty when it can.
@@ -53,6 +60,10 @@ QString schnittFehler(const TTextSaetze& schnitt);
 
 // The tables a text import may write, in the order offered.
 const QStringList& importTabellen();
+// The column of an offered table that its own window refuses to save
+// without ("name" for customers, "bezeichnung" for services); empty for any
+// other table.
+QString pflichtSpalte(const QString& tabelle);
 // The columns of an offered table that an import may fill (all but the id),
 // at most 100, in the table's order; empty for any other table.
 QStringList importZielSpalten(TDBase& db, const QString& tabelle);
@@ -64,13 +75,23 @@ struct TFeldZuordnung {
 
 struct TImportErgebnis {
     int eingefuegt = 0;
-    QString fehler;   // empty when the import succeeded; nothing was written otherwise
+    int ohneNamen = 0;  // chosen records skipped: their required column was empty
+    QString fehler;     // empty when the import succeeded; nothing was written otherwise
 };
 
-// Inserts each chosen record (0-based indices into saetze) as a new row. For
-// "besitzer" a new customer gets the person type (status -1 for "Alle":
-// none), the working date as day of joining, creation time and user, and with
-// AutoDebitor its debtor number from this computer's block.
+// Inserts each chosen record (0-based indices into saetze) as a new row, in
+// one transaction, and reports each record done to fortschritt. A record
+// whose field mapped to the table's required column is empty (or blank) is
+// skipped and counted; an import that maps no field to that column writes
+// nothing. For "besitzer" a new customer gets the person type (status -1 for
+// "Alle": none), the working date as day of joining, creation time and user,
+// and with AutoDebitor its debtor number from this computer's block. A record
+// the database refuses is named by its number and name and the column in
+// words; nothing is written then.
 TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList<QStringList>& saetze,
                                  const QList<int>& auswahl, const QList<TFeldZuordnung>& zuordnung,
-                                 int status);
+                                 int status, const TFortschritt& fortschritt = {});
+
+// The final message of an import into the table that succeeded: the count
+// and the records skipped for lack of the required column.
+QString textImportMeldung(const TImportErgebnis& ergebnis, const QString& tabelle);

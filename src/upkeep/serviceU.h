@@ -6,15 +6,13 @@
 // Two tools delete rows by their local rowid (the duplicate finder and the
 // cash-book duplicate fix). Rowids differ from computer to computer, so
 // these deletes are never journaled: each computer repairs its own copy.
+#include "uFortschritt.h"
+
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 class TDBase;
-
-// Progress of a tool that walks many rows or tables: step and last step.
-using TFortschritt = std::function<void(int schritt, int letzter)>;
 
 // ---- "Anpassungen vornehmen" ---------------------------------------------
 struct TOhneMwSt {

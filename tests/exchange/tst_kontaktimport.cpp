@@ -119,6 +119,75 @@ private Q_SLOTS:
         AutoDebitor = 0;
     }
 
+    // Each case: the customers written (name|vorname|birthday), what the
+    // contact list shows for the first card, and the message the user reads.
+    void importFaelle_data()
+    {
+        QTest::addColumn<QString>("vorbereitung");  // SQL run first
+        QTest::addColumn<QByteArray>("karten");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("anzeige");
+        QTest::addColumn<QString>("meldung");
+        const QByteArray anfang = "BEGIN:VCARD\r\nVERSION:3.0\r\n";
+        const QByteArray ende = "END:VCARD\r\n";
+        QTest::newRow("Firma ohne N und FN") << "" << anfang + "N:;;;;\r\nORG:Reitstall Sonnenhof GmbH\r\n" + ende
+                                             << QStringList{"Reitstall Sonnenhof GmbH||"} << "Reitstall Sonnenhof GmbH"
+                                             << "Fertig!\n\nEs wurden 1 Kontakte übernommen.";
+        QTest::newRow("Firma mit FN gleich ORG")
+            << "" << anfang + "N:;;;;\r\nFN:Reitstall Sonnenhof GmbH\r\nORG:Reitstall Sonnenhof GmbH;Stall\r\n" + ende
+            << QStringList{"Reitstall Sonnenhof GmbH||"} << "Reitstall Sonnenhof GmbH"
+            << "Fertig!\n\nEs wurden 1 Kontakte übernommen.";
+        QTest::newRow("Person mit Firma") << "" << anfang + "FN:Anna Gut\r\nORG:Hof GmbH\r\n" + ende
+                                          << QStringList{"Gut|Anna|"} << "Anna Gut"
+                                          << "Fertig!\n\nEs wurden 1 Kontakte übernommen.";
+        const QString ohneJahr = "Fertig!\n\nEs wurden 1 Kontakte übernommen.\n\nBei 1 Kontakten fehlt dem Geburtstag das "
+                                 "Jahr; er wurde nicht als Geburtsdatum übernommen.";
+        QTest::newRow("Geburtstag ohne Jahr, vCard 3") << "" << anfang + "N:Gut;Anna;;;\r\nBDAY:--03-12\r\n" + ende
+                                                       << QStringList{"Gut|Anna|"} << "Gut, Anna" << ohneJahr;
+        QTest::newRow("Geburtstag ohne Jahr, vCard 4")
+            << "" << "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Gut;Anna;;;\r\nBDAY:--0229\r\n" + ende
+            << QStringList{"Gut|Anna|"} << "Gut, Anna" << ohneJahr;
+        QTest::newRow("Geburtstag mit Jahr") << "" << anfang + "N:Gut;Anna;;;\r\nBDAY:19700517\r\n" + ende
+                                             << QStringList{"Gut|Anna|17.05.1970"} << "Gut, Anna"
+                                             << "Fertig!\n\nEs wurden 1 Kontakte übernommen.";
+        QTest::newRow("Datenbank lehnt Spalte ab")
+            << "CREATE UNIQUE INDEX eindeutig ON besitzer (email);"
+            << anfang + "N:Gut;Anna;;;\r\nEMAIL:hof@example.de\r\nNOTE:geheim\r\n" + ende + anfang +
+                   "FN:Bernd Bode\r\nEMAIL:hof@example.de\r\nNOTE:geheim\r\n" + ende
+            << QStringList{} << "Gut, Anna"
+            << "Kontakt 2 (\"Bernd Bode\") kann nicht importiert werden: Die Datenbank nimmt den Wert der Spalte "
+               "\"e-Mail\" nicht an (UNIQUE constraint failed: besitzer.email).\nEs wurde nichts übernommen.";
+        QTest::newRow("Datenbank lehnt Kontakt ab")
+            << "CREATE TRIGGER nein BEFORE INSERT ON besitzer WHEN NEW.bemerkung = 'geheim' "
+               "BEGIN SELECT RAISE(ABORT, 'nicht hier'); END;"
+            << anfang + "N:Gut;Anna;;;\r\nNOTE:geheim\r\n" + ende << QStringList{} << "Gut, Anna"
+            << "Kontakt 1 (\"Gut, Anna\") kann nicht importiert werden: Die Datenbank hat den Satz abgelehnt (nicht "
+               "hier).\nEs wurde nichts übernommen.";
+    }
+    void importFaelle()
+    {
+        QFETCH(QString, vorbereitung);
+        QFETCH(QByteArray, karten);
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, anzeige);
+        QFETCH(QString, meldung);
+        if (!vorbereitung.isEmpty())
+            DBase->fuehreSkriptAus(vorbereitung);
+        const QList<TVCard> gelesen = leseVCards(karten);
+        QCOMPARE(kontaktAnzeigeName(gelesen.first()), anzeige);
+        QList<int> alle;
+        for (int i = 0; i < gelesen.size(); ++i)
+            alle << i;
+        const TKontaktImportErgebnis e = importiereKontakte(*DBase, gelesen, alle, TKontaktZuordnung(), -1);
+        QCOMPARE(e.fehler.isEmpty() ? kontaktImportMeldung(e) : e.fehler, meldung);
+        QStringList neu;
+        for (auto t = DBase->oeffneAbfrage("SELECT name, vorname, geburtstag FROM besitzer WHERE id <> 0 ORDER BY id");
+             !t->istEnde(); t->naechster())
+            neu << t->feldAlsText("name") + "|" + t->feldAlsText("vorname") + "|" + t->feldAlsDatum("geburtstag");
+        QCOMPARE(neu, zeilen);
+        QVERIFY(!meldung.contains(QStringLiteral("geheim")));
+    }
+
     void vCardTextUndFaltung()
     {
         QCOMPARE(vCardText("a,b;c\\d\r\ne"), QStringLiteral("a\\,b\\;c\\\\d\\ne"));

@@ -17,6 +17,8 @@
 
 #include <libical/ical.h>
 
+#include <ctime>
+
 namespace {
 
 QByteArray lies(const QString& pfad)
@@ -54,6 +56,14 @@ class TestOutlookExport : public QObject {
     QTemporaryDir m_ordner;
 
 private Q_SLOTS:
+    // The export writes the computer's zone; the expected times are those of
+    // Europe/Berlin, whatever zone the machine running the test is in.
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+
     void init()
     {
         DBase = oeffneLeereFirmenKopie(m_ordner.path());
@@ -100,7 +110,7 @@ private Q_SLOTS:
         }
         QVERIFY(ics.contains("SUMMARY:Beschlag\\, vorn\\; hinten \\\\ Stute"));
         QVERIFY(ics.contains("UID:termine-1@ab12cd34"));
-        // The tests run in Europe/Berlin: its zone goes with the times.
+        // The test runs in Europe/Berlin: its zone goes with the times.
         QVERIFY(ics.contains("BEGIN:VTIMEZONE"));
         const QByteArray entfaltet = QByteArray(ics).replace("\r\n ", "");
         QVERIFY(entfaltet.contains("DTSTART;TZID="));

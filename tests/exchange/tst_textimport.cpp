@@ -4,17 +4,59 @@
 // when one is refused, none.
 #include "../data/DBTestHilfe.h"
 #include "ImportTestHilfe.h"
+#include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "textImportU.h"
 #include "uDB.h"
+#include "uDebugProtokoll.h"
 #include "uGlobal.h"
 #include "uUhr.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 using TSaetze = QList<QStringList>;
+using TZuordnungen = QList<TFeldZuordnung>;
+
+namespace {
+
+// 20,000 bytes of no file format, none of them NUL: what a file chosen by
+// mistake brings (the seed keeps them the same from run to run).
+QByteArray zufallsBytesOhneNul()
+{
+    QRandomGenerator zufall(4711);
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes.append(char(1 + zufall.bounded(255)));
+    return bytes;
+}
+
+QByteArray utf16le(const char16_t* text)
+{
+    return QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char*>(text), qsizetype(std::char_traits<char16_t>::length(text) * 2));
+}
+
+// The required column of the rows the table got after the id given, in order.
+QStringList neueZeilen(const QString& tabelle, int nachId)
+{
+    QStringList namen;
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT %1 AS n FROM %2 WHERE id > ?1 ORDER BY id")
+                                           .arg(pflichtSpalte(tabelle), tabelle),
+                                       {nachId});
+         !t->istEnde(); t->naechster())
+        namen << t->feldAlsText("n");
+    return namen;
+}
+
+int hoechsteId(const QString& tabelle)
+{
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT IFNULL(MAX(id), 0) AS n FROM %1").arg(tabelle))->feldAlsInt("n");
+}
+
+}  // namespace
 
 class TestTextImport : public QObject {
     Q_OBJECT
@@ -116,6 +158,119 @@ private Q_SLOTS:
         }
         QString text;
         QVERIFY(!leseImportDatei(m_ordner.filePath(QStringLiteral("fehlt.csv")), text));
+    }
+
+    void dateiPruefung_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("text");     // as read; empty when the file is refused
+        QTest::addColumn<QString>("meldung");  // part of the refusal; empty when the file is read
+        QTest::newRow("Strg-Z am Ende") << QByteArray("Name;Ort\r\nAbel;Bremen\r\n\x1a") << "Name;Ort\r\nAbel;Bremen\r\n"
+                                        << "";
+        QTest::newRow("Tabstopp, CR und LF") << QByteArray("a\tb\rc\nd\r\n") << "a\tb\rc\nd\r\n" << "";
+        QTest::newRow("Windows-1252 ohne Kennung") << QByteArray("J\xe4ger") << "Jäger" << "";
+        QTest::newRow("UTF-8 mit Kennung") << QByteArray("\xEF\xBB\xBFJ\xC3\xA4ger") << "Jäger" << "";
+        QTest::newRow("Strg-Z mitten in der Datei")
+            << QByteArray("a\r\nb\x1a\r\nc") << "" << "ist keine Textdatei. Zeile 2 enthält das Steuerzeichen 0x1A.";
+        QTest::newRow("Escape in Zeile 3") << QByteArray("a\nb\n\x1b[0mc\n") << ""
+                                           << "ist keine Textdatei. Zeile 3 enthält das Steuerzeichen 0x1B.";
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << "" << "ist keine Textdatei. Zeile 1 enthält das Steuerzeichen 0x00.";
+        QTest::newRow("Zeilen nur mit CR") << QByteArray("a\rb\rc\x7f") << ""
+                                           << "ist keine Textdatei. Zeile 3 enthält das Steuerzeichen 0x7F.";
+        QTest::newRow("Steuerzeichen in UTF-16") << utf16le(u"a\r\nb\x07") << ""
+                                                 << "ist keine Textdatei. Zeile 2 enthält das Steuerzeichen 0x07.";
+        QTest::newRow("C1-Steuerzeichen in UTF-8") << QByteArray("a\nb\xc2\x85") << ""
+                                                   << "ist keine Textdatei. Zeile 2 enthält das Steuerzeichen 0x85.";
+        QTest::newRow("UTF-8-Kennung mit fremdem Byte")
+            << QByteArray("\xEF\xBB\xBFName\r\nJ\xC3\xA4ger\r\nM\xFCller\r\n") << ""
+            << "ist als UTF-8 gekennzeichnet, aber Zeile 3 enthält Bytes, die kein UTF-8 sind.";
+        QTest::newRow("UTF-8-Kennung, Folge am Ende abgeschnitten")
+            << QByteArray("\xEF\xBB\xBF" "a\rb\xC3") << "" << "ist als UTF-8 gekennzeichnet, aber Zeile 2 ";
+        QTest::newRow("Zufallsbytes ohne NUL") << zufallsBytesOhneNul() << "" << "ist keine Textdatei. Zeile ";
+    }
+    void dateiPruefung()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        const QString pfad = m_ordner.filePath(QStringLiteral("datei.txt"));
+        schreibeDatei(pfad, inhalt);
+        QString gelesen;
+        QString fehler;
+        QCOMPARE(leseImportDatei(pfad, gelesen, &fehler), meldung.isEmpty());
+        if (meldung.isEmpty()) {
+            QCOMPARE(gelesen, text);
+            return;
+        }
+        QVERIFY2(fehler.startsWith(QStringLiteral("Die Datei %1 ").arg(pfad)), qPrintable(fehler));
+        QVERIFY2(fehler.contains(meldung), qPrintable(fehler));
+    }
+
+    // Each case: the records written (their required column, in order) and
+    // the message the user reads, the final one or the refusal.
+    void importFaelle_data()
+    {
+        QTest::addColumn<QString>("vorbereitung");  // SQL run first
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<TSaetze>("saetze");
+        QTest::addColumn<TZuordnungen>("zuordnung");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Kunden ohne Namen übersprungen")
+            << "" << "besitzer" << TSaetze{{"Abel", "Ute"}, {"", "Ina"}, {"  ", "Kai"}, {"Bode"}}
+            << TZuordnungen{{0, "name"}, {1, "vorname"}} << QStringList{"Abel", "Bode"}
+            << "Fertig!\n\nEs wurden 2 Sätze übernommen.\n\n2 Sätze ohne Wert in der Spalte \"name\" sind nicht "
+               "importierbar und wurden übersprungen.";
+        QTest::newRow("Leistung ohne Bezeichnung übersprungen")
+            << "" << "leistungen" << TSaetze{{"Beschlag", "1"}, {"", "2"}} << TZuordnungen{{1, "nr"}, {0, "bezeichnung"}}
+            << QStringList{"Beschlag"}
+            << "Fertig!\n\nEs wurden 1 Sätze übernommen.\n\n1 Sätze ohne Wert in der Spalte \"bezeichnung\" sind "
+               "nicht importierbar und wurden übersprungen.";
+        QTest::newRow("alle mit Namen") << "" << "pferd" << TSaetze{{"Bella"}, {"Max"}} << TZuordnungen{{0, "name"}}
+                                        << QStringList{"Bella", "Max"} << "Fertig!\n\nEs wurden 2 Sätze übernommen.";
+        QTest::newRow("Pflichtspalte nicht zugewiesen")
+            << "" << "mitarbeiter" << TSaetze{{"Abel", "Ute"}} << TZuordnungen{{1, "vorname"}} << QStringList{}
+            << "Der Spalte \"name\" ist kein Feld zugewiesen. Ohne sie wird kein Satz in die Tabelle \"mitarbeiter\" "
+               "übernommen.";
+        QTest::newRow("Datenbank lehnt Spalte ab")
+            << "CREATE UNIQUE INDEX eindeutig ON besitzer (KundenNr);" << "besitzer"
+            << TSaetze{{"Abel", "K1", "geheim"}, {"Bode", "K1", "geheim"}}
+            << TZuordnungen{{0, "name"}, {1, "kundennr"}, {2, "bemerkung"}} << QStringList{}
+            << "Satz 2 (\"Bode\") kann nicht importiert werden: Die Datenbank nimmt den Wert der Spalte \"kundennr\" "
+               "nicht an (UNIQUE constraint failed: besitzer.KundenNr).\nEs wurde nichts übernommen.";
+        QTest::newRow("Datenbank lehnt Satz ab")
+            << "CREATE TRIGGER nein BEFORE INSERT ON lieferant WHEN NEW.ort = 'geheim' "
+               "BEGIN SELECT RAISE(ABORT, 'nicht hier'); END;"
+            << "lieferant" << TSaetze{{"Hufschmiede", "Kiel"}, {"Eisenwaren", "geheim"}}
+            << TZuordnungen{{0, "name"}, {1, "ort"}} << QStringList{}
+            << "Satz 2 (\"Eisenwaren\") kann nicht importiert werden: Die Datenbank hat den Satz abgelehnt (nicht "
+               "hier).\nEs wurde nichts übernommen.";
+    }
+    void importFaelle()
+    {
+        QFETCH(QString, vorbereitung);
+        QFETCH(QString, tabelle);
+        QFETCH(TSaetze, saetze);
+        QFETCH(TZuordnungen, zuordnung);
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, meldung);
+        if (!vorbereitung.isEmpty())
+            DBase->fuehreSkriptAus(vorbereitung);
+        const int vorher = hoechsteId(tabelle);
+        // The statement with the record's values goes to the debug log only.
+        QStringList protokoll;
+        bDebug = true;
+        setzeDebugAusgabe([&protokoll](const QString& zeile) { protokoll << zeile; });
+        QList<int> alle;
+        for (int i = 0; i < saetze.size(); ++i)
+            alle << i;
+        const TImportErgebnis e = importiereSaetze(*DBase, tabelle, saetze, alle, zuordnung, -1);
+        setzeDebugAusgabe({});
+        bDebug = false;
+        QCOMPARE(e.fehler.isEmpty() ? textImportMeldung(e, tabelle) : e.fehler, meldung);
+        QCOMPARE(neueZeilen(tabelle, vorher), zeilen);
+        QVERIFY(!meldung.contains(QStringLiteral("geheim")) && !meldung.contains(QStringLiteral("INSERT")));
+        QCOMPARE(protokoll.join('\n').contains(QStringLiteral("INSERT INTO")), meldung.startsWith(QStringLiteral("Satz")));
     }
 
     void nurFreigegebeneTabellen()

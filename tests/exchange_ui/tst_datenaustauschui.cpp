@@ -23,11 +23,16 @@
 #include "ufrmImportText.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -55,6 +60,20 @@ void beantworteDialog(std::function<void(TDialog*)> aktion)
 }
 
 const QByteArray kGanzeKarte = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Gut;Anna;;;\r\nFN:Anna Gut\r\nEND:VCARD\r\n";
+
+// What a user does to a window while it runs, queued as the window system
+// queues it: a click on the button, Esc, the window's close button.
+void bedrangeFenster(QWidget* fenster, QPushButton* knopf)
+{
+    const QPointF mitte = QRectF(knopf->rect()).center();
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(knopf, new QMouseEvent(art, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton,
+                                                           art == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                           : Qt::NoButton,
+                                                           Qt::NoModifier));
+    QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(fenster, new QCloseEvent);
+}
 
 // Every customer as one text: any change to the table shows.
 QString kundenStand()
@@ -252,6 +271,12 @@ private Q_SLOTS:
         QTest::newRow("leere CSV-Datei") << false << "leer.csv" << QByteArray() << "ist leer.";
         QTest::newRow("CSV nur mit Leerzeilen") << false << "leer.txt" << QByteArray("\r\n\r\n") << "ist leer.";
         QTest::newRow("binäre CSV-Datei") << false << "bild.csv" << binaer << "ist keine Textdatei.";
+        QTest::newRow("binäre TXT-Datei ohne NUL")
+            << false << "bild.txt" << QByteArray("\x89PNG\r\n\x1a\nIHDR\x01\x02\r\n")
+            << "ist keine Textdatei. Zeile 2 enthält das Steuerzeichen 0x1A.";
+        QTest::newRow("CSV mit UTF-8-Kennung und fremdem Byte")
+            << false << "kunden.csv" << QByteArray("\xEF\xBB\xBFName;Ort\r\nM\xFCller;Bremen\r\n")
+            << "ist als UTF-8 gekennzeichnet, aber Zeile 2 enthält Bytes, die kein UTF-8 sind.";
         QTest::newRow("vCard ohne END:VCARD")
             << true << "kontakte.vcf" << kGanzeKarte + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Abgeschnit\r\n"
             << "Die Karte 2 (\"Abgeschnit\") endet nicht mit END:VCARD";
@@ -291,6 +316,100 @@ private Q_SLOTS:
         for (const TGezeigteMeldung& m : d.meldungen)
             QVERIFY2(m.art != TMeldungsArt::Information, qPrintable(m.text));  // no "Fertig!"
         QCOMPARE(kundenStand(), vorher);
+    }
+
+    void textImportUeberspringtSaetzeOhneNamen()
+    {
+        const QString pfad = schreibe("kunden.csv", "Nachname;Vorname\r\nAbel;Ute\r\n;Ina\r\nBode;Kai\r\n");
+        sBenutzer = QStringLiteral("importtest");  // the demo data has rows of "quosk"
+        auto& d = installiereTestDialoge();
+        TfrmImportText f;
+        f.show();
+        QVERIFY(f.ladeDatei(pfad));
+        f.weiseZu(0, QStringLiteral("name"));
+        f.weiseZu(1, QStringLiteral("vorname"));
+        f.pcSchritte->setCurrentIndex(3);
+        QCoreApplication::processEvents();  // the layouts follow the new texts
+        PRUEFE_BILD(&f, QStringLiteral("import_text_ohne_namen.png"), {"lstvKontakte", "lblEintraege"});
+        QStringList liste;
+        for (int i = 0; i < f.lstvKontakte->topLevelItemCount(); ++i)
+            liste << f.lstvKontakte->topLevelItem(i)->text(0) +
+                         (f.lstvKontakte->topLevelItem(i)->data(0, Qt::CheckStateRole).isValid()
+                              ? QString()
+                              : QStringLiteral(" [ohne Haken]"));
+        QCOMPARE(liste, (QStringList{"Abel", "Bode", "nicht importierbar: ohne \"name\" [ohne Haken]"}));
+        QCOMPARE(f.lblEintraege->text(), QStringLiteral("2 von 3 Einträgen"));
+        f.chkSelectAll->click();
+        f.chkSelectAll->click();  // off and on again: the row without a name gets no check box
+        QCOMPARE(f.lblEintraege->text(), QStringLiteral("2 von 3 Einträgen"));
+        f.weiter();
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen.first().text, QStringLiteral("Fertig!\n\nEs wurden 2 Sätze übernommen.\n\n1 Sätze ohne "
+                                                          "Wert in der Spalte \"name\" sind nicht importierbar und "
+                                                          "wurden übersprungen."));
+        QCOMPARE(DBase
+                     ->oeffneAbfrage(QStringLiteral("SELECT group_concat(name || '|' || vorname, ';') AS alle FROM "
+                                                    "(SELECT name, vorname FROM besitzer WHERE erstelltvon = "
+                                                    "'importtest' ORDER BY name)"))
+                     ->feldAlsText("alle"),
+                 QStringLiteral("Abel|Ute;Bode|Kai"));
+    }
+
+    // The bar moves with the records written, while the window takes no
+    // input: a click on the import button, Esc and the close button during
+    // the run are dropped, neither run later nor a second import.
+    void fortschrittOhneEingabeWaehrendDesImports_data()
+    {
+        QTest::addColumn<bool>("vCard");
+        QTest::newRow("Text") << false;
+        QTest::newRow("vCard") << true;
+    }
+    void fortschrittOhneEingabeWaehrendDesImports()
+    {
+        QFETCH(bool, vCard);
+        const int anzahl = 2000;
+        QByteArray inhalt = vCard ? QByteArray() : QByteArray("Name;Ort\r\n");
+        for (int i = 1; i <= anzahl; ++i)
+            inhalt += vCard ? "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Kunde " + QByteArray::number(i) + ";Anna;;;\r\nEND:VCARD\r\n"
+                            : "Kunde " + QByteArray::number(i) + ";Bremen\r\n";
+        const QString pfad = schreibe(vCard ? "viele.vcf" : "viele.csv", inhalt);
+        auto& d = installiereTestDialoge();
+        TfrmImportOutlook kontakte;
+        TfrmImportText text;
+        QDialog* fenster = vCard ? static_cast<QDialog*>(&kontakte) : &text;
+        QProgressBar* balken = vCard ? kontakte.ProgressBar1 : text.ProgressBar1;
+        QPushButton* knopf = vCard ? kontakte.btnImport : text.btnWeiter;
+        fenster->show();
+        if (vCard) {
+            QVERIFY(kontakte.ladeDatei(pfad));
+            kontakte.pcSchritte->setCurrentIndex(1);
+        } else {
+            QVERIFY(text.ladeDatei(pfad));
+            text.weiseZu(0, QStringLiteral("name"));
+            text.pcSchritte->setCurrentIndex(3);
+        }
+        QList<int> werte;
+        connect(balken, &QProgressBar::valueChanged, fenster, [&werte, fenster, knopf](int wert) {
+            werte << wert;
+            if (wert == anzahl / 2)
+                bedrangeFenster(fenster, knopf);
+        });
+        const int vorher = kunden();
+        knopf->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(kunden(), vorher + anzahl);
+        if (werte.value(0) == 0)
+            werte.removeFirst();  // the run set the bar back to its start
+        QCOMPARE(werte.size(), anzahl);
+        for (int i = 0; i < werte.size(); ++i)
+            QCOMPARE(werte.at(i), i + 1);
+        QCOMPARE(balken->maximum(), anzahl);
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen.first().art, TMeldungsArt::Information);
+        QCoreApplication::processEvents();
+        PRUEFE_BILD(fenster, vCard ? QStringLiteral("import_vcard_fertig.png") : QStringLiteral("import_text_fertig.png"),
+                    {"ProgressBar1"});
     }
 
     void kartenOhneNamenUndMitFalschemGeburtstag()

@@ -5,6 +5,7 @@
 #include "uDialogDienst.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
+#include "uFortschrittsLauf.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
@@ -12,7 +13,6 @@
 #include "uTranslate.h"
 #include "ufrmImport1.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -202,6 +202,7 @@ void TfrmImportOutlook::fuelleKontakte()
         zeile->setData(0, kNichtImportierbar, true);
     }
     lstvKontakte->sortByColumn(0, Qt::AscendingOrder);
+    passeLetzteSpalteAn(lstvKontakte);
     chkSelectAll->setChecked(true);
     zeigeAnzahl();
 }
@@ -276,14 +277,14 @@ void TfrmImportOutlook::importiere()
     }
     std::sort(auswahl.begin(), auswahl.end());
     const int status = cmbStatus->currentIndex() > 0 ? cmbStatus->currentData().toInt() : -1;
-    ProgressBar1->setRange(0, 0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    TKontaktImportErgebnis ergebnis = importiereKontakte(*DBase, m_karten, auswahl, m_zuordnung, status);
+    TKontaktImportErgebnis ergebnis;
+    {
+        TFortschrittsLauf lauf(this, ProgressBar1);
+        ergebnis = importiereKontakte(*DBase, m_karten, auswahl, m_zuordnung, status, lauf.rueckmeldung());
+    }
     ergebnis.ohneNamen += nichtImportierbar;
-    QApplication::restoreOverrideCursor();
-    ProgressBar1->setRange(0, 1);
-    ProgressBar1->setValue(ergebnis.fehler.isEmpty() ? 1 : 0);
     if (!ergebnis.fehler.isEmpty()) {
+        ProgressBar1->setValue(0);
         zeigeFehler(ergebnis.fehler);
         return;
     }

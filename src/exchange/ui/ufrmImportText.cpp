@@ -5,6 +5,7 @@
 #include "uDialogDienst.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
+#include "uFortschrittsLauf.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
@@ -12,7 +13,6 @@
 #include "uTranslate.h"
 #include "ufrmImport1.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -36,6 +37,8 @@ namespace {
 enum { kSchritt1, kSchritt2, kSchritt3, kSchritt4 };
 // Columns of the mapping list.
 enum { kTextFeld = 0, kTextFeldIdx = 1, kTextZiel = 2, kTextZielIdx = 3 };
+// Marks a record row without a value in the table's required column.
+constexpr int kSatzOhneNamen = Qt::UserRole + 1;
 
 struct TTrennerEintrag {
     const char* text;
@@ -193,10 +196,14 @@ TfrmImportText::TfrmImportText(QWidget* parent)
     lstvKontakte->setColumnWidth(0, 200);
     lstvKontakte->setSortingEnabled(true);
     chkSelectAll = benannt(new QCheckBox(_("alle an / ab-wählen"), s4), "chkSelectAll");
+    ProgressBar1 = benannt(new QProgressBar(s4), "ProgressBar1");
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
     auto* g4 = new QVBoxLayout(s4);
     g4->addWidget(lblEintraege);
     g4->addWidget(lstvKontakte, 1);
     g4->addWidget(chkSelectAll);
+    g4->addWidget(ProgressBar1);
     pcSchritte->addTab(s4, _("Schritt 4"));
 
     grd = benannt(new QTableWidget(this), "grd");
@@ -228,7 +235,8 @@ TfrmImportText::TfrmImportText(QWidget* parent)
     connect(lstvVergleich, &QTreeWidget::itemClicked, this, &TfrmImportText::vergleichGeklickt);
     connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool an) {
         for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i)
-            lstvKontakte->topLevelItem(i)->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
+            if (!lstvKontakte->topLevelItem(i)->data(0, kSatzOhneNamen).toBool())
+                lstvKontakte->topLevelItem(i)->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
         zeigeAnzahl();
     });
     connect(lstvKontakte, &QTreeWidget::itemChanged, this, [this] { zeigeAnzahl(); });
@@ -391,22 +399,30 @@ void TfrmImportText::vergleichGeklickt(QTreeWidgetItem* zeile)
 
 void TfrmImportText::fuelleSaetze()
 {
-    // The caption comes from the field mapped to "name" or "bezeichnung".
-    int namensFeld = -1;
-    for (int k = 0; k < m_zuordnung.size() && namensFeld < 0; ++k)
-        if (m_zuordnung.at(k) == QStringLiteral("name") || m_zuordnung.at(k) == QStringLiteral("bezeichnung"))
-            namensFeld = k;
+    // The caption comes from the field mapped to the table's required column.
+    const QString pflicht = pflichtSpalte(cmbTabellen->currentData().toString());
+    const int namensFeld = int(m_zuordnung.indexOf(pflicht));
     const QSignalBlocker sperre(lstvKontakte);
     lstvKontakte->clear();
     const QList<QStringList> saetze = datenSaetze();
     for (int r = 0; r < saetze.size(); ++r) {
         auto* zeile = new QTreeWidgetItem(lstvKontakte);
-        zeile->setText(0, namensFeld >= 0 ? saetze.at(r).value(namensFeld) : QString());
+        const QString name = namensFeld >= 0 ? saetze.at(r).value(namensFeld) : QString();
         zeile->setText(1, QStringLiteral("%1").arg(r + 1, 3));
         zeile->setData(1, Qt::UserRole, r);
-        zeile->setCheckState(0, Qt::Checked);
+        if (namensFeld < 0 || !name.trimmed().isEmpty()) {
+            zeile->setText(0, name);
+            zeile->setCheckState(0, Qt::Checked);
+            continue;
+        }
+        // Shown, so that the user finds it in the file; without a check box,
+        // and counted as skipped.
+        zeile->setText(0, _("nicht importierbar: ohne \"%1\"").arg(pflicht));
+        zeile->setForeground(0, Qt::gray);
+        zeile->setData(0, kSatzOhneNamen, true);
     }
     lstvKontakte->sortByColumn(0, Qt::AscendingOrder);
+    passeLetzteSpalteAn(lstvKontakte);
     chkSelectAll->setChecked(true);
     zeigeAnzahl();
 }
@@ -448,23 +464,32 @@ void TfrmImportText::importiere()
         if (!m_zuordnung.at(k).isEmpty())
             zuordnung << TFeldZuordnung{k, m_zuordnung.at(k)};
     QList<int> auswahl;
-    for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i)
-        if (lstvKontakte->topLevelItem(i)->checkState(0) == Qt::Checked)
-            auswahl << lstvKontakte->topLevelItem(i)->data(1, Qt::UserRole).toInt();
+    int ohneNamen = 0;
+    for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* zeile = lstvKontakte->topLevelItem(i);
+        if (zeile->data(0, kSatzOhneNamen).toBool())
+            ++ohneNamen;
+        else if (zeile->checkState(0) == Qt::Checked)
+            auswahl << zeile->data(1, Qt::UserRole).toInt();
+    }
     std::sort(auswahl.begin(), auswahl.end());
     const int status = cmbStatus->currentIndex() > 0 ? cmbStatus->currentData().toInt() : -1;
+    const QString tabelle = cmbTabellen->currentData().toString();
     btnWeiter->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TImportErgebnis e =
-        importiereSaetze(*DBase, cmbTabellen->currentData().toString(), datenSaetze(), auswahl, zuordnung, status);
-    QApplication::restoreOverrideCursor();
+    TImportErgebnis e;
+    {
+        TFortschrittsLauf lauf(this, ProgressBar1);
+        e = importiereSaetze(*DBase, tabelle, datenSaetze(), auswahl, zuordnung, status, lauf.rueckmeldung());
+    }
     btnWeiter->setEnabled(true);
     if (!e.fehler.isEmpty()) {
+        ProgressBar1->setValue(0);
         zeigeFehler(e.fehler);
         return;
     }
+    e.ohneNamen += ohneNamen;
     zeigeAdressenAnzahl();
-    zeigeInfo(_("Fertig!") + QStringLiteral("\n\n") + _("Es wurden %1 Sätze übernommen.").arg(e.eingefuegt));
+    zeigeInfo(textImportMeldung(e, tabelle));
     m_fertig = true;
     btnWeiter->setText(_("Beenden"));
 }

@@ -4,7 +4,9 @@
 // lets the user assign each field to a column of one of the importable
 // tables and inserts the ticked records as new rows. Step 1 chooses the
 // file, step 2 the separators (and whether the first record holds the field
-// names), step 3 the table and the mapping, step 4 the records.
+// names), step 3 the table and the mapping, step 4 the records, those
+// without a value in the table's required column shown as not importable,
+// and the bar that moves while they are written.
 #include "textImportU.h"
 
 #include <QDialog>
@@ -13,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -69,6 +72,7 @@ public:
     QTreeWidget* lstvKontakte;
     QCheckBox* chkSelectAll;
     QLabel* lblEintraege;
+    QProgressBar* ProgressBar1;  // moves while the records are written
     QTableWidget* grd;
     QPushButton* btnWeiter;
 
