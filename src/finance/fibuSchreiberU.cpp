@@ -51,6 +51,14 @@ QString personenName(const QString& name, const QString& zusatz)
     return zusatz.isEmpty() ? name : name + QStringLiteral(", ") + zusatz;
 }
 
+// A payment moves money that the invoice's posting has already taxed: it
+// carries no VAT code, rate or amount, or a program that books VAT for
+// every coded line would book it a second time.
+bool mitMwSt(const TFiBuBuchung& b)
+{
+    return b.art != baZahlung;
+}
+
 QString mwstCode(const TFiBuBuchung& b)
 {
     return (b.art == baKasseAus ? QStringLiteral("M") : QStringLiteral("V")) +
@@ -217,10 +225,15 @@ QString bananaZeile(const TFiBuBuchung& b, const QList<TFlexFibuSpalte>& spalten
             if (b.art != baKasseAus) w = fibuBetrag(b.betrag);
         } else if (t == QLatin1String("BETRAG_A")) {
             if (b.art == baKasseAus) w = fibuBetrag(b.betrag);
-        } else if (t == QLatin1String("MWST")) w = fibuSatz(b.satz);
-        else if (t == QLatin1String("MWST_CODE")) w = mwstCode(b);
-        else if (t == QLatin1String("MWST_SUMME")) w = fibuBetrag(mwstAnteil(b));
-        else if (t == QLatin1String("ZAHLUNGSART")) w = leseZahlungsartText(db, b.bezahltwie);
+        } else if (t == QLatin1String("MWST")) {
+            if (mitMwSt(b)) w = fibuSatz(b.satz);
+        } else if (t == QLatin1String("MWST_CODE")) {
+            if (mitMwSt(b)) w = mwstCode(b);
+        } else if (t == QLatin1String("MWST_SUMME")) {
+            if (mitMwSt(b)) w = fibuBetrag(mwstAnteil(b));
+        } else if (t == QLatin1String("ZAHLUNGSART")) {
+            w = leseZahlungsartText(db, b.bezahltwie);
+        }
         werte << sicheresFeld(w, kTab);
     }
     return werte.join(kTab);
@@ -252,7 +265,8 @@ QString flexFibuZeile(const TFiBuBuchung& b, const QList<TFlexFibuSpalte>& spalt
         break;
     }
     if (soll == QLatin1String("1600")) soll = QStringLiteral("5400");
-    const bool teilen = (haben == QLatin1String("4400") || soll == QLatin1String("5400")) && b.satz > 0;
+    const bool teilen =
+        mitMwSt(b) && (haben == QLatin1String("4400") || soll == QLatin1String("5400")) && b.satz > 0;
     const QString ja = QStringLiteral("Ja");
     const QString nein = QStringLiteral("Nein");
 
@@ -266,7 +280,8 @@ QString flexFibuZeile(const TFiBuBuchung& b, const QList<TFlexFibuSpalte>& spalt
         else if (t == QLatin1String("KONTO_SOLL")) w = soll;
         else if (t == QLatin1String("KONTO_HABEN")) w = haben;
         else if (t == QLatin1String("BETRAG")) w = fibuBetrag(b.betrag);
-        else if (t == QLatin1String("MWST")) w = QString::number(b.satz, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+        else if (t == QLatin1String("MWST") && mitMwSt(b))
+            w = QString::number(b.satz, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
         else if (t == QLatin1String("SPLITANFKZ") || t == QLatin1String("SPLITKZ") || t == QLatin1String("SPLITKTO"))
             w = teilen ? ja : nein;
         else if (t == QLatin1String("SPLITENDKZ")) w = nein;

@@ -32,10 +32,12 @@
 //   one column per entry of the column list. KONTO_SOLL and KONTO_HABEN:
 //   invoice and income the person and the counter account, payment the
 //   payment account and the debtor, expense the supplier and the entry's
-//   account.
+//   account. A payment leaves MWST, MWST_CODE and MWST_SUMME empty: its
+//   invoice's line books the VAT.
 // FlexFibu: per entry of the column list its value and ";", no header,
 //   dates dd.MM.yyyy, fixed accounts 1800 (money), 4120/4125 (0 %, Swiss or
-//   other customers) and 4400 for automatic accounts, 1600 becomes 5400.
+//   other customers) and 4400 for automatic accounts, 1600 becomes 5400. A
+//   payment leaves MWST empty and is never split.
 #include "fibuBuchungU.h"
 
 #include <QByteArray>

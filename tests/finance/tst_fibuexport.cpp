@@ -13,6 +13,7 @@
 //   chart      8400 revenue, 8300 revenue at 7 %, 1200 payments, 1000 cash
 #include "KasseTestHilfe.h"
 #include "TestMain.h"
+#include "auftragSummenU.h"
 #include "fibuBuchungU.h"
 #include "fibuLaufU.h"
 #include "fibuPruefungU.h"
@@ -464,6 +465,65 @@ private Q_SLOTS:
                          "19.03.2024;RE10004;1800;4120;80,00;0,0;Nein;Nein;;",
                          "15.03.2024;E7;1800;4400;59,50;19,0;Ja;Nein;;",
                          "20.03.2024;A1001;5400;1800;23,80;19,0;Ja;Nein;;"}));
+    }
+
+    // A payment's line carries no VAT: RE10001, paid on 25 March with 2 %
+    // discount (116,62 on account 1210), written again with all invoices of
+    // March. The VAT of the whole file is the invoices' VAT, 79,50.
+    void zahlungOhneMwSt_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QByteArray>("spalten");
+        QTest::addColumn<QByteArray>("zahlung");
+        QTest::newRow("Banana") << QStringLiteral("Banana")
+                                << QByteArray("[Feld1]\r\nTyp=DATUM\r\nExTitel=Date\r\n[Feld2]\r\nTyp=BELEGNR\r\nExTitel=Doc\r\n"
+                                              "[Feld3]\r\nTyp=BETRAG_E\r\nExTitel=Income\r\n"
+                                              "[Feld4]\r\nTyp=MWST\r\nExTitel=VatRate\r\n"
+                                              "[Feld5]\r\nTyp=MWST_CODE\r\nExTitel=VatCode\r\n"
+                                              "[Feld6]\r\nTyp=MWST_SUMME\r\nExTitel=VatAmount\r\n")
+                                << QByteArray("2024-03-25\tRE10001\t116,62\t\t\t");
+        QTest::newRow("FlexFibu") << QStringLiteral("FlexFibu")
+                                  << QByteArray("[Feld1]\r\nTyp=DATUM\r\n[Feld2]\r\nTyp=BELEGNR\r\n[Feld3]\r\nTyp=KONTO_SOLL\r\n"
+                                                "[Feld4]\r\nTyp=KONTO_HABEN\r\n[Feld5]\r\nTyp=BETRAG\r\n"
+                                                "[Feld6]\r\nTyp=MWST\r\n[Feld7]\r\nTyp=SPLITANFKZ\r\n")
+                                  << QByteArray("25.03.2024;RE10001;1210;10001;116,62;;Nein;");
+    }
+    void zahlungOhneMwSt()
+    {
+        QFETCH(QString, system);
+        QFETCH(QByteArray, spalten);
+        QFETCH(QByteArray, zahlung);
+        const bool banana = system == QLatin1String("Banana");
+        schreibeText(banana ? bananaSpaltenDatei() : flexFibuSpaltenDatei(), spalten);
+        OPOSInFiBu = 1;
+        KasseInFiBu = 0;
+        QVERIFY(lauf(system).ok);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, bezahltam=45376, davonbezahlt=116.62, skonto=2.38, "
+                                         "nkonto2=1210 WHERE id=1"));
+        const TFiBuErgebnis r = lauf(system, true);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QList<QByteArray> z = lies(r.datei).split('\n');
+        z.removeLast();
+        if (banana) z.removeFirst();
+        QCOMPARE(z.size(), 5);
+        QCOMPARE(z.last().chopped(1), zahlung);
+        // The VAT a program books from the file: Banana's VAT amount; FlexFibu's
+        // gross at its rate.
+        TCent mwst = 0;
+        const auto betrag = [](const QByteArray& text) { return inCent(QString::fromLatin1(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()); };
+        for (const QByteArray& zeile : std::as_const(z)) {
+            const QList<QByteArray> f = zeile.chopped(1).split(banana ? '\t' : ';');
+            if (banana) {
+                mwst += betrag(f[5]);
+            } else if (!f[5].isEmpty()) {
+                const TCent brutto = betrag(f[4]);
+                mwst += brutto - inCent(ausCent(brutto) / (1 + betrag(f[5]) / 10000.0));
+            }
+        }
+        TCent rechnungen = 0;
+        for (const qint64 id : {1, 2, 3}) rechnungen += berechneAuftragsSummen(db(), id).mwstSumme;
+        QCOMPARE(rechnungen, TCent(7950));
+        QCOMPARE(mwst, rechnungen);
     }
 
     // ---- One table of posting cases per writer ----------------------------------------
