@@ -2,6 +2,7 @@
 
 #include "fibuTexteU.h"
 #include "uDB.h"
+#include "uGlobal.h"
 #include "uIni.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
@@ -36,6 +37,13 @@ QString datevFeld(const QString& text, int maxLaenge = -1)
 
 // The side a posting's amount lands on: credit for payments and expenses;
 // a negative amount (a counter-entry) turns it.
+// The currency field of the targets that have one: the main currency, in
+// which every amount of the file stands.
+QString waehrungsFeld()
+{
+    return sicheresFeld(sWaehrungText, kSemikolon);
+}
+
 bool aufHabenSeite(const TFiBuBuchung& b)
 {
     return b.haben != (b.betrag < 0);
@@ -82,7 +90,7 @@ QString datevKonverterZeile(const TFiBuBuchung& b)
     f[6] = sicheresFeld(b.konto, kSemikolon);
     if (b.art == baRechnung && b.skonto != 0) f[10] = fibuCent(b.skonto < 0 ? -b.skonto : b.skonto);
     f[11] = datevFeld(b.text);
-    f[14] = QStringLiteral("EUR");
+    f[14] = waehrungsFeld();
     return mitSemikolon(f);
 }
 
@@ -122,7 +130,9 @@ void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b, int& ersetz
     static const QString kMuster = QStringLiteral("ddMMyyyy");
     qsizetype ersetzt = 0;
     haengeCp1252An(datei, fibuBetrag(betragOhneVorzeichen(b)));
-    datei += aufHabenSeite(b) ? ";\"H\";\"EUR\";;;;" : ";\"S\";\"EUR\";;;;";
+    datei += aufHabenSeite(b) ? ";\"H\";\"" : ";\"S\";\"";
+    haengeCp1252An(datei, waehrungsFeld(), &ersetzt);
+    datei += "\";;;;";
     haengeCp1252An(datei, sicheresFeld(b.konto, kSemikolon), &ersetzt);
     datei += ';';
     haengeCp1252An(datei, sicheresFeld(b.gegenkonto, kSemikolon), &ersetzt);
