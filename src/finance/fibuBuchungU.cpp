@@ -104,7 +104,7 @@ QString baueKassenAbfrage(bool erneut)
 {
     return QStringLiteral(
                "SELECT kasse.neinaus AS neinaus, kasse.id AS id, kasse.termin AS datum, kasse.nfibu AS nfibu, "
-               "kasse.mwst AS mwst, kasse.betrag AS betrag, kasse.buchungsnr AS buchungsnr, "
+               "kasse.mwst AS mwst, kasse.betrag AS betrag, kasse.waehrung AS waehrung, kasse.buchungsnr AS buchungsnr, "
                "kasse.bezahltwie AS bezahltwie, kasse.nkonto AS nkonto, kasse.buchungstext AS buchungstext, "
                "kasse.besitzerindex AS besitzerindex, kasse.lieferantindex AS lieferantindex "
                "FROM kasse WHERE (kasse.papierkorb = 0)") +
@@ -327,8 +327,8 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
             TFiBuBuchung b = i + 1 < summen.mwst.size() ? vorlage : std::move(vorlage);
             b.art = baRechnung;
             b.satz = anteil.satz;
-            b.betrag = anteil.brutto();
-            b.nettoBetrag = anteil.netto;
+            b.betrag = inHauptwaehrung(anteil.brutto(), a.rahmen.waehrung);
+            b.nettoBetrag = inHauptwaehrung(anteil.netto, a.rahmen.waehrung);
             b.anzahlSaetze = int(summen.mwst.size());
             b.datum = a.datum;
             b.kontoGespeichert = kontoGespeichert;
@@ -345,8 +345,8 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
         b.art = baZahlung;
         b.haben = true;
         b.satz = summen.mwst.empty() ? 0 : summen.mwst.front().satz;
-        b.betrag = summen.bezahlt != 0 ? summen.bezahlt : summen.brutto;
-        b.nettoBetrag = summen.netto;
+        b.betrag = inHauptwaehrung(summen.bezahlt != 0 ? summen.bezahlt : summen.brutto, a.rahmen.waehrung);
+        b.nettoBetrag = inHauptwaehrung(summen.netto, a.rahmen.waehrung);
         b.anzahlSaetze = int(summen.mwst.size());
         b.datum = a.datum;
         b.kontoGespeichert = a.nkonto2.leer ? QString() : QString::number(a.nkonto2.wert);
@@ -372,7 +372,7 @@ void sammleKasse(TDBase& db, TDBTable* t, const TFiBuEinstellungen& e, const TPe
         b.datum = b.termin;
         b.markeVorher = t->feldAlsInt("nfibu");
         b.satz = t->feldAlsFloat("mwst");
-        b.nettoBetrag = inCent(t->feldAlsFloat("betrag"));
+        b.nettoBetrag = inHauptwaehrung(inCent(t->feldAlsFloat("betrag")), t->feldAlsInt("waehrung"));
         b.betrag = e.abrechnungstyp == 0 ? bruttoVonNetto(b.nettoBetrag, b.satz) : b.nettoBetrag;
         b.belegNrRoh = t->feldAlsText("buchungsnr");
         b.belegNr = belegfeld(b.belegNrRoh, e.ohneBuchstaben);

@@ -10,6 +10,10 @@
 // posting written for the record (0 or NULL: not handed over yet).
 //
 // The rules, amounts in whole cents:
+//  - every amount is in the main currency (Hauptwaehrung): an order or cash
+//    entry kept in the other currency is converted with Eurofaktor1, as the
+//    invoice prints its second-currency total (inHauptwaehrung); the program
+//    keeps no rate per order, so the factor of the day of the run applies;
 //  - an invoice gives one posting per VAT rate of its lines, the rate's
 //    gross as the invoice computes it (berechneAuftragsSummen), dated by its
 //    billing date (basis "Soll") or payment date (basis "Ist");

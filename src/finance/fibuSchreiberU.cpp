@@ -2,6 +2,7 @@
 
 #include "fibuTexteU.h"
 #include "uDB.h"
+#include "uGlobal.h"
 #include "uIni.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
@@ -36,6 +37,13 @@ QString datevFeld(const QString& text, int maxLaenge = -1)
 
 // The side a posting's amount lands on: credit for payments and expenses;
 // a negative amount (a counter-entry) turns it.
+// The currency field of the targets that have one: the main currency, in
+// which every amount of the file stands.
+QString waehrungsFeld()
+{
+    return sicheresFeld(sWaehrungText, kSemikolon);
+}
+
 bool aufHabenSeite(const TFiBuBuchung& b)
 {
     return b.haben != (b.betrag < 0);
@@ -49,6 +57,14 @@ TCent betragOhneVorzeichen(const TFiBuBuchung& b)
 QString personenName(const QString& name, const QString& zusatz)
 {
     return zusatz.isEmpty() ? name : name + QStringLiteral(", ") + zusatz;
+}
+
+// A payment moves money that the invoice's posting has already taxed: it
+// carries no VAT code, rate or amount, or a program that books VAT for
+// every coded line would book it a second time.
+bool mitMwSt(const TFiBuBuchung& b)
+{
+    return b.art != baZahlung;
 }
 
 QString mwstCode(const TFiBuBuchung& b)
@@ -74,7 +90,7 @@ QString datevKonverterZeile(const TFiBuBuchung& b)
     f[6] = sicheresFeld(b.konto, kSemikolon);
     if (b.art == baRechnung && b.skonto != 0) f[10] = fibuCent(b.skonto < 0 ? -b.skonto : b.skonto);
     f[11] = datevFeld(b.text);
-    f[14] = QStringLiteral("EUR");
+    f[14] = waehrungsFeld();
     return mitSemikolon(f);
 }
 
@@ -114,7 +130,9 @@ void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b, int& ersetz
     static const QString kMuster = QStringLiteral("ddMMyyyy");
     qsizetype ersetzt = 0;
     haengeCp1252An(datei, fibuBetrag(betragOhneVorzeichen(b)));
-    datei += aufHabenSeite(b) ? ";\"H\";\"EUR\";;;;" : ";\"S\";\"EUR\";;;;";
+    datei += aufHabenSeite(b) ? ";\"H\";\"" : ";\"S\";\"";
+    haengeCp1252An(datei, waehrungsFeld(), &ersetzt);
+    datei += "\";;;;";
     haengeCp1252An(datei, sicheresFeld(b.konto, kSemikolon), &ersetzt);
     datei += ';';
     haengeCp1252An(datei, sicheresFeld(b.gegenkonto, kSemikolon), &ersetzt);
@@ -217,10 +235,15 @@ QString bananaZeile(const TFiBuBuchung& b, const QList<TFlexFibuSpalte>& spalten
             if (b.art != baKasseAus) w = fibuBetrag(b.betrag);
         } else if (t == QLatin1String("BETRAG_A")) {
             if (b.art == baKasseAus) w = fibuBetrag(b.betrag);
-        } else if (t == QLatin1String("MWST")) w = fibuSatz(b.satz);
-        else if (t == QLatin1String("MWST_CODE")) w = mwstCode(b);
-        else if (t == QLatin1String("MWST_SUMME")) w = fibuBetrag(mwstAnteil(b));
-        else if (t == QLatin1String("ZAHLUNGSART")) w = leseZahlungsartText(db, b.bezahltwie);
+        } else if (t == QLatin1String("MWST")) {
+            if (mitMwSt(b)) w = fibuSatz(b.satz);
+        } else if (t == QLatin1String("MWST_CODE")) {
+            if (mitMwSt(b)) w = mwstCode(b);
+        } else if (t == QLatin1String("MWST_SUMME")) {
+            if (mitMwSt(b)) w = fibuBetrag(mwstAnteil(b));
+        } else if (t == QLatin1String("ZAHLUNGSART")) {
+            w = leseZahlungsartText(db, b.bezahltwie);
+        }
         werte << sicheresFeld(w, kTab);
     }
     return werte.join(kTab);
@@ -252,7 +275,8 @@ QString flexFibuZeile(const TFiBuBuchung& b, const QList<TFlexFibuSpalte>& spalt
         break;
     }
     if (soll == QLatin1String("1600")) soll = QStringLiteral("5400");
-    const bool teilen = (haben == QLatin1String("4400") || soll == QLatin1String("5400")) && b.satz > 0;
+    const bool teilen =
+        mitMwSt(b) && (haben == QLatin1String("4400") || soll == QLatin1String("5400")) && b.satz > 0;
     const QString ja = QStringLiteral("Ja");
     const QString nein = QStringLiteral("Nein");
 
@@ -266,7 +290,8 @@ QString flexFibuZeile(const TFiBuBuchung& b, const QList<TFlexFibuSpalte>& spalt
         else if (t == QLatin1String("KONTO_SOLL")) w = soll;
         else if (t == QLatin1String("KONTO_HABEN")) w = haben;
         else if (t == QLatin1String("BETRAG")) w = fibuBetrag(b.betrag);
-        else if (t == QLatin1String("MWST")) w = QString::number(b.satz, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+        else if (t == QLatin1String("MWST") && mitMwSt(b))
+            w = QString::number(b.satz, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
         else if (t == QLatin1String("SPLITANFKZ") || t == QLatin1String("SPLITKZ") || t == QLatin1String("SPLITKTO"))
             w = teilen ? ja : nein;
         else if (t == QLatin1String("SPLITENDKZ")) w = nein;

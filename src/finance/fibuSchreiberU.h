@@ -9,16 +9,17 @@
 //     credit (payment, expense); a negative amount turns the side
 //   3 counter account, 4 receipt field (12), 6 date DDMM, 7 account,
 //   11 cash discount in cents (invoices), 12 booking text (DATEV filter),
-//   15 "EUR"; the others empty.
+//   15 the main currency ("EUR"); the others empty.
 // DATEV converter master data "deb_kred.txt": per new or changed person the
 //   lines "101;1;" (new) or "101;2;" (changed), "102;<number>;" (not for 0),
 //   "103;<name, first 40>;", "106;<postcode>;", "107;<town, 30>;",
 //   "108;<street, 36>;", "203;<rest of the name>;" when the name is longer.
 // DATEV-CSV "buchung.csv": a header of 93 quoted column names, then per
 //   posting 93 fields, each followed by ";": 1 amount ("119,00", no sign),
-//   2 "S" or "H" in quotes (a negative amount turns it), 3 "EUR" in quotes,
-//   7 account, 8 counter account, 10 date ddMMyyyy, 11 receipt field (12) in
-//   quotes, 14 booking text (DATEV filter) in quotes.
+//   2 "S" or "H" in quotes (a negative amount turns it), 3 the main
+//   currency ("EUR") in quotes, 7 account, 8 counter account, 10 date
+//   ddMMyyyy, 11 receipt field (12) in quotes, 14 booking text (DATEV
+//   filter) in quotes.
 // DATEV-CSV master data "deb_kred.txt": 30 fields per person (every live
 //   person): 1 number (9), 2 name with first name or addition (50), 4 name
 //   (30), 5 first name (30), 11 salutation (30), 16 street (36), 18 postcode
@@ -32,10 +33,12 @@
 //   one column per entry of the column list. KONTO_SOLL and KONTO_HABEN:
 //   invoice and income the person and the counter account, payment the
 //   payment account and the debtor, expense the supplier and the entry's
-//   account.
+//   account. A payment leaves MWST, MWST_CODE and MWST_SUMME empty: its
+//   invoice's line books the VAT.
 // FlexFibu: per entry of the column list its value and ";", no header,
 //   dates dd.MM.yyyy, fixed accounts 1800 (money), 4120/4125 (0 %, Swiss or
-//   other customers) and 4400 for automatic accounts, 1600 becomes 5400.
+//   other customers) and 4400 for automatic accounts, 1600 becomes 5400. A
+//   payment leaves MWST empty and is never split.
 #include "fibuBuchungU.h"
 
 #include <QByteArray>

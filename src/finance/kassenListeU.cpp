@@ -323,7 +323,8 @@ private:
     }
 
     // What a paid order brings into the cash book: the paid amount as the
-    // list shows it (net or gross), the VAT of the paid share and its rates.
+    // list shows it (net or gross), the VAT of the money received and its
+    // rates.
     struct TAuftragsAnteil {
         TCent eingang = 0;
         TCent mwst = 0;
@@ -336,9 +337,13 @@ private:
         TAuftragsAnteil a;
         a.summen = berechneSummen(posten, summenRahmen(t));
         const TCent bezahlt = bezahlterBetrag(t, &a.summen);
-        const double anteil = a.summen.brutto != 0 ? double(bezahlt) / double(a.summen.brutto) : 0.0;
+        // Each rate's VAT in the share of the invoice that was paid. A cash
+        // discount lowers the taxable amount, so the share is measured
+        // against the invoice before the discount (the stored gross has it
+        // taken off): 2 % discount taken, 98 % of each rate's VAT.
+        const TCent vorSkonto = a.summen.brutto + a.summen.skonto;
         for (const TMwStAnteil& s : a.summen.mwst) {
-            const TCent teil = inCent(ausCent(s.mwst) * anteil);
+            const TCent teil = vorSkonto != 0 ? inCent(ausCent(s.mwst) * double(bezahlt) / double(vorSkonto)) : 0;
             a.jeSatz.push_back({.satz = s.satz, .mwst = teil});
             a.mwst += teil;
         }

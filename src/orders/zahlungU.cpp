@@ -122,6 +122,11 @@ TZahlungsAuftrag ladeZahlungsAuftrag(TDBase& db, qint64 auftragId)
     return a;
 }
 
+bool zahlungsartBringtBedingung(const TZahlungsAuftrag& auftrag)
+{
+    return auftrag.abgerechnet != -1;
+}
+
 double skontoFrist(const TZahlungsAuftrag& auftrag)
 {
     return auftrag.tage == -1 ? auftrag.rechnungsdatum : datumPlusTage(auftrag.tage, auftrag.rechnungsdatum);
@@ -176,7 +181,12 @@ TZahlungsPruefung pruefeZahlung(TZahlungsWahl wahl, bool betragLeer, const TZahl
         return betraege.rest != 0 ? TZahlungsPruefung::BetragFehlt : TZahlungsPruefung::Ok;
     }
     const bool ueber = betraege.endbetrag >= 0 ? zahlung > betraege.endbetrag : zahlung < betraege.endbetrag;
-    return ueber ? TZahlungsPruefung::UeberRechnungswert : TZahlungsPruefung::Ok;
+    if (ueber)
+        return TZahlungsPruefung::UeberRechnungswert;
+    const bool schliesst = wahl == TZahlungsWahl::Bezahlt || wahl == TZahlungsWahl::Ausgleichen;
+    if (schliesst && !nichtsOffen(betraege.endbetrag, betraege.rest))
+        return TZahlungsPruefung::RestOffen;
+    return TZahlungsPruefung::Ok;
 }
 
 bool schliesstRechnung(const TZahlungsAuftrag& auftrag, const TZahlungsBuchung& buchung)

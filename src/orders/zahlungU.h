@@ -16,7 +16,11 @@
 //    of G and rounded to cents;
 //  - the final amount is G − discount + dunning fee, always cash-rounded;
 //  - the rest is the final amount less what was paid before and now;
-//  - a part payment that leaves no rest closes the invoice like "bezahlt".
+//  - a part payment that leaves no rest closes the invoice like "bezahlt";
+//  - "bezahlt" (and "bezahlt + ausgleichen") with a payment that leaves a
+//    rest asks first, naming the rest: the invoice would close short;
+//  - a billed invoice keeps the terms it printed whatever payment kind is
+//    chosen; the kind then only says how it was paid.
 // A counter-record of a cancellation (auftragstyp -99) keeps its amounts
 // negated in the computation and as copied in the table, as the order totals
 // do (auftragSummenU.h).
@@ -84,6 +88,11 @@ struct TZahlungsEingabe {
 // paid on the stored payment date (or the working date).
 TZahlungsEingabe eingabeAusAuftrag(const TZahlungsAuftrag& auftrag);
 
+// Whether choosing a payment kind in the dialog takes that kind's terms:
+// for an order not billed yet and a cash sale, not for a billed invoice,
+// whose printed discount is what the customer was offered.
+bool zahlungsartBringtBedingung(const TZahlungsAuftrag& auftrag);
+
 // The last day of the terms.
 double skontoFrist(const TZahlungsAuftrag& auftrag);
 // Whether the terms are ticked when the dialog opens: whenever the invoice has
@@ -111,6 +120,7 @@ enum class TZahlungsPruefung {
     KeineWahl,            // none of the three choices made
     BetragFehlt,          // no payment typed while a rest is open
     UeberRechnungswert,   // more than the final amount: ask first
+    RestOffen,            // closes the invoice while a rest is open: ask first
 };
 TZahlungsPruefung pruefeZahlung(TZahlungsWahl wahl, bool betragLeer, const TZahlungsBetraege& betraege,
                                 TCent zahlung);

@@ -169,8 +169,43 @@ void TReport::schliesseSeite()
 
 void TReport::setzeBaender(TBandArt art)
 {
-    for (int i = 0; i < bandAnzahl() && !m_dokument.abgebrochen; ++i)
-        if (m_vorlage.baender[i].art == art) platziere(i);
+    // The closing band of a document and the band before it: the last two
+    // document-end bands that print something.
+    int davor = -1, schluss = -1;
+    if (art == TBandArt::Belegende)
+        for (int i = 0; i < bandAnzahl(); ++i)
+            if (m_vorlage.baender[i].art == art
+                && belegteHoehe(setzeBand(m_vorlage.baender[i], seitenNummer(), m_satzPuffer.get())) > 0) {
+                davor = schluss;
+                schluss = i;
+            }
+    for (int i = 0; i < bandAnzahl() && !m_dokument.abgebrochen; ++i) {
+        if (m_vorlage.baender[i].art != art) continue;
+        if (i == davor) haltePlatzFuerSchluss(davor, schluss);
+        platziere(i);
+    }
+}
+
+void TReport::haltePlatzFuerSchluss(int davor, int schluss)
+{
+    // A page of only the header, the column captions and a greeting says
+    // nothing: the band before the closing one goes with it to the next page
+    // when the closing band would not fit below it here.
+    if (m_neueSeiteFaellig || m_y <= m_koerperOben + kToleranz) return;
+    const TBandArt art = m_vorlage.baender[davor].art;
+    double bisSchluss = 0;  // from the top of `davor` to the top of the closing band
+    for (int i = davor; i < schluss; ++i)
+        if (m_vorlage.baender[i].art == art)
+            bisSchluss += setzeBand(m_vorlage.baender[i], seitenNummer(), m_satzPuffer.get()).hoehe;
+    const double gesamt =
+        bisSchluss + belegteHoehe(setzeBand(m_vorlage.baender[schluss], seitenNummer(), m_satzPuffer.get()));
+    const double vorHoehe = belegteHoehe(setzeBand(m_vorlage.baender[davor], seitenNummer(), m_satzPuffer.get()));
+    const bool passtHier = m_y + gesamt <= m_unten + kToleranz;
+    const bool davorGehtOhnehin = m_y + vorHoehe > m_unten + kToleranz;
+    const bool passtAufNeueSeite = m_koerperOben + gesamt <= m_unten + kToleranz;
+    if (passtHier || davorGehtOhnehin || !passtAufNeueSeite) return;
+    schliesseSeite();
+    beginneSeite();
 }
 
 void TReport::platziere(int bandIndex)

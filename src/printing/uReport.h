@@ -15,7 +15,10 @@
 //      the page footer at the bottom, then the next page begins as in 2 (a
 //      band taller than a whole page is split between its lines); the empty
 //      room a template leaves below a band's content may fall into the foot,
-//      and a band that prints nothing never starts a page
+//      and a band that prints nothing never starts a page; the last
+//      document-end band that prints something (the closing greeting) never
+//      begins a page alone: when it would not fit after the band before it
+//      that prints something, that band goes to the next page with it
 //   5. after the last record: the summary bands, then seitenEnde and the
 //      page footer of the last page
 // neueSeite() may be called from datensatz: it ends the page and begins the
@@ -104,6 +107,7 @@ private:
     void schliesseSeite();
     void setzeBaender(TBandArt art);
     void platziere(int bandIndex);
+    void haltePlatzFuerSchluss(int davor, int schluss);
     void legeAb(int bandIndex, const TBandInhalt& inhalt);
     void schliesseBeleg();
 

@@ -47,6 +47,7 @@ struct TTestBezahlt {
     int auftragstyp = 10;
     qint64 kunde = 0;
     double davonbezahlt = 119;
+    double skonto = 0;            // booked discount
     int bezahlt = -1;
     int bezahltwie = 1;
     int waehrung = 1;
@@ -58,11 +59,12 @@ inline void schreibeBezahlt(TDBase& db, const TTestBezahlt& b)
 {
     schreibe(db, QStringLiteral("auftrag"),
              QString::fromLatin1("id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,davonbezahlt,bezahlt,"
-                                 "bezahltwie,waehrung,termin,bezeichnung,papierkorb,abgerechnet,abgerechnetam,nfibu,bezahltam")
+                                 "bezahltwie,waehrung,termin,bezeichnung,papierkorb,abgerechnet,abgerechnetam,nfibu,bezahltam,"
+                                 "skonto")
                  .split(QLatin1Char(',')),
              {b.id, QStringLiteral("AUF%1").arg(b.id), b.rechnungsnr, b.auftragstyp, b.kunde, b.mwst, b.davonbezahlt,
               b.bezahlt, b.bezahltwie, b.waehrung, b.termin, QStringLiteral("Ihre Rechnung"), 0, -1, b.termin, 0,
-              b.termin});
+              b.termin, b.skonto});
     qint64 zeile = b.id * 100;
     for (const auto& [preis, satz] : b.posten)
         schreibePosten(db, ++zeile, b.id, 1, preis, satz);

@@ -13,6 +13,7 @@
 //   chart      8400 revenue, 8300 revenue at 7 %, 1200 payments, 1000 cash
 #include "KasseTestHilfe.h"
 #include "TestMain.h"
+#include "auftragSummenU.h"
 #include "fibuBuchungU.h"
 #include "fibuLaufU.h"
 #include "fibuPruefungU.h"
@@ -42,9 +43,9 @@ QByteArray felder(const QMap<int, QByteArray>& werte, int anzahl)
 // A DATEV-CSV booking line of 93 fields.
 QByteArray datevCsvBuchung(const QByteArray& betrag, const QByteArray& seite, const QByteArray& konto,
                            const QByteArray& gegen, const QByteArray& datum, const QByteArray& beleg,
-                           const QByteArray& text)
+                           const QByteArray& text, const QByteArray& waehrung = "EUR")
 {
-    return felder({{1, betrag}, {2, '"' + seite + '"'}, {3, "\"EUR\""}, {7, konto}, {8, gegen}, {10, datum},
+    return felder({{1, betrag}, {2, '"' + seite + '"'}, {3, '"' + waehrung + '"'}, {7, konto}, {8, gegen}, {10, datum},
                    {11, '"' + beleg + '"'}, {14, '"' + text + '"'}},
                   93);
 }
@@ -330,6 +331,11 @@ private Q_SLOTS:
         sBananaVerzeichnis = daten() + QStringLiteral("fibu/banana");
         sBananaBuchungen = sBananaVerzeichnis + QStringLiteral("/2024-04-02 10.00.00-tarnisel.txt");
         setzeTestUhr(QDateTime(QDate(2024, 4, 2), QTime(10, 0, 5)));
+        // A company keeping its books in euro.
+        Hauptwaehrung = 1;
+        Basiswaehrung = QStringLiteral("EUR");
+        sWaehrungText = QStringLiteral("EUR");
+        Eurofaktor1 = 1;
         schreibeFirma();
     }
     void cleanup() { m_db.reset(); }
@@ -464,6 +470,127 @@ private Q_SLOTS:
                          "19.03.2024;RE10004;1800;4120;80,00;0,0;Nein;Nein;;",
                          "15.03.2024;E7;1800;4400;59,50;19,0;Ja;Nein;;",
                          "20.03.2024;A1001;5400;1800;23,80;19,0;Ja;Nein;;"}));
+    }
+
+    // A payment's line carries no VAT: RE10001, paid on 25 March with 2 %
+    // discount (116,62 on account 1210), written again with all invoices of
+    // March. The VAT of the whole file is the invoices' VAT, 79,50.
+    void zahlungOhneMwSt_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QByteArray>("spalten");
+        QTest::addColumn<QByteArray>("zahlung");
+        QTest::newRow("Banana") << QStringLiteral("Banana")
+                                << QByteArray("[Feld1]\r\nTyp=DATUM\r\nExTitel=Date\r\n[Feld2]\r\nTyp=BELEGNR\r\nExTitel=Doc\r\n"
+                                              "[Feld3]\r\nTyp=BETRAG_E\r\nExTitel=Income\r\n"
+                                              "[Feld4]\r\nTyp=MWST\r\nExTitel=VatRate\r\n"
+                                              "[Feld5]\r\nTyp=MWST_CODE\r\nExTitel=VatCode\r\n"
+                                              "[Feld6]\r\nTyp=MWST_SUMME\r\nExTitel=VatAmount\r\n")
+                                << QByteArray("2024-03-25\tRE10001\t116,62\t\t\t");
+        QTest::newRow("FlexFibu") << QStringLiteral("FlexFibu")
+                                  << QByteArray("[Feld1]\r\nTyp=DATUM\r\n[Feld2]\r\nTyp=BELEGNR\r\n[Feld3]\r\nTyp=KONTO_SOLL\r\n"
+                                                "[Feld4]\r\nTyp=KONTO_HABEN\r\n[Feld5]\r\nTyp=BETRAG\r\n"
+                                                "[Feld6]\r\nTyp=MWST\r\n[Feld7]\r\nTyp=SPLITANFKZ\r\n")
+                                  << QByteArray("25.03.2024;RE10001;1210;10001;116,62;;Nein;");
+    }
+    void zahlungOhneMwSt()
+    {
+        QFETCH(QString, system);
+        QFETCH(QByteArray, spalten);
+        QFETCH(QByteArray, zahlung);
+        const bool banana = system == QLatin1String("Banana");
+        schreibeText(banana ? bananaSpaltenDatei() : flexFibuSpaltenDatei(), spalten);
+        OPOSInFiBu = 1;
+        KasseInFiBu = 0;
+        QVERIFY(lauf(system).ok);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, bezahltam=45376, davonbezahlt=116.62, skonto=2.38, "
+                                         "nkonto2=1210 WHERE id=1"));
+        const TFiBuErgebnis r = lauf(system, true);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QList<QByteArray> z = lies(r.datei).split('\n');
+        z.removeLast();
+        if (banana) z.removeFirst();
+        QCOMPARE(z.size(), 5);
+        QCOMPARE(z.last().chopped(1), zahlung);
+        // The VAT a program books from the file: Banana's VAT amount; FlexFibu's
+        // gross at its rate.
+        TCent mwst = 0;
+        const auto betrag = [](const QByteArray& text) { return inCent(QString::fromLatin1(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()); };
+        for (const QByteArray& zeile : std::as_const(z)) {
+            const QList<QByteArray> f = zeile.chopped(1).split(banana ? '\t' : ';');
+            if (banana) {
+                mwst += betrag(f[5]);
+            } else if (!f[5].isEmpty()) {
+                const TCent brutto = betrag(f[4]);
+                mwst += brutto - inCent(ausCent(brutto) / (1 + betrag(f[5]) / 10000.0));
+            }
+        }
+        TCent rechnungen = 0;
+        for (const qint64 id : {1, 2, 3}) rechnungen += berechneAuftragsSummen(db(), id).mwstSumme;
+        QCOMPARE(rechnungen, TCent(7950));
+        QCOMPARE(mwst, rechnungen);
+    }
+
+    // A company keeping its books in francs (the base currency, 1,60 to the
+    // euro): the euro invoice RE10001 (119,00, 2 % discount) and the euro
+    // cash income E7 (59,50) are written in francs, and where a format names
+    // the currency it names the francs. An order of the main currency stays
+    // as it is.
+    void zweiteWaehrung_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QByteArray>("spalten");
+        QTest::addColumn<QList<QByteArray>>("erwartet");
+        QTest::newRow("DATEV") << QStringLiteral("DATEV") << QByteArray()
+                               << QList<QByteArray>{"+19040;;8400;RE10001;;0503;10001;;;;381;Hufbeschlag M\xe4rz;;;CHF;;;",
+                                                    "+11900;;8400;RE10004;;1903;10001;;;;;M\xfcller, Anna;;;CHF;;;",
+                                                    "+9520;;8400;E7;;1503;10001;;;;;Barverkauf Salbe;;;CHF;;;"};
+        QTest::newRow("DATEVCSV")
+            << QStringLiteral("DATEVCSV") << QByteArray()
+            << QList<QByteArray>{
+                   datevCsvBuchung("190,40", "S", "10001", "8400", "05032024", "RE10001", "Hufbeschlag M\xe4rz", "CHF"),
+                   datevCsvBuchung("119,00", "S", "10001", "8400", "19032024", "RE10004", "M\xfcller, Anna", "CHF"),
+                   datevCsvBuchung("95,20", "S", "10001", "8400", "15032024", "E7", "Barverkauf Salbe", "CHF")};
+        QTest::newRow("Grips") << QStringLiteral("Grips") << QByteArray()
+                               << QList<QByteArray>{
+                                      gripsBuchung("05.03.2024", "Hufbeschlag M\xe4rz", "RE10001", "190,40", "10001", "8400"),
+                                      gripsBuchung("19.03.2024", "M\xfcller, Anna", "RE10004", "119,00", "10001", "8400"),
+                                      gripsBuchung("15.03.2024", "Barverkauf Salbe", "E7", "95,20", "10001", "8400")};
+        QTest::newRow("Banana") << QStringLiteral("Banana")
+                                << QByteArray("[Feld1]\r\nTyp=DATUM\r\nExTitel=Date\r\n[Feld2]\r\nTyp=BELEGNR\r\nExTitel=Doc\r\n"
+                                              "[Feld3]\r\nTyp=BETRAG_E\r\nExTitel=Income\r\n"
+                                              "[Feld4]\r\nTyp=MWST_SUMME\r\nExTitel=VatAmount\r\n")
+                                << QList<QByteArray>{"2024-03-05\tRE10001\t190,40\t30,40", "2024-03-19\tRE10004\t119,00\t19,00",
+                                                     "2024-03-15\tE7\t95,20\t15,20"};
+        QTest::newRow("FlexFibu") << QStringLiteral("FlexFibu")
+                                  << QByteArray("[Feld1]\r\nTyp=DATUM\r\n[Feld2]\r\nTyp=BELEGNR\r\n[Feld3]\r\nTyp=BETRAG\r\n"
+                                                "[Feld4]\r\nTyp=MWST\r\n")
+                                  << QList<QByteArray>{"05.03.2024;RE10001;190,40;19,0;", "19.03.2024;RE10004;119,00;19,0;",
+                                                       "15.03.2024;E7;95,20;19,0;"};
+    }
+    void zweiteWaehrung()
+    {
+        QFETCH(QString, system);
+        QFETCH(QByteArray, spalten);
+        QFETCH(QList<QByteArray>, erwartet);
+        Hauptwaehrung = 0;
+        Basiswaehrung = QStringLiteral("CHF");
+        sWaehrungText = QStringLiteral("CHF");
+        Eurofaktor1 = 1.6;
+        schreibe(db(), QStringLiteral("auftrag"),
+                 QString::fromLatin1("id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,abgerechnet,abgerechnetam,"
+                                     "termin,nkonto,papierkorb,nfibu,waehrung,skonto,davonbezahlt").split(QLatin1Char(',')),
+                 {4, QStringLiteral("AUF4"), QStringLiteral("RE10004"), 10, 1, 0, -1, 45370, 45370, 8400, 0, 0, 0, 0, 0});
+        schreibePosten(db(), 401, 4, 1, 100, 19);
+        if (system == QLatin1String("Banana")) schreibeText(bananaSpaltenDatei(), spalten);
+        if (system == QLatin1String("FlexFibu")) schreibeText(flexFibuSpaltenDatei(), spalten);
+        if (system == QLatin1String("DATEV")) installiereKonverter();
+        const TFiBuErgebnis r = lauf(system);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        const QString datei = system == QLatin1String("DATEV") ? r.laufVerz + QStringLiteral("/buchung.txt") : r.datei;
+        QList<QByteArray> z = lies(datei).split('\n');
+        for (QByteArray& zeile : z) zeile.chop(1);
+        for (const QByteArray& zeile : erwartet) QVERIFY2(z.contains(zeile), zeile.constData());
     }
 
     // ---- One table of posting cases per writer ----------------------------------------

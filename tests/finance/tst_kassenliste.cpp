@@ -323,6 +323,40 @@ private Q_SLOTS:
         QCOMPARE(l.mwstEingang, (TMwStSummen{{19.0, c(9.5)}, {7.0, c(3.5)}}));
     }
 
+    // An invoice paid with its cash discount: the VAT of each rate is the
+    // rate's share of the money received, since the discount lowers the
+    // taxable amount. Net 237,50 at 19 % (VAT 45,13) and 48,60 at 7 % (VAT
+    // 3,40), gross 334,63, paid 327,94 after 2 % (6,69): VAT 45,13 × 327,94 /
+    // 334,63 = 44,23 and 3,40 × 327,94 / 334,63 = 3,33.
+    void skontoMindertDieMwSt_data()
+    {
+        QTest::addColumn<bool>("brutto");
+        QTest::addColumn<TCent>("eingang");
+        QTest::newRow("netto angezeigt") << false << c(327.94 - 44.23 - 3.33);
+        QTest::newRow("brutto angezeigt") << true << c(327.94);
+    }
+    void skontoMindertDieMwSt()
+    {
+        QFETCH(bool, brutto);
+        QFETCH(TCent, eingang);
+        TTestBezahlt b;
+        b.posten = {{237.5, 19}, {48.6, 7}};
+        b.skonto = 6.69;
+        b.davonbezahlt = 327.94;
+        schreibeBezahlt(db(), b);
+        TKassenAbfrage a;
+        a.modus = TKassenModus::Jahr;
+        a.datum = tag(2024, 1, 1);
+        a.brutto = brutto;
+        const TKassenListe l = fuelleKassenListe(db(), a);
+        const aList& z = l.zeilen[1];
+        QCOMPARE(z.eingang, eingang);
+        QCOMPARE(z.mwst, c(44.23 + 3.33));
+        QCOMPARE(l.mwstEingang, (TMwStSummen{{19.0, c(44.23)}, {7.0, c(3.33)}}));
+        QCOMPARE(l.mwstEingangSumme, c(44.23 + 3.33));
+        QCOMPARE(l.summenZeile().eingang, eingang);
+    }
+
     // Amounts of the base currency are converted to the main currency (Euro)
     // before they are summed, orders and VAT too.
     void zweiWaehrungen()

@@ -317,6 +317,13 @@ private Q_SLOTS:
                                             << int(TZahlungsPruefung::UeberRechnungswert);
         QTest::newRow("genau Rechnungswert") << int(TZahlungsWahl::Bezahlt) << false << qint64(11900)
                                              << int(TZahlungsPruefung::Ok);
+        // Closing the invoice short asks first; a part payment leaves it open.
+        QTest::newRow("bezahlt mit Rest") << int(TZahlungsWahl::Bezahlt) << false << qint64(11358)
+                                          << int(TZahlungsPruefung::RestOffen);
+        QTest::newRow("ausgleichen mit Rest") << int(TZahlungsWahl::Ausgleichen) << false << qint64(11358)
+                                              << int(TZahlungsPruefung::RestOffen);
+        QTest::newRow("teilbezahlt mit Rest") << int(TZahlungsWahl::Teilbezahlt) << false << qint64(11358)
+                                              << int(TZahlungsPruefung::Ok);
     }
     void pruefungen()
     {

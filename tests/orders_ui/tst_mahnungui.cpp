@@ -182,6 +182,8 @@ private Q_SLOTS:
             d->rbBezahlt->click();
             d->btnOK->click();
         });
+        // "bezahlt" without an amount closes the invoice with its rest open: asked first.
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
         f->btnBuchen->click();
         QCOMPARE(f->lstvMahnungen->topLevelItemCount(), vorher - 1);
         for (int i = 0; i < f->lstvMahnungen->topLevelItemCount(); ++i)

@@ -9,6 +9,7 @@
 #include "ufrmVerbuchen.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,106 @@ private Q_SLOTS:
         d->editBezahltam->setText(QStringLiteral("01.04.2024"));
         QCOMPARE(d->editSkonto1->text(), QStringLiteral("3,57"));
         QCOMPARE(d->editEndbetrag1->text(), QStringLiteral("122,57"));
+    }
+
+    // An invoice offering 2 % within 10 days (2,38 of 119,00), paid on the
+    // fifth day with 116,62, the payment kind "Überweisung" ("14 Tage netto")
+    // chosen before or after the amount. A billed invoice keeps the discount
+    // it printed, whatever kind is chosen; an order not billed yet takes the
+    // kind's terms, and closing it at 116,62 asks first, naming the 2,38 left
+    // open (answered "Ja" here).
+    void zahlungsartUndSkonto_data()
+    {
+        QTest::addColumn<bool>("abgerechnet");
+        QTest::addColumn<bool>("artZuerst");
+        QTest::addColumn<int>("wahl");
+        QTest::addColumn<bool>("frage");
+        QTest::addColumn<double>("skonto");
+        QTest::addColumn<double>("davonbezahlt");
+        QTest::addColumn<int>("bezahlt");
+        const int bezahlt = int(TZahlungsWahl::Bezahlt);
+        const int ausgleichen = int(TZahlungsWahl::Ausgleichen);
+        const int teil = int(TZahlungsWahl::Teilbezahlt);
+        for (const bool artZuerst : {true, false}) {
+            const char* wann = artZuerst ? "Zahlungsart vor dem Betrag" : "Zahlungsart nach dem Betrag";
+            QTest::addRow("abgerechnet, bezahlt, %s", wann) << true << artZuerst << bezahlt << false << 2.38 << 116.62 << -1;
+            QTest::addRow("abgerechnet, ausgleichen, %s", wann)
+                << true << artZuerst << ausgleichen << false << 2.38 << 116.62 << -1;
+            QTest::addRow("abgerechnet, teilbezahlt, %s", wann) << true << artZuerst << teil << false << 2.38 << 116.62 << -1;
+            QTest::addRow("offen, bezahlt, %s", wann) << false << artZuerst << bezahlt << true << 0.0 << 116.62 << -1;
+            QTest::addRow("offen, teilbezahlt, %s", wann) << false << artZuerst << teil << false << 0.0 << 116.62 << 0;
+        }
+        // "ausgleichen" takes the amount the terms leave open when clicked.
+        QTest::newRow("offen, ausgleichen, Zahlungsart vor dem Betrag")
+            << false << true << ausgleichen << false << 0.0 << 119.0 << -1;
+        QTest::newRow("offen, ausgleichen, Zahlungsart nach dem Betrag")
+            << false << false << ausgleichen << true << 0.0 << 116.62 << -1;
+    }
+    void zahlungsartUndSkonto()
+    {
+        QFETCH(bool, abgerechnet);
+        QFETCH(bool, artZuerst);
+        QFETCH(int, wahl);
+        QFETCH(bool, frage);
+        QFETCH(double, skonto);
+        QFETCH(double, davonbezahlt);
+        QFETCH(int, bezahlt);
+        rechnung(10, 2);
+        if (!abgerechnet)
+            DBase->fuehreSqlAus(
+                QStringLiteral("UPDATE auftrag SET abgerechnet = 0, rechnungsnr = '' WHERE id = %1").arg(m_id));
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        auto d = dialog();
+        d->editBezahltam->setText(QStringLiteral("05.03.2024"));
+        const auto waehleUeberweisung = [&d] {
+            const int ueberweisung = d->cmbZahlungsart->findText(QStringLiteral("Überweisung"));
+            QVERIFY(ueberweisung >= 0);
+            d->cmbZahlungsart->setCurrentIndex(ueberweisung);
+            Q_EMIT d->cmbZahlungsart->activated(ueberweisung);
+        };
+        if (artZuerst)
+            waehleUeberweisung();
+        switch (TZahlungsWahl(wahl)) {
+        case TZahlungsWahl::Ausgleichen:
+            d->rbVollBezahlt->click();
+            break;
+        case TZahlungsWahl::Bezahlt:
+            d->rbBezahlt->click();
+            d->editTeilzahlung1->setText(QStringLiteral("116,62"));
+            break;
+        default:
+            d->rbTeilbezahlt->click();
+            d->editTeilzahlung1->setText(QStringLiteral("116,62"));
+            break;
+        }
+        if (!artZuerst)
+            waehleUeberweisung();
+        d->btnOK->click();
+        QCOMPARE(dialoge.fragen, frage ? QStringList{QStringLiteral("Es bleiben 2,38 offen. Trotzdem als bezahlt buchen?")}
+                                       : QStringList());
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(feldVerbuchenui(m_id, "skonto"), skonto);
+        QCOMPARE(feldVerbuchenui(m_id, "davonbezahlt"), davonbezahlt);
+        QCOMPARE(int(feldVerbuchenui(m_id, "bezahlt")), bezahlt);
+        QCOMPARE(int(feldVerbuchenui(m_id, "bezahltwie")), d->cmbZahlungsart->currentData().toInt());
+    }
+
+    // "Nein" to the rest left open books nothing and keeps the dialog open.
+    void restOffenNein()
+    {
+        rechnung(0, 0);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        auto d = dialog();
+        d->rbBezahlt->click();
+        d->editTeilzahlung1->setText(QStringLiteral("100"));
+        d->btnOK->click();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Es bleiben 19,00 offen. Trotzdem als bezahlt buchen?")});
+        QVERIFY(d->isVisible());
+        QVERIFY(!bZahlungGebucht);
+        QCOMPARE(int(feldVerbuchenui(m_id, "bezahlt")), 0);
+        QCOMPARE(feldVerbuchenui(m_id, "davonbezahlt"), 0.0);
     }
 
     // A part payment keeps the invoice open; the one that reaches the rest

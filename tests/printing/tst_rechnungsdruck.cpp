@@ -859,24 +859,35 @@ private Q_SLOTS:
     // The demo's invoice RE12267 (order 2600): eight lines of two horses, the
     // hoof-protocol heading and the box of the customer's open invoices. Its
     // closing text fits on the first page, so nothing goes to a second one.
+    // With the second currency shown (2teWaehrung 0) the totals gain the line
+    // "(484,33 EUR)", and the greeting no longer fits on the first page (3 mm
+    // short on forms 7 and 34, a fraction of a millimetre on form 35): it
+    // goes to the second page together with the box of open invoices, so no
+    // page holds only the header, the captions and the greeting.
     void demoRechnungBrauchtEineSeite_data()
     {
         QTest::addColumn<int>("formular");
         QTest::addColumn<QString>("vorlage");
-        QTest::newRow("Rechnung") << 7 << QStringLiteral("lstRechnung");
-        QTest::newRow("Rechnung 2") << 34 << QStringLiteral("lstRechnung2");
-        QTest::newRow("Rechnung (Mac)") << 35 << QStringLiteral("lstRechnung_Mac");
+        QTest::addColumn<int>("zweiteWaehrung");
+        QTest::newRow("Rechnung") << 7 << QStringLiteral("lstRechnung") << 1;
+        QTest::newRow("Rechnung 2") << 34 << QStringLiteral("lstRechnung2") << 1;
+        QTest::newRow("Rechnung (Mac)") << 35 << QStringLiteral("lstRechnung_Mac") << 1;
+        QTest::newRow("Rechnung, zweite Währung") << 7 << QStringLiteral("lstRechnung") << 0;
+        QTest::newRow("Rechnung 2, zweite Währung") << 34 << QStringLiteral("lstRechnung2") << 0;
+        QTest::newRow("Rechnung (Mac), zweite Währung") << 35 << QStringLiteral("lstRechnung_Mac") << 0;
     }
     void demoRechnungBrauchtEineSeite()
     {
         QFETCH(int, formular);
         QFETCH(QString, vorlage);
+        QFETCH(int, zweiteWaehrung);
         // On its billing day, with the customer's invoice of May unpaid for
         // more than the 14 days of the first dunning level.
         const TDatum arbeitsdatum = tdArbeitsdatum;
         const int mahnstufe1 = Mahnstufe[0];
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 28)));
         Mahnstufe[0] = 14;
+        ZweiteWaehrung = zweiteWaehrung;
         hufprotokollaufrechnung = QStringLiteral("1");
         TDruckAuftragsDaten d = auftragFuerRechnungsdruck(TAusgabeArt::Bildschirm, formular);
         d.vorlage = (testQuellOrdner() + QStringLiteral("/reports/original/%1.qr2")).arg(vorlage);
@@ -887,15 +898,33 @@ private Q_SLOTS:
         hufprotokollaufrechnung.clear();
         tdArbeitsdatum = arbeitsdatum;
         Mahnstufe[0] = mahnstufe1;
-        schreibePngSeiten(gezeigt, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_RE12267_") + vorlage), 60);
+        schreibePngSeiten(gezeigt,
+                          QDir(bildOrdner(m_ordner.path()))
+                              .filePath(QStringLiteral("tarnisel_RE12267_%1_%2").arg(vorlage).arg(zweiteWaehrung)),
+                          60);
+        const auto hat = [&gezeigt](int seite, const char* komponente) {
+            const auto& laeufe = gezeigt.seiten[size_t(seite)].texte;
+            return std::any_of(laeufe.begin(), laeufe.end(),
+                               [komponente](const TTextLauf& t) { return t.komponente == QLatin1String(komponente); });
+        };
         const QStringList texte = seitenTexte(gezeigt, 0);
         QVERIFY(texte.contains(QStringLiteral("RE12267")));
         QVERIFY(!texte.filter(QStringLiteral("Hufprotokoll")).isEmpty());
-        QVERIFY(!texte.filter(QStringLiteral("RE12121")).isEmpty());
-        QCOMPARE(int(gezeigt.seiten.size()), 1);
-        const auto& laeufe = gezeigt.seiten.front().texte;
-        QVERIFY(std::any_of(laeufe.begin(), laeufe.end(), [](const TTextLauf& t) { return t.komponente == QLatin1String("lblGruss"); }));
-        QVERIFY(!texte.contains(QStringLiteral("bitte wenden!")));
+        QVERIFY(texte.contains(QStringLiteral("(484,33")) == (zweiteWaehrung == 0));
+        if (zweiteWaehrung == 1) {
+            QVERIFY(!texte.filter(QStringLiteral("RE12121")).isEmpty());
+            QCOMPARE(int(gezeigt.seiten.size()), 1);
+            QVERIFY(hat(0, "lblGruss"));
+            QVERIFY(!texte.contains(QStringLiteral("bitte wenden!")));
+            return;
+        }
+        QCOMPARE(int(gezeigt.seiten.size()), 2);
+        QVERIFY(texte.contains(QStringLiteral("bitte wenden!")));
+        QVERIFY(!hat(0, "lblGruss"));
+        const QStringList zweite = seitenTexte(gezeigt, 1);
+        QVERIFY(hat(1, "lblGruss"));
+        QVERIFY(!zweite.filter(QStringLiteral("RE12121")).isEmpty());
+        QVERIFY(!zweite.contains(QStringLiteral("bitte wenden!")));
     }
 };
 

@@ -464,6 +464,9 @@ void TfrmVerbuchen::cmbSkontoProzentChange()
 
 void TfrmVerbuchen::cmbZahlungsartChange()
 {
+    // A billed invoice keeps its printed terms; the kind is read when booking.
+    if (!zahlungsartBringtBedingung(m_auftrag))
+        return;
     const TZahlungskond k =
         ladeZahlungskond(*DBase, cmbZahlungsart->currentData().toInt(), TKondQuelle::Zahlungsart);
     const bool hatZeile = !k.text.isEmpty() || k.tage != 0 || k.prozent != 0.0 || k.betrag != 0.0;
@@ -529,6 +532,10 @@ void TfrmVerbuchen::btnOKClick()
         return;
     case TZahlungsPruefung::UeberRechnungswert:
         if (!frageJaNein(_("Dieser Betrag übersteigt den Rechnungswert! Trotzdem buchen?")))
+            return;
+        break;
+    case TZahlungsPruefung::RestOffen:
+        if (!frageJaNein(_("Es bleiben %1 offen. Trotzdem als bezahlt buchen?").arg(betragZuText(m_betraege.rest))))
             return;
         break;
     case TZahlungsPruefung::Ok:
