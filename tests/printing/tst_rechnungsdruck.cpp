@@ -856,7 +856,7 @@ private Q_SLOTS:
         schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_%1").arg(vorlage)), 90);
     }
 
-    // The demo's invoice RE12267 (order 2600): eight lines of two horses, the
+    // The demo's invoice RE12497 (order 2600): eight lines of two horses, the
     // hoof-protocol heading and the box of the customer's open invoices. Its
     // closing text fits on the first page, so nothing goes to a second one.
     void demoRechnungBrauchtEineSeite_data()
@@ -887,11 +887,11 @@ private Q_SLOTS:
         hufprotokollaufrechnung.clear();
         tdArbeitsdatum = arbeitsdatum;
         Mahnstufe[0] = mahnstufe1;
-        schreibePngSeiten(gezeigt, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_RE12267_") + vorlage), 60);
+        schreibePngSeiten(gezeigt, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_RE12497_") + vorlage), 60);
         const QStringList texte = seitenTexte(gezeigt, 0);
-        QVERIFY(texte.contains(QStringLiteral("RE12267")));
+        QVERIFY(texte.contains(QStringLiteral("RE12497")));
         QVERIFY(!texte.filter(QStringLiteral("Hufprotokoll")).isEmpty());
-        QVERIFY(!texte.filter(QStringLiteral("RE12121")).isEmpty());
+        QVERIFY(!texte.filter(QStringLiteral("RE12343")).isEmpty());
         QCOMPARE(int(gezeigt.seiten.size()), 1);
         const auto& laeufe = gezeigt.seiten.front().texte;
         QVERIFY(std::any_of(laeufe.begin(), laeufe.end(), [](const TTextLauf& t) { return t.komponente == QLatin1String("lblGruss"); }));
