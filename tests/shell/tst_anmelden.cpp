@@ -259,13 +259,7 @@ private Q_SLOTS:
         QString datei;
         if (ersteVersion) {
             datei = m_u->daten.filePath(QStringLiteral("firma.db3"));
-            TAltUmfang umfang;
-            umfang.kunden = 5;
-            umfang.pferde = 8;
-            umfang.auftraege = 20;
-            umfang.zeilen = 40;
-            umfang.verweise = 10;
-            erzeugeAlteDatenbankDatei(datei, umfang);
+            erzeugeAlteDatenbankDatei(datei, {.kunden = 5, .pferde = 8, .auftraege = 20, .zeilen = 40, .verweise = 10});
             m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("firma.db3"));
         } else {
             datei = m_u->datenbank();
