@@ -54,6 +54,11 @@ double leseDbVersion(TDBase& db)
     return eingabeZuZahl(t->feldSql("db_version"));
 }
 
+bool istAeltereVersion(TDBase& db, double erforderlich)
+{
+    return leseDbVersion(db) - erforderlich < -toleranz;
+}
+
 bool istFirmenDatenbank(TDBase& db)
 {
     if (db.tabelleVorhanden(QStringLiteral("_dbversion")))

@@ -37,6 +37,11 @@ struct TUpgradeSchritt {
 // number). Reads only. EConvertError when that text is not a number.
 double leseDbVersion(TDBase& db);
 
+// Whether the database's version lies below the required one by more than
+// the 0.01 the check forgives: it must be upgraded before the program works
+// with it, and nothing is written into it before the user agreed. Reads only.
+bool istAeltereVersion(TDBase& db, double erforderlich);
+
 // Whether the database is a company database of this program: it has the
 // version table, or (a database of the first version, which has none) the
 // tables of customers, horses and orders. Reads only.

@@ -1,5 +1,6 @@
 #include "auftragListeU.h"
 
+#include "auftragsartU.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDeutscheSortierung.h"
@@ -7,15 +8,10 @@
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
-#include "uTranslate.h"
 
 #include <QStringList>
 
 namespace {
-
-// The order types that make supplier orders, with their text bound as ?2 and ?3.
-const QString kLieferantenTyp =
-    QStringLiteral("(auftrag.auftragstyp IN (SELECT nid FROM zauftragstyp WHERE text = ?2 OR text = ?3))");
 
 enum class TKontext { Kunde, Lieferant, Mitarbeiter, Pferd, EinAuftrag, Kasse, Liste };
 
@@ -177,8 +173,8 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
         // may carry a customer's number in besitzerindex: the type decides.
         rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (auftrag.besitzerindex = ?1) AND %2%3")
                                 .arg(bedingung, art == TKontext::Lieferant ? QString() : QStringLiteral("NOT "),
-                                     kLieferantenTyp);
-        ergebnis.parameter << id << QStringLiteral("Bestellung an Lieferant") << _("Bestellung an Lieferant");
+                                     sqlIstLieferantenTyp(QStringLiteral("auftrag.auftragstyp")));
+        ergebnis.parameter << id;
         break;
     case TKontext::Mitarbeiter:
         rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (auftrag.mitarbeiterindex = ?1)")

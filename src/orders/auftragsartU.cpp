@@ -1,6 +1,7 @@
 #include "auftragsartU.h"
 
 #include "uDB.h"
+#include "uDB_Help.h"
 #include "uTranslate.h"
 
 QString holeAuftragstypText(TDBase& db, int nid)
@@ -36,4 +37,10 @@ bool istLieferantenTyp(const QString& typText)
 bool istLieferantenBestellung(TDBase& db, int auftragstyp)
 {
     return istLieferantenTyp(holeAuftragstypText(db, auftragstyp));
+}
+
+QString sqlIstLieferantenTyp(const QString& typSpalte)
+{
+    return QStringLiteral("(IFNULL(%1, 0) IN (SELECT nid FROM zauftragstyp WHERE text IN (%2, %3)))")
+        .arg(typSpalte, sqlText(QStringLiteral("Bestellung an Lieferant")), sqlText(_("Bestellung an Lieferant")));
 }

@@ -16,3 +16,9 @@ QString holeAuftragstypTitel(TDBase& db, int nid, const QString& vorgabe);
 // current language).
 bool istLieferantenBestellung(TDBase& db, int auftragstyp);
 bool istLieferantenTyp(const QString& typText);
+// The SQL condition that the order type in the column (for instance
+// "auftrag.auftragstyp") makes a supplier order, the same test in a query.
+// Customers and suppliers count their ids apart, so an order's besitzerindex
+// names a customer or a supplier by this alone: an order whose type is empty
+// or any other is a customer's.
+QString sqlIstLieferantenTyp(const QString& typSpalte);

@@ -1,8 +1,15 @@
 #include "anmeldeBremseU.h"
 
 #include "uDB.h"
+#include "uDB_Update.h"
+#include "uGlobal.h"
+#include "uIni.h"
 #include "uLokaleEinstellungen.h"
+#include "uSchema.h"
 #include "uUhr.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -44,6 +51,8 @@ TAnmeldeBremse& anmeldeBremse()
 
 namespace {
 
+const QString kIniAbschnitt = QStringLiteral("Anmeldefehler");
+
 // One key per user name in lower case, so that a name typed in another case
 // does not dodge the brake.
 QString schluessel(const QString& benutzer)
@@ -51,13 +60,28 @@ QString schluessel(const QString& benutzer)
     return QStringLiteral("Anmeldefehler_") + benutzer.toLower();
 }
 
-}  // namespace
+// The main ini's key of a database and user: a hash of both, since a path
+// may hold characters an ini key cannot ("=", "[").
+QString iniSchluessel(TDBase& db, const QString& benutzer)
+{
+    const QFileInfo datei(db.datei());
+    const QString pfad = datei.canonicalFilePath().isEmpty() ? datei.absoluteFilePath() : datei.canonicalFilePath();
+    const QByteArray hash =
+        QCryptographicHash::hash((pfad + QLatin1Char('\n') + benutzer.toLower()).toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(hash.toHex().left(32));
+}
 
-TAnmeldeFehler leseAnmeldeFehler(TDBase& db, const QString& benutzer)
+// Where the record lies: nothing is written into a database of an earlier
+// version before its upgrade.
+bool imIni(TDBase& db)
+{
+    return istAeltereVersion(db, fSchemaVersion);
+}
+
+// "<count>;<time of the last failure, ISO 8601 UTC>"
+TAnmeldeFehler ausWert(const QString& wert)
 {
     TAnmeldeFehler f;
-    // "<count>;<time of the last failure, ISO 8601 UTC>"
-    const QString wert = leseLokaleEinstellung(db, schluessel(benutzer));
     const qsizetype trenner = wert.indexOf(QLatin1Char(';'));
     if (trenner < 0) return f;
     f.anzahl = std::clamp(wert.left(trenner).toInt(), 0, 1000);
@@ -66,15 +90,32 @@ TAnmeldeFehler leseAnmeldeFehler(TDBase& db, const QString& benutzer)
     return f;
 }
 
+QString alsWert(int anzahl)
+{
+    return QString::number(anzahl) + QLatin1Char(';') + jetzt().toUTC().toString(Qt::ISODateWithMs);
+}
+
+}  // namespace
+
+TAnmeldeFehler leseAnmeldeFehler(TDBase& db, const QString& benutzer)
+{
+    if (imIni(db)) return ausWert(TIniDatei(sIniDatei).liesText(kIniAbschnitt, iniSchluessel(db, benutzer)));
+    return ausWert(leseLokaleEinstellung(db, schluessel(benutzer)));
+}
+
 int merkeAnmeldeFehler(TDBase& db, const QString& benutzer)
 {
     try {
-        if (db.istNurLesbar()) return 0;
+        const bool ini = imIni(db);
+        if (!ini && db.istNurLesbar()) return 0;
         const int anzahl = std::min(leseAnmeldeFehler(db, benutzer).anzahl + 1, 1000);
-        schreibeLokaleEinstellung(db, schluessel(benutzer),
-                                  QString::number(anzahl) + QLatin1Char(';')
-                                      + jetzt().toUTC().toString(Qt::ISODateWithMs));
-        return anzahl;
+        if (!ini) {
+            schreibeLokaleEinstellung(db, schluessel(benutzer), alsWert(anzahl));
+            return anzahl;
+        }
+        TIniDatei datei(sIniDatei);
+        datei.schreibeText(kIniAbschnitt, iniSchluessel(db, benutzer), alsWert(anzahl));
+        return datei.speichere() ? anzahl : 0;
     } catch (const std::exception&) {
         // A busy or read-only file: the dialog's own count still brakes.
         return 0;
@@ -83,8 +124,14 @@ int merkeAnmeldeFehler(TDBase& db, const QString& benutzer)
 
 void vergissAnmeldeFehler(TDBase& db, const QString& benutzer)
 {
+    // The failures before the upgrade lie in the main ini.
+    TIniDatei datei(sIniDatei);
+    if (const QString eintrag = iniSchluessel(db, benutzer); datei.hatSchluessel(kIniAbschnitt, eintrag)) {
+        datei.schluesselLoeschen(kIniAbschnitt, eintrag);
+        datei.speichere();
+    }
     try {
-        if (!db.istNurLesbar()) loescheLokaleEinstellung(db, schluessel(benutzer));
+        if (!imIni(db) && !db.istNurLesbar()) loescheLokaleEinstellung(db, schluessel(benutzer));
     } catch (const std::exception&) {
         // The record stays; it only delays the next failed login of the user.
     }

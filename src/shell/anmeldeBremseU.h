@@ -7,6 +7,11 @@
 // last one in its local settings (never journaled), so that a restart of
 // the program does not cut the wait short: a login that comes too soon is
 // refused before its password is checked.
+//
+// Nothing is written into a database of an earlier version before the user
+// agreed to its upgrade: while it is below the current version, its record
+// lies in this computer's main ini instead (section "Anmeldefehler", one key
+// per database path and user), where it survives a restart just as well.
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -39,7 +44,9 @@ private:
 // The program's one brake, used by the login dialog (tests shorten its times).
 TAnmeldeBremse& anmeldeBremse();
 
-// ---- The database's record, per user ---------------------------------------
+// ---- The record, per database and user -------------------------------------
+// The database's local settings, or the main ini for a database of an
+// earlier version.
 struct TAnmeldeFehler {
     int anzahl = 0;
     QDateTime letzter;  // UTC
@@ -48,7 +55,8 @@ TAnmeldeFehler leseAnmeldeFehler(TDBase& db, const QString& benutzer);
 // One more failure, now (the program's clock); the count afterwards. A
 // database that cannot be written (read-only) keeps no record: 0.
 int merkeAnmeldeFehler(TDBase& db, const QString& benutzer);
-// A successful login forgets the user's failures.
+// A successful login forgets the user's failures, those kept in the main
+// ini before the database's upgrade included.
 void vergissAnmeldeFehler(TDBase& db, const QString& benutzer);
 // The time the user still has to wait before the next try, by the brake's
 // times: 0 when the last failure lies long enough back.

@@ -32,8 +32,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <cmath>
-
 QString db_name = sDemoDatenbank;
 
 namespace {
@@ -336,11 +334,13 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
             return false;
         }
         TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);
-        const bool aktuell = std::abs(leseDbVersion(*DBase) - fSchemaVersion) <= 0.01;
+        const bool aktuell = !istAeltereVersion(*DBase, fSchemaVersion);
         if (aktuell) ladeEinstellungen(*DBase);
         if (!pruefung.angenommen()) {
             // The one write of a refused login: the failure, in the local
-            // settings that no journal carries and no older program reads.
+            // settings that no journal carries and no older program reads;
+            // for a database of an earlier version in this computer's main
+            // ini, so that the file stays as it was until its upgrade.
             if (melden) {
                 const int fehlversuche = merkeAnmeldeFehler(*DBase, benutzer);
                 anmeldeBremse().setzeGespeicherteWartezeit(anmeldeBremse().wartezeitMs(fehlversuche));

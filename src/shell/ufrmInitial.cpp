@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +194,15 @@ void TfrmInitial::btnWeiterClick()
     ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("bErsteSchritte"), bErsteSchritte ? 1 : 0);
     ini.speichere();
     close();
+}
+
+void TfrmInitial::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        btnWeiter->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void zeigeErsteSchritte(QWidget* hauptfenster)

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -34,6 +35,12 @@ public:
     QPushButton* Button1;
     QCheckBox* chkVerbergen;
     QPushButton* btnWeiter;
+
+protected:
+    // Esc answers "weiter >>" (its Enter is the default button's): it writes
+    // the choice of "Nicht mehr zeigen" and closes. Only the title bar's
+    // close button leaves the choice as it was.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void faerbe(int schritt);

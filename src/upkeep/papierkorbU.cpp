@@ -1,5 +1,6 @@
 #include "papierkorbU.h"
 
+#include "auftragsartU.h"
 #include "uDB.h"
 
 #include <QSet>
@@ -18,40 +19,49 @@ const std::vector<TPapierkorbArt> kArten = {
 // A table emptying purges: what still refers to one of its records and
 // keeps it (each a condition on the record's id, written r.id), and the
 // statements that delete the rows hanging on it or clear what else points
-// at it, so that no row names a record that is gone.
+// at it, so that no row names a record that is gone. Every condition asks
+// only for rows that point at this kind of record: order lines name their
+// item by kind (0 group, 1 service, 2 article), and an order's besitzerindex
+// names a supplier for a supplier order and a customer for any other, the
+// ids of the two counting apart.
 struct TLoeschTabelle {
     const char* tabelle;
     QStringList verweise;
     QStringList verknuepfungen;  // "DELETE FROM …" or "UPDATE …", the record's id in %1
 };
 
-const std::vector<TLoeschTabelle>& loeschTabellen()
+// Made anew for each use: the supplier orders' type is known by its text in
+// the current language too.
+std::vector<TLoeschTabelle> loeschTabellen()
 {
-    static const std::vector<TLoeschTabelle> tabellen = {
+    const QString lieferantenBestellung = sqlIstLieferantenTyp(QStringLiteral("auftrag.auftragstyp"));
+    return {
         {"artikel",
-         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 1 AND [index] = r.id")},
+         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 2 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 1) AND ([index] = %1)")}},
         {"besitzer",
-         {QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id"),
+         {QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id AND NOT ") + lieferantenBestellung,
           QStringLiteral("SELECT 1 FROM kasse WHERE besitzerindex = r.id"),
           QStringLiteral("SELECT 1 FROM behandlung WHERE idKd = r.id")},
          {QStringLiteral("DELETE FROM verbind WHERE (besitzerindex = %1)"),
           QStringLiteral("DELETE FROM verbindbesitzstall WHERE (besitzerindex = %1)"),
           QStringLiteral("DELETE FROM notizen WHERE (tabelle = 'besitzer') AND (tabelle_id = %1)"),
+          // The customer's own service profile (a horse's lines name the horse).
+          QStringLiteral("DELETE FROM verbindprofil WHERE (pfd_kd = 1) AND (kdIndex = %1)"),
           // Its horses lost their owner with the links above; as vet it
           // leaves the horses and examinations it was named on.
           QStringLiteral("UPDATE pferd SET idAdresse = 0, adresse = '' WHERE (idAdresse = %1)"),
           QStringLiteral("UPDATE pferd SET idvet = 0 WHERE (idvet = %1)"),
           QStringLiteral("UPDATE kotuntersuchung SET idVet = 0 WHERE (idVet = %1)")}},
         {"leistgruppen",
-         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 2 AND [index] = r.id")},
+         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 0 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (leistgruppeindex = %1)")}},
         {"leistungen",
-         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 0 AND [index] = r.id")},
+         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 1 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 0) AND ([index] = %1)")}},
         {"lieferant",
          {QStringLiteral("SELECT 1 FROM kasse WHERE lieferantindex = r.id"),
-          QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id")},
+          QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id AND ") + lieferantenBestellung},
          {QStringLiteral("DELETE FROM notizen WHERE (tabelle = 'lieferanten') AND (tabelle_id = %1)"),
           QStringLiteral("UPDATE artikel SET Lieferantindex = 0 WHERE (Lieferantindex = %1)")}},
         {"pferd",
@@ -84,7 +94,6 @@ const std::vector<TLoeschTabelle>& loeschTabellen()
          {},
          {QStringLiteral("DELETE FROM verbindbehandlung WHERE (idbhnd = %1)")}},
     };
-    return tabellen;
 }
 
 // The marked records of a table that nothing refers to.

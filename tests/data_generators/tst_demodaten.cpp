@@ -116,6 +116,11 @@ private Q_SLOTS:
         QTest::newRow("Verkauf netto") << "SELECT COUNT(*) FROM kasse k WHERE k.neinaus=0 AND NOT EXISTS (SELECT 1 FROM Artikel a WHERE k.Bezeichnung='Verkauf '||a.Bezeichnung AND k.mwst=a.MwSt AND (ABS(k.Betrag-a.VKPreis1)<0.005 OR ABS(k.Betrag-2*a.VKPreis1)<0.005))";
         // The delivered count of a supplier order line is a whole number, as
         // the delivery dialog writes it.
+        // The books of a configured company, so that the bookkeeping export
+        // refuses nothing: invoice numbers, suppliers, accounts of the chart.
+        QTest::newRow("abgerechnet ohne Rechnungsnummer") << "SELECT COUNT(*) FROM auftrag WHERE abgerechnet=-1 AND IFNULL(rechnungsnr,'')=''";
+        QTest::newRow("Ausgabe ohne Lieferant") << "SELECT COUNT(*) FROM kasse WHERE neinaus=1 AND IFNULL(Lieferantindex,0)=0";
+        QTest::newRow("Konto außerhalb des Kontenrahmens") << "SELECT COUNT(*) FROM (SELECT nkonto AS k FROM auftrag UNION ALL SELECT nKonto2 FROM auftrag WHERE bezahlt=-1 UNION ALL SELECT nKonto FROM kasse UNION ALL SELECT standardkonto FROM kontenrahmen UNION ALL SELECT standardkonto2 FROM kontenrahmen UNION ALL SELECT standardkontobuchen FROM kontenrahmen UNION ALL SELECT standardkontokasse FROM kontenrahmen) WHERE k IS NOT -1 AND (k IS NULL OR CAST(k AS TEXT) NOT IN (SELECT KontoNr FROM konten))";
         QTest::newRow("geliefert als Zahl") << "SELECT COUNT(*) FROM verbindauftrag WHERE geliefert IS NOT NULL AND CAST(CAST(geliefert AS INTEGER) AS TEXT) IS NOT geliefert";
     }
     void keineWaisen()

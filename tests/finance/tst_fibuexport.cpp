@@ -11,6 +11,7 @@
 //   cash       E7     15.3. income 50 @19 % of customer 1, automatic account
 //              A1001  20.3. expense 20 @19 % of the supplier on 1600
 //   chart      8400 revenue, 8300 revenue at 7 %, 1200 payments, 1000 cash
+#include "FiBuTestHilfe.h"
 #include "KasseTestHilfe.h"
 #include "TestMain.h"
 #include "auftragSummenU.h"
@@ -72,14 +73,12 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
-void schreibeText(const QString& pfad, const QByteArray& inhalt, bool ausfuehrbar = false)
+void schreibeText(const QString& pfad, const QByteArray& inhalt)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
-    f.close();
-    if (ausfuehrbar) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
 }
 
 // The header of the DATEV-CSV file, the 93 names of the format's table.
@@ -220,28 +219,6 @@ class TestFiBuExport : public QObject {
 
     QList<int> auftragsMarken() { return {marke("auftrag", 1), marke("auftrag", 2), marke("auftrag", 3)}; }
     QList<int> kassenMarken() { return {marke("kasse", 1), marke("kasse", 2)}; }
-
-    // A stand-in for the DATEV converter: it leaves its result files in the
-    // folder it runs in (ED00002 for the master data), writes its protocol,
-    // and ends with the exit code written in the file "ende" (0 without one).
-    void installiereKonverter()
-    {
-        const QString ordner = datevOrdner();
-        schreibeText(ordner + QStringLiteral("/Damo32.exe"),
-                     "#!/bin/sh\n"
-                     "case \"$1\" in\n"
-                     "  /F:OPOS-ST-KNE) echo stamm > ED00002 ;;\n"
-                     "  /F:FBOP-BW-KNE) echo kopf > EV01; echo daten > ED00001 ;;\n"
-                     "  *) exit 9 ;;\n"
-                     "esac\n"
-                     "echo \"Lauf $1\" >> Damo32.prt\n"
-                     "[ -f ende ] && exit $(cat ende)\n"
-                     "exit 0\n",
-                     true);
-        schreibeText(ordner + QStringLiteral("/Damo32.ini"), "[Einstellungen]\r\n");
-        schreibeText(ordner + QStringLiteral("/input32.ini"), "");
-        schreibeText(ordner + QStringLiteral("/output32.ini"), "");
-    }
 
     // ---- The posting cases of April 2024 ------------------------------------------------
     // With letters removed from receipt numbers (RechNrAlpha):

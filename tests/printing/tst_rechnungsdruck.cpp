@@ -856,7 +856,7 @@ private Q_SLOTS:
         schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_%1").arg(vorlage)), 90);
     }
 
-    // The demo's invoice RE12267 (order 2600): eight lines of two horses, the
+    // The demo's invoice RE12497 (order 2600): eight lines of two horses, the
     // hoof-protocol heading and the box of the customer's open invoices. Its
     // closing text fits on the first page, so nothing goes to a second one.
     // With the second currency shown (2teWaehrung 0) the totals gain the line
@@ -900,7 +900,7 @@ private Q_SLOTS:
         Mahnstufe[0] = mahnstufe1;
         schreibePngSeiten(gezeigt,
                           QDir(bildOrdner(m_ordner.path()))
-                              .filePath(QStringLiteral("tarnisel_RE12267_%1_%2").arg(vorlage).arg(zweiteWaehrung)),
+                              .filePath(QStringLiteral("tarnisel_RE12497_%1_%2").arg(vorlage).arg(zweiteWaehrung)),
                           60);
         const auto hat = [&gezeigt](int seite, const char* komponente) {
             const auto& laeufe = gezeigt.seiten[size_t(seite)].texte;
@@ -908,11 +908,11 @@ private Q_SLOTS:
                                [komponente](const TTextLauf& t) { return t.komponente == QLatin1String(komponente); });
         };
         const QStringList texte = seitenTexte(gezeigt, 0);
-        QVERIFY(texte.contains(QStringLiteral("RE12267")));
+        QVERIFY(texte.contains(QStringLiteral("RE12497")));
         QVERIFY(!texte.filter(QStringLiteral("Hufprotokoll")).isEmpty());
         QVERIFY(texte.contains(QStringLiteral("(484,33")) == (zweiteWaehrung == 0));
         if (zweiteWaehrung == 1) {
-            QVERIFY(!texte.filter(QStringLiteral("RE12121")).isEmpty());
+            QVERIFY(!texte.filter(QStringLiteral("RE12343")).isEmpty());
             QCOMPARE(int(gezeigt.seiten.size()), 1);
             QVERIFY(hat(0, "lblGruss"));
             QVERIFY(!texte.contains(QStringLiteral("bitte wenden!")));
@@ -923,7 +923,7 @@ private Q_SLOTS:
         QVERIFY(!hat(0, "lblGruss"));
         const QStringList zweite = seitenTexte(gezeigt, 1);
         QVERIFY(hat(1, "lblGruss"));
-        QVERIFY(!zweite.filter(QStringLiteral("RE12121")).isEmpty());
+        QVERIFY(!zweite.filter(QStringLiteral("RE12343")).isEmpty());
         QVERIFY(!zweite.contains(QStringLiteral("bitte wenden!")));
     }
 };

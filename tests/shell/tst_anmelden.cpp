@@ -6,6 +6,7 @@
 #include "TestDateien.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "uAltDatenbank.h"
 #include "uDB_Sicherung.h"
 #include "uDruckLauf.h"
 #include "uLokaleEinstellungen.h"
@@ -238,6 +239,63 @@ private Q_SLOTS:
         QVERIFY(melde(QStringLiteral("quosk"), QString()));
         QCOMPARE(leseAnmeldeFehler(*DBase, QStringLiteral("quosk")).anzahl, 0);
         QVERIFY(!liesDatei(DBase->journalDatei()).contains("lokaleinstellungen"));
+        schliesseDatenbanken();
+        setzeTestUhr({});
+    }
+
+    // A database of an earlier version stays byte for byte as it was after a
+    // refused password, a restart and "Nein" to the upgrade: the brake keeps
+    // its record in this computer's main ini meanwhile, so the wait still
+    // holds after the restart. The login that goes through forgets it.
+    void bremseAlterDatenbankImIni_data()
+    {
+        QTest::addColumn<bool>("ersteVersion");
+        QTest::newRow("erste Version") << true;
+        QTest::newRow("Version 8.6") << false;
+    }
+    void bremseAlterDatenbankImIni()
+    {
+        QFETCH(bool, ersteVersion);
+        QString datei;
+        if (ersteVersion) {
+            datei = m_u->daten.filePath(QStringLiteral("firma.db3"));
+            erzeugeAlteDatenbankDatei(datei, {.kunden = 5, .pferde = 8, .auftraege = 20, .zeilen = 40, .verweise = 10});
+            m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("firma.db3"));
+        } else {
+            datei = m_u->datenbank();
+            TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("UPDATE _dbversion SET db_version='8.6';"));
+        }
+        const QByteArray vorher = liesDatei(datei);
+        const auto eintraege = [] { return TIniDatei(sIniDatei).schluessel(QStringLiteral("Anmeldefehler")).size(); };
+        anmeldeBremse() = TAnmeldeBremse(1000, 30000);
+        const QDateTime t0(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC);
+        setzeTestUhr(t0);
+        QVERIFY(!melde(QStringLiteral("quosk"), QStringLiteral("falsch")));
+        QCOMPARE(liesDatei(datei), vorher);
+        QCOMPARE(eintraege(), 1);
+
+        // The program ends and starts again: the try comes too soon.
+        schliesseDatenbanken();
+        anmeldeBremse() = TAnmeldeBremse(1000, 30000);
+        m_dialoge = &installiereTestDialoge();
+        setzeTestUhr(t0.addMSecs(400));
+        QVERIFY(!melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(m_dialoge->texte(),
+                 QStringList{QStringLiteral("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch 1 Sekunden.")});
+        QVERIFY(m_dialoge->fragen.isEmpty());
+
+        // After the wait the right password, and "Nein" to the upgrade.
+        setzeTestUhr(t0.addMSecs(1500));
+        m_dialoge->antworten.enqueue(TAntwort::Nein);
+        QVERIFY(!melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(m_dialoge->fragen.size(), 1);
+        QVERIFY(!DBase);
+        QCOMPARE(liesDatei(datei), vorher);
+
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(eintraege(), 0);
+        QCOMPARE(leseAnmeldeFehler(*DBase, QStringLiteral("quosk")).anzahl, 0);
         schliesseDatenbanken();
         setzeTestUhr({});
     }

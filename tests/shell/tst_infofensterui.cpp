@@ -240,20 +240,34 @@ private Q_SLOTS:
         QCOMPARE(groesste, groesse);
     }
 
-    // Escape closes the window like its close button: the choice of
-    // "Nicht mehr zeigen" is written by "weiter >>" alone.
-    void ersteSchritteEscapeSchreibtNichts()
+    // Esc acts as "weiter >>": it writes the choice of "Nicht mehr zeigen"
+    // and closes. The title bar's close button alone leaves it as it was.
+    void ersteSchritteEscapeWieWeiter_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("geschrieben");  // bErsteSchritte in the ini afterwards; 9: not written
+        QTest::addColumn<bool>("zeigen");
+        QTest::newRow("Esc") << true << 0 << false;
+        QTest::newRow("Schließen der Titelleiste") << false << 9 << true;
+    }
+    void ersteSchritteEscapeWieWeiter()
+    {
+        QFETCH(bool, escape);
+        QFETCH(int, geschrieben);
+        QFETCH(bool, zeigen);
         bErsteSchritte = true;
         fuehreBefehlAus(QStringLiteral("mnuErsteSchritte"));
         QVERIFY(frmInitial);
         frmInitial->chkVerbergen->setChecked(true);
         frmInitial->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frmInitial));
-        QTest::keyClick(frmInitial, Qt::Key_Escape);
+        if (escape)
+            QTest::keyClick(frmInitial, Qt::Key_Escape);
+        else
+            frmInitial->close();
         QTRY_VERIFY(!frmInitial);
-        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("bErsteSchritte"), 9), 9);
-        QVERIFY(bErsteSchritte);
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("bErsteSchritte"), 9), geschrieben);
+        QCOMPARE(bErsteSchritte, zeigen);
     }
 
     // The circles follow the marks; "Leere Datenbank" makes a new database

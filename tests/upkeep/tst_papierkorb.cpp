@@ -125,15 +125,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tabelle");
         QTest::addColumn<QString>("verweis");
         QTest::newRow("Kunde im Auftrag") << "besitzer" << "INSERT INTO auftrag (id, besitzerindex) VALUES (1, 7)";
+        QTest::newRow("Kunde einer Rechnung")
+            << "besitzer" << "INSERT INTO auftrag (id, besitzerindex, auftragstyp) VALUES (1, 7, 10)";
         QTest::newRow("Kunde in der Kasse") << "besitzer" << "INSERT INTO kasse (id, besitzerindex) VALUES (1, 7)";
         QTest::newRow("Kunde einer Behandlung") << "besitzer" << "INSERT INTO behandlung (id, idKd) VALUES (1, 7)";
         QTest::newRow("Pferd im Auftrag") << "pferd" << "INSERT INTO vbauftragpferd (nID, npferdindex) VALUES (1, 7)";
         QTest::newRow("Pferd in der Kasse") << "pferd" << "INSERT INTO vbkassepferd (nID, npferdindex) VALUES (1, 7)";
         QTest::newRow("Pferd mit Terminserie") << "pferd" << "INSERT INTO termineR (id, papierkorb, nPferd) VALUES (1, 0, 7)";
-        QTest::newRow("Artikel als Posten") << "artikel" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 1, 7)";
-        QTest::newRow("Leistung als Posten") << "leistungen" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 0, 7)";
-        QTest::newRow("Gruppe als Posten") << "leistgruppen" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 2, 7)";
+        QTest::newRow("Artikel als Posten") << "artikel" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 2, 7)";
+        QTest::newRow("Leistung als Posten") << "leistungen" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 1, 7)";
+        QTest::newRow("Gruppe als Posten") << "leistgruppen" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 0, 7)";
         QTest::newRow("Lieferant in der Kasse") << "lieferant" << "INSERT INTO kasse (id, lieferantindex) VALUES (1, 7)";
+        QTest::newRow("Lieferant einer Bestellung")
+            << "lieferant" << "INSERT INTO auftrag (id, besitzerindex, auftragstyp) VALUES (1, 7, 11)";
     }
     void verweisHaeltDatensatz()
     {
@@ -187,6 +191,108 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT group_concat(nID) FROM notizen")), QStringLiteral("2,5"));
         QCOMPARE(wert(QStringLiteral("SELECT idPferd FROM stallboxen_neu WHERE id = 2")).toInt(), 8);
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM pferd")), 3);
+    }
+
+    // One record of each kind the bin purges, emptied on the demo, where the
+    // other kinds hold records of the same id that orders, cash entries and
+    // appointments refer to (customer 4 has orders, supplier 4 none; the
+    // demo's order lines name services and articles of the same numbers).
+    // The record goes, and afterwards no column the purge minds points at a
+    // record that is gone. A record the demo has none of that is free is
+    // made first, with the links the purge must take along.
+    void leerenAufDerDemo_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("vorbereitung");
+        QTest::newRow("Kunde") << "Besitzer" << "besitzer" << 151
+            << "INSERT INTO besitzer (id, name) VALUES (151, 'Neukunde');"
+               "INSERT INTO lieferant (id, name) VALUES (151, 'Namensvetter');"
+               "INSERT INTO auftrag (id, auftragstyp, besitzerindex, papierkorb) VALUES (9001, 11, 151, 0);"
+               "INSERT INTO kasse (id, neinaus, lieferantindex, papierkorb) VALUES (9001, 1, 151, 0);"
+               "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (9001, 1, 151);"
+               "INSERT INTO verbindprofil (id, pfd_kd, kdIndex, typ, [index]) VALUES (9001, 1, 151, 1, 1);"
+               "INSERT INTO notizen (nID, tabelle, tabelle_id, bemerkung) VALUES (9001, 'besitzer', 151, 'neu');";
+        QTest::newRow("Lieferant") << "Lieferant" << "lieferant" << 4 << "";
+        QTest::newRow("Pferd") << "Pferd" << "pferd" << 301
+            << "INSERT INTO pferd (id, name, idStall, idAdresse) VALUES (301, 'Neu', 1, 1);"
+               "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (9001, 301, 1);"
+               "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (9001, 301, 1);"
+               "INSERT INTO verbindprofil (id, pfd_kd, pferdindex, typ, [index]) VALUES (9001, 0, 301, 1, 1);"
+               "INSERT INTO stallboxen_neu (id, idStallIntern, BoxNr, idPferd) VALUES (9001, 1, 99, 301);"
+               "INSERT INTO termine (id, papierkorb, ursprung, nPferd) VALUES (9001, 1, 'pferd', 301);";
+        QTest::newRow("Stall") << "Stall" << "stall" << 1 << "";
+        QTest::newRow("Artikel") << "Artikel" << "artikel" << 4 << "";
+        QTest::newRow("Leistung") << "Leistungen" << "leistungen" << 2 << "";
+        QTest::newRow("Gruppe") << "Leistgruppen" << "leistgruppen" << 1 << "";
+        QTest::newRow("Behandlung") << "Behandlung" << "behandlung" << 1
+            << "INSERT INTO behandlung (id, idKd, idPfd) VALUES (1, 1, 1);"
+               "INSERT INTO verbindbehandlung (id, idBhnd) VALUES (9001, 1);";
+    }
+    void leerenAufDerDemo()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, tabelle);
+        QFETCH(int, id);
+        QFETCH(QString, vorbereitung);
+        bereiteEinstellungenVor(m_ordner, true);
+        if (!vorbereitung.isEmpty()) DBase->fuehreSkriptAus(vorbereitung);
+        inPapierkorb(tabelle.toLatin1().constData(), id, art.toLatin1().constData(), QStringLiteral("Eintrag"));
+
+        QCOMPARE(zaehleLoeschbare(*DBase), 1);
+        const TLeerErgebnis ergebnis = leerePapierkorb(*DBase);
+        QCOMPARE(ergebnis.geloescht, 1);
+        QVERIFY(ergebnis.behalten.isEmpty());
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = %2").arg(tabelle).arg(id)), 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM papierkorb")), 0);
+
+        // Each column the purge minds, and the rows it names that are gone.
+        const char* verweise[][2] = {
+            {"Posten: Gruppe", "verbindauftrag WHERE typ = 0 AND [index] NOT IN (SELECT id FROM leistgruppen)"},
+            {"Posten: Leistung", "verbindauftrag WHERE typ = 1 AND [index] NOT IN (SELECT id FROM leistungen)"},
+            {"Posten: Artikel", "verbindauftrag WHERE typ = 2 AND [index] NOT IN (SELECT id FROM artikel)"},
+            {"Gruppenglied: Gruppe", "verbindleistgruppe WHERE leistgruppeindex NOT IN (SELECT id FROM leistgruppen)"},
+            {"Gruppenglied: Leistung", "verbindleistgruppe WHERE typ = 0 AND [index] NOT IN (SELECT id FROM leistungen)"},
+            {"Gruppenglied: Artikel", "verbindleistgruppe WHERE typ = 1 AND [index] NOT IN (SELECT id FROM artikel)"},
+            {"Bestellung: Lieferant", "auftrag WHERE auftragstyp = 11 AND besitzerindex NOT IN (SELECT id FROM lieferant)"},
+            {"Vorgang: Kunde",
+             "auftrag WHERE IFNULL(auftragstyp, 0) <> 11 AND besitzerindex <> 0 AND besitzerindex NOT IN (SELECT id FROM besitzer)"},
+            {"Kasse: Kunde", "kasse WHERE besitzerindex <> 0 AND besitzerindex NOT IN (SELECT id FROM besitzer)"},
+            {"Kasse: Lieferant", "kasse WHERE lieferantindex <> 0 AND lieferantindex NOT IN (SELECT id FROM lieferant)"},
+            {"Kasse: Pferd", "kasse WHERE pferdindex <> 0 AND pferdindex NOT IN (SELECT id FROM pferd)"},
+            {"Kasse: Pferde", "vbkassepferd WHERE npferdindex NOT IN (SELECT id FROM pferd)"},
+            {"Vorgang: Pferde", "vbauftragpferd WHERE npferdindex <> 0 AND npferdindex NOT IN (SELECT id FROM pferd)"},
+            {"Behandlung", "behandlung WHERE (idKd <> 0 AND idKd NOT IN (SELECT id FROM besitzer)) "
+                           "OR (idPfd <> 0 AND idPfd NOT IN (SELECT id FROM pferd))"},
+            {"Behandlungsposten", "verbindbehandlung WHERE idBhnd NOT IN (SELECT id FROM behandlung)"},
+            {"Besitzer der Pferde", "verbind WHERE besitzerindex NOT IN (SELECT id FROM besitzer) "
+                                    "OR pferdindex NOT IN (SELECT id FROM pferd)"},
+            {"Ställe der Besitzer", "verbindbesitzstall WHERE besitzerindex NOT IN (SELECT id FROM besitzer) "
+                                    "OR stallindex NOT IN (SELECT id FROM stall)"},
+            {"Ställe der Pferde", "verbindstall WHERE pferdindex NOT IN (SELECT id FROM pferd) "
+                                  "OR stallindex NOT IN (SELECT id FROM stall)"},
+            {"Pferd: Besitzer, Tierarzt, Stall",
+             "pferd WHERE (idAdresse <> 0 AND idAdresse NOT IN (SELECT id FROM besitzer)) "
+             "OR (idvet <> 0 AND idvet NOT IN (SELECT id FROM besitzer)) "
+             "OR (idStall <> 0 AND idStall NOT IN (SELECT id FROM stall))"},
+            {"Kotuntersuchung: Tierarzt", "kotuntersuchung WHERE idVet <> 0 AND idVet NOT IN (SELECT id FROM besitzer)"},
+            {"Artikel: Lieferant", "artikel WHERE Lieferantindex <> 0 AND Lieferantindex NOT IN (SELECT id FROM lieferant)"},
+            {"Notizen", "notizen WHERE (tabelle = 'besitzer' AND tabelle_id NOT IN (SELECT id FROM besitzer)) "
+                        "OR (tabelle = 'lieferanten' AND tabelle_id NOT IN (SELECT id FROM lieferant)) "
+                        "OR (tabelle = 'pferd' AND tabelle_id NOT IN (SELECT id FROM pferd)) "
+                        "OR (tabelle = 'stall' AND tabelle_id NOT IN (SELECT id FROM stall))"},
+            {"Pferdedaten", "(SELECT pferdindex FROM verbindpferdkrankheit UNION ALL SELECT pferdindex FROM verbindbeschlag) "
+                            "WHERE pferdindex NOT IN (SELECT id FROM pferd)"},
+            {"Profil eines Pferds", "verbindprofil WHERE pfd_kd = 0 AND pferdindex NOT IN (SELECT id FROM pferd)"},
+            {"Profil eines Kunden", "verbindprofil WHERE pfd_kd = 1 AND kdIndex NOT IN (SELECT id FROM besitzer)"},
+            {"Box", "stallboxen_neu WHERE idPferd <> 0 AND idPferd NOT IN (SELECT id FROM pferd)"},
+            {"Termine", "(SELECT nPferd FROM termine UNION ALL SELECT nPferd FROM termineR) "
+                        "WHERE nPferd <> 0 AND nPferd NOT IN (SELECT id FROM pferd)"},
+            {"Reitstunden", "(SELECT idStall FROM rstd_stunde UNION ALL SELECT idstall FROM rstd_vorgaben) "
+                            "WHERE idStall <> 0 AND idStall NOT IN (SELECT id FROM stall)"}};
+        for (const auto& [name, rest] : verweise)
+            QVERIFY2(anzahl(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(rest)) == 0, name);
     }
 
     void leererPapierkorbZaehltNull()

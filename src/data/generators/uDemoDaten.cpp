@@ -9,6 +9,7 @@
 #include "uSqlZeile.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 #include <map>
@@ -23,6 +24,32 @@ constexpr int nAuftragstypAngebot = 1;
 constexpr int nAuftragstypBestellung = 11;
 constexpr int nZahlungsartBar = 1;
 constexpr int nRechStart = 10000;    // invoice numbers RE10001 …
+// The chart of accounts of a configured company (SKR03): revenue at the two
+// VAT rates, received payments on the bank, the cash book. New orders carry
+// the automatic account, which the export resolves by each line's rate.
+constexpr int nKontoErloese = 8400;
+constexpr int nKontoErloese2 = 8300;
+constexpr int nKontoBank = 1200;
+constexpr int nKontoKasse = 1000;
+constexpr int nAutomatikKonto = -1;
+struct DemoKonto {
+    int nummer;
+    const char* name;
+    const char* bemerkung;
+};
+constexpr DemoKonto demoKonten[] = {
+    {1000, "Kasse", "Standard-Konto Kasse"},
+    {1200, "Bank", "Zahlungseingänge"},
+    {1400, "Forderungen aus Lieferungen und Leistungen", ""},
+    {1576, "Abziehbare Vorsteuer 19 %", ""},
+    {1600, "Verbindlichkeiten aus Lieferungen und Leistungen", ""},
+    {1771, "Umsatzsteuer 7 %", ""},
+    {1776, "Umsatzsteuer 19 %", ""},
+    {3400, "Wareneingang 19 % Vorsteuer", "Hufeisen, Nägel, Pflegemittel"},
+    {4530, "Laufende Kfz-Betriebskosten", "Diesel"},
+    {4980, "Betriebsbedarf", "Werkstatt"},
+    {8300, "Erlöse 7 % USt", "Hufmineral"},
+    {8400, "Erlöse 19 % USt", "Hufbeschlag, Hufpflege, Artikel"}};
 constexpr int nStartDebitor = 10000;  // as StartDebitor of the shipped settings
 
 using demo::u8;
@@ -80,6 +107,10 @@ public:
     {
         leseMwSt();
         m_zahlungsarten = liste("zzahlungsart", "text");
+        const QHash<int, QString> bar = liste("zzahlungsart", "kasse");
+        for (auto it = bar.cbegin(); it != bar.cend(); ++it)
+            if (it.value().toInt() == 1)
+                m_barZahlungsarten.insert(it.key());
         m_typTitel = liste("zauftragstyp", "titel");
         erzeugeMitarbeiter();
         erzeugeLieferanten();
@@ -97,6 +128,7 @@ public:
         erzeugeSerien();
         erzeugeSonstiges();
         erzeugeKassenverkaeufe();
+        schreibeKontenrahmen();
         m_zeilen.schreibeAlle();
         schreibeMandant();
     }
@@ -111,6 +143,26 @@ private:
             "Mobil='0171 4455667', email='info@hufbeschlag-brandt.de', webseite='www.hufbeschlag-brandt.de', "
             "Bank1='Kreissparkasse Verden', BLZ1='29152670', Konto1='12345678', IBAN1='DE17291526700012345678', "
             "BICSWIFT1='BRLADE21VER', Steuernummer='54/123/45678', UStIDNummer='DE123456789' WHERE nID=1"));
+    }
+
+    // The chart of accounts with its default accounts, so that the
+    // bookkeeping export of the demo runs as a configured company's.
+    void schreibeKontenrahmen()
+    {
+        int nid = 0;
+        for (const DemoKonto& k : demoKonten)
+            zeile(QStringLiteral("konten"), spalten("nID,Kontenrahmen,KontoNr,KontoName,Bemerkung"),
+                  {++nid, QStringLiteral("1"), QString::number(k.nummer), u8(k.name), u8(k.bemerkung)});
+        zeile(QStringLiteral("kontenrahmen"),
+              spalten("nID,kontenrahmen,standardkonto,standardkonto2,standardkontobuchen,standardkontokasse"),
+              {1, QStringLiteral("SKR03"), nKontoErloese, nKontoErloese2, nKontoBank, nKontoKasse});
+    }
+
+    // The account a payment of the kind goes to, as the payment dialog books
+    // it: the cash book for the kinds that count as cash, else the bank.
+    int zahlungsKonto(int zahlungsart) const
+    {
+        return m_barZahlungsarten.contains(zahlungsart) ? nKontoKasse : nKontoBank;
     }
 
     void zeile(const QString& tabelle, const QStringList& namen, std::initializer_list<QVariant> werte)
@@ -437,6 +489,11 @@ private:
             abgerechnet = -1;
             abgerechnetam = druck;
             gedrucktam = druck;
+            // Billing draws the invoice number, a cash sale's as any other's.
+            rechnungsnr = QStringLiteral("RE%1").arg(nRechStart + (++m_rechnungsNr));
+            zeile(QStringLiteral("rechnungsnr"), spalten("id,rechnungsnr,auftragsnr,r_kreis,r_start,r_nr"),
+                  {m_rechnungsNr, rechnungsnr, auftragsNr(tag, auftragId), QStringLiteral("RE"), nRechStart,
+                   m_rechnungsNr});
             if (typ == nAuftragstypBar) {
                 bezahlt = -1;
                 bezahltam = tag;
@@ -445,10 +502,6 @@ private:
                 // the payment dialog leaves it; no cash entry beside it.
                 davonBezahlt = brutto;
             } else {
-                rechnungsnr = QStringLiteral("RE%1").arg(nRechStart + (++m_rechnungsNr));
-                zeile(QStringLiteral("rechnungsnr"), spalten("id,rechnungsnr,auftragsnr,r_kreis,r_start,r_nr"),
-                      {m_rechnungsNr, rechnungsnr, auftragsNr(tag, auftragId), QStringLiteral("RE"), nRechStart,
-                       m_rechnungsNr});
                 const double alter = m_heute - druck;
                 if (m_z.chance(alter > 45 ? 0.98 : 0.45)) {
                     bezahlt = -1;
@@ -465,7 +518,7 @@ private:
             "id,auftragsnr,auftragstyp,sAuftyp,bezeichnung,erstelltam,erstelltvon,besitzerindex,adresse,"
             "mitarbeiterindex,termin,uhrzeit,angebotam,gedrucktam,abgerechnet,abgerechnetam,mahnstufe1druck,"
             "waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,arbeitsdauer,zahlungsart,skontotage,skontoprozent,"
-            "skonto,bezahlt,davonBezahlt,bezahltam,bezahltwie,rechnungsnr,storniert");
+            "skonto,bezahlt,davonBezahlt,bezahltam,bezahltwie,rechnungsnr,storniert,nkonto,nKonto2");
         static const char* typText[] = {"", "Angebot", "", "", "", "Barzahlungs-Vorgang", "", "", "", "", "Rechnung"};
         // The title and currency the new-order dialog gives the order.
         zeile(QStringLiteral("auftrag"), auftragSpalten,
@@ -473,7 +526,8 @@ private:
                tag, sErsteller, k.id, k.adresse, mitarbeiter, tag, uhrzeit, angebotam, gedrucktam, abgerechnet,
                abgerechnetam, mahnung1, m_waehrung, k.preisstufe, 0.0, netto, brutto, dauer,
                m_zahlungsarten.value(typ == nAuftragstypBar ? nZahlungsartBar : k.zahlungsart), 0, 0.0, 0.0, bezahlt,
-               davonBezahlt, bezahltam, bezahltwie, rechnungsnr, 0});
+               davonBezahlt, bezahltam, bezahltwie, rechnungsnr, 0, nAutomatikKonto,
+               bezahlt == -1 ? QVariant(zahlungsKonto(bezahltwie.toInt())) : QVariant()});
 
         static const QStringList terminSpalten = spalten(
             "id,ursprung,nPferd,nVorgang,thema,ort,beginn,ende,beginnzeit,endezeit,nMitarbeiter,Kategorie,erstelltam,"
@@ -526,7 +580,7 @@ private:
             "id,auftragindex,nvbauftragindex,typ,index,position,nr,bezeichnung,Anzahl,preis,mwst,dauer,geliefert");
         static const QStringList auftragSpalten = spalten(
             "id,auftragsnr,auftragstyp,sAuftyp,bezeichnung,erstelltam,erstelltvon,besitzerindex,adresse,termin,"
-            "waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,Lieferung,geliefertam");
+            "waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,Lieferung,geliefertam,nkonto");
         static const QStringList vbSpalten = spalten("nID,nauftragindex,npferdindex,nhufprotokoll,termin");
         for (int monat = 24; monat >= 1; --monat) {
             const double tag = tagesnummerAusDatum(m_u.referenzDatum.addMonths(-monat));
@@ -549,16 +603,19 @@ private:
                   {auftragId, auftragsNr(tag, auftragId), nAuftragstypBestellung, QStringLiteral("Bestellung an Lieferant"),
                    m_typTitel.value(nAuftragstypBestellung), tag, sErsteller, lieferant,
                    u8(demo::lieferantennamen[lieferant - 1]), tag, m_waehrung, 1, 0.0, netto,
-                   rundeBetrag(netto + rundeBetrag(netto * m_mwst1 / 100.0)), 1, tag + 3});
+                   rundeBetrag(netto + rundeBetrag(netto * m_mwst1 / 100.0)), 1, tag + 3, nAutomatikKonto});
         }
     }
 
-    // Expenses of the cash book: fuel, small purchases.
+    // Expenses of the cash book: fuel at the car dealer's filling station,
+    // small purchases at the tool dealer's; paid from the till.
     void erzeugeKassenausgaben()
     {
         static const QStringList namen = spalten(
             "id,neinaus,Bezeichnung,Buchungsnr,Buchungstext,Besitzerindex,Lieferantindex,Mitarbeiterindex,"
-            "pferdindex,Termin,Uhrzeit,mwst,Betrag,Waehrung,bezahltam,bezahltwie,erstelltam,erstelltvon");
+            "pferdindex,Termin,Uhrzeit,mwst,Betrag,Waehrung,bezahltam,bezahltwie,erstelltam,erstelltvon,nKonto");
+        const int tankstelle = std::min(6, m_lieferanten);
+        const int werkzeughandel = std::min(5, m_lieferanten);
         for (int woche = 104; woche >= 1; --woche) {
             const double tag = m_heute - woche * 7 + 1;
             const bool tanken = woche % 3 != 0;
@@ -568,9 +625,9 @@ private:
             zeile(QStringLiteral("kasse"), namen,
                   {++m_kasseId, 1, tanken ? QStringLiteral("Diesel Transporter") : QStringLiteral("Werkstattbedarf"), beleg,
                    tanken ? QStringLiteral("Tankstelle") : QStringLiteral("Schleifscheiben, Handschuhe"), 0,
-                   tanken ? 0 : m_lieferanten >= 5 ? 5 : 0, 1, 0, tag, 0.5, m_mwst1,
+                   tanken ? tankstelle : werkzeughandel, 1, 0, tag, 0.5, m_mwst1,
                    rundeBetrag(tanken ? 60.0 + m_z.bis(4000) / 100.0 : 15.0 + m_z.bis(3000) / 100.0), 0, tag,
-                   nZahlungsartBar, tag, sErsteller});
+                   nZahlungsartBar, tag, sErsteller, nKontoKasse});
         }
     }
 
@@ -584,7 +641,7 @@ private:
         static const QStringList namen = spalten(
             "id,neinaus,Bezeichnung,Buchungsnr,Buchungstext,Besitzerindex,Lieferantindex,Mitarbeiterindex,"
             "pferdindex,Termin,Uhrzeit,Arbeitsdauer,mwst,Betrag,Waehrung,bezahltam,bezahltwie,papierkorb,nfibu,"
-            "prozentual,erstelltam,erstelltvon");
+            "prozentual,erstelltam,erstelltvon,nKonto");
         static const int produkte[] = {10, 11, 7};  // Huföl, Hufmineral, Hufpolster
         for (int woche = 102; woche >= 1; woche -= 2) {
             const double tag = m_heute - woche * 7 + 3;
@@ -598,7 +655,8 @@ private:
                   {m_belegE, beleg, m_belegE, QStringLiteral("E"), 1, m_belegE - 1});
             zeile(QStringLiteral("kasse"), namen,
                   {++m_kasseId, 0, QStringLiteral("Verkauf ") + u8(a.bezeichnung), beleg, QString(), k.id, 0, 1, 0,
-                   tag, 0.5, 0, satz, betrag, m_waehrung, tag, nZahlungsartBar, 0, 0, 0, tag, sErsteller});
+                   tag, 0.5, 0, satz, betrag, m_waehrung, tag, nZahlungsartBar, 0, 0, 0, tag, sErsteller,
+                   nAutomatikKonto});
             // Bought for the customer's horse: the entry names it, as the
             // dialog links the horse chosen.
             if (!k.pferde.empty())
@@ -845,6 +903,7 @@ private:
     double m_mwst1 = 19.0;
     double m_mwst2 = 7.0;
     QHash<int, QString> m_zahlungsarten;
+    QSet<int> m_barZahlungsarten;  // zzahlungsart.kasse: the kinds that count as cash
     QHash<int, QString> m_typTitel;  // zauftragstyp: the title a new order of the type gets
     int m_waehrung = 0;               // of new orders: 1 when the euro is the main currency
     bool m_bruttoAbrechnung = false;  // the settings' gross accounting: cash amounts are stored gross

@@ -40,9 +40,13 @@ void TFibuFensterTest::init()
     sFiBuSystem = QStringLiteral("DATEVCSV");
     RechInFiBu = KasseInFiBu = 1;
     RechNrAlpha = OPOSInFiBu = 0;
-    DBase->fuehreSqlAus(QStringLiteral(
-        "INSERT INTO kontenrahmen (nid, kontenrahmen, standardkonto, standardkonto2, standardkontobuchen, "
-        "standardkontokasse, BeraterEMail) VALUES (1, 'SKR03', 8400, 8300, 1200, 1000, 'berater@example.org')"));
+    // The demo's chart with the adviser's address, its orders and cash
+    // entries still without their accounts, as a company's before it bound
+    // them: the window lists them faulty until "alle Konten anbinden!".
+    DBase->fuehreSkriptAus(QStringLiteral(
+        "UPDATE kontenrahmen SET BeraterEMail = 'berater@example.org' WHERE nid <> 0;"
+        "UPDATE auftrag SET nkonto = NULL, nKonto2 = NULL;"
+        "UPDATE kasse SET nKonto = NULL;"));
 }
 
 void TFibuFensterTest::cleanup()

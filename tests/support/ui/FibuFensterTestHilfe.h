@@ -1,8 +1,8 @@
 #pragma once
 // The frame of the bookkeeping window's tests: a copy of the demo database
-// with a chart of accounts that names the tax adviser, DATEV-CSV as the
-// program, invoices and cash book handed on, and a fresh data folder holding
-// the main ini. A test class derives from TFibuFensterTest and adds its test
+// whose chart of accounts names the tax adviser and whose orders and cash
+// entries are not bound to accounts yet, DATEV-CSV as the program, invoices
+// and cash book handed on, and a fresh data folder holding the main ini. A test class derives from TFibuFensterTest and adds its test
 // slots.
 #include "FinanzFensterTestHilfe.h"
 #include "ufrmFiBu.h"
