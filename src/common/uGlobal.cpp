@@ -21,12 +21,6 @@ bool bDebug = false;
 QChar cSystemDezimaltrenner = QLatin1Char(',');
 int nZeilenHoehe = 17;
 
-int nDruckTyp = 0;
-int nDruckFormular = 0;
-QStringList lstDruckAuftraege;
-int nDruckAuftragIndex = 0;
-QString sDruckTitel;
-
 double MwSt = 0;
 double MwSt2 = 0;
 double Eurofaktor1 = 1.0;

@@ -31,13 +31,6 @@ extern bool bDebug;
 extern QChar cSystemDezimaltrenner;
 extern int nZeilenHoehe;       // list row height in pixels, scaled at start
 
-// --- Print requests (set by the caller of the print dialog) ---------------
-extern int nDruckTyp;
-extern int nDruckFormular;
-extern QStringList lstDruckAuftraege;
-extern int nDruckAuftragIndex;  // current entry of lstDruckAuftraege
-extern QString sDruckTitel;
-
 // --- Settings of the settings tables ---------------------------------------
 extern double MwSt;
 extern double MwSt2;

@@ -243,7 +243,6 @@ void TfrmKasse::druckeListe()
         zeigeInfo(_("Der Ausdruck ergibt nur eine leere Seite!"));
         return;
     }
-    sDruckTitel = formatiere(_("%s-Liste"), {_("Kassenbuch")});
     zeigeDruckDialog(anfrage, this);
 }
 
@@ -254,7 +253,6 @@ void TfrmKasse::druckeQuittung()
         zeigeInfo(_("Kein Eintrag gewählt."));
         return;
     }
-    sDruckTitel = _("Quittung");
     zeigeDruckDialog(anfrage, this);
 }
 

@@ -872,7 +872,6 @@ void TfrmKasseNeu::btnQuittungClick()
     // The dialog's list form is the cash book of the entry's day.
     if (std::optional<TKassenDruckDaten> tag = kassenbuchDesTages(*DBase, tagVon(dtp)))
         anfrage.listenDaten = std::make_shared<const TKassenDruckDaten>(std::move(*tag));
-    sDruckTitel = _("Quittung");
     zeigeDruckDialog(anfrage, this);
 }
 

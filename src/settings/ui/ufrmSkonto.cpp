@@ -36,7 +36,7 @@ QString skontoZahl(double wert)
 // A number typed into an edit; an empty edit is 0.
 double leseZahl(const QLineEdit* feld)
 {
-    return feld->text().trimmed().isEmpty() ? 0.0 : textZuZahl(feld->text());
+    return eingabeZuZahl(feld->text(), 0.0);
 }
 
 }  // namespace
