@@ -11,8 +11,6 @@
 #include "uSchema.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
 class TStilleDialoge : public TDialogDienst {
@@ -27,13 +25,6 @@ public:
     QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
     QString ordnerWaehlen(const QString&, const QString&) override { return {}; }
 };
-
-// The folder of this process's files.
-inline QString fuzzOrdner()
-{
-    static QTemporaryDir ordner;
-    return ordner.path() + QLatin1Char('/');
-}
 
 inline TDBase& fuzzDatenbank()
 {
@@ -52,11 +43,3 @@ inline TDBase& fuzzDatenbank()
     return *db;
 }
 
-// Writes the bytes into the process's one file of that name; its path.
-inline QString fuzzDatei(const QString& name, const QByteArray& inhalt)
-{
-    const QString pfad = fuzzOrdner() + name;
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size()) std::abort();
-    return pfad;
-}

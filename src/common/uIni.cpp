@@ -110,12 +110,29 @@ QString zusammen(const Zeilen& zeilen)
 }
 
 // A value is one line: line breaks inside it would become lines of their own.
+// They become blanks; escaping them would misread values of earlier files
+// such as the path C:\neu.
 QString alsEineZeile(QString wert)
 {
     wert.replace(QLatin1String("\r\n"), QLatin1String(" "));
     wert.replace(QLatin1Char('\n'), QLatin1Char(' '));
     wert.replace(QLatin1Char('\r'), QLatin1Char(' '));
     return wert;
+}
+
+// The value as written after "=": the reader drops blanks at both ends and
+// one pair of surrounding quotes, so a value that begins or ends with a
+// blank, or with the same quote at both ends, is put in double quotes, which
+// the reader drops again. Every other value stands as it is, as earlier
+// versions wrote it.
+QString alsWert(const QString& text)
+{
+    const QString wert = alsEineZeile(text);
+    if (wert.isEmpty()) return wert;
+    const QChar vorn = wert.front();
+    const bool inAnfz = wert.size() >= 2 && (vorn == QLatin1Char('"') || vorn == QLatin1Char('\'')) && wert.back() == vorn;
+    if (!vorn.isSpace() && !wert.back().isSpace() && !inAnfz) return wert;
+    return QLatin1Char('"') + wert + QLatin1Char('"');
 }
 
 struct Gelesen {
@@ -232,7 +249,7 @@ QStringList TIniDatei::schluessel(const QString& abschnitt) const
 
 void TIniDatei::schreibeText(const QString& abschnitt, const QString& schluessel, const QString& wert)
 {
-    aendere({Aenderung::Schreiben, abschnitt, schluessel, alsEineZeile(wert)});
+    aendere({Aenderung::Schreiben, abschnitt, schluessel, alsWert(wert)});
 }
 
 void TIniDatei::schreibeInt(const QString& abschnitt, const QString& schluessel, int wert)

@@ -6,7 +6,10 @@
 // in the file (comments, other sections, odd lines) is kept as it stands.
 //
 // Reading: UTF-8 when the bytes are valid UTF-8, else Windows-1252, so files
-// written by earlier versions keep their umlauts. Writing: UTF-8 with CR LF.
+// written by earlier versions keep their umlauts. Writing: UTF-8 with CR LF;
+// a value comes back as written (blanks at its ends, quotes, ";" and "="
+// included: one that the reader would trim or unquote is written in double
+// quotes), except that its line breaks become blanks.
 //
 // Changes are held in memory until speichere(); the destructor saves what is
 // still unsaved. speichere() reads the file once more and applies only this

@@ -12,6 +12,7 @@
 #include "uOrdner.h"
 #include "uRoheVerbindung.h"
 #include "uTranslate.h"
+#include "uWertGrenze.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -218,8 +219,8 @@ void TDBase::fuehreFormAus(const QByteArray& sql)
         m_anweisungen->gibZurueck(schluessel, st, false);
         return fuehreDirektAus(sql);
     }
-    bindeLiterale(st, form.werte);
-    const int schritt = sqlite3_step(st);
+    // A value the engine cannot take (longer than its limit) would run as NULL.
+    const int schritt = bindeLiterale(st, form.werte) == SQLITE_OK ? sqlite3_step(st) : SQLITE_ERROR;
     if (schritt != SQLITE_DONE) {
         const QString meldung =
             dbFehlerText(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), QString::fromUtf8(sql));
@@ -258,7 +259,7 @@ bool TDBase::fuehreSqlAus(const QString& sql)
     if (m_tiefe == 0) transaktion.emplace(*this);
     const QByteArray utf8 = sql.toUtf8();
     qsizetype genutzt = utf8.size();
-    fuehreDirektAus(utf8, &genutzt);
+    schreibeInDerWertGrenze(m_db, true, utf8, [&] { fuehreDirektAus(utf8, &genutzt); });
     // Only what ran: a second statement of the text was never executed here.
     const bool nurErste = !nurLeerOderKommentar(utf8.constData() + genutzt, utf8.constData() + utf8.size());
     schreibeJournal(nurErste ? QString::fromUtf8(utf8.constData(), genutzt) : sql);
@@ -274,7 +275,7 @@ void TDBase::fuehreAenderungAus(const QString& sql)
     if (m_journalAn && m_tiefe == 0) transaktion.emplace(*this);
     // The line is made once: the change runs as the replay will run it.
     const QByteArray zeile = journalZeile(sql).toUtf8();
-    fuehreFormAus(zeile);
+    schreibeInDerWertGrenze(m_db, m_journalAn, zeile, [&] { fuehreFormAus(zeile); });
     if (m_journalAn && !zeile.isEmpty()) haengeJournalAn(zeile + "\r\n");
     if (transaktion) transaktion->bestaetige();
 }
@@ -656,7 +657,8 @@ bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 
         }
         TTransaktion transaktion(*this);
         const QString reduziert = bildeAenderungsUpdate(tabelle, idSpalte, id);
-        fuehreDirektAus(sql.toUtf8());
+        const QByteArray utf8 = sql.toUtf8();
+        schreibeInDerWertGrenze(m_db, true, utf8, [&] { fuehreDirektAus(utf8); });
         schreibeJournal(reduziert);  // nothing when no column changed
         transaktion.bestaetige();
         return true;

@@ -502,8 +502,10 @@ struct TJournalErgebnis {
 };
 
 // The time one replayed line may take before it is stopped and counted as
-// failed, and the greatest length of a value it may make (16 MB, far above
-// notes and texts of 1 MB).
+// failed, and the greatest length in UTF-8 bytes of a value, and of a row,
+// it may make (16 MB, far above notes and texts of 1 MB). A journaled write
+// here keeps to the same length, or is refused (uWertGrenze.h), so that no
+// computer holds what the others cannot receive.
 extern int nJournalZeitGrenzeMs;  // 10000
 inline constexpr int kJournalWertGrenze = 16 * 1024 * 1024;
 

@@ -6,6 +6,7 @@
 #include "uIni.h"
 #include "uOrdner.h"
 #include "uTranslate.h"
+#include "uWertGrenze.h"
 
 namespace {
 
@@ -188,18 +189,24 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
     int id = 0;
     {
         TJournalAus aus(*this);
-        fuehreDirektAus(insertSql.toUtf8());
-        // An INSERT … SELECT that found nothing (or one that was ignored)
-        // leaves the row id of an earlier insert: numbering that row would
-        // change a record that is not ours. No row, no id, no journal lines.
-        if (anzahlGeaendert() == 0) {
+        const QByteArray utf8 = insertSql.toUtf8();
+        bool keineZeile = false;
+        schreibeInDerWertGrenze(m_db, journal, utf8, [&] {
+            fuehreDirektAus(utf8);
+            // An INSERT … SELECT that found nothing (or one that was ignored)
+            // leaves the row id of an earlier insert: numbering that row would
+            // change a record that is not ours. No row, no id, no journal lines.
+            keineZeile = anzahlGeaendert() == 0;
+            if (keineZeile) return;
+            const qint64 rowId = letzteRowId();
+            id = naechsteId(tabelle, idSpalte);
+            // Here the statement is the same for every row, and kept ready.
+            oeffneAbfrage(QStringLiteral("UPDATE %1 SET %2=?1 WHERE rowid=?2;").arg(tabelle, idSpalte), {id, rowId});
+        });
+        if (keineZeile) {
             transaktion.bestaetige();
             return 0;
         }
-        const qint64 rowId = letzteRowId();
-        id = naechsteId(tabelle, idSpalte);
-        // Here the statement is the same for every row, and kept ready.
-        oeffneAbfrage(QStringLiteral("UPDATE %1 SET %2=?1 WHERE rowid=?2;").arg(tabelle, idSpalte), {id, rowId});
     }
     // held back until the commit
     if (journal) schreibeJournalZeilen(insertSql, idUpdateZeile(tabelle, idSpalte, id));
@@ -234,7 +241,8 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
         // the counter back with it.
         id = naechsteId(tabelle, idSpalte);
         // Written as the journal line is, so its form is the one the replay finds.
-        fuehreFormAus(zeileMit('[' + idSpalte.toUtf8() + "], ", QByteArray::number(id) + ", "));
+        const QByteArray zeile = zeileMit('[' + idSpalte.toUtf8() + "], ", QByteArray::number(id) + ", ");
+        schreibeInDerWertGrenze(m_db, journal, zeile, [&] { fuehreFormAus(zeile); });
         // A row the table's conflict rule ignored: no row, no id, no journal lines.
         if (anzahlGeaendert() == 0) {
             gibIdZurueck(*this, tabelle, id);

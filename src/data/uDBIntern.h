@@ -104,8 +104,19 @@ struct TInsertForm {
 // `...` after the keyword stay in the text; never the replay's form.
 bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort = "VALUES",
                 bool alleDezimalen = false);
-// Binds the form's literals to the statement compiled from its text.
-void bindeLiterale(sqlite3_stmt* st, const std::vector<TLiteral>& werte);
+// Binds the form's literals to the statement compiled from its text. The
+// engine's code of the first literal it cannot take (SQLITE_TOOBIG for one
+// longer than its length limit), else SQLITE_OK. The parameter of a literal
+// not taken stays NULL: the statement must not run then.
+[[nodiscard]] int bindeLiterale(sqlite3_stmt* st, const std::vector<TLiteral>& werte);
+
+// A character of a word or name of SQL (letters, digits, "_", "$", and every
+// byte of a UTF-8 character beyond ASCII).
+bool istWortzeichen(char c);
+// Reads the quoted token at z[p] (', ", ` or [) with its doubled quotes
+// written once into *inhalt (when given); p ends behind it. False when it
+// does not end.
+bool liesZitat(const QByteArray& z, qsizetype& p, QByteArray* inhalt);
 
 // Whether only blanks, ";" and comments stand between p and ende (the rest of
 // a text after its first statement).

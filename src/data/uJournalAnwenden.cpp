@@ -10,6 +10,7 @@
 #include "uGlobal.h"
 #include "uJournalBenutzer.h"
 #include "uTranslate.h"
+#include "uWertGrenze.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,20 +157,16 @@ struct TAutorisiererWaechter {
 };
 
 // Bounds of one replayed line: a time limit (a progress handler interrupts
-// the statement) and a length limit of every value.
+// the statement) and the length limit of every value and row.
 struct TGrenzenWaechter {
     sqlite3* h;
-    int alteLaenge;
+    TWertGrenze laenge;
     std::chrono::steady_clock::time_point bis;
-    explicit TGrenzenWaechter(sqlite3* db) : h(db), alteLaenge(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kJournalWertGrenze))
+    explicit TGrenzenWaechter(sqlite3* db) : h(db), laenge(db)
     {
         sqlite3_progress_handler(h, 10000, &TGrenzenWaechter::abgelaufen, this);
     }
-    ~TGrenzenWaechter()
-    {
-        sqlite3_progress_handler(h, 0, nullptr, nullptr);
-        sqlite3_limit(h, SQLITE_LIMIT_LENGTH, alteLaenge);
-    }
+    ~TGrenzenWaechter() { sqlite3_progress_handler(h, 0, nullptr, nullptr); }
     void neueZeile() { bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(nJournalZeitGrenzeMs); }
     static int abgelaufen(void* w)
     {
@@ -207,6 +204,14 @@ struct TFrischeAnweisungen {
 
 const QByteArray kPlatzhalter = QByteArrayLiteral(" WHERE rowid=%d");
 
+// Why the engine refused a line (rc: the code of the call that failed).
+QString engineFehler(sqlite3* h, int rc)
+{
+    if (rc == SQLITE_TOOBIG)
+        return _("ein Wert oder der Datensatz ist länger als %1").arg(wertGrenzeText());
+    return QString::fromUtf8(sqlite3_errmsg(h));
+}
+
 QString meldungVerstoss(const QString& datei, const TJournalZeile& z, const QString& grund)
 {
     return _("Das Journal %1 wird nicht übernommen: seine Zeile %2 %3. Das Programm schreibt eine solche Zeile "
@@ -214,14 +219,13 @@ QString meldungVerstoss(const QString& datei, const TJournalZeile& z, const QStr
         .arg(QDir::toNativeSeparators(datei), QString::number(z.nr), grund, QString::fromUtf8(z.sql.left(120)));
 }
 
+}  // namespace
 
 bool istWortzeichen(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
 }
 
-// Reads a quoted token from z[p] (the quote) with doubled quotes inside;
-// p ends behind it. False when it does not end.
 bool liesZitat(const QByteArray& z, qsizetype& p, QByteArray* inhalt)
 {
     const char q = z[p] == '[' ? ']' : z[p];
@@ -241,8 +245,6 @@ bool liesZitat(const QByteArray& z, qsizetype& p, QByteArray* inhalt)
     }
     return false;
 }
-
-}  // namespace
 
 bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort, bool alleDezimalen)
 {
@@ -333,17 +335,22 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort,
     return !f.werte.empty() && f.werte.size() <= 999;
 }
 
-void bindeLiterale(sqlite3_stmt* st, const std::vector<TLiteral>& werte)
+int bindeLiterale(sqlite3_stmt* st, const std::vector<TLiteral>& werte)
 {
     for (size_t i = 0; i < werte.size(); ++i) {
         const TLiteral& w = werte[i];
         const int nr = int(i) + 1;
+        int rc = SQLITE_OK;
         switch (w.typ) {
-        case TLiteral::TTyp::Text: sqlite3_bind_text(st, nr, w.text.constData(), int(w.text.size()), SQLITE_STATIC); break;
-        case TLiteral::TTyp::Ganz: sqlite3_bind_int64(st, nr, w.ganz); break;
-        case TLiteral::TTyp::Real: sqlite3_bind_double(st, nr, w.real); break;
+        case TLiteral::TTyp::Text:
+            rc = sqlite3_bind_text64(st, nr, w.text.constData(), sqlite3_uint64(w.text.size()), SQLITE_STATIC, SQLITE_UTF8);
+            break;
+        case TLiteral::TTyp::Ganz: rc = sqlite3_bind_int64(st, nr, w.ganz); break;
+        case TLiteral::TTyp::Real: rc = sqlite3_bind_double(st, nr, w.real); break;
         }
+        if (rc != SQLITE_OK) return rc;
     }
+    return SQLITE_OK;
 }
 
 namespace {
@@ -470,16 +477,17 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
                 }
                 int rc = SQLITE_OK;
                 if (form) {
-                    bindeLiterale(form, insert.werte);
-                    rc = sqlite3_step(form);
+                    // A value that cannot be bound would run as NULL: the line fails instead.
+                    rc = bindeLiterale(form, insert.werte);
+                    if (rc == SQLITE_OK) rc = sqlite3_step(form);
                     if (rc == SQLITE_INTERRUPT)
                         fehler = _("die Zeile hat die Zeitgrenze überschritten");
                     else if (rc != SQLITE_DONE)
-                        fehler = QString::fromUtf8(sqlite3_errmsg(h));
+                        fehler = engineFehler(h, rc);
                     sqlite3_reset(form);
                     sqlite3_clear_bindings(form);
                 } else if ((rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, &rest)) != SQLITE_OK) {
-                    fehler = QString::fromUtf8(sqlite3_errmsg(h));
+                    fehler = engineFehler(h, rc);
                 } else if (!st) {
                     fehler = QStringLiteral("Could not prepare SQL statement");
                 } else if (!nurLeerOderKommentar(rest, text.constData() + text.size())) {
@@ -492,7 +500,7 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
                     if (rc == SQLITE_INTERRUPT)
                         fehler = _("die Zeile hat die Zeitgrenze überschritten");
                     else if (rc != SQLITE_DONE)
-                        fehler = QString::fromUtf8(sqlite3_errmsg(h));
+                        fehler = engineFehler(h, rc);
                 }
                 if (st) sqlite3_finalize(st);
                 // Nothing of a journal that tried to read a secret or to

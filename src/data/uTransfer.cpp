@@ -820,20 +820,11 @@ TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool 
     bool angenommen = false;
     const QString stempel = dateiZeitstempel();
     for (const QString& pfad : reihe) {
-        const TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto);
-        if (e.abgelehnt && e.unsigniert && hauptkonto) {
-            // The main account decides on each unsigned journal by itself.
-            const TJournalAbgleich zweiter = uebernehmeFremdesJournal(db, pfad, hauptkonto, fragen);
-            if (zweiter.abgelehnt) {
-                ergebnis.fehler(zweiter.meldung);
-                continue;
-            }
-            summe.anzahl += zweiter.anzahl;
-            summe.fehler += zweiter.fehler;
-            summe.ohneNummern = summe.ohneNummern || zweiter.ohneNummern;
-            angenommen = true;
-            continue;
-        }
+        TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto);
+        // The main account decides on each unsigned journal by itself; one it
+        // takes is counted and logged like any other, one refused all the
+        // same (declined, or taken once before) is reported like any refusal.
+        if (e.abgelehnt && e.unsigniert && hauptkonto) e = uebernehmeFremdesJournal(db, pfad, hauptkonto, fragen);
         if (e.abgelehnt) {
             if (luecke && !e.unsigniert) *luecke = true;
             ablehnungen << e.meldung;
@@ -847,6 +838,8 @@ TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool 
         summe.anzahl += e.anzahl;
         summe.fehler += e.fehler;
         summe.schonVorhanden += e.schonVorhanden;
+        summe.unsigniert = summe.unsigniert || e.unsigniert;
+        summe.ohneNummern = summe.ohneNummern || e.ohneNummern;
         summe.fehlerTexte += e.fehlerTexte;
         if (!e.fehlerDatei.isEmpty()) summe.fehlerDatei = e.fehlerDatei;
         angenommen = true;

@@ -153,6 +153,54 @@ private Q_SLOTS:
         QCOMPARE(ini.liesFloat("C", "f", 0), 1.5);
     }
 
+    // A value comes back exactly as written, in memory and from the file;
+    // only its line breaks become blanks. One the reader would trim or
+    // unquote stands in double quotes, every other as earlier versions
+    // wrote it.
+    void werteKommenZurueck_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("zurueck");
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::newRow("Blank am Ende") << "x y " << "x y " << QByteArray("k=\"x y \"");
+        QTest::newRow("Blank am Anfang") << " x" << " x" << QByteArray("k=\" x\"");
+        QTest::newRow("nur Blanks") << "   " << "   " << QByteArray("k=\"   \"");
+        QTest::newRow("Tabulator am Ende") << "x\t" << "x\t" << QByteArray("k=\"x\t\"");
+        QTest::newRow("geschütztes Blank am Ende") << QStringLiteral("x\u00A0") << QStringLiteral("x\u00A0")
+                                                   << QByteArray("k=\"x\xc2\xa0\"");
+        QTest::newRow("Semikolon") << "a;b" << "a;b" << QByteArray("k=a;b");
+        QTest::newRow("Semikolon vorn") << ";a" << ";a" << QByteArray("k=;a");
+        QTest::newRow("Gleichheitszeichen") << "=a=b" << "=a=b" << QByteArray("k==a=b");
+        QTest::newRow("in Anführungszeichen") << "\"x\"" << "\"x\"" << QByteArray("k=\"\"x\"\"");
+        QTest::newRow("in einfachen Anführungszeichen") << "'x'" << "'x'" << QByteArray("k=\"'x'\"");
+        QTest::newRow("zwei Anführungszeichen") << "\"\"" << "\"\"" << QByteArray("k=\"\"\"\"");
+        QTest::newRow("ein Anführungszeichen") << "\"" << "\"" << QByteArray("k=\"");
+        QTest::newRow("Anführungszeichen vorn") << "\"x" << "\"x" << QByteArray("k=\"x");
+        QTest::newRow("verschiedene Anführungszeichen") << "\"x'" << "\"x'" << QByteArray("k=\"x'");
+        QTest::newRow("Anführungszeichen und Blank") << " \"x\" " << " \"x\" " << QByteArray("k=\" \"x\" \"");
+        QTest::newRow("Zeilenumbrüche werden Blanks") << "a\r\nb\nc\rd" << "a b c d" << QByteArray("k=a b c d");
+        QTest::newRow("Zeilenumbruch am Ende") << "a\n" << "a " << QByteArray("k=\"a \"");
+        QTest::newRow("Pfad mit Backslash") << "C:\\neu\\tab" << "C:\\neu\\tab" << QByteArray("k=C:\\neu\\tab");
+        QTest::newRow("Klammern") << "[A]" << "[A]" << QByteArray("k=[A]");
+        QTest::newRow("leer") << "" << "" << QByteArray("k=");
+    }
+    void werteKommenZurueck()
+    {
+        QFETCH(QString, wert);
+        QFETCH(QString, zurueck);
+        QFETCH(QByteArray, zeile);
+        const QString datei = pfad("werte.ini");
+        QFile::remove(datei);
+        {
+            TIniDatei ini(datei);
+            ini.schreibeText("A", "k", wert);
+            QCOMPARE(ini.liesText("A", "k"), zurueck);
+            QVERIFY(ini.speichere());
+        }
+        QCOMPARE(liesDatei(datei), "[A]\r\n" + zeile + "\r\n");
+        QCOMPARE(TIniDatei(datei).liesText("A", "k"), zurueck);
+    }
+
     void abschnittUndSchluesselLoeschen()
     {
         schreibeDatei(pfad("loeschen.ini"),

@@ -219,6 +219,45 @@ private Q_SLOTS:
         QCOMPARE(zahl(*b.db, QStringLiteral("SELECT count(*) FROM kennwort")), 0);
     }
 
+    // An unsigned journal taken from the stick under the main account: the
+    // message says it came without a signature and will not be taken twice,
+    // names the file of its failed line, and the journal is logged. Offered
+    // again, it is refused, and nothing says it was taken.
+    void ohneSignaturZweimalVomStick()
+    {
+        a.neuerKunde(QStringLiteral("Ohne"));
+        schreibeDatei(stick + QStringLiteral("/a.sql"), liesDatei(a.journal()) + "UPDATE gibtsnicht SET x=1;\r\n");
+        {
+            TIniDatei ini(stick + QStringLiteral("/__usb_stick.ini"));
+            ini.schreibeText(QStringLiteral("Journal"), QStringLiteral("datei"), QStringLiteral("a.sql"));
+        }
+        auto& erstes = installiereTestDialoge();
+        erstes.antworten.enqueue(TAntwort::Ja);
+        QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, true, nullptr, &dialogTransferFragen())));
+        const QString text = textTransfer(erstes);
+        const QString fehlerDatei = QDir::toNativeSeparators(stick + QStringLiteral("/a_fehler.sql"));
+        QVERIFY2(text.contains(QStringLiteral("Fertig! 2 Änderungen aus Journal übernommen.")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Das Journal trägt keine Signatur")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("keine Zeilennummern")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("1 Zeilen konnten nicht übernommen werden; sie stehen in der Datei %1:\n"
+                                              "Zeile 4: ")
+                                   .arg(fehlerDatei)),
+                 qPrintable(text));
+        QVERIFY(liesDatei(fehlerDatei).contains("UPDATE gibtsnicht SET x=1;"));
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Ohne")});
+        const TIniDatei log(b.journalOrdner() + QStringLiteral("/journal.ini"));
+        QCOMPARE(log.schluessel(QStringLiteral("From_Stick")).size(), 1);
+
+        auto& zweites = installiereTestDialoge();
+        zweites.antworten.enqueue(TAntwort::Ja);
+        QVERIFY(!zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, true, nullptr, &dialogTransferFragen())));
+        const QString nochmal = textTransfer(zweites);
+        QVERIFY2(nochmal.contains(QStringLiteral("ohne Signatur wurde hier schon einmal übernommen")), qPrintable(nochmal));
+        QVERIFY2(!nochmal.contains(QStringLiteral("Fertig!")), qPrintable(nochmal));
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Ohne")});
+        QCOMPARE(TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).schluessel(QStringLiteral("From_Stick")).size(), 1);
+    }
+
     // A transfer shows nothing itself: its outcome and messages come back in
     // the result, each of its kind, for the command to show.
     void ergebnisStattDialog()
