@@ -6,8 +6,6 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -274,10 +272,17 @@ TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktu
     int ueberspringen = 0;
     int vorige = -1;               // the row the record before made
     const auto passtNicht = [&](int zeile, const TSatz& satz) {
+        // When not even the first record fits, the file is of another kind
+        // altogether, not a file of this bank with one broken line.
+        const bool keinerPasst = auszug.zeilen.isEmpty() && auszug.fehler.isEmpty();
         return abgelehnt(formatiere(
-            _("%s, Zeile %d: %d Felder, die Strukturdatei nennt %d. Die Strukturdatei passt nicht zu dieser Datei "
-              "(ein Betrag mit dem Feldtrenner ohne Anführungszeichen, eine abgeschnittene Zeile?); die Datei wird "
-              "nicht gelesen."),
+            keinerPasst
+                ? _("%s, Zeile %d: Die Datei ist weder eine MT940-Datei (deren erste Zeile mit „:20:“ beginnt) noch "
+                    "eine Textdatei, wie die gewählte Strukturdatei sie beschreibt (%d Felder, die Strukturdatei nennt "
+                    "%d). Wählen Sie die Strukturdatei der Bank, von der die Datei stammt. Die Datei wird nicht gelesen.")
+                : _("%s, Zeile %d: %d Felder, die Strukturdatei nennt %d. Die Strukturdatei passt nicht zu dieser Datei "
+                    "(ein Betrag mit dem Feldtrenner ohne Anführungszeichen, eine abgeschnittene Zeile?); die Datei wird "
+                    "nicht gelesen."),
             {datei, zeile, int(satz.felder.size()), struktur.anzFelder}));
     };
     while (pos < inhalt.size()) {
@@ -326,19 +331,6 @@ TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktu
     if (auszug.zeilen.isEmpty() && auszug.fehler.isEmpty())
         return abgelehnt(keineKontoauszuege(datei));
     return auszug;
-}
-
-std::optional<TKontoauszug> leseKontoauszugDatei(const QString& pfad, const THBCIDaten& struktur)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return leseKontoauszug(datei.readAll(), struktur, pfad);
-}
-
-bool istMT940Datei(const QString& pfad)
-{
-    return QFileInfo(pfad).fileName().endsWith(QLatin1String(".mt940"), Qt::CaseSensitive);
 }
 
 QString kuerzeLeerraum(const QString& text)
