@@ -527,6 +527,8 @@ private Q_SLOTS:
         m_dialoge->meldungen.clear();
         QVERIFY(!f->ladeBuchungsdatei(pfad));
         QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
+        // No header of the file before is left over the empty list.
+        QCOMPARE(f->lstvBuchungen->columnCount(), 1);
         pruefeAbgelehnt(f, pfad, meldung, vorher);
     }
 

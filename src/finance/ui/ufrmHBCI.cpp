@@ -413,6 +413,8 @@ void TfrmHBCI::zeigeBuchungen()
     for (int s = 0; s < lstvBuchungen->columnCount(); ++s)
         bisher << lstvBuchungen->headerItem()->text(s);
     const bool neueSpalten = bisher != kopf;
+    // Fewer labels than columns would leave the headers of the file before.
+    lstvBuchungen->setColumnCount(int(kopf.size()));
     lstvBuchungen->setHeaderLabels(kopf);
     for (int i = 0; i < m_auszug.zeilen.size(); ++i) {
         const TAuszugsZeile& z = m_auszug.zeilen.at(i);
