@@ -47,13 +47,6 @@ std::optional<TCamt> camtAuszug(const QByteArray& inhalt)
     return TCamt{QString::fromLatin1(inhalt.mid(camt, 8)), int(inhalt.left(dokument).count('\n')) + 1};
 }
 
-TKontoauszug abgelehnt(const QString& text)
-{
-    TKontoauszug a;
-    a.abgelehnt = text;
-    return a;
-}
-
 }  // namespace
 
 bool istMT940(const QByteArray& inhalt)
@@ -66,19 +59,21 @@ bool istMT940(const QByteArray& inhalt)
 TKontoauszug leseBankAuszug(const QByteArray& inhalt, const TBankStruktur& struktur, const QString& datei)
 {
     if (const QString grund = keinText(inhalt, datei); !grund.isEmpty())
-        return abgelehnt(grund);
+        return abgelehnterAuszug(grund);
     if (istMT940(inhalt))
         return leseMT940(inhalt, datei);
     if (const std::optional<TCamt> camt = camtAuszug(inhalt))
-        return abgelehnt(formatiere(_("%s, Zeile %d: Die Datei ist ein Kontoauszug im camt-Format (XML, %s). Dieses "
-                                      "Format liest das Programm nicht: laden Sie den Auszug bei Ihrer Bank als "
-                                      "MT940-Datei (.sta oder .mt940) oder als CSV-Datei herunter."),
-                                    {datei, camt->zeile, camt->format}));
+        return abgelehnterAuszug(
+            formatiere(_("%s, Zeile %d: Die Datei ist ein Kontoauszug im camt-Format (XML, %s). Dieses Format liest das "
+                         "Programm nicht: laden Sie den Auszug bei Ihrer Bank als MT940-Datei (.sta oder .mt940) oder "
+                         "als CSV-Datei herunter."),
+                       {datei, camt->zeile, camt->format}));
     if (!struktur.nutzbar())
-        return abgelehnt(formatiere(_("%s ist keine MT940-Datei (ihre erste Zeile beginnt nicht mit „:20:“ oder „{1:“); "
-                                      "Textdateien liest das Programm nach der Strukturdatei. Bitte wählen Sie zuerst "
-                                      "eine verwendbare Strukturdatei."),
-                                    {datei}));
+        return abgelehnterAuszug(
+            formatiere(_("%s ist keine MT940-Datei (ihre erste Zeile beginnt nicht mit „:20:“ oder „{1:“); Textdateien "
+                         "liest das Programm nach der Strukturdatei. Bitte wählen Sie zuerst eine verwendbare "
+                         "Strukturdatei."),
+                       {datei}));
     return leseKontoauszug(inhalt, struktur.daten, datei);
 }
 

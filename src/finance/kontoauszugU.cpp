@@ -233,13 +233,6 @@ void setzeFort(TAuszugsZeile& z, const TLeser& l, const TSatz& satz)
     z.verwendung = feld;
 }
 
-TKontoauszug abgelehnt(const QString& text)
-{
-    TKontoauszug a;
-    a.abgelehnt = text;
-    return a;
-}
-
 }  // namespace
 
 QString zeilenHash(const QByteArray& bytes)
@@ -250,7 +243,7 @@ QString zeilenHash(const QByteArray& bytes)
 TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktur, const QString& datei)
 {
     if (const QString grund = keinText(inhalt, datei); !grund.isEmpty())
-        return abgelehnt(grund);
+        return abgelehnterAuszug(grund);
     TKontoauszug auszug;
     const bool utf8 = istGueltigesUtf8(inhalt.constData(), inhalt.size());
     TLeser l{inhalt, struktur, utf8, {}, {}};
@@ -275,7 +268,7 @@ TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktu
         // When not even the first record fits, the file is of another kind
         // altogether, not a file of this bank with one broken line.
         const bool keinerPasst = auszug.zeilen.isEmpty() && auszug.fehler.isEmpty();
-        return abgelehnt(formatiere(
+        return abgelehnterAuszug(formatiere(
             keinerPasst
                 ? _("%s, Zeile %d: Die Datei ist weder eine MT940-Datei (deren erste Zeile mit „:20:“ beginnt) noch "
                     "eine Textdatei, wie die gewählte Strukturdatei sie beschreibt (%d Felder, die Strukturdatei nennt "
@@ -329,7 +322,7 @@ TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktu
         vorige = fuegeZeileHinzu(auszug, l, satz, zeile) ? int(auszug.zeilen.size()) - 1 : -1;
     }
     if (auszug.zeilen.isEmpty() && auszug.fehler.isEmpty())
-        return abgelehnt(keineKontoauszuege(datei));
+        return abgelehnterAuszug(keineKontoauszuege(datei));
     return auszug;
 }
 
@@ -385,6 +378,13 @@ QString keinText(const QByteArray& inhalt, const QString& datei)
 QString keineKontoauszuege(const QString& datei)
 {
     return formatiere(_("keine Kontoauszüge in %s"), {datei});
+}
+
+TKontoauszug abgelehnterAuszug(const QString& meldung)
+{
+    TKontoauszug a;
+    a.abgelehnt = meldung;
+    return a;
 }
 
 QString zitat(const QString& text)

@@ -94,5 +94,7 @@ QString kuerzeLeerraum(const QString& text);
 QString keinText(const QByteArray& inhalt, const QString& datei);
 // The message for a file without a single statement row.
 QString keineKontoauszuege(const QString& datei);
+// A statement of which nothing is read, with the message saying why.
+TKontoauszug abgelehnterAuszug(const QString& meldung);
 // A text of the file as a message quotes it: at most 60 characters.
 QString zitat(const QString& text);
