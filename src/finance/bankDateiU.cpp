@@ -8,16 +8,14 @@
 
 namespace {
 
-// The first line that holds more than blanks, and its number (from 1).
-QByteArray ersteZeile(const QByteArray& inhalt, int& nr)
+// The first line that holds more than blanks.
+QByteArray ersteZeile(const QByteArray& inhalt)
 {
-    nr = 0;
     qsizetype pos = 0;
     while (pos < inhalt.size()) {
         qsizetype ende = pos;
         while (ende < inhalt.size() && inhalt.at(ende) != '\r' && inhalt.at(ende) != '\n')
             ++ende;
-        ++nr;
         const QByteArray zeile = inhalt.mid(pos, ende - pos);
         if (!zeile.trimmed().isEmpty())
             return zeile;
@@ -39,10 +37,9 @@ struct TCamt {
 
 std::optional<TCamt> camtAuszug(const QByteArray& inhalt)
 {
-    int nr = 0;
     const qsizetype dokument = inhalt.indexOf("<Document");
     const qsizetype camt = inhalt.indexOf("camt.0");
-    if (!ersteZeile(inhalt, nr).trimmed().startsWith('<') || dokument < 0 || camt < 0)
+    if (!ersteZeile(inhalt).trimmed().startsWith('<') || dokument < 0 || camt < 0)
         return std::nullopt;
     return TCamt{QString::fromLatin1(inhalt.mid(camt, 8)), int(inhalt.left(dokument).count('\n')) + 1};
 }
@@ -51,8 +48,7 @@ std::optional<TCamt> camtAuszug(const QByteArray& inhalt)
 
 bool istMT940(const QByteArray& inhalt)
 {
-    int nr = 0;
-    const QByteArray zeile = ersteZeile(inhalt, nr);
+    const QByteArray zeile = ersteZeile(inhalt);
     return zeile.startsWith(":20:") || zeile.startsWith("{1:");
 }
 
