@@ -1,11 +1,12 @@
 // The readers of bank statement files: delimited files by a structure and
-// MT940 files. The first byte chooses the reader and, for delimited files,
-// the separator (";", tab, or "," with the amounts in quotes since their
-// decimal comma is the separator too), the decimal and thousands separators,
-// the title line and the cut texts of the structure; the second byte the
-// field count and the field of the amount.
+// MT940 files. The first byte chooses the reader (MT940, the window's choice
+// by content, or the delimited reader) and, for delimited files, the
+// separator (";", tab, or "," with the amounts in quotes since their decimal
+// comma is the separator too), the decimal and thousands separators, the
+// title line and the cut texts of the structure; the second byte the field
+// count and the field of the amount.
 #include "FuzzHilfe.h"
-#include "kontoauszugU.h"
+#include "bankDateiU.h"
 #include "mt940U.h"
 #include "zahlungsAbgleichU.h"
 
@@ -22,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         auszug = leseMT940(roh);
     } else {
         static const char trenner[] = {';', '\t', ',', ','};
-        THBCIDaten s;
+        TBankStruktur struktur;
+        struktur.vorhanden = true;
+        THBCIDaten& s = struktur.daten;
         s.anzFelder = 1 + (felder & 15);
         s.trennzeichen = QLatin1Char(trenner[(wahl >> 1) & 3]);
         s.dezimaltrenner = QLatin1Char((wahl & 8) ? ',' : '.');
@@ -37,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         s.fInfo = 3;
         s.fHaben = 1 + (felder >> 4) % 8;
         s.formatDatum = (wahl & 32) ? QStringLiteral("dd.mm.yy") : QString();
-        auszug = leseKontoauszug(roh, s);
+        auszug = (wahl & 64) ? leseBankAuszug(roh, struktur) : leseKontoauszug(roh, s);
     }
     // What was read goes on into the matching, as in the window.
     QVector<TOffeneRechnung> rechnungen(2);

@@ -6,8 +6,6 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -235,13 +233,6 @@ void setzeFort(TAuszugsZeile& z, const TLeser& l, const TSatz& satz)
     z.verwendung = feld;
 }
 
-TKontoauszug abgelehnt(const QString& text)
-{
-    TKontoauszug a;
-    a.abgelehnt = text;
-    return a;
-}
-
 }  // namespace
 
 QString zeilenHash(const QByteArray& bytes)
@@ -252,7 +243,7 @@ QString zeilenHash(const QByteArray& bytes)
 TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktur, const QString& datei)
 {
     if (const QString grund = keinText(inhalt, datei); !grund.isEmpty())
-        return abgelehnt(grund);
+        return abgelehnterAuszug(grund);
     TKontoauszug auszug;
     const bool utf8 = istGueltigesUtf8(inhalt.constData(), inhalt.size());
     TLeser l{inhalt, struktur, utf8, {}, {}};
@@ -274,10 +265,17 @@ TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktu
     int ueberspringen = 0;
     int vorige = -1;               // the row the record before made
     const auto passtNicht = [&](int zeile, const TSatz& satz) {
-        return abgelehnt(formatiere(
-            _("%s, Zeile %d: %d Felder, die Strukturdatei nennt %d. Die Strukturdatei passt nicht zu dieser Datei "
-              "(ein Betrag mit dem Feldtrenner ohne Anführungszeichen, eine abgeschnittene Zeile?); die Datei wird "
-              "nicht gelesen."),
+        // When not even the first record fits, the file is of another kind
+        // altogether, not a file of this bank with one broken line.
+        const bool keinerPasst = auszug.zeilen.isEmpty() && auszug.fehler.isEmpty();
+        return abgelehnterAuszug(formatiere(
+            keinerPasst
+                ? _("%s, Zeile %d: Die Datei ist weder eine MT940-Datei (deren erste Zeile mit „:20:“ beginnt) noch "
+                    "eine Textdatei, wie die gewählte Strukturdatei sie beschreibt (%d Felder, die Strukturdatei nennt "
+                    "%d). Wählen Sie die Strukturdatei der Bank, von der die Datei stammt. Die Datei wird nicht gelesen.")
+                : _("%s, Zeile %d: %d Felder, die Strukturdatei nennt %d. Die Strukturdatei passt nicht zu dieser Datei "
+                    "(ein Betrag mit dem Feldtrenner ohne Anführungszeichen, eine abgeschnittene Zeile?); die Datei wird "
+                    "nicht gelesen."),
             {datei, zeile, int(satz.felder.size()), struktur.anzFelder}));
     };
     while (pos < inhalt.size()) {
@@ -324,21 +322,8 @@ TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktu
         vorige = fuegeZeileHinzu(auszug, l, satz, zeile) ? int(auszug.zeilen.size()) - 1 : -1;
     }
     if (auszug.zeilen.isEmpty() && auszug.fehler.isEmpty())
-        return abgelehnt(keineKontoauszuege(datei));
+        return abgelehnterAuszug(keineKontoauszuege(datei));
     return auszug;
-}
-
-std::optional<TKontoauszug> leseKontoauszugDatei(const QString& pfad, const THBCIDaten& struktur)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return leseKontoauszug(datei.readAll(), struktur, pfad);
-}
-
-bool istMT940Datei(const QString& pfad)
-{
-    return QFileInfo(pfad).fileName().endsWith(QLatin1String(".mt940"), Qt::CaseSensitive);
 }
 
 QString kuerzeLeerraum(const QString& text)
@@ -393,6 +378,13 @@ QString keinText(const QByteArray& inhalt, const QString& datei)
 QString keineKontoauszuege(const QString& datei)
 {
     return formatiere(_("keine Kontoauszüge in %s"), {datei});
+}
+
+TKontoauszug abgelehnterAuszug(const QString& meldung)
+{
+    TKontoauszug a;
+    a.abgelehnt = meldung;
+    return a;
 }
 
 QString zitat(const QString& text)

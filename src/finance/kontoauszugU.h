@@ -25,7 +25,10 @@
 //    fields (empty fields after them are allowed, as a closing separator
 //    leaves one): a record of other shape means the structure does not fit
 //    the file (an amount with the separator in it and no quotes, a line cut
-//    off), and the file is refused naming that line;
+//    off), and the file is refused naming that line; when already the first
+//    record does not fit, the message says that the file is neither MT940
+//    nor a file of this structure (files come here only when their content
+//    is no MT940, bankDateiU.h);
 //  - the amount is field f_haben, the date field f_buchungsdatum, read with
 //    the structure's separators and date mask; a record whose amount or date
 //    cannot be read is reported with its line and left out.
@@ -82,11 +85,6 @@ QString zeilenHash(const QByteArray& bytes);
 // The statement in the bytes of a delimited file, read by a usable
 // structure; datei names the file in the messages.
 TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktur, const QString& datei = {});
-// The same for a file; nullopt when it does not exist or cannot be read.
-std::optional<TKontoauszug> leseKontoauszugDatei(const QString& pfad, const THBCIDaten& struktur);
-
-// Whether the file is read as MT940: its extension is exactly ".mt940".
-bool istMT940Datei(const QString& pfad);
 
 // Runs of more than two blanks cut to two, as the window shows field texts.
 QString kuerzeLeerraum(const QString& text);
@@ -96,5 +94,7 @@ QString kuerzeLeerraum(const QString& text);
 QString keinText(const QByteArray& inhalt, const QString& datei);
 // The message for a file without a single statement row.
 QString keineKontoauszuege(const QString& datei);
+// A statement of which nothing is read, with the message saying why.
+TKontoauszug abgelehnterAuszug(const QString& meldung);
 // A text of the file as a message quotes it: at most 60 characters.
 QString zitat(const QString& text);

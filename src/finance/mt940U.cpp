@@ -5,8 +5,9 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QFile>
+#include <QtNumeric>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -28,7 +29,8 @@ struct TAuszug {
     int zeile = 0;                 // line of its first tag
     QByteArray referenz, konto, kontoRoh, nummer;
     QByteArray anfang, schluss, valuta;
-    bool hatSchluss = false;
+    int anfangZeile = 0;           // line of :60F:/:60M:; 0 while there is none
+    int schlussZeile = 0;          // line of :62F:/:62M:; 0 while there is none
     QVector<TUmsatz> umsaetze;
 };
 
@@ -114,16 +116,26 @@ struct TBuchungsZeile {
     QDate valuta;
     TCent betrag = 0;
     QByteArray bankreferenz;
+    QString fehler;                // why the line does not fit the grammar; empty when read
 };
 
-std::optional<TBuchungsZeile> lese61(const QByteArray& inhalt)
+bool alphanumerisch(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+TBuchungsZeile lese61(const QByteArray& inhalt)
 {
     TBuchungsZeile b;
+    const auto fehler = [&](const QString& grund) {
+        b.fehler = grund;
+        return b;
+    };
     const qsizetype zeilenEnde = inhalt.indexOf('\n');
     const QByteArray s = zeilenEnde < 0 ? inhalt : inhalt.left(zeilenEnde);
     b.valuta = datumJJMMTT(s, 0);
     if (!b.valuta.isValid())
-        return std::nullopt;
+        return fehler(_("sie beginnt nicht mit dem Valutadatum JJMMTT"));
     qsizetype i = ziffern(s, 6, 4) ? 10 : 6;
     bool negativ = false;
     if (s.mid(i, 2) == "RC" || s.mid(i, 2) == "RD") {
@@ -133,7 +145,7 @@ std::optional<TBuchungsZeile> lese61(const QByteArray& inhalt)
         negativ = s.at(i) == 'D';
         i += 1;
     } else {
-        return std::nullopt;
+        return fehler(_("nach dem Datum steht nicht C, D, RC oder RD"));
     }
     if (i < s.size() && std::isalpha(static_cast<unsigned char>(s.at(i))))
         ++i;  // the funds code, the third letter of the currency
@@ -144,10 +156,23 @@ std::optional<TBuchungsZeile> lese61(const QByteArray& inhalt)
     while (imBetrag(i))
         ++i;
     if (i - anfang > 15)
-        return std::nullopt;
-    const std::optional<TCent> betrag = swiftBetrag(s.mid(anfang, i - anfang));
-    if (!betrag || i == anfang)
-        return std::nullopt;
+        return fehler(_("der Betrag hat mehr als 15 Zeichen"));
+    const QByteArray betragText = s.mid(anfang, i - anfang);
+    const std::optional<TCent> betrag = swiftBetrag(betragText);
+    if (!betrag)
+        return fehler(_("der Betrag fehlt oder ist keine Zahl mit Dezimalkomma"));
+    // The transaction type follows the amount at once: "N", "F" or "S" and
+    // three letters or digits. Anything else means the amount was not read
+    // whole ("1.428,00" would be read as 1 and "65.50" as 65).
+    const QByteArray art = s.mid(i, 4);
+    if (art.size() < 4 || (art.at(0) != 'N' && art.at(0) != 'F' && art.at(0) != 'S') ||
+        !std::all_of(art.cbegin() + 1, art.cend(), alphanumerisch))
+        return fehler(art.isEmpty() ? formatiere(_("nach dem Betrag „%s“ fehlt die Buchungsart (N, F oder S und drei "
+                                                   "Zeichen)"),
+                                                 {QString::fromLatin1(betragText)})
+                                    : formatiere(_("nach dem Betrag „%s“ folgt „%s“ statt der Buchungsart (N, F oder S "
+                                                   "und drei Zeichen)"),
+                                                 {QString::fromLatin1(betragText), cp1252ZuText(art)}));
     b.betrag = negativ ? -*betrag : *betrag;
     const qsizetype doppel = s.indexOf("//", i);
     if (doppel >= 0)
@@ -237,6 +262,21 @@ TText86 lese86(const QVector<QByteArray>& zeilen)
     return t;
 }
 
+// A line that looks like a tag which lost a colon ("61:…", ":61 …"). Within
+// a :61: or :86: field it would be read as text of the transaction before and
+// its own transaction would vanish.
+bool wieTagOhneDoppelpunkt(const QByteArray& zeile)
+{
+    if (ziffern(zeile, 0, 2) && zeile.size() > 2 && zeile.at(2) == ':')
+        return true;
+    if (!zeile.startsWith(':'))
+        return false;
+    qsizetype i = 1;
+    while (ziffern(zeile, i, 1))
+        ++i;
+    return i > 1 && i < zeile.size() && zeile.at(i) == ' ';
+}
+
 class TMT940Leser {
 public:
     TMT940Leser(const QByteArray& inhalt, const QString& datei)
@@ -251,8 +291,9 @@ public:
         for (const TRohZeile& z : m_zeilen)
             if (!liesZeile(z))
                 return abgelehnt(m_abgelehnt);
-        schliesseAuszug();
-        if (m_auszug.zeilen.isEmpty() && m_auszug.fehler.isEmpty())
+        if (!schliesseAuszug())
+            return abgelehnt(m_abgelehnt);
+        if (m_auszug.zeilen.isEmpty())
             return abgelehnt(keineKontoauszuege(m_datei));
         return std::move(m_auszug);
     }
@@ -269,41 +310,53 @@ private:
         return a;
     }
 
+    // Always false: the file is refused with the message.
+    bool lehneAb(const QString& meldung)
+    {
+        m_abgelehnt = meldung;
+        return false;
+    }
+
+    // The statement as messages name it: its number (:28C:), else its reference.
+    QString auszugsName() const { return text(m_akt.nummer.isEmpty() ? m_akt.referenz : m_akt.nummer); }
+
     // False when the line stops the read (m_abgelehnt says why).
     bool liesZeile(const TRohZeile& z)
     {
         const QByteArray& b = z.bytes;
         if (b.startsWith('{'))
             return true;
-        if (b.trimmed() == "-" || b.startsWith("-}")) {
-            schliesseAuszug();
-            return true;
-        }
+        if (b.trimmed() == "-" || b.startsWith("-}"))
+            return schliesseAuszug();
         qsizetype ab = 0;
         const QByteArray tag = tagVon(b, ab);
-        if (tag.isEmpty()) {
-            setzeFort(b);
+        if (tag.isEmpty())
+            return setzeFort(z);
+        // German banks write the owner's details as ":NS:"; nothing of it is
+        // read, and it opens no statement.
+        if (tag == "NS") {
+            m_tag = "?";
             return true;
         }
-        // Every tag starts with two digits; a mistyped one (":6l:") would
-        // lose its transaction and glue the text after it onto the one
+        // Every other tag starts with two digits; a mistyped one (":6l:")
+        // would lose its transaction and glue the text after it onto the one
         // before, so the file is not read at all.
-        if (!ziffern(tag, 0, 2)) {
-            m_abgelehnt = formatiere(_("%s, Zeile %d: „%s“ ist kein MT940-Feld (nach dem Doppelpunkt stehen zwei "
-                                       "Ziffern). Die Datei wird nicht gelesen."),
-                                     {m_datei, z.nr, text(b.left(ab))});
-            return false;
-        }
+        if (!ziffern(tag, 0, 2))
+            return lehneAb(formatiere(_("%s, Zeile %d: „%s“ ist kein MT940-Feld (nach dem Doppelpunkt stehen zwei "
+                                        "Ziffern). Die Datei wird nicht gelesen."),
+                                      {m_datei, z.nr, text(b.left(ab))}));
         const QByteArray inhalt = b.mid(ab);
-        m_tag = tag;
         if (tag == "20") {
-            schliesseAuszug();
+            if (!schliesseAuszug())
+                return false;
             m_offen = true;
             m_akt = TAuszug();
             m_akt.zeile = z.nr;
             m_akt.referenz = inhalt.trimmed();
+            m_tag = tag;
             return true;
         }
+        m_tag = tag;
         if (!m_offen) {
             m_offen = true;
             m_akt = TAuszug();
@@ -316,9 +369,10 @@ private:
             m_akt.nummer = inhalt.trimmed();
         } else if (tag == "60F" || tag == "60M") {
             m_akt.anfang = inhalt.trimmed();
+            m_akt.anfangZeile = z.nr;
         } else if (tag == "62F" || tag == "62M") {
             m_akt.schluss = inhalt.trimmed();
-            m_akt.hatSchluss = true;
+            m_akt.schlussZeile = z.nr;
         } else if (tag == "64") {
             m_akt.valuta = inhalt.trimmed();
         } else if (tag == "61") {
@@ -337,33 +391,57 @@ private:
         return true;
     }
 
-    void setzeFort(const QByteArray& b)
+    // A line without a tag continues the field before it; false when it is
+    // a tag that lost a colon inside a transaction.
+    bool setzeFort(const TRohZeile& z)
     {
-        if (!m_offen || m_akt.umsaetze.isEmpty())
-            return;
+        if (!m_offen || m_akt.umsaetze.isEmpty() || (m_tag != "61" && m_tag != "86"))
+            return true;
+        const QByteArray& b = z.bytes;
+        if (wieTagOhneDoppelpunkt(b))
+            return lehneAb(formatiere(_("%s, Zeile %d: „%s“ beginnt wie ein MT940-Feld, dem ein Doppelpunkt fehlt "
+                                        "(richtig etwa „:61:“). Die Datei wird nicht gelesen."),
+                                      {m_datei, z.nr, zitat(text(b))}));
         TUmsatz& u = m_akt.umsaetze.last();
         if (m_tag == "61") {
             u.zeile61 += '\n' + b;
             u.roh += b;
-        } else if (m_tag == "86") {
+        } else {
             u.texte86.push_back(b);
             u.roh += b;
         }
+        return true;
     }
 
-    void schliesseAuszug()
+    // Adds the rows of the statement read so far; false when it refuses the
+    // file: a balance missing or unreadable, a :61: line that does not fit,
+    // or an opening balance that the transactions do not take to the
+    // closing one (a transaction lost or misread).
+    bool schliesseAuszug()
     {
         if (!m_offen)
-            return;
+            return true;
         m_offen = false;
         m_tag.clear();
-        if (!m_akt.hatSchluss) {
-            m_auszug.fehler.push_back(
-                {m_akt.zeile, formatiere(_("Zeile %d: Der Auszug „%s“ endet vor seinem Schlusssaldo. Die Datei ist unvollständig, der Auszug wurde nicht gelesen."),
-                                         {m_akt.zeile, text(m_akt.referenz)})});
-            return;
-        }
-        const QString waehrung = QString::fromLatin1(leseSaldo(m_akt.anfang).waehrung);
+        if (m_akt.schlussZeile == 0)
+            return lehneAb(formatiere(_("%s, Zeile %d: Der Auszug „%s“ endet vor seinem Schlusssaldo. Die Datei ist "
+                                        "unvollständig und wird nicht gelesen."),
+                                      {m_datei, m_akt.zeile, auszugsName()}));
+        if (m_akt.anfangZeile == 0)
+            return lehneAb(formatiere(_("%s, Zeile %d: Der Auszug „%s“ hat keinen Anfangssaldo (:60F:/:60M:). Ohne ihn "
+                                        "lässt sich nicht prüfen, ob ein Umsatz fehlt; die Datei wird nicht gelesen."),
+                                      {m_datei, m_akt.zeile, auszugsName()}));
+        const TSaldo anfang = leseSaldo(m_akt.anfang);
+        if (!anfang.gueltig)
+            return lehneAb(formatiere(_("%s, Zeile %d: Der Anfangssaldo „%s“ ist nicht lesbar (C oder D, Datum JJMMTT, "
+                                        "Währung, Betrag mit Dezimalkomma). Die Datei wird nicht gelesen."),
+                                      {m_datei, m_akt.anfangZeile, zitat(text(m_akt.anfang))}));
+        const TSaldo schluss = leseSaldo(m_akt.schluss);
+        if (!schluss.gueltig)
+            return lehneAb(formatiere(_("%s, Zeile %d: Der Schlusssaldo „%s“ ist nicht lesbar (C oder D, Datum JJMMTT, "
+                                        "Währung, Betrag mit Dezimalkomma). Die Datei wird nicht gelesen."),
+                                      {m_datei, m_akt.schlussZeile, zitat(text(m_akt.schluss))}));
+        const QString waehrung = QString::fromLatin1(anfang.waehrung);
         const auto zeileMit = [&](int nr) {
             TAuszugsZeile z;
             z.zeile = nr;
@@ -373,34 +451,46 @@ private:
                                    saldoText(m_akt.schluss), saldoText(m_akt.valuta)};
             return z;
         };
-        if (m_akt.umsaetze.isEmpty()) {
-            TAuszugsZeile z = zeileMit(m_akt.zeile);
-            z.hash = zeilenHash(m_akt.kontoRoh + m_akt.referenz + m_akt.nummer);
-            m_auszug.zeilen.push_back(z);
-            return;
-        }
-        for (const TUmsatz& u : m_akt.umsaetze) {
-            const std::optional<TBuchungsZeile> b = lese61(u.zeile61);
-            if (!b) {
-                m_auszug.fehler.push_back(
-                    {u.zeile, formatiere(_("Zeile %d: Die Umsatzzeile „%s“ ist nicht lesbar."),
-                                         {u.zeile, zitat(text(u.zeile61Roh))})});
-                continue;
-            }
+        QVector<TAuszugsZeile> zeilen;
+        TCent summe = 0;
+        TCent stand = anfang.betrag;
+        for (const TUmsatz& u : std::as_const(m_akt.umsaetze)) {
+            TBuchungsZeile b = lese61(u.zeile61);
+            // Amounts of 15 digits add up beyond what a number holds after
+            // some hundred lines; no account ever reaches that.
+            if (b.fehler.isEmpty() && (qAddOverflow(summe, b.betrag, &summe) || qAddOverflow(stand, b.betrag, &stand)))
+                b.fehler = _("der Betrag übersteigt mit den Umsätzen davor jeden Kontostand");
+            if (!b.fehler.isEmpty())
+                return lehneAb(formatiere(_("%s, Zeile %d: Die Umsatzzeile „%s“ ist nicht lesbar: %s. Die Datei wird "
+                                            "nicht gelesen."),
+                                          {m_datei, u.zeile, zitat(text(u.zeile61Roh)), b.fehler}));
             const TText86 t86 = lese86(u.texte86);
             TAuszugsZeile z = zeileMit(u.zeile);
-            z.datum = b->valuta;
-            z.betrag = b->betrag;
-            z.rest = b->betrag;
+            z.datum = b.valuta;
+            z.betrag = b.betrag;
+            z.rest = b.betrag;
             z.name = text(t86.name);
             z.verwendung = text(t86.verwendung);
-            z.felder[4] = datumZuText(b->valuta);
-            z.felder[5] = betragZuText(b->betrag);
-            z.felder[6] = text(b->bankreferenz);
+            z.felder[4] = datumZuText(b.valuta);
+            z.felder[5] = betragZuText(b.betrag);
+            z.felder[6] = text(b.bankreferenz);
             z.felder[7] = text(t86.text);
             z.hash = zeilenHash(m_akt.kontoRoh + u.roh);
-            m_auszug.zeilen.push_back(z);
+            zeilen.push_back(z);
         }
+        if (stand != schluss.betrag)
+            return lehneAb(formatiere(_("%s, Zeile %d: Der Auszug „%s“ geht nicht auf: Anfangssaldo %s und Umsätze %s "
+                                        "ergeben %s, der Schlusssaldo nennt %s. Ein Umsatz fehlt oder ist falsch "
+                                        "geschrieben; die Datei wird nicht gelesen."),
+                                      {m_datei, m_akt.schlussZeile, auszugsName(), betragZuText(anfang.betrag),
+                                       betragZuText(summe), betragZuText(stand), betragZuText(schluss.betrag)}));
+        if (zeilen.isEmpty()) {
+            TAuszugsZeile z = zeileMit(m_akt.zeile);
+            z.hash = zeilenHash(m_akt.kontoRoh + m_akt.referenz + m_akt.nummer);
+            zeilen.push_back(z);
+        }
+        m_auszug.zeilen += zeilen;
+        return true;
     }
 
     bool m_utf8;
@@ -431,12 +521,4 @@ TKontoauszug leseMT940(const QByteArray& inhalt, const QString& datei)
         return a;
     }
     return TMT940Leser(inhalt, datei).lies();
-}
-
-std::optional<TKontoauszug> leseMT940Datei(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return leseMT940(datei.readAll(), pfad);
 }

@@ -4,6 +4,7 @@
 #include "../orders/AuftragTestHilfe.h"
 #include "TestDateien.h"
 #include "TestMain.h"
+#include "bankDateiU.h"
 #include "bankGebuchtU.h"
 #include "bankStrukturU.h"
 #include "kontoauszugU.h"
@@ -410,11 +411,31 @@ private Q_SLOTS:
     void dateien()
     {
         const TBankStruktur s = struktur(kStruktur);
-        QVERIFY(!leseKontoauszugDatei(m_ordner.filePath(QStringLiteral("fehlt.csv")), s.daten).has_value());
-        QVERIFY(istMT940Datei(QStringLiteral("/x/auszug.mt940")));
-        QVERIFY(!istMT940Datei(QStringLiteral("/x/auszug.MT940")));
-        QVERIFY(!istMT940Datei(QStringLiteral("/x/auszug.csv")));
+        QVERIFY(!leseBankAuszugDatei(m_ordner.filePath(QStringLiteral("fehlt.csv")), s).has_value());
         QCOMPARE(kuerzeLeerraum(QStringLiteral("a     b  c")), QStringLiteral("a  b  c"));
+    }
+
+    // A file is MT940 by its content, whatever its name: its first line that
+    // is not empty starts with ":20:" or a SWIFT block header.
+    void mt940AmInhalt_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("mt940");
+        QTest::newRow("Feld 20") << QByteArray(":20:STARTUMSE\r\n:25:10020030/1\r\n") << true;
+        QTest::newRow("Leerzeilen davor") << QByteArray("\r\n  \r\n:20:STARTUMSE\r\n") << true;
+        QTest::newRow("SWIFT-Kopf") << QByteArray("{1:F01BYLADEM1AXXX0000000000}{2:O940}{4:\r\n:20:X\r\n") << true;
+        QTest::newRow("nur LF") << QByteArray(":20:X\n:25:1\n") << true;
+        QTest::newRow("CSV") << QByteArray("Datum;Name;Zweck;Betrag;Whr\r\n:20:\r\n") << false;
+        QTest::newRow("eingerückt") << QByteArray(" :20:STARTUMSE\r\n") << false;
+        QTest::newRow("anderes Feld zuerst") << QByteArray(":25:10020030/1\r\n:20:X\r\n") << false;
+        QTest::newRow("leer") << QByteArray() << false;
+    }
+    void mt940AmInhalt()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, mt940);
+        QCOMPARE(istMT940(inhalt), mt940);
+        QCOMPARE(leseBankAuszug(inhalt, struktur(kStruktur), QStringLiteral("auszug.sta")).mt940, mt940);
     }
 };
 

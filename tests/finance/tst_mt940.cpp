@@ -1,15 +1,24 @@
 // MT940 statement files: the :61: grammar (dates, marks, reversals, funds
-// code, amounts), structured and plain :86: texts, several statements, a
-// statement without transactions, and files cut off or broken.
+// code, amounts, the transaction type after the amount), structured and
+// plain :86: texts, several statements, a statement without transactions,
+// a German bank's whole file, and files cut off or broken.
+#include "Mt940TestDatei.h"
 #include "TestMain.h"
 #include "mt940U.h"
 
 namespace {
 
-QByteArray auszug(const QByteArray& umsaetze, const QByteArray& referenz = "STARTUMS", bool ende = true)
+// A statement opening with 1.000,00 whose transactions sum to summe: its
+// closing balance is the sum of both.
+QByteArray auszug(const QByteArray& umsaetze, TCent summe, const QByteArray& referenz = "STARTUMS", bool ende = true)
 {
+    const TCent schluss = 100000 + summe;
+    const TCent betrag = schluss < 0 ? -schluss : schluss;
+    const QByteArray schlussText = (schluss < 0 ? "D" : "C") + QByteArray::number(betrag / 100) + ',' +
+                                   QByteArray::number(betrag % 100).rightJustified(2, '0');
     return ":20:" + referenz + "\r\n:25:10020030/1234567\r\n:28C:5/1\r\n:60F:C240301EUR1000,00\r\n" + umsaetze +
-           ":62F:C240331EUR1119,00\r\n:64:D240331EUR12,5\r\n" + (ende ? "-\r\n" : "");
+           ":62F:" + schlussText.left(1) + "240331EUR" + schlussText.mid(1) + "\r\n:64:D240331EUR12,5\r\n" +
+           (ende ? "-\r\n" : "");
 }
 
 }  // namespace
@@ -19,44 +28,68 @@ class TestMT940 : public QObject {
 
 private Q_SLOTS:
     // One transaction per row of the table: its value date, amount and
-    // bank reference, or "Fehler" when the :61: line does not fit.
+    // bank reference, or why the :61: line does not fit, which refuses the
+    // whole file.
     void umsatzZeile_data()
     {
         QTest::addColumn<QByteArray>("zeile61");
         QTest::addColumn<QDate>("valuta");
         QTest::addColumn<qint64>("betrag");
         QTest::addColumn<QString>("bankreferenz");
+        QTest::addColumn<QString>("grund");
 
         QTest::newRow("Gutschrift") << QByteArray("240315C119,00NTRFNONREF//B4C15") << QDate(2024, 3, 15)
-                                    << qint64(11900) << "B4C15";
-        QTest::newRow("Jahr 99") << QByteArray("990315C1,NTRFNONREF") << QDate(1999, 3, 15) << qint64(100) << "";
-        QTest::newRow("Jahr 12") << QByteArray("120315C1,NTRFNONREF") << QDate(2012, 3, 15) << qint64(100) << "";
+                                    << qint64(11900) << "B4C15" << "";
+        QTest::newRow("Jahr 99") << QByteArray("990315C1,NTRFNONREF") << QDate(1999, 3, 15) << qint64(100) << "" << "";
+        QTest::newRow("Jahr 12") << QByteArray("120315C1,NTRFNONREF") << QDate(2012, 3, 15) << qint64(100) << "" << "";
         QTest::newRow("Komma am Ende") << QByteArray("240315C50,NTRFNONREF") << QDate(2024, 3, 15) << qint64(5000)
-                                       << "";
+                                       << "" << "";
         QTest::newRow("Lastschrift") << QByteArray("240315D50,NDDTNONREF") << QDate(2024, 3, 15) << qint64(-5000)
-                                     << "";
+                                     << "" << "";
         QTest::newRow("Storno einer Gutschrift") << QByteArray("240315RC50,NTRFNONREF") << QDate(2024, 3, 15)
-                                                 << qint64(-5000) << "";
+                                                 << qint64(-5000) << "" << "";
         QTest::newRow("Storno einer Lastschrift") << QByteArray("240315RD50,NTRFNONREF") << QDate(2024, 3, 15)
-                                                  << qint64(5000) << "";
+                                                  << qint64(5000) << "" << "";
         QTest::newRow("Buchungsdatum") << QByteArray("2403150318C12,34NTRFNONREF") << QDate(2024, 3, 15)
-                                       << qint64(1234) << "";
+                                       << qint64(1234) << "" << "";
         QTest::newRow("Buchungsdatum und Storno") << QByteArray("2403150318RD12,34NTRFNONREF") << QDate(2024, 3, 15)
-                                                  << qint64(1234) << "";
+                                                  << qint64(1234) << "" << "";
         QTest::newRow("Währungskennung") << QByteArray("240315CR1234,5NTRFNONREF") << QDate(2024, 3, 15)
-                                         << qint64(123450) << "";
+                                         << qint64(123450) << "" << "";
         QTest::newRow("Kennung N im Betrag stört nicht") << QByteArray("2403150318DR7,NCHGNONREF") << QDate(2024, 3, 15)
-                                                         << qint64(-700) << "";
-        QTest::newRow("kein Zeichen") << QByteArray("240315X12,00NTRF") << QDate() << qint64(0) << "Fehler";
-        QTest::newRow("kein Betrag") << QByteArray("240315CNTRF") << QDate() << qint64(0) << "Fehler";
-        QTest::newRow("Datum falsch") << QByteArray("241315C1,00NTRF") << QDate() << qint64(0) << "Fehler";
-        QTest::newRow("zu kurz") << QByteArray("2403") << QDate() << qint64(0) << "Fehler";
-        QTest::newRow("zwei Kommas") << QByteArray("240315C1,0,0NTRF") << QDate() << qint64(0) << "Fehler";
+                                                         << qint64(-700) << "" << "";
+        QTest::newRow("Buchungsart F") << QByteArray("240315C12,00FCHK123") << QDate(2024, 3, 15) << qint64(1200)
+                                       << "" << "";
+        QTest::newRow("Buchungsart S") << QByteArray("240315C12,00S103NONREF") << QDate(2024, 3, 15) << qint64(1200)
+                                       << "" << "";
+        QTest::newRow("Buchungsart mit Ziffern") << QByteArray("240315C12,00N051NONREF") << QDate(2024, 3, 15)
+                                                 << qint64(1200) << "" << "";
         QTest::newRow("15 Zeichen") << QByteArray("240315C123456789012,34NTRF") << QDate(2024, 3, 15)
-                                    << qint64(12345678901234) << "";
-        QTest::newRow("Betrag zu lang") << QByteArray("240315C1234567890123,45NTRF") << QDate() << qint64(0) << "Fehler";
-        QTest::newRow("Betrag riesig") << QByteArray("240315C") + QByteArray(5000, '9') + ",00NTRF" << QDate()
-                                       << qint64(0) << "Fehler";
+                                    << qint64(12345678901234) << "" << "";
+        const auto fehler = [](const char* name, const QByteArray& zeile, const QString& grund) {
+            QTest::newRow(name) << zeile << QDate() << qint64(0) << QString() << grund;
+        };
+        fehler("kein Zeichen", "240315X12,00NTRF", QStringLiteral("nach dem Datum steht nicht C, D, RC oder RD"));
+        fehler("kein Betrag", "240315CNTRF", QStringLiteral("der Betrag fehlt oder ist keine Zahl mit Dezimalkomma"));
+        fehler("Datum falsch", "241315C1,00NTRF", QStringLiteral("sie beginnt nicht mit dem Valutadatum JJMMTT"));
+        fehler("zu kurz", "2403", QStringLiteral("sie beginnt nicht mit dem Valutadatum JJMMTT"));
+        fehler("zwei Kommas", "240315C1,0,0NTRF", QStringLiteral("der Betrag fehlt oder ist keine Zahl mit Dezimalkomma"));
+        fehler("Betrag zu lang", "240315C1234567890123,45NTRF", QStringLiteral("der Betrag hat mehr als 15 Zeichen"));
+        fehler("Betrag riesig", "240315C" + QByteArray(5000, '9') + ",00NTRF",
+               QStringLiteral("der Betrag hat mehr als 15 Zeichen"));
+        // The amount runs up to the first character that is neither digit nor
+        // comma; what follows must be the transaction type, or the amount
+        // was not read whole.
+        fehler("Tausenderpunkt", "240315C1.428,00NTRFNONREF",
+               QStringLiteral("nach dem Betrag „1“ folgt „.428“ statt der Buchungsart (N, F oder S und drei Zeichen)"));
+        fehler("Dezimalpunkt", "240315C65.50NTRFNONREF",
+               QStringLiteral("nach dem Betrag „65“ folgt „.50N“ statt der Buchungsart (N, F oder S und drei Zeichen)"));
+        fehler("andere Buchungsart", "240315C12,00XTRFNONREF",
+               QStringLiteral("nach dem Betrag „12,00“ folgt „XTRF“ statt der Buchungsart (N, F oder S und drei Zeichen)"));
+        fehler("Buchungsart zu kurz", "240315C12,00NTR",
+               QStringLiteral("nach dem Betrag „12,00“ folgt „NTR“ statt der Buchungsart (N, F oder S und drei Zeichen)"));
+        fehler("keine Buchungsart", "240315C12,00",
+               QStringLiteral("nach dem Betrag „12,00“ fehlt die Buchungsart (N, F oder S und drei Zeichen)"));
     }
     void umsatzZeile()
     {
@@ -64,20 +97,23 @@ private Q_SLOTS:
         QFETCH(QDate, valuta);
         QFETCH(qint64, betrag);
         QFETCH(QString, bankreferenz);
-        const TKontoauszug a = leseMT940(auszug(":61:" + zeile61 + "\r\n:86:Rechnung\r\n"));
+        QFETCH(QString, grund);
+        const TKontoauszug a =
+            leseMT940(auszug(":61:" + zeile61 + "\r\n:86:Rechnung\r\n", betrag), QStringLiteral("auszug.sta"));
         QVERIFY(a.mt940);
-        if (bankreferenz == QLatin1String("Fehler")) {
+        QVERIFY(a.fehler.isEmpty());
+        if (!grund.isEmpty()) {
+            // Nothing of the file is read; the message quotes the line, cut
+            // to a readable length.
             QCOMPARE(a.zeilen.size(), 0);
-            QCOMPARE(a.fehler.size(), 1);
-            QCOMPARE(a.fehler.first().zeile, 5);
-            // The message quotes the line, cut to a readable length.
-            QVERIFY2(a.fehler.first().text.startsWith(QStringLiteral("Zeile 5: Die Umsatzzeile „:61:") +
-                                                       QString::fromLatin1(zeile61.left(4))),
-                     qPrintable(a.fehler.first().text));
-            QVERIFY(a.fehler.first().text.size() < 120);
+            QCOMPARE(a.abgelehnt, QStringLiteral("auszug.sta, Zeile 5: Die Umsatzzeile „") +
+                                      zitat(QString::fromLatin1(":61:" + zeile61)) +
+                                      QStringLiteral("“ ist nicht lesbar: ") + grund +
+                                      QStringLiteral(". Die Datei wird nicht gelesen."));
+            QVERIFY(a.abgelehnt.size() < 250);
             return;
         }
-        QCOMPARE(a.fehler.size(), 0);
+        QVERIFY2(a.abgelehnt.isEmpty(), qPrintable(a.abgelehnt));
         QCOMPARE(a.zeilen.size(), 1);
         const TAuszugsZeile& z = a.zeilen.first();
         QCOMPARE(z.datum, valuta);
@@ -89,7 +125,7 @@ private Q_SLOTS:
 
     void spaltenUndSalden()
     {
-        const TKontoauszug a = leseMT940(auszug(":61:240315C50,NTRFNONREF\r\n:86:Rechnung RE-1\r\n"));
+        const TKontoauszug a = leseMT940(auszug(":61:240315C119,00NTRFNONREF\r\n:86:Rechnung RE-1\r\n", 11900));
         QCOMPARE(a.spalten.size(), 10);
         QCOMPARE(a.spalten.first(), QStringLiteral("Auftragsreferenz-Nr."));
         const QStringList& f = a.zeilen.first().felder;
@@ -98,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(f.at(2), QStringLiteral("5/1"));
         QCOMPARE(f.at(3), QStringLiteral("1.000,00"));
         QCOMPARE(f.at(4), QStringLiteral("15.03.2024"));
-        QCOMPARE(f.at(5), QStringLiteral("50,00"));
+        QCOMPARE(f.at(5), QStringLiteral("119,00"));
         QCOMPARE(f.at(7), QStringLiteral("Rechnung RE-1"));
         QCOMPARE(f.at(8), QStringLiteral("1.119,00"));
         // ":64:" has a four-character tag: the mark and the first digit stay.
@@ -108,7 +144,8 @@ private Q_SLOTS:
 
     // :86: texts: continuation lines of a plain text join with a blank; a
     // structured text gives its purpose (?20…) and name (?32/?33) pieces
-    // joined as the bank cut them; a tag inside a text is no tag.
+    // joined as the bank cut them; a tag inside a text is no tag (one at the
+    // start of a line that lost a colon refuses the file, tst_hbciui).
     void texte86_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -121,8 +158,8 @@ private Q_SLOTS:
         QTest::newRow("volle Zeile nach Breite geteilt")
             << QByteArray(":86:" + voll + "\r\n0023 danke\r\n") << ""
             << QString::fromLatin1(voll + "0023 danke");
-        QTest::newRow("Tag im Text") << QByteArray(":86:Zahlung\r\n:60 Tage Ziel, :20: Stueck\r\n") << ""
-                                     << "Zahlung :60 Tage Ziel, :20: Stueck";
+        QTest::newRow("Tag im Text") << QByteArray(":86:Zahlung\r\nZiel :60 Tage, :20: Stueck\r\n") << ""
+                                     << "Zahlung Ziel :60 Tage, :20: Stueck";
         QTest::newRow("Bindestrich am Zeilenanfang") << QByteArray(":86:Rechnung RE\r\n-10023\r\n") << ""
                                                      << "Rechnung RE -10023";
         QTest::newRow("strukturiert")
@@ -137,7 +174,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(QString, name);
         QFETCH(QString, verwendung);
-        const TKontoauszug a = leseMT940(auszug(":61:240315C50,NTRFNONREF\r\n" + text));
+        const TKontoauszug a = leseMT940(auszug(":61:240315C50,NTRFNONREF\r\n" + text, 5000));
         QCOMPARE(a.zeilen.size(), 1);
         QCOMPARE(a.zeilen.first().name, name);
         QCOMPARE(a.zeilen.first().verwendung, verwendung);
@@ -151,7 +188,8 @@ private Q_SLOTS:
     void mehrzweckfeldGanz()
     {
         const TKontoauszug a = leseMT940(auszug(":61:240315C50,NTRFNONREF\r\n:86:166?00GUTSCHRIFT?20RE-10023?30BYLADEM1001\r\n"
-                                                "?31DE02120300000000202051?32MUELLER ANNA\r\n"));
+                                                "?31DE02120300000000202051?32MUELLER ANNA\r\n",
+                                                5000));
         QCOMPARE(a.zeilen.size(), 1);
         QCOMPARE(a.zeilen.first().felder.at(7),
                  QStringLiteral("166?00GUTSCHRIFT?20RE-10023?30BYLADEM1001 ?31DE02120300000000202051?32MUELLER ANNA"));
@@ -162,8 +200,8 @@ private Q_SLOTS:
     void mehrereAuszuege()
     {
         const QByteArray datei =
-            auszug(":61:240315C50,NTRFNONREF\r\n:86:eins\r\n:61:240316C60,NTRFNONREF\r\n:86:zwei\r\n", "A1") +
-            auszug("", "LEER") + auszug(":61:240317D70,NTRFNONREF\r\n:86:drei\r\n", "A3", false);
+            auszug(":61:240315C50,NTRFNONREF\r\n:86:eins\r\n:61:240316C60,NTRFNONREF\r\n:86:zwei\r\n", 11000, "A1") +
+            auszug("", 0, "LEER") + auszug(":61:240317D70,NTRFNONREF\r\n:86:drei\r\n", -7000, "A3", false);
         const TKontoauszug a = leseMT940(datei);
         QCOMPARE(a.fehler.size(), 0);
         QCOMPARE(a.zeilen.size(), 4);
@@ -186,45 +224,49 @@ private Q_SLOTS:
         QCOMPARE(hashes.size(), 4);
     }
 
-    // A file cut off inside a statement: that statement is reported and not
-    // read; the statements before it stay.
+    // A file cut off inside a statement is refused whole, naming the first
+    // line of the statement that lacks its closing balance: the statements
+    // before it are not listed either.
     void abgeschnitten_data()
     {
         QTest::addColumn<QByteArray>("datei");
-        QTest::addColumn<int>("zeilen");
-        QTest::addColumn<int>("fehlerZeile");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QString>("auszug");
 
-        const QByteArray erster = auszug(":61:240315C50,NTRFNONREF\r\n:86:eins\r\n", "A1");
+        const QByteArray erster = auszug(":61:240315C50,NTRFNONREF\r\n:86:eins\r\n", 5000, "A1");
         QTest::newRow("nach :61:") << erster + ":20:A2\r\n:25:1/2\r\n:28C:6/1\r\n:60F:C240301EUR0,\r\n:61:240316C60,NTRF"
-                                   << 1 << 10;
-        QTest::newRow("nach :86:") << erster + ":20:A2\r\n:61:240316C60,NTRF\r\n:86:zw" << 1 << 10;
-        QTest::newRow("nur Kopf") << QByteArray(":20:A2\r\n:25:1/2") << 0 << 1;
-        QTest::newRow("Müll") << QByteArray("\x01\x02:20\r\n::\r\n:61:\r\n-") << 0 << 0;
+                                   << 10 << "6/1";
+        QTest::newRow("nach :86:") << erster + ":20:A2\r\n:61:240316C60,NTRF\r\n:86:zw" << 10 << "A2";
+        QTest::newRow("nur Kopf") << QByteArray(":20:A2\r\n:25:1/2") << 1 << "A2";
+        QTest::newRow("Müll") << QByteArray("\x01\x02:20\r\n::\r\n:61:\r\n-") << 3 << "";
     }
     void abgeschnitten()
     {
         QFETCH(QByteArray, datei);
-        QFETCH(int, zeilen);
-        QFETCH(int, fehlerZeile);
-        const TKontoauszug a = leseMT940(datei);
-        QCOMPARE(a.zeilen.size(), zeilen);
-        if (fehlerZeile == 0) {
-            QVERIFY(a.fehler.size() <= 1);
-            return;
-        }
-        QCOMPARE(a.fehler.size(), 1);
-        QCOMPARE(a.fehler.first().zeile, fehlerZeile);
+        QFETCH(int, zeile);
+        QFETCH(QString, auszug);
+        const TKontoauszug a = leseMT940(datei, QStringLiteral("auszug.sta"));
+        QVERIFY(a.zeilen.isEmpty());
+        QVERIFY(a.fehler.isEmpty());
+        QCOMPARE(a.abgelehnt, QStringLiteral("auszug.sta, Zeile %1: Der Auszug „%2“ endet vor seinem Schlusssaldo. Die "
+                                             "Datei ist unvollständig und wird nicht gelesen.")
+                                  .arg(zeile)
+                                  .arg(auszug));
     }
 
     // Tags of two digits that are not read are passed over with their
-    // lines; SWIFT block headers too.
+    // lines; SWIFT block headers too, and the ":NS:" field of German banks,
+    // also before the first statement.
     void unbekannteTags()
     {
-        const QByteArray datei = "{1:F01BANKDEFFAXXX0000000000}{2:I940BANKDEFFXXXXN}{4:\r\n" +
+        const QByteArray datei = "{1:F01BANKDEFFAXXX0000000000}{2:I940BANKDEFFXXXXN}{4:\r\n:NS:19Kontoauszug\r\n" +
                                  auszug(":21:NONREF\r\nweiter\r\n:61:240315C50,NTRFNONREF\r\n:86:eins\r\n"
-                                        ":34F:EURC0,\r\n:13D:2403151200+0100\r\n:65:C240401EUR1,\r\n") +
+                                        ":NS:22Anna Meier\r\n23Girokonto\r\n"
+                                        ":34F:EURC0,\r\n:13D:2403151200+0100\r\n:65:C240401EUR1,\r\n",
+                                        5000) +
                                  "-}\r\n";
         const TKontoauszug a = leseMT940(datei);
+        QVERIFY2(a.abgelehnt.isEmpty(), qPrintable(a.abgelehnt));
         QCOMPARE(a.fehler.size(), 0);
         QCOMPARE(a.zeilen.size(), 1);
         QCOMPARE(a.zeilen.first().verwendung, QStringLiteral("eins"));
@@ -238,21 +280,63 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tag");
         QTest::newRow("l statt 1") << QByteArray(":61:240315C50,NTRFNONREF\r\n:86:eins\r\n:6l:240316C60,NTRFNONREF\r\n")
                                    << ":6l:";
-        QTest::newRow("NS") << QByteArray(":NS:22Kontoinhaber\r\n:61:240315C50,NTRFNONREF\r\n") << ":NS:";
         QTest::newRow("eine Ziffer") << QByteArray(":6:240316C60,NTRFNONREF\r\n") << ":6:";
     }
     void falscheTags()
     {
         QFETCH(QByteArray, zeilen);
         QFETCH(QString, tag);
-        const TKontoauszug a = leseMT940(auszug(zeilen), QStringLiteral("/x/auszug.mt940"));
+        const QByteArray datei = auszug(zeilen, 0);
+        const TKontoauszug a = leseMT940(datei, QStringLiteral("/x/auszug.mt940"));
         QVERIFY(a.zeilen.isEmpty());
         QVERIFY(a.fehler.isEmpty());
-        const int zeile = int(auszug(zeilen).left(auszug(zeilen).indexOf(tag.toLatin1())).count('\n')) + 1;
+        const int zeile = int(datei.left(datei.indexOf(tag.toLatin1())).count('\n')) + 1;
         QCOMPARE(a.abgelehnt, QStringLiteral("/x/auszug.mt940, Zeile %1: „%2“ ist kein MT940-Feld (nach dem Doppelpunkt "
                                              "stehen zwei Ziffern). Die Datei wird nicht gelesen.")
                                   .arg(zeile)
                                   .arg(tag));
+    }
+
+    // Amounts of 15 digits add up beyond any number after some hundred
+    // lines: the line where the sum no longer fits refuses the file.
+    void riesigeSumme()
+    {
+        QByteArray umsaetze;
+        for (int i = 0; i < 100; ++i)
+            umsaetze += ":61:240315C999999999999999NTRF\r\n";
+        const TKontoauszug a = leseMT940(auszug(umsaetze, 0), QStringLiteral("auszug.sta"));
+        QVERIFY(a.zeilen.isEmpty());
+        QCOMPARE(a.abgelehnt, QStringLiteral("auszug.sta, Zeile 97: Die Umsatzzeile „:61:240315C999999999999999NTRF“ ist "
+                                             "nicht lesbar: der Betrag übersteigt mit den Umsätzen davor jeden "
+                                             "Kontostand. Die Datei wird nicht gelesen."));
+    }
+
+    // A German bank's file (Windows-1252, structured texts): every
+    // transaction with its value date, amount, name, purpose and own hash,
+    // the statement's texts on each row.
+    void musterDatei()
+    {
+        const TKontoauszug a = leseMT940(mt940Musterdatei(), QStringLiteral("auszug.sta"));
+        QVERIFY2(a.abgelehnt.isEmpty(), qPrintable(a.abgelehnt));
+        QVERIFY(a.fehler.isEmpty());
+        QStringList betraege;
+        QSet<QString> hashes;
+        for (const TAuszugsZeile& z : a.zeilen) {
+            betraege << z.felder.at(5);
+            hashes.insert(z.hash);
+            QCOMPARE(z.felder.at(2), QStringLiteral("00006/001"));
+            QCOMPARE(z.felder.at(3), QStringLiteral("2.345,67"));
+            QCOMPARE(z.felder.at(8), QStringLiteral("2.838,77"));
+        }
+        QCOMPARE(betraege, mt940MusterBetraege());
+        QCOMPARE(hashes.size(), 8);
+        QCOMPARE(a.zeilen.at(0).datum, QDate(2025, 6, 2));
+        QCOMPARE(a.zeilen.at(0).name, QStringLiteral("Müller, Anna"));
+        QCOMPARE(a.zeilen.at(0).verwendung, QStringLiteral("SVWZ+Rechnung RE-10023 Hufbeschlag Bella"));
+        QCOMPARE(a.zeilen.at(0).felder.at(6), QStringLiteral("2506021234-0000001"));
+        QCOMPARE(a.zeilen.at(1).name, QStringLiteral("Hufbedarf Größ KG"));
+        QCOMPARE(a.zeilen.at(4).verwendung, QStringLiteral("Kontoführung Mai"));
+        QCOMPARE(a.zeilen.at(7).datum, QDate(2025, 6, 30));
     }
 };
 

@@ -1,9 +1,11 @@
 // The bank statement window on the demo database: opened from the menu, a
 // statement file of two open invoices read by its structure, matched,
 // shown and booked through the buttons; assigning and marking by hand; the
-// column widths kept in the main ini, never in the structure file.
+// column widths kept in the main ini, never in the structure file; MT940
+// files told by their content, and broken files refused whole.
 #include "HbciFensterTestHilfe.h"
 #include "../data/DBTestHilfe.h"
+#include "../finance/Mt940TestDatei.h"
 #include "TestBild.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
@@ -46,6 +48,30 @@ class TestHBCIUi : public THbciFensterTest {
             if (liste->topLevelItem(i)->text(spalte) == text)
                 return liste->topLevelItem(i);
         return nullptr;
+    }
+
+    // What a refused file must leave as it was: the bookings and the paid amounts.
+    static QString datenStand()
+    {
+        return DBase
+            ->oeffneAbfrage(QStringLiteral("SELECT (SELECT COUNT(*) FROM buchung) || '/' || "
+                                           "(SELECT TOTAL(davonbezahlt) FROM auftrag) || '/' || "
+                                           "(SELECT TOTAL(bezahlt) FROM auftrag) AS s"))
+            ->feldAlsText(u"s");
+    }
+
+    // The file was refused with the message (%1 the file): its path shown,
+    // "Buchen" books nothing and nothing is written.
+    void pruefeAbgelehnt(TfrmHBCI* f, const QString& pfad, const QString& meldung, const QString& vorher)
+    {
+        QVERIFY(!m_dialoge->meldungen.isEmpty());
+        QCOMPARE(m_dialoge->meldungen.first().text, meldung.arg(pfad));
+        QCOMPARE(f->editBuchdatei->text(), pfad);
+        f->btnBuchen->click();
+        QVERIFY(std::any_of(m_dialoge->meldungen.cbegin(), m_dialoge->meldungen.cend(), [](const auto& m) {
+            return m.text == QStringLiteral("Es wurden 0 Vorgänge / Rechnungen verbucht.");
+        }));
+        QCOMPARE(datenStand(), vorher);
     }
 
 private Q_SLOTS:
@@ -259,7 +285,7 @@ private Q_SLOTS:
         // Without a folder used before, the statements' folder of the data
         // folder; the first filter shows every kind of statement.
         QCOMPARE(m_dialoge->dateiOrdner, sDatenPfad + QStringLiteral("hbci/"));
-        QVERIFY2(m_dialoge->dateiFilter.startsWith(QStringLiteral("Kontoauszüge (*.csv *.txt *.kto *.mt940);;")),
+        QVERIFY2(m_dialoge->dateiFilter.startsWith(QStringLiteral("Kontoauszüge (*.csv *.txt *.kto *.mt940 *.sta);;")),
                  qPrintable(m_dialoge->dateiFilter));
         f->btnZeigeBuchDatei->click();
         f->btnEditStruktDatei->click();
@@ -308,7 +334,13 @@ private Q_SLOTS:
         QTest::newRow("leer") << "leer.csv" << QByteArray() << keine;
         QTest::newRow("leer MT940") << "leer.mt940" << QByteArray() << keine;
         QTest::newRow("nur Titel") << "titel.csv" << titel << keine;
-        QTest::newRow("MT940 ohne Auszug") << "brief.mt940" << QByteArray("Sehr geehrte Damen und Herren,\r\n") << keine;
+        QTest::newRow("MT940 ohne Auszug") << "brief.mt940" << QByteArray("Sehr geehrte Damen und Herren,\r\n")
+                                           << QStringLiteral("%1, Zeile 1: Die Datei ist weder eine MT940-Datei (deren erste "
+                                                             "Zeile mit „:20:“ beginnt) noch eine Textdatei, wie die "
+                                                             "gewählte Strukturdatei sie beschreibt (1 Felder, die "
+                                                             "Strukturdatei nennt 5). Wählen Sie die Strukturdatei der "
+                                                             "Bank, von der die Datei stammt. Die Datei wird nicht "
+                                                             "gelesen.");
         const auto alsUtf16 = [](const QString& t) {
             return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
         };
@@ -331,12 +363,13 @@ private Q_SLOTS:
                               "Die Datei wird nicht gelesen.");
         QTest::newRow("MT940 riesiger Betrag")
             << "betrag.mt940" << mt940Kopf + ":61:250620C" + QByteArray(3000, '9') + ",NTRF\r\n" + mt940Ende
-            << unlesbar + QStringLiteral("Zeile 5: Die Umsatzzeile „:61:250620C") + QString(49, QLatin1Char('9')) +
-                   QStringLiteral("…“ ist nicht lesbar.");
+            << QStringLiteral("%1, Zeile 5: Die Umsatzzeile „:61:250620C") + QString(49, QLatin1Char('9')) +
+                   QStringLiteral("…“ ist nicht lesbar: der Betrag hat mehr als 15 Zeichen. Die Datei wird nicht "
+                                  "gelesen.");
         QTest::newRow("MT940 abgeschnitten") << "ende.mt940" << mt940Kopf + ":61:250620C12,NTRF"
-                                             << unlesbar + QStringLiteral("Zeile 1: Der Auszug „STARTUMS“ endet vor seinem "
-                                                                          "Schlusssaldo. Die Datei ist unvollständig, der "
-                                                                          "Auszug wurde nicht gelesen.");
+                                             << QStringLiteral("%1, Zeile 1: Der Auszug „5/1“ endet vor seinem "
+                                                               "Schlusssaldo. Die Datei ist unvollständig und wird "
+                                                               "nicht gelesen.");
     }
     void kaputteDateien()
     {
@@ -345,28 +378,158 @@ private Q_SLOTS:
         QFETCH(QString, meldung);
         const QString pfad = m_ordner.filePath(name);
         schreibeDatei(pfad, inhalt);
-        const auto stand = [] {
-            return DBase->oeffneAbfrage(QStringLiteral("SELECT (SELECT COUNT(*) FROM buchung) || '/' || "
-                                                       "(SELECT TOTAL(davonbezahlt) FROM auftrag) || '/' || "
-                                                       "(SELECT TOTAL(bezahlt) FROM auftrag) AS s"))
-                ->feldAlsText(u"s");
-        };
-        const QString vorher = stand();
+        const QString vorher = datenStand();
         TfrmHBCI* f = oeffne();
         QVERIFY(f->ladeBuchungsdatei(m_datei));
         QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 3);
         m_dialoge->meldungen.clear();
         f->ladeBuchungsdatei(pfad);
-        QVERIFY(!m_dialoge->meldungen.isEmpty());
-        QCOMPARE(m_dialoge->meldungen.first().text, meldung.arg(pfad));
         if (!meldung.startsWith(QLatin1String("Diese Zeilen")))
             QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
-        QCOMPARE(f->editBuchdatei->text(), pfad);
-        f->btnBuchen->click();
-        QVERIFY(std::any_of(m_dialoge->meldungen.cbegin(), m_dialoge->meldungen.cend(), [](const auto& m) {
-            return m.text == QStringLiteral("Es wurden 0 Vorgänge / Rechnungen verbucht.");
-        }));
-        QCOMPARE(stand(), vorher);
+        pruefeAbgelehnt(f, pfad, meldung, vorher);
+    }
+
+    // A German bank's MT940 file and its variants, one per row: read whole
+    // (the 8 amounts listed, no message) whatever its name, or refused with
+    // the message naming file and line (%1 the file), nothing listed,
+    // nothing booked or written. No transaction vanishes and no amount is
+    // misread without a word.
+    void mt940Dateien_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("meldung");
+
+        const QByteArray muster = mt940Musterdatei();
+        const QString gelesen;
+        QTest::newRow("wie von der Bank") << "auszug.sta" << muster << gelesen;
+        QTest::newRow("Endung MT940") << "auszug.MT940" << muster << gelesen;
+        QTest::newRow("Endung mt940") << "auszug.mt940" << muster << gelesen;
+        QTest::newRow("Endung csv") << "auszug.csv" << muster << gelesen;
+        QTest::newRow("SWIFT-Kopf") << "swift.sta"
+                                    << "{1:F01BYLADEM1AXXX0000000000}{2:O9401200250630BYLADEM1AXXX}{4:\r\n" + muster +
+                                           "-}\r\n"
+                                    << gelesen;
+        QTest::newRow("Leerzeilen davor") << "leer.sta" << "\r\n\r\n" + muster << gelesen;
+        QTest::newRow("mit :NS:") << "ns.sta"
+                                  << mt940Variante(":28C:00006/001\r\n",
+                                                   ":28C:00006/001\r\n:NS:22Anna Meier Hufbeschlag\r\n23Girokonto\r\n")
+                                  << gelesen;
+
+        // A :61: tag that lost a colon, within the transaction before.
+        const QString ohneDoppelpunkt = QStringLiteral("%1, Zeile 9: „%2“ beginnt wie ein MT940-Feld, dem ein "
+                                                       "Doppelpunkt fehlt (richtig etwa „:61:“). Die Datei wird nicht "
+                                                       "gelesen.");
+        QTest::newRow("61: ohne ersten Doppelpunkt")
+            << "a.sta" << mt940Variante(":61:2506030603", "61:2506030603")
+            << ohneDoppelpunkt.arg(QStringLiteral("%1"),
+                                   QStringLiteral("61:2506030603D86,40NDDTNONREF//2506031234-0000002"));
+        QTest::newRow(":61 ohne zweiten Doppelpunkt")
+            << "b.sta" << mt940Variante(":61:2506030603", ":61 2506030603")
+            << ohneDoppelpunkt.arg(QStringLiteral("%1"),
+                                   QStringLiteral(":61 2506030603D86,40NDDTNONREF//2506031234-0000002"));
+
+        // A lost tag not seen in its line shows in the balances.
+        const QString gehtNichtAuf = QStringLiteral("%1, Zeile 24: Der Auszug „00006/001“ geht nicht auf: Anfangssaldo "
+                                                    "2.345,67 und Umsätze %2 ergeben %3, der Schlusssaldo nennt %4. Ein "
+                                                    "Umsatz fehlt oder ist falsch geschrieben; die Datei wird nicht "
+                                                    "gelesen.");
+        const QString ohneLastschrift = gehtNichtAuf.arg(QStringLiteral("%1"), QStringLiteral("579,50"),
+                                                         QStringLiteral("2.925,17"), QStringLiteral("2.838,77"));
+        QTest::newRow(": 61: mit Leerzeichen") << "c.sta" << mt940Variante(":61:2506030603", ": 61:2506030603")
+                                               << ohneLastschrift;
+        QTest::newRow("61 ohne Doppelpunkte") << "d.sta" << mt940Variante(":61:2506030603", "612506030603")
+                                              << ohneLastschrift;
+        QTest::newRow("erste Gutschrift ohne Doppelpunkt")
+            << "e.sta" << mt940Variante(":61:2506020602", "61:2506020602")
+            << gehtNichtAuf.arg(QStringLiteral("%1"), QStringLiteral("374,10"), QStringLiteral("2.719,77"),
+                                QStringLiteral("2.838,77"));
+        QTest::newRow("Schlusssaldo falsch") << "f.sta" << mt940Variante(":62F:C250630EUR2838,77", ":62F:C250630EUR2838,78")
+                                             << gehtNichtAuf.arg(QStringLiteral("%1"), QStringLiteral("493,10"),
+                                                                 QStringLiteral("2.838,77"), QStringLiteral("2.838,78"));
+
+        // Amounts written with a point: read only up to it, so refused.
+        const QString unlesbar = QStringLiteral("%1, Zeile %2: Die Umsatzzeile „%3“ ist nicht lesbar: nach dem Betrag "
+                                                "„%4“ folgt „%5“ statt der Buchungsart (N, F oder S und drei Zeichen). "
+                                                "Die Datei wird nicht gelesen.");
+        QTest::newRow("Tausenderpunkt")
+            << "g.sta" << mt940Variante("C1428,00", "C1.428,00")
+            << unlesbar.arg(QStringLiteral("%1"), QStringLiteral("12"),
+                            QStringLiteral(":61:2506040604C1.428,00NTRFNONREF//2506041234-0000003"), QStringLiteral("1"),
+                            QStringLiteral(".428"));
+        QTest::newRow("Dezimalpunkt")
+            << "h.sta" << mt940Variante("C65,50", "C65.50")
+            << unlesbar.arg(QStringLiteral("%1"), QStringLiteral("14"),
+                            QStringLiteral(":61:2506100610C65.50NTRFNONREF//2506101234-0000004"), QStringLiteral("65"),
+                            QStringLiteral(".50N"));
+
+        // Balances missing or unreadable.
+        QTest::newRow("ohne Anfangssaldo")
+            << "i.sta" << mt940Variante(":60F:C250531EUR2345,67\r\n", "")
+            << QStringLiteral("%1, Zeile 1: Der Auszug „00006/001“ hat keinen Anfangssaldo (:60F:/:60M:). Ohne ihn lässt "
+                              "sich nicht prüfen, ob ein Umsatz fehlt; die Datei wird nicht gelesen.");
+        QTest::newRow("Anfangssaldo unlesbar")
+            << "j.sta" << mt940Variante("EUR2345,67", "EUR2.345,67")
+            << QStringLiteral("%1, Zeile 4: Der Anfangssaldo „C250531EUR2.345,67“ ist nicht lesbar (C oder D, Datum "
+                              "JJMMTT, Währung, Betrag mit Dezimalkomma). Die Datei wird nicht gelesen.");
+        QTest::newRow("ohne Schlusssaldo")
+            << "k.sta" << muster.left(muster.indexOf(":62F:"))
+            << QStringLiteral("%1, Zeile 1: Der Auszug „00006/001“ endet vor seinem Schlusssaldo. Die Datei ist "
+                              "unvollständig und wird nicht gelesen.");
+        QTest::newRow("Schlusssaldo unlesbar")
+            << "l.sta" << mt940Variante(":62F:C250630EUR2838,77", ":62F:C250630EUR2838.77")
+            << QStringLiteral("%1, Zeile 24: Der Schlusssaldo „C250630EUR2838.77“ ist nicht lesbar (C oder D, Datum "
+                              "JJMMTT, Währung, Betrag mit Dezimalkomma). Die Datei wird nicht gelesen.");
+
+        // Other mistyped tags, and files of other kinds.
+        QTest::newRow(":6l:") << "m.sta" << mt940Variante(":61:2506030603", ":6l:2506030603")
+                              << QStringLiteral("%1, Zeile 9: „:6l:“ ist kein MT940-Feld (nach dem Doppelpunkt stehen "
+                                                "zwei Ziffern). Die Datei wird nicht gelesen.");
+        QTest::newRow("camt") << "auszug.xml"
+                              << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document xmlns=\"urn:iso:std:"
+                                            "iso:20022:tech:xsd:camt.053.001.02\">\n<BkToCstmrStmt/>\n</Document>\n")
+                              << QStringLiteral("%1, Zeile 2: Die Datei ist ein Kontoauszug im camt-Format (XML, "
+                                                "camt.053). Dieses Format liest das Programm nicht: laden Sie den "
+                                                "Auszug bei Ihrer Bank als MT940-Datei (.sta oder .mt940) oder als "
+                                                "CSV-Datei herunter.");
+        QTest::newRow("weder noch") << "brief.sta" << QByteArray("Sehr geehrte Damen und Herren,\r\nanbei ...\r\n")
+                                    << QStringLiteral("%1, Zeile 1: Die Datei ist weder eine MT940-Datei (deren erste "
+                                                      "Zeile mit „:20:“ beginnt) noch eine Textdatei, wie die gewählte "
+                                                      "Strukturdatei sie beschreibt (1 Felder, die Strukturdatei nennt "
+                                                      "5). Wählen Sie die Strukturdatei der Bank, von der die Datei "
+                                                      "stammt. Die Datei wird nicht gelesen.");
+    }
+    void mt940Dateien()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, meldung);
+        QVERIFY(!inhalt.isEmpty());
+        const QString pfad = m_ordner.filePath(name);
+        schreibeDatei(pfad, inhalt);
+        const QString vorher = datenStand();
+        TfrmHBCI* f = oeffne();
+        if (meldung.isEmpty()) {
+            QVERIFY(f->ladeBuchungsdatei(pfad));
+            QVERIFY2(m_dialoge->meldungen.isEmpty(), qPrintable(m_dialoge->meldungen.value(0).text));
+            QStringList betraege;
+            for (int i = 0; i < f->lstvBuchungen->topLevelItemCount(); ++i)
+                betraege << f->lstvBuchungen->topLevelItem(i)->text(5);
+            QCOMPARE(betraege, mt940MusterBetraege());
+            QVERIFY(f->lstvBuchungen->topLevelItem(1)->text(7).endsWith(QStringLiteral("Hufbedarf Größ KG")));
+            return;
+        }
+        // A refused file also takes away the rows of the one read before.
+        const QString gut = m_ordner.filePath(QStringLiteral("gut.sta"));
+        schreibeDatei(gut, mt940Musterdatei());
+        QVERIFY(f->ladeBuchungsdatei(gut));
+        QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 8);
+        m_dialoge->meldungen.clear();
+        QVERIFY(!f->ladeBuchungsdatei(pfad));
+        QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
+        // No header of the file before is left over the empty list.
+        QCOMPARE(f->lstvBuchungen->columnCount(), 1);
+        pruefeAbgelehnt(f, pfad, meldung, vorher);
     }
 
     // Without a usable structure a delimited file is not read; the user is told.
@@ -376,7 +539,9 @@ private Q_SLOTS:
         TfrmHBCI* f = oeffne();
         QVERIFY(!f->ladeBuchungsdatei(m_datei));
         QCOMPARE((*m_dialoge).meldungen.last().text,
-                 QStringLiteral("Bitte wählen Sie zuerst eine verwendbare Strukturdatei."));
+                 m_datei + QStringLiteral(" ist keine MT940-Datei (ihre erste Zeile beginnt nicht mit „:20:“ oder „{1:“); "
+                                          "Textdateien liest das Programm nach der Strukturdatei. Bitte wählen Sie "
+                                          "zuerst eine verwendbare Strukturdatei."));
         QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
     }
 };

@@ -1,7 +1,7 @@
 #include "ufrmHBCI.h"
 
+#include "bankDateiU.h"
 #include "bankGebuchtU.h"
-#include "mt940U.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
@@ -234,8 +234,8 @@ void TfrmHBCI::waehleBuchungsdatei()
     if (ordner.isEmpty()) ordner = sDatenPfad + QStringLiteral("hbci/");
     const QString pfad = dialoge().dateiOeffnenMitFilter(
         _("Buchungsdatei"), ordner,
-        _("Kontoauszüge (*.csv *.txt *.kto *.mt940)") + QStringLiteral(";;") +
-            _("CSV-Datei (*.csv);;Textdatei (*.txt);;Konto-Auszug (*.kto);;Konto-Auszug (*.mt940);;Alle Dateien (*)"),
+        _("Kontoauszüge (*.csv *.txt *.kto *.mt940 *.sta)") + QStringLiteral(";;") +
+            _("CSV-Datei (*.csv);;Textdatei (*.txt);;Konto-Auszug (*.kto);;Konto-Auszug (*.mt940 *.sta);;Alle Dateien (*)"),
         filter);
     if (pfad.isEmpty())
         return;
@@ -296,15 +296,7 @@ void TfrmHBCI::ladeStruktur(const QString& pfad)
 
 bool TfrmHBCI::ladeBuchungsdatei(const QString& pfad)
 {
-    std::optional<TKontoauszug> auszug;
-    if (istMT940Datei(pfad)) {
-        auszug = leseMT940Datei(pfad);
-    } else if (!m_struktur.nutzbar()) {
-        dialoge().meldung(TMeldungsArt::Fehler, _("Bitte wählen Sie zuerst eine verwendbare Strukturdatei."), tabTitel());
-        return false;
-    } else {
-        auszug = leseKontoauszugDatei(pfad, m_struktur.daten);
-    }
+    std::optional<TKontoauszug> auszug = leseBankAuszugDatei(pfad, m_struktur);
     if (!auszug)
         return false;
     // The path stays shown even for a refused file, so "zeige" opens it at
@@ -421,6 +413,8 @@ void TfrmHBCI::zeigeBuchungen()
     for (int s = 0; s < lstvBuchungen->columnCount(); ++s)
         bisher << lstvBuchungen->headerItem()->text(s);
     const bool neueSpalten = bisher != kopf;
+    // Fewer labels than columns would leave the headers of the file before.
+    lstvBuchungen->setColumnCount(int(kopf.size()));
     lstvBuchungen->setHeaderLabels(kopf);
     for (int i = 0; i < m_auszug.zeilen.size(); ++i) {
         const TAuszugsZeile& z = m_auszug.zeilen.at(i);

@@ -1,11 +1,11 @@
 #pragma once
-// The bank statement window: a statement file read by its structure beside
-// the unpaid and part-paid invoices, the payments matched, corrected by hand
-// and booked. The rules live in the bank units of the finance logic
-// (bankStrukturU, kontoauszugU, mt940U, bankGebuchtU, zahlungsAbgleichU);
-// the window reads its controls, calls them and shows the result. The
-// column widths of both lists are kept in the main ini, never in the
-// user's structure file.
+// The bank statement window: a statement file (MT940, or read by its
+// structure) beside the unpaid and part-paid invoices, the payments matched,
+// corrected by hand and booked. The rules live in the bank units of the
+// finance logic (bankDateiU, bankStrukturU, kontoauszugU, mt940U,
+// bankGebuchtU, zahlungsAbgleichU); the window reads its controls, calls
+// them and shows the result. The column widths of both lists are kept in the
+// main ini, never in the user's structure file.
 #include "uArbeitsfenster.h"
 #include "zahlungsAbgleichU.h"
 
@@ -24,8 +24,8 @@ public:
     static constexpr const char* sTabWort = "HBCI";
     explicit TfrmHBCI(QWidget* parent = nullptr);
 
-    // Reads a statement file (MT940 by its extension ".mt940", else by the
-    // structure), matches it and shows both lists; false when it is missing.
+    // Reads a statement file (MT940 by its content, else by the structure),
+    // matches it and shows both lists; false when it is missing or refused.
     bool ladeBuchungsdatei(const QString& pfad);
     // Loads the structure file, shows its path and fills the account box.
     void ladeStruktur(const QString& pfad);

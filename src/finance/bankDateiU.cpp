@@ -1,0 +1,82 @@
+#include "bankDateiU.h"
+
+#include "mt940U.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+
+#include <QFile>
+
+namespace {
+
+// The first line that holds more than blanks.
+QByteArray ersteZeile(const QByteArray& inhalt)
+{
+    qsizetype pos = 0;
+    while (pos < inhalt.size()) {
+        qsizetype ende = pos;
+        while (ende < inhalt.size() && inhalt.at(ende) != '\r' && inhalt.at(ende) != '\n')
+            ++ende;
+        const QByteArray zeile = inhalt.mid(pos, ende - pos);
+        if (!zeile.trimmed().isEmpty())
+            return zeile;
+        pos = ende;
+        if (pos < inhalt.size() && inhalt.at(pos) == '\r')
+            ++pos;
+        if (pos < inhalt.size() && inhalt.at(pos) == '\n')
+            ++pos;
+    }
+    return {};
+}
+
+// The camt message a file of XML holds ("camt.053") and the line of its
+// document element; nullopt for any other file.
+struct TCamt {
+    QString format;
+    int zeile = 0;
+};
+
+std::optional<TCamt> camtAuszug(const QByteArray& inhalt)
+{
+    const qsizetype dokument = inhalt.indexOf("<Document");
+    const qsizetype camt = inhalt.indexOf("camt.0");
+    if (!ersteZeile(inhalt).trimmed().startsWith('<') || dokument < 0 || camt < 0)
+        return std::nullopt;
+    return TCamt{QString::fromLatin1(inhalt.mid(camt, 8)), int(inhalt.left(dokument).count('\n')) + 1};
+}
+
+}  // namespace
+
+bool istMT940(const QByteArray& inhalt)
+{
+    const QByteArray zeile = ersteZeile(inhalt);
+    return zeile.startsWith(":20:") || zeile.startsWith("{1:");
+}
+
+TKontoauszug leseBankAuszug(const QByteArray& inhalt, const TBankStruktur& struktur, const QString& datei)
+{
+    if (const QString grund = keinText(inhalt, datei); !grund.isEmpty())
+        return abgelehnterAuszug(grund);
+    if (istMT940(inhalt))
+        return leseMT940(inhalt, datei);
+    if (const std::optional<TCamt> camt = camtAuszug(inhalt))
+        return abgelehnterAuszug(
+            formatiere(_("%s, Zeile %d: Die Datei ist ein Kontoauszug im camt-Format (XML, %s). Dieses Format liest das "
+                         "Programm nicht: laden Sie den Auszug bei Ihrer Bank als MT940-Datei (.sta oder .mt940) oder "
+                         "als CSV-Datei herunter."),
+                       {datei, camt->zeile, camt->format}));
+    if (!struktur.nutzbar())
+        return abgelehnterAuszug(
+            formatiere(_("%s ist keine MT940-Datei (ihre erste Zeile beginnt nicht mit „:20:“ oder „{1:“); Textdateien "
+                         "liest das Programm nach der Strukturdatei. Bitte wählen Sie zuerst eine verwendbare "
+                         "Strukturdatei."),
+                       {datei}));
+    return leseKontoauszug(inhalt, struktur.daten, datei);
+}
+
+std::optional<TKontoauszug> leseBankAuszugDatei(const QString& pfad, const TBankStruktur& struktur)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return leseBankAuszug(datei.readAll(), struktur, pfad);
+}
