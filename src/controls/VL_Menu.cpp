@@ -66,9 +66,9 @@ void TVL_Menu::SetList(const TVL_MenuListe& neu) { m_listen[0] = neu; }
 void TVL_Menu::SetList2(const TVL_MenuListe& neu) { m_listen[1] = neu; }
 void TVL_Menu::SetListTop(const TVL_MenuListe& neu) { m_listen[2] = neu; }
 
-void TVL_Menu::fuegeEintragHinzu(int ebene, const QString& text, TFarbe farbe, int id, int icon)
+void TVL_Menu::fuegeEintragHinzu(int ebene, const QString& text, TFarbe farbe, int id, int icon, bool schalterBlau)
 {
-    liste(ebene).append({text, {farbe, id, icon}});
+    liste(ebene).append({text, {farbe, id, icon, schalterBlau}});
 }
 
 void TVL_Menu::setzeHinweis(int ebene, int id, const QString& text)
@@ -461,7 +461,7 @@ void TVL_Menu::zeichneEintrag(int ebene, int index, bool hover)
         const int r = (skaliere(26) - skaliere(7)) / 2;
         const int breite = fm.horizontalAdvance(beschriftung) + skaliere(5) + 4 * r;
         const int x = m_versatz + index * e.stufe + (e.stufe - breite) / 2;
-        const QColor farbe = beschriftung.contains(QLatin1String("1-Klick")) ? kSchalterBlau : kSchalterGruen;
+        const QColor farbe = objekt.schalterBlau ? kSchalterBlau : kSchalterGruen;
         zeichneSchalter(p, x, ankerY + skaliere(7), r, t.an, farbe);
         hintergrundText(x + skaliere(5) + 4 * r, ankerY + skaliere(10), beschriftung);
     } else {

@@ -10,7 +10,8 @@
 // move redraws only the entries whose hover state changed.
 //
 // An entry text either is the caption, or is split at ";" into parts:
-//   "T;Caption" / "F;Caption"   a switch, on or off (drawn only across)
+//   "T;Caption" / "F;Caption"   a switch, on or off (drawn only across;
+//                               green, or blue when its entry says so)
 //   "Caption;colour;line 2"     the colour (decimal or "$00bbggrr") tints the
 //                               group arrow, line 2 is shown below the caption
 #include "uFarben.h"
@@ -38,6 +39,10 @@ struct TVL_MenuObject {
     // 1 … 126 enabled with that icon, 127 enabled without icon, 0 a free
     // slot ("FREI", cannot be chosen), negative disabled (grey, no icon).
     int icon = 0;
+    // A switch drawn blue rather than green: the one that makes a single
+    // click open a row ("1-Klick"), told apart from the switches that
+    // choose what a list shows whatever its caption reads in a language.
+    bool schalterBlau = false;
 };
 
 struct TVL_MenuEintrag {
@@ -105,7 +110,7 @@ public:
     static constexpr int kOhneIcon = 127;
 
     // --- Operations -----------------------------------------------------
-    void fuegeEintragHinzu(int ebene, const QString& text, TFarbe farbe, int id, int icon);
+    void fuegeEintragHinzu(int ebene, const QString& text, TFarbe farbe, int id, int icon, bool schalterBlau = false);
     // The tooltip of the entry with that id on that level (2: the top row);
     // it stays when the level is filled anew.
     void setzeHinweis(int ebene, int id, const QString& text);

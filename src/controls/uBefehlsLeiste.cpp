@@ -41,7 +41,7 @@ void TBefehlsLeiste::setzeEintraege(int ebene, const QList<TEintrag>& eintraege)
         // The icon 0 (the program's icon) would mark a free slot.
         const int icon = e.bild.isEmpty() || iconNummer(e.bild) == 0 ? TVL_Menu::kOhneIcon : iconNummer(e.bild);
         const QString text = e.schalter ? boolZuTF(e.an) + QLatin1Char(';') + e.text : e.text;
-        fuegeEintragHinzu(ebene, text, 0, e.id, e.aktiv ? icon : -icon);
+        fuegeEintragHinzu(ebene, text, 0, e.id, e.aktiv ? icon : -icon, e.schalterBlau);
     }
     richteHoeheEin();
     if (!List2().isEmpty())

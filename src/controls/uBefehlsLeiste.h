@@ -29,6 +29,7 @@ public:
         bool aktiv = true;
         bool schalter = false; // a switch, drawn on or off
         bool an = false;
+        bool schalterBlau = false; // the "1-Klick" switch, blue (TVL_MenuObject)
     };
 
     explicit TBefehlsLeiste(QWidget* parent = nullptr);

@@ -28,7 +28,7 @@ const QString kSync = QStringLiteral("Sync");
 
 QString kb(qint64 bytes, int stellen)
 {
-    return QString::number(double(bytes) / 1024.0, 'f', stellen);
+    return QLocale().toString(double(bytes) / 1024.0, 'f', stellen);
 }
 
 }  // namespace

@@ -714,9 +714,10 @@ TTransferErgebnis sichereAufUsbStick(TDBase& db, const QString& stick, const TTr
     synceDateisystem(stick);
     TTransferErgebnis ergebnis;
     ergebnis.erfolgreich = true;
+    // The size in the country's number format ("6,74" in Germany).
+    const QString groesse = QLocale().toString(megabytes(QFileInfo(d.datenbank).size()), 'f', 2);
     ergebnis.info(_("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) +
-                  QStringLiteral("\n\n\n") +
-                  QStringLiteral("Size DATABASE: %1 MB").arg(megabytes(QFileInfo(d.datenbank).size()), 0, 'f', 2));
+                  QStringLiteral("\n\n\n") + QStringLiteral("Size DATABASE: %1 MB").arg(groesse));
     return ergebnis;
 }
 
@@ -789,7 +790,7 @@ TTransferErgebnis journalAufUsbStick(TDBase& db, const QString& stick)
     // the file route.
     if (!journalHatVerlassen(db, kopie, name)) ergebnis.fehler(_("Fehler beim Sichern des Datenbank-Journals"));
     ergebnis.info(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\n\n\n") +
-                  QStringLiteral("Size JOURNAL: %1 MB").arg(megabytes(kopie.size()), 0, 'f', 2));
+                  QStringLiteral("Size JOURNAL: %1 MB").arg(QLocale().toString(megabytes(kopie.size()), 'f', 2)));
     ergebnis.erfolgreich = true;
     return ergebnis;
 }

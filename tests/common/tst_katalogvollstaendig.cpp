@@ -1,5 +1,6 @@
-// Every German text the program passes to _() has an English translation in
-// the catalogue the build ships, so no English user meets a German text.
+// Every German text the program passes to _(), and every caption of a list
+// column, has an English translation in the catalogue the build ships, so
+// no English user meets a German text.
 #include "TestMain.h"
 #include "TestOrdner.h"
 #include "uMoKatalog.h"
@@ -21,6 +22,10 @@ private Q_SLOTS:
         // _("…") with a plain literal; adjacent literals and escapes are rare
         // enough that the sources avoid them inside _().
         static const QRegularExpression aufruf(QStringLiteral("\\b_\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+        // A list column's German caption ({QStringLiteral("…"), width, …}),
+        // which the list's header translates; a hidden column (width 0) is
+        // never read.
+        static const QRegularExpression spalte(QStringLiteral("\\{\\s*QStringLiteral\\(\"([^\"\\\\]+)\"\\)\\s*,\\s*[1-9]\\d*\\s*,"));
         QStringList fehlend;
         int gefunden = 0;
         QDirIterator dateien(testQuellOrdner() + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
@@ -36,6 +41,9 @@ private Q_SLOTS:
                 if (!katalog.suche(text.toUtf8()))
                     fehlend << QFileInfo(datei.fileName()).fileName() + QStringLiteral(": ") + text;
             }
+            for (const auto& treffer : spalte.globalMatch(inhalt))
+                if (!katalog.suche(treffer.captured(1).toUtf8()))
+                    fehlend << QFileInfo(datei.fileName()).fileName() + QStringLiteral(": Spalte ") + treffer.captured(1);
         }
         QVERIFY(gefunden > 50);
         fehlend.removeDuplicates();

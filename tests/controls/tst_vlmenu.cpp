@@ -198,6 +198,34 @@ private Q_SLOTS:
         QCOMPARE(a.menu.angezeigteBeschriftung(1, 1), QStringLiteral("Brutto"));
     }
 
+    // The switch's colour follows its entry's mark, not its caption, so the
+    // translated "1-click" is as blue as the German "1-Klick".
+    void schalterFarbeFolgtDemMerkmal_data()
+    {
+        QTest::addColumn<QString>("beschriftung");
+        QTest::addColumn<bool>("blau");
+        QTest::newRow("übersetzt, blau") << "1-click" << true;
+        QTest::newRow("deutsch, ohne Merkmal grün") << "1-Klick" << false;
+    }
+    void schalterFarbeFolgtDemMerkmal()
+    {
+        QFETCH(QString, beschriftung);
+        QFETCH(bool, blau);
+        TMenuAufbau a(mdHorizontal, {600, 100});
+        a.menu.fuegeEintragHinzu(0, QStringLiteral("Speichern"), 0, 1, 127);
+        a.menu.fuegeEintragHinzu(1, QStringLiteral("T;") + beschriftung, 0, 1, 127, blau);
+        a.menu.zeigeZweiteEbene();
+        const QImage bild = a.bild();
+        int blaue = 0, gruene = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                blaue += c == QColor(0, 128, 255);
+                gruene += c == QColor(0, 174, 87);
+            }
+        QVERIFY2((blaue > 0) == blau && (gruene > 0) == !blau, qPrintable(QStringLiteral("blau %1, grün %2").arg(blaue).arg(gruene)));
+    }
+
     void suchfeldNimmtTastenAn()
     {
         TMenuAufbau a(mdVertical, {200, 400});

@@ -323,7 +323,10 @@ private Q_SLOTS:
     void datenbankUeberStick()
     {
         a.neuerKunde(QStringLiteral("Anna nur auf A"));
+        const auto& journalDialoge = installiereTestDialoge();
         QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY2(QRegularExpression(QStringLiteral("Size JOURNAL: \\d+,\\d\\d MB")).match(textTransfer(journalDialoge)).hasMatch(),
+                 qPrintable(textTransfer(journalDialoge)));
         a.neuerKunde(QStringLiteral("Arno noch im Journal"));
         b.neuerKunde(QStringLiteral("Berta auf B"));
         setzeTestUhr(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
@@ -333,8 +336,9 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QVERIFY(zeigeTransferErgebnis(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
         QLocale::setDefault(vorher);
-        // The size line is the same text in every language, its number with ".".
-        QVERIFY2(QRegularExpression(QStringLiteral("Size DATABASE: \\d+\\.\\d\\d MB")).match(textTransfer(stickDialoge)).hasMatch(),
+        // The size line is the same text in every language, its number in the
+        // country's format: "6,74" in Germany.
+        QVERIFY2(QRegularExpression(QStringLiteral("Size DATABASE: \\d+,\\d\\d MB")).match(textTransfer(stickDialoge)).hasMatch(),
                  qPrintable(textTransfer(stickDialoge)));
         const QString stamm = QStringLiteral("2024-03-05-09-07-03_");
         for (const QString& name : {QStringLiteral("firma.db"), QStringLiteral("lstRechnung.qr2"),

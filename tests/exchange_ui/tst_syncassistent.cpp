@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -73,6 +74,9 @@ private Q_SLOTS:
     {
         auto& dialoge = installiereTestDialoge();
         TfrmSync f;
+        // The local journal's size in the country's number format.
+        QVERIFY2(QRegularExpression(QStringLiteral("^PC \\(.+\\) Journal, Größe = \\d+,\\d{3} KB$")).match(f.lblStatPC->text()).hasMatch(),
+                 qPrintable(f.lblStatPC->text()));
         f.show();
         f.PageControl1->setCurrentWidget(f.tabEinstellungen);
         QVERIFY(f.btnOK->isVisible());
@@ -169,10 +173,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::newRow("Schritt 1") << 1 << "Journal von Rechner ANDR0002_10000000"
                                    << QStringLiteral("Journal von %1 einbinden, Datenbank auf %1 kopieren")
-                                   << "Journal \"2024-03-05-10-00-00_firma.sql\" auf dem Stick, Größe = 0.03 KB";
+                                   << "Journal \"2024-03-05-10-00-00_firma.sql\" auf dem Stick, Größe = 0,03 KB";
         QTest::newRow("Schritt 2") << 2 << "Journal von Rechner ANDR0002_10000000"
                                    << "Datenbank von Rechner ANDR0002_10000000"
-                                   << "Datenbank \"2024-03-05-10-01-00_firma.db3\" auf dem Stick, Größe = 0.01 KB";
+                                   << "Datenbank \"2024-03-05-10-01-00_firma.db3\" auf dem Stick, Größe = 0,01 KB";
     }
     void stickDesAnderenRechners()
     {

@@ -2,7 +2,8 @@
 // its first size and at 1600 x 1000, in its list and its detail view, and
 // every dialog at the size it opens with, each page of it, show each text
 // whole: labels, fields, buttons, group titles, tabs, side-menu captions and
-// list rows, in German and in English.
+// list rows, in German and in English; the cash book's sum rows in English
+// at the window's first size and maximised.
 #include "HauptfensterTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBeschriftung.h"
@@ -76,6 +77,7 @@
 #include <QMdiSubWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -217,6 +219,46 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
+    }
+
+    // The cash book in English, its sum rows in view: "VAT out=" and the
+    // bold "Balance=" whole, with the window at its first size and maximised.
+    void kassenbuchSummenGanz_data()
+    {
+        QTest::addColumn<bool>("maximiert");
+        QTest::newRow("Kasse erste Größe en") << false;
+        QTest::newRow("Kasse maximiert en") << true;
+    }
+    void kassenbuchSummenGanz()
+    {
+        QFETCH(bool, maximiert);
+        setzeSprache(QStringLiteral("en"));
+        TMainForm fenster;
+        fenster.resize(990, 650);
+        warteAufAnzeige(fenster);
+        QWidget* form = oeffneArbeitsfenster(QStringLiteral("Kasse"));
+        QVERIFY(form);
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        QVERIFY(rahmen);
+        if (maximiert) rahmen->showMaximized();
+        QCoreApplication::processEvents();
+        auto* liste = form->findChild<QTreeView*>(QStringLiteral("lstvKasse"));
+        QVERIFY(liste);
+        // The row that holds "VAT out=" at the top of the view.
+        const QAbstractItemModel* modell = liste->model();
+        int summe = -1;
+        for (int zeile = 0; zeile < modell->rowCount() && summe < 0; ++zeile)
+            for (int spalte = 0; spalte < modell->columnCount(); ++spalte)
+                if (modell->index(zeile, spalte).data().toString() == QStringLiteral("VAT out="))
+                    summe = zeile;
+        QVERIFY2(summe >= 0, "no sum rows in the list");
+        liste->scrollTo(modell->index(summe, 0), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        const QString titel = QStringLiteral("Kasse en %1").arg(maximiert ? QStringLiteral("maximiert") : QStringLiteral("erste"));
+        speichereBild(form, bildName(titel, form->size(), "summen"));
+        QStringList befunde = abgeschnitteneBeschriftungen(form);
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
+        rahmen->close();
     }
 
     // The dialogs at the size they open with; the title bar needs room for

@@ -3,6 +3,8 @@
 // changed shows the new value, a field the user typed into keeps the user's
 // text, before or after the journal came, and "Speichern" writes both, never
 // the value loaded before. The window's own save brings no second reload.
+// The phone book's list follows the same notice: a number changed elsewhere
+// shows at once, and the chosen entry stays chosen.
 #include "../controls/ControlsTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestOrdner.h"
@@ -23,6 +25,7 @@
 #include "ufrmMitarbeiter.h"
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
+#include "ufrmTelefonbuch.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -58,6 +62,19 @@ class TestStammFensterStand : public QObject {
     QTemporaryDir m_ordner;
     QPointer<TStammFenster> m_fenster;
     TTestDialoge* m_dialoge = nullptr;
+
+    // One column of a row changed on another computer: its journal, brought
+    // by the stick, replayed here.
+    bool vonWoanders(const QString& tabelle, const QString& spalte, int id, const QString& wert)
+    {
+        const QString journal = m_ordner.filePath(QStringLiteral("stick.sql"));
+        schreibeDatei(journal, QStringLiteral("Rechner-ID=WXYZ0000_20000000\nUPDATE %1 SET %2 = '%3' WHERE id = %4;\n")
+                                   .arg(tabelle, spalte, wert)
+                                   .arg(id)
+                                   .toUtf8());
+        TJournalAbgleich e;
+        return uebernehmeJournal(*DBase, journal, {.still = true}, &e) == 1;
+    }
 
 private Q_SLOTS:
     void init()
@@ -149,13 +166,7 @@ private Q_SLOTS:
         if (vorher)
             tippe();
 
-        const QString journal = m_ordner.filePath(QStringLiteral("stick.sql"));
-        schreibeDatei(journal, QStringLiteral("Rechner-ID=WXYZ0000_20000000\nUPDATE %1 SET %2 = 'Von woanders' WHERE id = %3;\n")
-                                   .arg(tabelle, fremdSpalte)
-                                   .arg(id)
-                                   .toUtf8());
-        TJournalAbgleich e;
-        QCOMPARE(uebernehmeJournal(*DBase, journal, {.still = true}, &e), 1);
+        QVERIFY(vonWoanders(tabelle, fremdSpalte, id, QStringLiteral("Von woanders")));
         QTRY_COMPARE(text(fremd), QStringLiteral("Von woanders"));
         if (vorher)
             QCOMPARE(eigenes->text(), eingabe);
@@ -175,6 +186,49 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(geladen.count(), 0);
         QCOMPARE(datenMelder().stand(), stand);
+    }
+
+    void telefonbuchFolgt_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<int>("typ");           // the kind of the entry in the phone book
+        QTest::addColumn<QString>("spalte");    // what the journal changes ...
+        QTest::addColumn<int>("listenSpalte");  // ... and where the list shows it
+        QTest::newRow("Telefonbuch, Kunde") << "besitzer" << 0 << "telefon" << 4;
+        QTest::newRow("Telefonbuch, Mitarbeiter") << "mitarbeiter" << 1 << "telefonhandy" << 6;
+        QTest::newRow("Telefonbuch, Lieferant") << "lieferant" << 2 << "ATelefonHandy" << 6;
+    }
+    void telefonbuchFolgt()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(int, typ);
+        QFETCH(QString, spalte);
+        QFETCH(int, listenSpalte);
+
+        std::unique_ptr<TfrmTelefonbuch> buch(new TfrmTelefonbuch);
+        buch->resize(1100, 500);
+        buch->show();
+        TListenAnsicht* liste = buch->liste();
+        const auto zeileVon = [&](int art, int id) {
+            for (int i = 0; i < liste->modell()->anzahlDatenzeilen(); ++i)
+                if (liste->modell()->zeile(i)->feldAlsInt("typ") == art && liste->modell()->zeile(i)->feldAlsInt("id") == id)
+                    return i;
+            return -1;
+        };
+        int id = -1;
+        for (int i = 0; i < liste->modell()->anzahlDatenzeilen() && id < 0; ++i)
+            if (liste->modell()->zeile(i)->feldAlsInt("typ") == typ)
+                id = liste->modell()->zeile(i)->feldAlsInt("id");
+        QVERIFY(id > 0);
+        // Another entry is chosen; it stays chosen.
+        const int gewaehlt = liste->anzahl() - 1;
+        liste->waehleZeile(gewaehlt);
+        const int gewaehltArt = liste->modell()->zeile(gewaehlt)->feldAlsInt("typ");
+        const int gewaehltId = liste->modell()->zeile(gewaehlt)->feldAlsInt("id");
+
+        QVERIFY(vonWoanders(tabelle, spalte, id, QStringLiteral("0170 4711")));
+        QTRY_COMPARE(liste->modell()->text(zeileVon(typ, id), listenSpalte), QStringLiteral("0170 4711"));
+        QCOMPARE(liste->gewaehlteZeile(), zeileVon(gewaehltArt, gewaehltId));
     }
 };
 

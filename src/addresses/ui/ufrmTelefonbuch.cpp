@@ -2,7 +2,9 @@
 
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDatenMelder.h"
 #include "uFehlerMeldung.h"
+#include "uFensterDatenFolge.h"
 #include "uFeldHelfer.h"
 #include "uFensterRegeln.h"
 #include "uFormHelper.h"
@@ -171,6 +173,8 @@ TfrmTelefonbuch::TfrmTelefonbuch(QWidget* parent)
     setzeSchriftgroesse(ini.liesInt(objectName(), sSchluesselSchrift, 8));
     resize(skaliere(730), skaliere(346));
     fuelleListe();
+    folgeDatenImFenster(this, {QStringLiteral("besitzer"), QStringLiteral("mitarbeiter"), QStringLiteral("lieferant")},
+                        [this] { zeigeGespeichertenStand(); });
 }
 
 TTelefonbuchFilter TfrmTelefonbuch::filter() const
@@ -187,12 +191,33 @@ void TfrmTelefonbuch::fuelleListe()
 {
     const TSqlBedingung abfrage = baueTelefonbuchSQL(filter());
     lstvTelefon->lade(abfrage.sql, abfrage.parameter);
-    setWindowTitle(_("Telefonbuch") + QLatin1Char(' ') +
-                   formatiere(_("< %d > %s angezeigt"), {lstvTelefon->anzahl(), _("Einträge")}));
+    m_stand = datenMelder().stand();
+    zeigeAnzahlEintraege();
     if (lstvTelefon->anzahl() > 0)
         lstvTelefon->waehleZeile(0);
     if (!bAufbau)
         lstvTelefon->setFocus();
+}
+
+void TfrmTelefonbuch::zeigeAnzahlEintraege()
+{
+    setWindowTitle(_("Telefonbuch") + QLatin1Char(' ') +
+                   formatiere(_("< %d > %s angezeigt"), {lstvTelefon->anzahl(), _("Einträge")}));
+}
+
+void TfrmTelefonbuch::zeigeGespeichertenStand()
+{
+    if (datenMelder().stand() == m_stand)
+        return;
+    const TDBTable* z = gewaehlterEintrag();
+    const TTelefonArt art = z ? artAus(*z) : TTelefonArt::Kunde;
+    const int id = z ? z->feldAlsInt("id") : -1;
+    lstvTelefon->ladeNeu();
+    m_stand = datenMelder().stand();
+    zeigeAnzahlEintraege();
+    // The ids of the three tables overlap: the kind tells the entry.
+    if (id >= 0)
+        waehleEintrag(art, id);
 }
 
 void TfrmTelefonbuch::buchstabeGeklickt(const QString& buchstaben)
@@ -228,9 +253,7 @@ void TfrmTelefonbuch::ansichtGewechselt()
 
 void TfrmTelefonbuch::oeffneEintrag()
 {
-    const int zeile = lstvTelefon->gewaehlteZeile();
-    const TDBTable* z = zeile >= 0 && zeile < lstvTelefon->modell()->anzahlDatenzeilen() ? lstvTelefon->modell()->zeile(zeile)
-                                                                                          : nullptr;
+    const TDBTable* z = gewaehlterEintrag();
     if (!z)
         return;
     const TTelefonArt art = artAus(*z);
@@ -239,7 +262,14 @@ void TfrmTelefonbuch::oeffneEintrag()
     if (dialog.exec() != QDialog::Accepted)
         return;
     lstvTelefon->ladeNeu();
+    m_stand = datenMelder().stand();
     waehleEintrag(art, id);
+}
+
+const TDBTable* TfrmTelefonbuch::gewaehlterEintrag() const
+{
+    const int zeile = lstvTelefon->gewaehlteZeile();
+    return zeile >= 0 && zeile < lstvTelefon->modell()->anzahlDatenzeilen() ? lstvTelefon->modell()->zeile(zeile) : nullptr;
 }
 
 void TfrmTelefonbuch::waehleEintrag(TTelefonArt art, int id)

@@ -40,7 +40,15 @@ protected:
 
 private:
     TTelefonbuchFilter filter() const;
+    // The caption with the number of entries.
+    void zeigeAnzahlEintraege();
+    // The list as stored now, after a write elsewhere (a number changed in
+    // the customer window, a record added or deleted); the chosen entry
+    // stays chosen and the focus where it is.
+    void zeigeGespeichertenStand();
     void buchstabeGeklickt(const QString& buchstaben);
+    // The result row of the selected entry; none without one.
+    const TDBTable* gewaehlterEintrag() const;
     // Selects the row of that kind and id.
     void waehleEintrag(TTelefonArt art, int id);
 
@@ -51,6 +59,10 @@ private:
     QCheckBox* chkDeaktiv = nullptr;
     TListenAnsicht* lstvTelefon = nullptr;
     int m_schrift = 8;
+    // The count of rows written when the list was last filled
+    // (datenMelder().stand()): a message that finds it unchanged, after the
+    // window's own edit, has nothing new.
+    quint64 m_stand = 0;
 };
 
 extern QPointer<TfrmTelefonbuch> frmTelefonbuch;

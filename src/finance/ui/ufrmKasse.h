@@ -122,7 +122,8 @@ protected:
 
 private:
     // The rate column at least as wide as the sums' captions ("USt.A=") in
-    // the language shown, also over a narrower stored width.
+    // the language shown and in the bold they may be drawn in, also over a
+    // narrower stored width.
     void sichereSatzBreite();
     QWidget* baueLinks();
     QWidget* baueListe();

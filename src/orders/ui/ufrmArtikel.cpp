@@ -248,6 +248,7 @@ void TfrmArtikel::baueZweiteEbene()
         e.text = text;
         e.schalter = true;
         e.an = an;
+        e.schalterBlau = id == m1Klick;
         return e;
     };
     mnuBefehle->setzeEintraege(1, {schalter(m1Klick, _("1-Klick"), b1click), schalter(mBrutto, _("Brutto"), bBruttoAnzeige),

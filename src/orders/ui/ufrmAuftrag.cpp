@@ -191,7 +191,8 @@ void TfrmAuftrag::baueMenue()
     mnu->fuegeEintragHinzu(0, _("Drucken"), 0, 7, 1);
     if (hilfeInSprache()) mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
     mnu->fuegeEintragHinzu(0, _("Aktualisieren"), 0, 9, 8);
-    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QStringLiteral(";1-Klick"), 0, 1, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QLatin1Char(';') + _("1-Klick"), 0, 1, TVL_Menu::kOhneIcon,
+                           true);
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, TVL_Menu::kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Buchen"), 0, 3, TVL_Menu::kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, 4, TVL_Menu::kOhneIcon);

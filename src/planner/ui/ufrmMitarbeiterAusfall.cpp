@@ -7,6 +7,7 @@
 #include "uDialogDienst.h"
 #include "uDruckAnfrage.h"
 #include "uFehlerMeldung.h"
+#include "uFensterRegeln.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -177,7 +178,8 @@ TfrmMitarbeiterAusfall::TfrmMitarbeiterAusfall(QWidget* parent)
     });
 
     const QDate tag = arbeitsdatumOderHeute();
-    resize(1000, 420);
+    // Wide enough for the name and 31 whole days, as far as the work area allows.
+    resize(std::max(1000, 190 + 31 * tagMindestbreite() + skaliere(48)), 420);
     zeigeMonat(tag.year(), tag.month());
 }
 
@@ -254,19 +256,21 @@ void TfrmMitarbeiterAusfall::faerbeZelle(int zeile, int spalte)
     z->setBackground(farbe);
 }
 
+int TfrmMitarbeiterAusfall::tagMindestbreite() const
+{
+    QFont fett = grdMit->font();
+    fett.setBold(true);
+    return QFontMetrics(fett).horizontalAdvance(QStringLiteral("31.")) + skaliere(8);
+}
+
 void TfrmMitarbeiterAusfall::setzeSpaltenbreiten()
 {
-    const int tagBreite = std::max(24, (grdMit->viewport()->width() - 190) / std::max(1, m_monat.tage));
+    // A day is never narrower than its bold heading "31." with the cell's
+    // margins; a narrow window scrolls instead.
+    const int tagBreite = std::max(tagMindestbreite(), (grdMit->viewport()->width() - 190) / std::max(1, m_monat.tage));
     grdMit->setColumnWidth(1, 190);
     for (int tag = 1; tag <= m_monat.tage; ++tag)
         grdMit->setColumnWidth(tag + 1, tagBreite);
-}
-
-void TfrmMitarbeiterAusfall::resizeEvent(QResizeEvent* ereignis)
-{
-    TArbeitsfenster::resizeEvent(ereignis);
-    if (grdMit)
-        setzeSpaltenbreiten();
 }
 
 void TfrmMitarbeiterAusfall::blaettere(int richtung)
@@ -369,6 +373,12 @@ bool TfrmMitarbeiterAusfall::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt != grdMit->viewport())
         return TArbeitsfenster::eventFilter(objekt, ereignis);
     const auto typ = ereignis->type();
+    // The days share the grid's width as the grid has it: when it is first
+    // shown the window's layout sizes the grid only after the window itself.
+    if (typ == QEvent::Resize) {
+        setzeSpaltenbreiten();
+        return false;
+    }
     if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseMove && typ != QEvent::MouseButtonRelease &&
         typ != QEvent::MouseButtonDblClick)
         return false;

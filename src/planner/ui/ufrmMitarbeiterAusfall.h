@@ -65,8 +65,10 @@ protected:
 
 private:
     void faerbeZelle(int zeile, int spalte);
+    // The width of a day with its bold heading "31." whole.
+    int tagMindestbreite() const;
+    // The days share the grid's width (at least their heading's).
     void setzeSpaltenbreiten();
-    void resizeEvent(QResizeEvent* ereignis) override;
     TAusfallMonat m_monat;
     int m_ziehZeile = -1;
     int m_ziehVon = -1;

@@ -193,6 +193,14 @@ inline QHeaderView* kopfDer(const QAbstractItemView* liste)
     return nullptr;
 }
 
+// Whether the view wraps a cell's text onto further lines (else it cuts it).
+inline bool brichtUm(const QAbstractItemView* liste)
+{
+    if (auto* baum = qobject_cast<const QTreeView*>(liste)) return baum->wordWrap();
+    if (auto* tabelle = qobject_cast<const QTableView*>(liste)) return tabelle->wordWrap();
+    return false;
+}
+
 // The plain-text cells of the rows the list shows, and its captions.
 inline void pruefeListe(const QAbstractItemView* liste, QStringList& befunde)
 {
@@ -223,27 +231,34 @@ inline void pruefeListe(const QAbstractItemView* liste, QStringList& befunde)
     }
     const QFontMetrics fm(liste->font());
     const int sichtbar = liste->viewport()->height() / std::max(1, fm.height()) + 1;
+    // The rows from the first one in view (a list scrolled down shows others).
+    const QModelIndex oben = liste->indexAt(QPoint(1, 1));
+    const int erste = oben.isValid() ? oben.row() : 0;
     for (int spalte = 0; spalte < modell->columnCount(); ++spalte) {
         if (kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) < 8) continue;
         // The item's text keeps the focus frame's margin and one pixel on either side.
         const int platz = kopf->sectionSize(spalte) - 6;
-        for (int zeile = 0; zeile < std::min(modell->rowCount(), sichtbar); ++zeile) {
+        for (int zeile = erste; zeile < std::min(modell->rowCount(), erste + sichtbar); ++zeile) {
             const QModelIndex index = modell->index(zeile, spalte);
             const QString text = index.data(Qt::DisplayRole).toString();
             if (text.isEmpty()) continue;
             const bool reich = istReich(text, Qt::AutoText);
-            int bedarf = breite(text, liste->font(), reich);
+            // A cell drawn in a font of its own (bold sums, headings) is measured in it.
+            const QVariant eigene = index.data(Qt::FontRole);
+            const QFont schrift = eigene.isValid() ? eigene.value<QFont>().resolve(liste->font()) : liste->font();
+            int bedarf = breite(text, schrift, reich);
             if (!index.data(Qt::DecorationRole).isNull()) bedarf += liste->iconSize().width() + 4;
-            // A row of several lines may wrap its text: whole when the
-            // wrapped text is no higher than the row.
+            // A row of several lines in a view that wraps may wrap its text:
+            // whole when the wrapped text is no higher than the row and no
+            // word of it wider than the cell.
             const int zeilenHoehe = liste->visualRect(index).height();
-            if (bedarf > platz && zeilenHoehe >= 2 * fm.height()) {
+            if (bedarf > platz && zeilenHoehe >= 2 * fm.height() && brichtUm(liste)) {
                 QTextDocument dokument;
-                dokument.setDefaultFont(liste->font());
+                dokument.setDefaultFont(schrift);
                 dokument.setDocumentMargin(0);
                 reich ? dokument.setHtml(text) : dokument.setPlainText(text);
                 dokument.setTextWidth(platz);
-                if (dokument.size().height() <= zeilenHoehe) continue;
+                if (dokument.size().height() <= zeilenHoehe && dokument.idealWidth() <= platz) continue;
             }
             if (bedarf > platz) {
                 befunde << QStringLiteral("%1 Spalte %2: \"%3\" (braucht %4, hat %5)")
