@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         for (const bool einmal : {false, true}) {
             TfrmAuftrag::listenStand().kontext.clear();
             uhr.start();
-            auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(QStringLiteral("Vorgänge")));
+            auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(kFensterVorgaenge));
             if (einmal)
                 fenster->liste()->lstvAuftraege->modell()->setzeStueckweise(0);
             fenster->resize(1000, 700);

@@ -454,7 +454,7 @@ private Q_SLOTS:
         leereRegister();
         nRechte = nAlleRechte;
         registriereAuftragsFenster();
-        const QString titel = QStringLiteral("Vorgänge");
+        const QString titel = kFensterVorgaenge;
         QVERIFY(istFensterGebaut(titel));
         QCOMPARE(modulDesFensters(titel), TModul::Abrechnung);
         registriereFensterBefehl(QStringLiteral("mnuEditAuftrag"), titel);

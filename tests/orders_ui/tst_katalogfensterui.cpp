@@ -171,8 +171,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fenster");
         QTest::addColumn<int>("kontext");
         QTest::addColumn<int>("formular");
-        QTest::newRow("Leistungen") << "Leistungen" << 7 << 11;
-        QTest::newRow("Artikel") << "Artikel" << 8 << 12;
+        QTest::newRow("Leistungen") << kFensterLeistungen << 7 << 11;
+        QTest::newRow("Artikel") << kFensterArtikel << 8 << 12;
     }
     void drucken()
     {

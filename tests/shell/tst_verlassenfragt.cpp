@@ -67,7 +67,7 @@ class TestVerlassenFragt : public QObject {
         sProgPfad = testBinOrdner() + QStringLiteral("/");
         sLand = QStringLiteral("D");
         bereiteBesitzerFensterVor(m_ordner->path());
-        QPointer<TfrmBesitzer> fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+        QPointer<TfrmBesitzer> fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(kFensterAdressen));
         const auto aufraeumen = qScopeGuard([&fenster] {
             if (fenster) {
                 fenster->verwirfAenderungen();

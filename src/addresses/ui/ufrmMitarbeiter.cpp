@@ -459,9 +459,9 @@ void TfrmMitarbeiter::zweiteEbeneGeklickt(int id)
     // The orders window and the cash book are other subsystems' windows: they
     // open through the main window and are asked for this member's rows.
     if (id == mVorgaenge)
-        zeigeKontextIn(QStringLiteral("Vorgänge"), kontext);
+        zeigeKontextIn(kFensterVorgaenge, kontext);
     else if (id == mKasse)
-        zeigeKontextIn(QStringLiteral("Kasse"), kontext);
+        zeigeKontextIn(kFensterKasse, kontext);
 }
 
 void TfrmMitarbeiter::drucke()

@@ -436,7 +436,7 @@ void TfrmFiBu::oeffneZeile()
         zeigeDialog(QStringLiteral("KassenEintrag"), this, id);
         fuelleFiBuListe();
     } else {
-        zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("fibu;%1").arg(id));
+        zeigeKontextIn(kFensterVorgaenge, QStringLiteral("fibu;%1").arg(id));
     }
 }
 

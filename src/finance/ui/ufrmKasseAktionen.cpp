@@ -83,7 +83,7 @@ void TfrmKasse::oeffneEintrag(int zeile)
         aufruf.text = anfangsbestandText();
         aufruf.datum = tagesnummerAusDatum(QDate(jahr(), 1, 1));
     } else if (a->istDatensatz() && a->art == kzAuftrag) {
-        zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("kasse;%1").arg(a->id));
+        zeigeKontextIn(kFensterVorgaenge, QStringLiteral("kasse;%1").arg(a->id));
         return;
     } else if (a->istDatensatz() && a->art == kzEintrag) {
         aufruf.eintragId = a->id;

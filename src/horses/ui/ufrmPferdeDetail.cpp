@@ -505,7 +505,7 @@ void TfrmPferde::besitzerMinus()
 void TfrmPferde::oeffneBesitzerFuerPferd(int besitzerId)
 {
     // The customer list then shows only the owners of this horse.
-    if (TDatensatzFenster* fenster = oeffneDatensatzFenster(QStringLiteral("Adressen")))
+    if (TDatensatzFenster* fenster = oeffneDatensatzFenster(kFensterAdressen))
         fenster->zeigeIdUnter(besitzerId, nAktPferd);
 }
 
@@ -556,7 +556,7 @@ void TfrmPferde::oeffneHistorienEintrag(QTreeWidgetItem* zeile)
         if (istAuftragImPapierkorb(*DBase, id))
             zeigeInfo(_("Objekt liegt im Papierkorb"));
         else
-            zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("pferdauftrag;") + zeile->text(0));
+            zeigeKontextIn(kFensterVorgaenge, QStringLiteral("pferdauftrag;") + zeile->text(0));
     } else if (zeile->text(1) == aHistorienArten[2]) {
         if (zeigeDialog(QStringLiteral("KassenEintrag"), this, id) > 0)
             fuelleHistorie();

@@ -40,7 +40,7 @@ class TVL_Menu;
 class TfrmAuftrag : public TFormMasterDetail, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Vorgänge";
+    static constexpr const char* sTabWort = kFensterVorgaenge;
     // The list reads its rows in windows of this many (TListenModell::setzeStueckweise).
     static constexpr int nListenFenster = TAuftragListe::nListenFenster;
     explicit TfrmAuftrag(QWidget* parent = nullptr);

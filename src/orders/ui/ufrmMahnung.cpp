@@ -470,7 +470,7 @@ void TfrmMahnung::zeigeKunde()
     const qint64 id = gewaehlteId();
     if (id <= 0) return;
     const int kunde = holeBesitzerVonAuftrag(*DBase, int(id));
-    if (kunde > 0) zeigeDatensatzIn(QStringLiteral("Adressen"), kunde);
+    if (kunde > 0) zeigeDatensatzIn(kFensterAdressen, kunde);
 }
 
 void TfrmMahnung::zeigeVorgang()

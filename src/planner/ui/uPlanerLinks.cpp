@@ -6,20 +6,20 @@ bool oeffnePlanerLink(const TPlanerLink& link)
 {
     switch (link.art) {
     case TPlanerLink::Pferd:
-        zeigeDatensatzIn(QStringLiteral("Pferde"), link.id);
+        zeigeDatensatzIn(kFensterPferde, link.id);
         return true;
     case TPlanerLink::Kunde:
-        zeigeDatensatzIn(QStringLiteral("Adressen"), link.id);
+        zeigeDatensatzIn(kFensterAdressen, link.id);
         return true;
     case TPlanerLink::Stall:
-        zeigeDatensatzIn(QStringLiteral("Ställe"), link.id);
+        zeigeDatensatzIn(kFensterStaelle, link.id);
         return true;
     case TPlanerLink::Vorgang:
         // The orders window lists that order alone.
-        zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("terminplaner;%1").arg(link.id));
+        zeigeKontextIn(kFensterVorgaenge, QStringLiteral("terminplaner;%1").arg(link.id));
         return true;
     case TPlanerLink::Kasse:
-        zeigeDatensatzIn(QStringLiteral("Kasse"), link.id);
+        zeigeDatensatzIn(kFensterKasse, link.id);
         return true;
     default:
         return false;
