@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
         for (const bool einmal : {false, true}) {
-            TfrmAuftrag::listenStand().kontext.clear();
+            TfrmAuftrag::listenStand().kontext = {};
             uhr.start();
             auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(kFensterVorgaenge));
             if (einmal)

@@ -516,7 +516,7 @@ void TfrmAktuell::folgeLink(const QString& anker)
         TfrmAuftrag::listenStand().monat = tag.month();
         TfrmAuftrag::listenStand().jahr = tag.year();
         // The order alone, whatever month it was written in.
-        oeffneAuftraege(QStringLiteral("aktuell;%1").arg(link.id), link.id);
+        oeffneAuftraege({TAuftragKontextArt::Aktuell, link.id}, link.id);
         return;
     }
     case TAktuellLink::Kasse:

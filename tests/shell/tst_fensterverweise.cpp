@@ -93,7 +93,7 @@ private Q_SLOTS:
         ladeSettings(*DBase);
         puffer_Zahlungsarten(*DBase);
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 15)));
-        TfrmAuftrag::listenStand().kontext.clear();
+        TfrmAuftrag::listenStand().kontext = {};
         TfrmAuftrag::listenStand().auftragId = 0;
         nAktStall = 0;
         nAktLieferant = 0;
@@ -197,7 +197,7 @@ private Q_SLOTS:
             break;
         case TPlanerLink::Vorgang:
             QVERIFY(frmAuftrag);
-            QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("terminplaner;%1").arg(id));
+            QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("terminplaner;%1").arg(id));
             QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
             QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
             break;

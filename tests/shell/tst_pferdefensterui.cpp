@@ -104,7 +104,7 @@ private Q_SLOTS:
 
         klickeBefehl(f->befehle(), 1, 3);
         QVERIFY(frmAuftrag);
-        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("pferde;1"));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("pferde;1"));
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(40));
         delete frmAuftrag.data();
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(zeile);
         Q_EMIT historie->itemDoubleClicked(zeile, 0);
         QVERIFY(frmAuftrag);
-        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("pferdauftrag;40"));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("pferdauftrag;40"));
         QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(40));
         delete frmAuftrag.data();

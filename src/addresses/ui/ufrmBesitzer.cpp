@@ -9,6 +9,7 @@
 #include "ufrmMitarbeiter.h"
 #include "ufrmTelefonbuch.h"
 
+#include "auftragKontextU.h"
 #include "VL_Menu.h"
 #include "besitzerDetailU.h"
 #include "besitzerU.h"
@@ -526,7 +527,7 @@ void TfrmBesitzer::zeigeVorgaenge()
     if (nAktBesitzer <= 0) return;
     // The orders window is another subsystem's: it opens through the main
     // window and is asked for the customer's orders.
-    zeigeKontextIn(kFensterVorgaenge, QStringLiteral("kunden;") + QString::number(nAktBesitzer));
+    zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Kunde, nAktBesitzer}.text());
 }
 
 TfrmBesitzer* zeigeBesitzerFenster(int besitzerId)

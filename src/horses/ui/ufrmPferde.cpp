@@ -1,6 +1,7 @@
 // The horses window: building it, the list and its columns, the command bar.
 #include "ufrmPferde.h"
 
+#include "auftragKontextU.h"
 #include "uDruckAnfrage.h"
 #include "pferdListeU.h"
 #include "besitzerU.h"
@@ -268,7 +269,7 @@ void TfrmPferde::zweiteEbeneGeklickt(int id)
         // The orders are another subsystem's: its window and its new-order
         // dialog open through the main window.
         if (id == mVorgaenge)
-            zeigeKontextIn(kFensterVorgaenge, QStringLiteral("pferde;") + QString::number(pferd));
+            zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Pferd, pferd}.text());
         else
             fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("pferd;") + QString::number(pferd));
         return;

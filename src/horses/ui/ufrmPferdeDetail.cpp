@@ -1,6 +1,7 @@
 // The horses window: the detail of one horse and its commands.
 #include "ufrmPferde.h"
 
+#include "auftragKontextU.h"
 #include "besitzerU.h"
 #include "pferdListeU.h"
 #include "pferdSpeichernU.h"
@@ -556,7 +557,7 @@ void TfrmPferde::oeffneHistorienEintrag(QTreeWidgetItem* zeile)
         if (istAuftragImPapierkorb(*DBase, id))
             zeigeInfo(_("Objekt liegt im Papierkorb"));
         else
-            zeigeKontextIn(kFensterVorgaenge, QStringLiteral("pferdauftrag;") + zeile->text(0));
+            zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::PferdAuftrag, id}.text());
     } else if (zeile->text(1) == aHistorienArten[2]) {
         if (zeigeDialog(QStringLiteral("KassenEintrag"), this, id) > 0)
             fuelleHistorie();

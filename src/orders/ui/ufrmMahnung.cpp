@@ -476,14 +476,14 @@ void TfrmMahnung::zeigeKunde()
 void TfrmMahnung::zeigeVorgang()
 {
     const qint64 id = gewaehlteId();
-    if (id > 0) oeffneAuftraege(QStringLiteral("mahnungen;") + QString::number(id), id);
+    if (id > 0) oeffneAuftraege({TAuftragKontextArt::Mahnungen, id}, id);
 }
 
 void TfrmMahnung::alleVorgaengeDesKunden()
 {
     const qint64 id = gewaehlteId();
     if (id <= 0) return;
-    oeffneAuftraege(QStringLiteral("kunden;") + QString::number(holeBesitzerVonAuftrag(*DBase, int(id))));
+    oeffneAuftraege({TAuftragKontextArt::Kunde, holeBesitzerVonAuftrag(*DBase, int(id))});
 }
 
 void TfrmMahnung::speichereEinstellungen()

@@ -1,5 +1,6 @@
 #include "uPlanerLinks.h"
 
+#include "auftragKontextU.h"
 #include "uFensterRegister.h"
 
 bool oeffnePlanerLink(const TPlanerLink& link)
@@ -16,7 +17,7 @@ bool oeffnePlanerLink(const TPlanerLink& link)
         return true;
     case TPlanerLink::Vorgang:
         // The orders window lists that order alone.
-        zeigeKontextIn(kFensterVorgaenge, QStringLiteral("terminplaner;%1").arg(link.id));
+        zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Terminplaner, link.id}.text());
         return true;
     case TPlanerLink::Kasse:
         zeigeDatensatzIn(kFensterKasse, link.id);
