@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         QElapsedTimer uhr;
         uhr.start();
         {
-            auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+            auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(kFensterAdressen));
             fenster->resize(1000, 700);
             fenster->show();
             zeichne(fenster);

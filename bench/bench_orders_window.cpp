@@ -119,9 +119,9 @@ int main(int argc, char** argv)
     for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
         for (const bool einmal : {false, true}) {
-            TfrmAuftrag::listenStand().kontext.clear();
+            TfrmAuftrag::listenStand().kontext = {};
             uhr.start();
-            auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(QStringLiteral("Vorgänge")));
+            auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(kFensterVorgaenge));
             if (einmal)
                 fenster->liste()->lstvAuftraege->modell()->setzeStueckweise(0);
             fenster->resize(1000, 700);

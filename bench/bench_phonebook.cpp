@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     nRechte = nAlleRechte;
     registriereAdressenFenster();
 
-    auto* fenster = qobject_cast<TfrmTelefonbuch*>(oeffneArbeitsfenster(QStringLiteral("Telefonbuch")));
+    auto* fenster = qobject_cast<TfrmTelefonbuch*>(oeffneArbeitsfenster(kFensterTelefonbuch));
     fenster->resize(1100, 700);
     fenster->show();
     QApplication::processEvents();

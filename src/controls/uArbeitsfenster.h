@@ -17,7 +17,7 @@
 //
 //     class TfrmNotizen : public TArbeitsfenster {
 //     public:
-//         static constexpr const char* sTabWort = "Notizen";  // German tab caption
+//         static constexpr const char* sTabWort = kFensterNotizen;  // its key, uFensterSchluessel.h
 //         explicit TfrmNotizen(QWidget* parent = nullptr)
 //             : TArbeitsfenster(parent, "frmNotizen", sTabWort) {
 //             ... build the controls, resize(skaliere(700), skaliere(500)) ...
@@ -43,7 +43,7 @@ class TArbeitsfenster : public QWidget {
     Q_OBJECT
 public:
     // formName: the window's name (objectName, ini section), e.g. "frmStall";
-    // tabWort: its German tab caption, e.g. "Ställe".
+    // tabWort: its key, the German tab caption (kFensterStaelle "Ställe").
     TArbeitsfenster(QWidget* parent, const QString& formName, const char* tabWort);
     ~TArbeitsfenster() override;
 

@@ -3,7 +3,7 @@
 // record, show the records of their context, start a new record, refresh a
 // row, link a record to a customer. A work window that answers such requests
 // implements this interface beside its window base; the others reach it
-// through the registry by its German caption (zeigeDatensatzIn("Pferde", 17),
+// through the registry by its key (zeigeDatensatzIn(kFensterPferde, 17),
 // oeffneDatensatzFenster in uFensterRegister.h), so they need neither its
 // header nor its library, and the registry's rights check applies.
 //

@@ -2,7 +2,8 @@
 // The registry of the work windows and commands the main window offers.
 //
 // Each subsystem registers, from its own window library, the openers of its
-// work windows (by their German tab caption) and its commands (by the name of
+// work windows (by their German tab caption, the keys of uFensterSchluessel.h)
+// and its commands (by the name of
 // the main-menu item that runs them, "mnuPferde"). The main window, its menus,
 // the side menu, the status bar, links in the current-day view and the
 // windows of other subsystems open them through here, so one rights check
@@ -15,6 +16,7 @@
 // invoices, due vaccinations and vehicles) come from counters the owning
 // subsystems register.
 #include "uDatensatzFenster.h"
+#include "uFensterSchluessel.h"
 #include "uI.h"
 #include "uRechte.h"
 

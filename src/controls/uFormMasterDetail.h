@@ -29,7 +29,7 @@
 //
 //     class TfrmStall : public TFormMasterDetail {
 //     public:
-//         static constexpr const char* sTabWort = "Ställe";
+//         static constexpr const char* sTabWort = kFensterStaelle;
 //         explicit TfrmStall(QWidget* parent = nullptr)
 //             : TFormMasterDetail(parent, "frmStall", sTabWort, "name") {
 //             ... pnlListe with editSuche, cmbSortier, btnSort, chkAlle, lstvStall; pnlDetail ...

@@ -13,31 +13,6 @@
 
 namespace {
 
-enum class TKontext { Kunde, Lieferant, Mitarbeiter, Pferd, EinAuftrag, Kasse, Liste };
-
-TKontext kontextArt(const QString& kontext)
-{
-    // In this order: "pferde" is tested before "pferdauftrag".
-    static const std::pair<const char*, TKontext> arten[] = {
-        {"kunden", TKontext::Kunde},          {"lieferant", TKontext::Lieferant},
-        {"mitarbeiter", TKontext::Mitarbeiter}, {"pferde", TKontext::Pferd},
-        {"pferdauftrag", TKontext::EinAuftrag}, {"terminplaner", TKontext::EinAuftrag},
-        {"fibu", TKontext::EinAuftrag},        {"kasse", TKontext::Kasse},
-        {"mahnungen", TKontext::EinAuftrag},   {"behandlung", TKontext::EinAuftrag},
-        {"aktuell", TKontext::EinAuftrag}};
-    for (const auto& [wort, art] : arten)
-        if (kontext.startsWith(QLatin1String(wort)))
-            return art;
-    return TKontext::Liste;
-}
-
-qint64 kontextId(const QString& kontext)
-{
-    bool ok = false;
-    const qint64 id = kontext.section(QLatin1Char(';'), 1).trimmed().toLongLong(&ok);
-    return ok ? id : 0;
-}
-
 // The name of a column of auftrag as the table has it, or empty.
 QString auftragSpalte(TDBase& db, const QString& name)
 {
@@ -139,11 +114,11 @@ const QStringList& auftragsListenSpalten()
 TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
 {
     TAuftragSQL ergebnis;
-    const TKontext art = kontextArt(a.kontext);
+    const TAuftragKontextArt art = a.kontext.art;
 
     QString auswahl;
     if (a.zeilen)
-        auswahl = (art == TKontext::Lieferant ? QStringLiteral("(SELECT lieferant.name FROM lieferant WHERE "
+        auswahl = (art == TAuftragKontextArt::Lieferant ? QStringLiteral("(SELECT lieferant.name FROM lieferant WHERE "
                                                                "lieferant.id = auftrag.besitzerindex LIMIT 1) AS Kunde, ")
                                               : QString()) +
                   auswahlSpalten(db, a.spalten);
@@ -164,24 +139,24 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
         bedingung += QStringLiteral(" AND (auftrag.storniert IS NOT 1) AND (auftrag.auftragstyp <> -99)");
 
     const QString vonAuftrag = QStringLiteral(" FROM auftrag");
-    const qint64 id = kontextId(a.kontext);
+    const qint64 id = a.kontext.id;
     QString rest;
     switch (art) {
-    case TKontext::Kunde:
-    case TKontext::Lieferant:
+    case TAuftragKontextArt::Kunde:
+    case TAuftragKontextArt::Lieferant:
         // Customers and suppliers count their ids apart, so a supplier order
         // may carry a customer's number in besitzerindex: the type decides.
         rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (auftrag.besitzerindex = ?1) AND %2%3")
-                                .arg(bedingung, art == TKontext::Lieferant ? QString() : QStringLiteral("NOT "),
+                                .arg(bedingung, art == TAuftragKontextArt::Lieferant ? QString() : QStringLiteral("NOT "),
                                      sqlIstLieferantenTyp(QStringLiteral("auftrag.auftragstyp")));
         ergebnis.parameter << id;
         break;
-    case TKontext::Mitarbeiter:
+    case TAuftragKontextArt::Mitarbeiter:
         rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (auftrag.mitarbeiterindex = ?1)")
                                 .arg(bedingung);
         ergebnis.parameter << id;
         break;
-    case TKontext::Pferd:
+    case TAuftragKontextArt::Pferd:
         // A subquery, not a join: an order with two lines of the horse is
         // counted once in the sums too.
         rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id IN (SELECT nauftragindex FROM vbauftragpferd "
@@ -189,15 +164,20 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
                                 .arg(bedingung);
         ergebnis.parameter << id;
         break;
-    case TKontext::EinAuftrag:
-    case TKontext::Kasse:
+    case TAuftragKontextArt::PferdAuftrag:
+    case TAuftragKontextArt::Terminplaner:
+    case TAuftragKontextArt::FiBu:
+    case TAuftragKontextArt::Mahnungen:
+    case TAuftragKontextArt::Behandlung:
+    case TAuftragKontextArt::Aktuell:
+    case TAuftragKontextArt::Kasse:
         rest = vonAuftrag + QStringLiteral(" WHERE %1%2 AND (auftrag.id = ?1)")
-                                .arg(bedingung, art == TKontext::Kasse ? QStringLiteral(" AND (auftrag.id <> 0)")
+                                .arg(bedingung, art == TAuftragKontextArt::Kasse ? QStringLiteral(" AND (auftrag.id <> 0)")
                                                                        : QString());
         ergebnis.parameter << id;
         ergebnis.auftragId = id;
         break;
-    case TKontext::Liste: {
+    case TAuftragKontextArt::Liste: {
         rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0)").arg(bedingung);
         if (a.nurUnbezahlte)
             rest += QStringLiteral(" AND (auftrag.bezahlt IS NOT -1)");
@@ -228,7 +208,7 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
 
     ergebnis.sql = QStringLiteral("SELECT ") + auswahl + rest;
     if (a.zeilen) {
-        const QString klausel = sortierKlausel(db, a.sortierung, art == TKontext::Lieferant);
+        const QString klausel = sortierKlausel(db, a.sortierung, art == TAuftragKontextArt::Lieferant);
         if (!klausel.isEmpty())
             ergebnis.sql += QStringLiteral(" ORDER BY ") + klausel;
     }

@@ -3,12 +3,9 @@
 // the print dialog prints the order list from it, and the bank-statement
 // matching picks the open invoices with it.
 //
-// The view context is a keyword, ";" and an id ("kunden;12"): "kunden" (a
-// customer's orders, supplier orders left out), "lieferant" (a supplier's
-// orders), "mitarbeiter" (a staff member's orders), "pferde" (the
-// orders of a horse), "pferdauftrag", "terminplaner", "fibu", "kasse",
-// "mahnungen", "behandlung" (one order); anything else is the plain list,
-// which alone takes the unpaid filter, the search and the period.
+// The view context (auftragKontextU.h) limits the list to a customer's, a
+// supplier's, a staff member's or a horse's orders, or to one order; the
+// plain list alone takes the unpaid filter, the search and the period.
 //
 // Whatever comes from outside reaches the SQL safely: the context id and the
 // search pattern are bound parameters (a "%" or "_" typed in the search is
@@ -20,6 +17,8 @@
 // no row can come twice and none is sorted only to find doubles; it reads
 // the columns the caller names, and the list's usual sorts and periods have
 // indexes (auftragsnr, termin, gedrucktam, bezahltam).
+#include "auftragKontextU.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -30,7 +29,7 @@ class TDBase;
 // the order in the detail. The window keeps it (TfrmAuftrag::listenStand);
 // the windows that open it on a record set the context through it.
 struct TAuftragListenStand {
-    QString kontext;                                // "" = plain list
+    TAuftragKontext kontext;                        // none: the plain list
     QString anzeigeDatum = QStringLiteral("T");     // "T", "D" or "Z"
     int monat = 0;                                  // 0 = the whole year
     int jahr = 1997;                                // below 1998 = every year
@@ -39,7 +38,7 @@ struct TAuftragListenStand {
 };
 
 struct TAuftragAbfrage {
-    QString kontext;               // the view context
+    TAuftragKontext kontext;       // the view context
     QString anzeigeDatum;          // "T" termin, "D" gedrucktam, "Z" bezahltam; empty = "T"
     int monat = 0;                 // 0 the whole year, 1..12
     int jahr = 1997;               // below 1998: no period

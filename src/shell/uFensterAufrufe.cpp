@@ -16,7 +16,7 @@ void zeigeKunde(int besitzerId)
 
 void neuerKunde()
 {
-    if (auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QString::fromUtf8(TfrmBesitzer::sTabWort))))
+    if (auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(kFensterAdressen)))
         fenster->neuerBesitzer();
 }
 
@@ -24,5 +24,5 @@ void neuerKunde()
 // set from here, its detail could save onto a horse it does not show.
 void zeigePferdFenster(int pferdId)
 {
-    zeigeDatensatzIn(QStringLiteral("Pferde"), pferdId);
+    zeigeDatensatzIn(kFensterPferde, pferdId);
 }

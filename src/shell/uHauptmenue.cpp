@@ -166,18 +166,33 @@ const char* const kAusEigenschaft = "aus";
 void registriereFensterBefehle()
 {
     static const char* const kFensterBefehle[][2] = {
-        {"mnuAktuell", "Aktuell"},          {"mnuBesitzer", "Adressen"},         {"mnuPferde", "Pferde"},
-        {"mnuStall", "Ställe"},             {"mnuTerminplaner", "Terminplaner"}, {"mnuStatistik1", "Statistik"},
-        {"mnuMitarbeiter1", "Mitarbeiter"}, {"mnuMAAusfall", "Mit.zeiten"},      {"mnuStatistikMit", "Statistik"},
-        {"mnuProfilNeu", "Profil-Bestätigen-Abrechnen"},                         {"mnuEditAuftrag", "Vorgänge"},
-        {"mnuHBCI", "HBCI"},                {"mnuMahnung", "Offene Posten"},     {"mnuLeistungen", "Leistungen"},
-        {"mnuArtikel", "Artikel"},          {"mnuLeistgruppen", "L+A-Gruppen"},  {"mnuLieferanten", "Lieferanten"},
-        {"mnuStatistik2", "Statistik"},     {"mnuKasse", "Kasse"},               {"mnuStatistik3", "Statistik"},
-        {"mnuSerienbrief", "Serienbrief"},  {"mnuTelefonbuch", "Telefonbuch"},   {"mnuNotizen", "Notizen"},
-        {"mnuFibuErstellen", "FiBu"},
+        {"mnuAktuell", kFensterAktuell},
+        {"mnuBesitzer", kFensterAdressen},
+        {"mnuPferde", kFensterPferde},
+        {"mnuStall", kFensterStaelle},
+        {"mnuTerminplaner", kFensterTerminplaner},
+        {"mnuStatistik1", kFensterStatistik},
+        {"mnuMitarbeiter1", kFensterMitarbeiter},
+        {"mnuMAAusfall", kFensterMitarbeiterZeiten},
+        {"mnuStatistikMit", kFensterStatistik},
+        {"mnuProfilNeu", kFensterProfilNeu},
+        {"mnuEditAuftrag", kFensterVorgaenge},
+        {"mnuHBCI", kFensterHBCI},
+        {"mnuMahnung", kFensterOffenePosten},
+        {"mnuLeistungen", kFensterLeistungen},
+        {"mnuArtikel", kFensterArtikel},
+        {"mnuLeistgruppen", kFensterLeistgruppen},
+        {"mnuLieferanten", kFensterLieferanten},
+        {"mnuStatistik2", kFensterStatistik},
+        {"mnuKasse", kFensterKasse},
+        {"mnuStatistik3", kFensterStatistik},
+        {"mnuSerienbrief", kFensterSerienbrief},
+        {"mnuTelefonbuch", kFensterTelefonbuch},
+        {"mnuNotizen", kFensterNotizen},
+        {"mnuFibuErstellen", kFensterFiBu},
     };
     for (const auto& [name, titel] : kFensterBefehle)
-        registriereFensterBefehl(QString::fromLatin1(name), QString::fromUtf8(titel));
+        registriereFensterBefehl(QString::fromLatin1(name), titel);
 }
 
 bool fiBuEinstellungGilt(const QString& punkt, const QString& system)

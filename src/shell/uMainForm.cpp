@@ -473,7 +473,7 @@ void TMainForm::mnuClick()
         case 0: fuehreMenuepunktAus(QStringLiteral("mnuNeueVersion")); break;
         case 1: fuehreMenuepunktAus(QStringLiteral("mnuTerminplaner")); break;
         // The statistics as last chosen, without a preset of its own.
-        case 2: oeffneArbeitsfenster(QStringLiteral("Statistik")); break;
+        case 2: oeffneArbeitsfenster(kFensterStatistik); break;
         case 3:
             // Below the top row, a quarter of the menu's width left of the splitter.
             m_popup->popup(m_mnu->mapToGlobal(QPoint(m_mnu->width() - m_mnu->width() / 4 - 1, skaliere(50) + 1)));
@@ -606,10 +606,10 @@ void TMainForm::panelKlick(int panel)
     case TStatusLeiste::pBenutzer: fuehreMenuepunktAus(QStringLiteral("mnuBenutzer")); break;
     case TStatusLeiste::pArbeitsdatum: waehleArbeitsdatum(); break;
     case TStatusLeiste::pAdressen:
-        if (QWidget* offen = offenesArbeitsfenster(QStringLiteral("Adressen")))
+        if (QWidget* offen = offenesArbeitsfenster(kFensterAdressen))
             holeNachVorne(offen);
         else
-            oeffneArbeitsfenster(QStringLiteral("Adressen"));
+            oeffneArbeitsfenster(kFensterAdressen);
         break;
     case TStatusLeiste::pMandant:
         fuehreMenuepunktAus(QStringLiteral("mnuMandanten"));
@@ -664,9 +664,9 @@ void TMainForm::ersteAnzeige()
     if (bDebug) oeffneDebugFenster();
     if (!bStartAbbruch) {
         // What the settings open by themselves opens only once it is built.
-        if (nautoplaner == 1 && istFensterGebaut(QStringLiteral("Terminplaner")))
-            oeffneArbeitsfenster(QStringLiteral("Terminplaner"));
-        if (autoaktuell && istFensterGebaut(QStringLiteral("Aktuell"))) oeffneArbeitsfenster(QStringLiteral("Aktuell"));
+        if (nautoplaner == 1 && istFensterGebaut(kFensterTerminplaner))
+            oeffneArbeitsfenster(kFensterTerminplaner);
+        if (autoaktuell && istFensterGebaut(kFensterAktuell)) oeffneArbeitsfenster(kFensterAktuell);
     }
     // The print system's answer is waited for last: its check loads the
     // print libraries meanwhile. Previews and PDF files need no printer, so

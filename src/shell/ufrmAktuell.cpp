@@ -121,10 +121,10 @@ struct TAktion {
 };
 const TAktion kAktionen[] = {
     {"btnKunde", "Neuer Kunde", neuerKunde},
-    {"btnPferd", "Neues Pferd", [] { legeNeuAnIn(QStringLiteral("Pferde")); }},
-    {"btnStall", "Neuer Stall", [] { legeNeuAnIn(QStringLiteral("Ställe")); }},
+    {"btnPferd", "Neues Pferd", [] { legeNeuAnIn(kFensterPferde); }},
+    {"btnStall", "Neuer Stall", [] { legeNeuAnIn(kFensterStaelle); }},
     {"btnAuftrag", "Neuer Auftrag", [] { fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")); }},
-    {"btnKasse", "Neuer Kassenbuch-Eintrag", [] { legeNeuAnIn(QStringLiteral("Kasse")); }},
+    {"btnKasse", "Neuer Kassenbuch-Eintrag", [] { legeNeuAnIn(kFensterKasse); }},
 };
 
 } // namespace
@@ -516,14 +516,14 @@ void TfrmAktuell::folgeLink(const QString& anker)
         TfrmAuftrag::listenStand().monat = tag.month();
         TfrmAuftrag::listenStand().jahr = tag.year();
         // The order alone, whatever month it was written in.
-        oeffneAuftraege(QStringLiteral("aktuell;%1").arg(link.id), link.id);
+        oeffneAuftraege({TAuftragKontextArt::Aktuell, link.id}, link.id);
         return;
     }
     case TAktuellLink::Kasse:
-        zeigeDatensatzIn(QStringLiteral("Kasse"), link.id);
+        zeigeDatensatzIn(kFensterKasse, link.id);
         return;
     case TAktuellLink::OffenePosten:
-        if (TDatensatzFenster* fenster = oeffneDatensatzFenster(QStringLiteral("Offene Posten")))
+        if (TDatensatzFenster* fenster = oeffneDatensatzFenster(kFensterOffenePosten))
             fenster->mahneAutomatisch();
         return;
     }

@@ -22,7 +22,7 @@ struct aTerminList;
 class TfrmAktuell : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Aktuell";
+    static constexpr const char* sTabWort = kFensterAktuell;
     explicit TfrmAktuell(QWidget* parent = nullptr);
     ~TfrmAktuell() override;
 

@@ -15,7 +15,7 @@ class QTreeWidget;
 class TfrmNotizen : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Notizen";
+    static constexpr const char* sTabWort = kFensterNotizen;
     explicit TfrmNotizen(QWidget* parent = nullptr);
 
     // Fills the list with the notes whose text contains the search text.

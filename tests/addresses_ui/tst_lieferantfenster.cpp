@@ -114,8 +114,8 @@ private Q_SLOTS:
     void spruengeOeffnenDieFensterAufDiesenLieferanten()
     {
         kleineDb();
-        registriereFenster(QStringLiteral("Kasse"), TModul::Finanzen, frmKasseProbe);
-        registriereFenster(QStringLiteral("Artikel"), TModul::Abrechnung, frmArtikelProbe);
+        registriereFenster(kFensterKasse, TModul::Finanzen, frmKasseProbe);
+        registriereFenster(kFensterArtikel, TModul::Abrechnung, frmArtikelProbe);
         TfrmLieferant* f = oeffne();
         QVERIFY(f->zeigeLieferant(2));
         klickeBefehl(f->befehle(), 1, TfrmLieferant::mKasse);

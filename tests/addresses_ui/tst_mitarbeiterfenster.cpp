@@ -96,8 +96,8 @@ private Q_SLOTS:
     void spruenge()
     {
         kleineDb();
-        registriereFenster(QStringLiteral("Vorgänge"), TModul::Abrechnung, frmVorgaengeProbe);
-        registriereFenster(QStringLiteral("Kasse"), TModul::Finanzen, frmKasseProbeMitarbeiterfenster);
+        registriereFenster(kFensterVorgaenge, TModul::Abrechnung, frmVorgaengeProbe);
+        registriereFenster(kFensterKasse, TModul::Finanzen, frmKasseProbeMitarbeiterfenster);
         TfrmMitarbeiter* f = oeffne();
         QVERIFY(f->zeigeMitarbeiter(1));
         klickeBefehl(f->befehle(), 1, TfrmMitarbeiter::mVorgaenge);

@@ -14,7 +14,7 @@ namespace {
 
 class TfrmNotizProbe : public TArbeitsfenster {
 public:
-    static constexpr const char* sTabWort = "Notizen";
+    static constexpr const char* sTabWort = kFensterNotizen;
     explicit TfrmNotizProbe(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmNotizen"), sTabWort)
     {
         auto* layout = new QVBoxLayout(this);

@@ -17,7 +17,7 @@ QPointer<TTestFenster> frmPferde;
 
 class TfrmKasseTest : public TArbeitsfenster {
 public:
-    static constexpr const char* sTabWort = "Kasse";
+    static constexpr const char* sTabWort = kFensterKasse;
     explicit TfrmKasseTest(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmKasseTest"), sTabWort) {}
 };
 QPointer<TfrmKasseTest> frmKasse;
@@ -85,26 +85,26 @@ private Q_SLOTS:
     // it with a message, whichever command asks for it.
     void fensterUndBefehle()
     {
-        registriereFensterBefehl(QStringLiteral("mnuPferde"), QStringLiteral("Pferde"));
+        registriereFensterBefehl(QStringLiteral("mnuPferde"), kFensterPferde);
         QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuPferde")));
         QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuPferde")));
-        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Pferde")));
+        QVERIFY(!oeffneArbeitsfenster(kFensterPferde));
 
-        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
+        registriereFenster(kFensterPferde, TModul::Pferde, frmPferde);
         QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuPferde")));
         QCOMPARE(modulDesBefehls(QStringLiteral("mnuPferde")), TModul::Pferde);
-        QVERIFY(!offenesArbeitsfenster(QStringLiteral("Pferde")));
+        QVERIFY(!offenesArbeitsfenster(kFensterPferde));
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPferde")));
         QVERIFY(frmPferde);
         QWidget* erstes = frmPferde;
-        QCOMPARE(oeffneArbeitsfenster(QStringLiteral("Pferde")), erstes);
-        QCOMPARE(offenesArbeitsfenster(QStringLiteral("Pferde")), erstes);
+        QCOMPARE(oeffneArbeitsfenster(kFensterPferde), erstes);
+        QCOMPARE(offenesArbeitsfenster(kFensterPferde), erstes);
         delete frmPferde;
 
         auto& dialoge = installiereTestDialoge();
         nRechte = 0x1E;
         QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuPferde")));
-        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Pferde")));
+        QVERIFY(!oeffneArbeitsfenster(kFensterPferde));
         QVERIFY(!frmPferde);
         QCOMPARE(dialoge.meldungen.size(), 2);
         QVERIFY(dialoge.meldungen.first().text.startsWith(QStringLiteral("Keine Berechtigung")));
@@ -117,25 +117,25 @@ private Q_SLOTS:
     void datensatzFenster()
     {
         auto& dialoge = installiereTestDialoge();
-        QVERIFY(!zeigeDatensatzIn(QStringLiteral("Adressen"), 17));
+        QVERIFY(!zeigeDatensatzIn(kFensterAdressen, 17));
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Adressen\" ist noch nicht verfügbar.")});
 
-        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, frmDatensatzProbe);
-        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
-        QVERIFY(!offenesDatensatzFenster(QStringLiteral("Adressen")));
-        QVERIFY(zeigeDatensatzIn(QStringLiteral("Adressen"), 17));
-        QVERIFY(zeigeKontextIn(QStringLiteral("Adressen"), QStringLiteral("kunden;17")));
+        registriereFenster(kFensterAdressen, TModul::Adressen, frmDatensatzProbe);
+        registriereFenster(kFensterPferde, TModul::Pferde, frmPferde);
+        QVERIFY(!offenesDatensatzFenster(kFensterAdressen));
+        QVERIFY(zeigeDatensatzIn(kFensterAdressen, 17));
+        QVERIFY(zeigeKontextIn(kFensterAdressen, QStringLiteral("kunden;17")));
         QCOMPARE(frmDatensatzProbe->ids, QList<int>{17});
         QCOMPARE(frmDatensatzProbe->kontexte, QStringList{QStringLiteral("kunden;17")});
-        QCOMPARE(offenesDatensatzFenster(QStringLiteral("Adressen")), static_cast<TDatensatzFenster*>(frmDatensatzProbe.data()));
-        QVERIFY(!legeNeuAnIn(QStringLiteral("Adressen")));
-        QVERIFY(!oeffneDatensatzFenster(QStringLiteral("Adressen"))->mahneAutomatisch());
-        QVERIFY(!zeigeDatensatzIn(QStringLiteral("Pferde"), 3));
+        QCOMPARE(offenesDatensatzFenster(kFensterAdressen), static_cast<TDatensatzFenster*>(frmDatensatzProbe.data()));
+        QVERIFY(!legeNeuAnIn(kFensterAdressen));
+        QVERIFY(!oeffneDatensatzFenster(kFensterAdressen)->mahneAutomatisch());
+        QVERIFY(!zeigeDatensatzIn(kFensterPferde, 3));
         QVERIFY(frmPferde);
         QCOMPARE(dialoge.texte().size(), 1);
 
         nRechte = 0x1D;  // no addresses
-        QVERIFY(!zeigeDatensatzIn(QStringLiteral("Adressen"), 18));
+        QVERIFY(!zeigeDatensatzIn(kFensterAdressen, 18));
         QCOMPARE(frmDatensatzProbe->ids, QList<int>{17});
         QCOMPARE(dialoge.meldungen.size(), 2);
         QVERIFY(dialoge.meldungen.last().text.startsWith(QStringLiteral("Keine Berechtigung")));
@@ -172,11 +172,11 @@ private Q_SLOTS:
     // dialog that takes a text from its opener gets it.
     void nochNichtVerfuegbar()
     {
-        registriereFensterBefehl(QStringLiteral("mnuKasse"), QStringLiteral("Kasse"));
+        registriereFensterBefehl(QStringLiteral("mnuKasse"), kFensterKasse);
         auto& dialoge = installiereTestDialoge();
         QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuKasse")));
-        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Offene Posten")));
-        QVERIFY(!zeigeDatensatzIn(QStringLiteral("Kasse"), 3));
+        QVERIFY(!oeffneArbeitsfenster(kFensterOffenePosten));
+        QVERIFY(!zeigeDatensatzIn(kFensterKasse, 3));
         QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuHBCI")));
         QCOMPARE(zeigeDialog(QStringLiteral("Kontenrahmen"), nullptr), 0);
         QCOMPARE(dialoge.texte(), QStringList({QStringLiteral("\"Kasse\" ist noch nicht verfügbar."),
@@ -198,15 +198,15 @@ private Q_SLOTS:
     void arbeitsfensterBasisPrueftDasRecht()
     {
         registriereFenster(TModul::Finanzen, frmKasse);
-        QVERIFY(istFensterGebaut(QStringLiteral("Kasse")));
+        QVERIFY(istFensterGebaut(kFensterKasse));
         auto& dialoge = installiereTestDialoge();
         nRechte = 0x0F;
         QVERIFY(!oeffneArbeitsfenster(frmKasse));
-        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Kasse")));
+        QVERIFY(!oeffneArbeitsfenster(kFensterKasse));
         QCOMPARE(dialoge.meldungen.size(), 2);
         nRechte = 0x10;
         QVERIFY(oeffneArbeitsfenster(frmKasse));
-        QCOMPARE(oeffneArbeitsfenster(QStringLiteral("Kasse")), frmKasse.data());
+        QCOMPARE(oeffneArbeitsfenster(kFensterKasse), frmKasse.data());
         delete frmKasse;
     }
 

@@ -27,7 +27,7 @@ namespace {
 // A customers window with just what the base needs.
 class TfrmProbe : public TFormMasterDetail {
 public:
-    static constexpr const char* sTabWort = "Adressen";
+    static constexpr const char* sTabWort = kFensterAdressen;
     explicit TfrmProbe(QWidget* parent = nullptr)
         : TFormMasterDetail(parent, QStringLiteral("frmBesitzer"), sTabWort, QStringLiteral("name"))
     {

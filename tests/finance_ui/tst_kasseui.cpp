@@ -108,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(!t->istEnde());
         const qint64 kunde = t->feldAlsInt64("besitzerindex");
         tdArbeitsdatum = tDatumAus(t->feldAlsFloat("termin"));
-        QVERIFY(zeigeKontextIn(QStringLiteral("Kasse"), QStringLiteral("kunden;%1").arg(kunde)));
+        QVERIFY(zeigeKontextIn(kFensterKasse, QStringLiteral("kunden;%1").arg(kunde)));
         TfrmKasse* f = frmKasse;
         QCOMPARE(f->pgcSeiten->currentIndex(), int(TfrmKasse::sKunde));
         QCOMPARE(f->lstvBesitzer->currentItem()->text(1).toLongLong(), kunde);
@@ -144,7 +144,7 @@ private Q_SLOTS:
             maengel = pruefeBild(d, QStringLiteral("kasse_eintrag.png"), {"cmbBezeichnung", "dtp", "editBelegNr", "btnStorno"});
             d->btnAbbruch->click();
         });
-        QVERIFY(zeigeDatensatzIn(QStringLiteral("Kasse"), int(id)));
+        QVERIFY(zeigeDatensatzIn(kFensterKasse, int(id)));
         QVERIFY(geoeffnet);
         QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
         TfrmKasse* f = frmKasse;
@@ -171,7 +171,7 @@ private Q_SLOTS:
             d->btnOK->click();
             neu = d->nKassenEintragID;
         });
-        QVERIFY(legeNeuAnIn(QStringLiteral("Kasse")));
+        QVERIFY(legeNeuAnIn(kFensterKasse));
         QVERIFY(neu > 0);
         const TKassenEintrag e = *ladeKassenEintrag(db(), neu);
         QCOMPARE(e.betrag, inCent(100));

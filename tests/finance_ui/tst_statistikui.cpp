@@ -79,7 +79,7 @@ private Q_SLOTS:
     // The cash book's "S" opens the profitability of its year.
     void ausDerKasse()
     {
-        auto* kasse = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(QStringLiteral("Kasse")));
+        auto* kasse = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(kFensterKasse));
         QVERIFY(kasse);
         kasse->cmbJahr->setCurrentText(QStringLiteral("2024"));
         kasse->btnStatistik->click();
@@ -93,7 +93,7 @@ private Q_SLOTS:
     {
         nRechte = 1 << 0;  // horses only
         auto& dialoge = installiereTestDialoge();
-        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Statistik")));
+        QVERIFY(!oeffneArbeitsfenster(kFensterStatistik));
         QVERIFY(!fenster());
         QCOMPARE(dialoge.texte().size(), 1);
         QVERIFY(dialoge.texte().front().startsWith(QStringLiteral("Keine Berechtigung")));

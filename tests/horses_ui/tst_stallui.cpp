@@ -31,7 +31,7 @@ namespace {
 class TBesitzerProbe : public QWidget, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Adressen";
+    static constexpr const char* sTabWort = kFensterAdressen;
     using QWidget::QWidget;
     bool zeigeId(int id) override
     {
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(kunden->topLevelItem(0)->text(2), QStringLiteral("Brandt, Claudia"));
         // A click opens the customer in the customers window.
         nRechte = nAlleRechte;
-        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, frmBesitzerProbe);
+        registriereFenster(kFensterAdressen, TModul::Adressen, frmBesitzerProbe);
         tabs->setCurrentIndex(1);
         QTest::mouseClick(kunden->viewport(), Qt::LeftButton, {}, kunden->visualItemRect(kunden->topLevelItem(0)).center());
         QVERIFY(frmBesitzerProbe);

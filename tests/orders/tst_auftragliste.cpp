@@ -99,7 +99,7 @@ private Q_SLOTS:
         QFETCH(bool, mitStorno);
         QFETCH(QList<qint64>, erwartet);
         TAuftragAbfrage a;
-        a.kontext = kontext;
+        a.kontext = TAuftragKontext::ausText(kontext);
         a.nurAbgerechnete = abgerechnet;
         a.mitStornierten = mitStorno;
         // Period, search and unpaid filter belong to the plain list only.
@@ -114,16 +114,16 @@ private Q_SLOTS:
     void einAuftragKontext()
     {
         TAuftragAbfrage a;
-        a.kontext = QStringLiteral("pferdauftrag;345");
+        a.kontext = {TAuftragKontextArt::PferdAuftrag, 345};
         QCOMPARE(baueAuftragSQL(*m_db, a).auftragId, qint64(345));
-        a.kontext = QStringLiteral("kunden;12");
+        a.kontext = {TAuftragKontextArt::Kunde, 12};
         QCOMPARE(baueAuftragSQL(*m_db, a).auftragId, qint64(-1));
     }
 
     void lieferantenName()
     {
         TAuftragAbfrage a;
-        a.kontext = QStringLiteral("lieferant;12");
+        a.kontext = {TAuftragKontextArt::Lieferant, 12};
         a.sortierung = QStringLiteral("Kunde desc");
         const TAuftragSQL s = baueAuftragSQL(*m_db, a);
         QVERIFY(s.sql.endsWith(QStringLiteral(" ORDER BY Kunde COLLATE DEUTSCH DESC")));
@@ -219,7 +219,7 @@ private Q_SLOTS:
     {
         TAuftragAbfrage a;
         a.zeilen = false;
-        a.kontext = QStringLiteral("pferde;77");
+        a.kontext = {TAuftragKontextArt::Pferd, 77};
         TAuftragSQL s = baueAuftragSQL(*m_db, a);
         auto t = m_db->oeffneAbfrage(s.sql, s.parameter);
         QCOMPARE(t->feldAlsFloat("sum_r"), 200.0);  // order 1 counted once
@@ -243,7 +243,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kontext);
         TAuftragAbfrage a;
-        a.kontext = kontext;
+        a.kontext = TAuftragKontext::ausText(kontext);
         a.sortierung = QStringLiteral("auftragsnr ASC");
         a.spalten = auftragsListenSpalten();
         const TAuftragSQL s = baueAuftragSQL(*m_db, a);
@@ -269,12 +269,12 @@ private Q_SLOTS:
     void ausDemKontext()
     {
         TAuftragListenStand stand;
-        stand.kontext = QStringLiteral("kunden;13");
+        stand.kontext = {TAuftragKontextArt::Kunde, 13};
         stand.anzeigeDatum.clear();
         stand.monat = 2;
         stand.jahr = 2024;
         const TAuftragAbfrage a = auftragAbfrageAusStand(stand);
-        QCOMPARE(a.kontext, QStringLiteral("kunden;13"));
+        QCOMPARE(a.kontext.text(), QStringLiteral("kunden;13"));
         QCOMPARE(a.anzeigeDatum, QStringLiteral("T"));
         QCOMPARE(ids(a), (QList<qint64>{3, 8, 345}));
     }

@@ -38,7 +38,7 @@ int zaehle(const QString& sql)
 class TKundenProbe : public QWidget, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Adressen";
+    static constexpr const char* sTabWort = kFensterAdressen;
     using QWidget::QWidget;
     bool zeigeId(int id) override
     {

@@ -53,7 +53,7 @@ class TestAuftragDetail : public QObject {
 
     TfrmAuftrag* oeffne(qint64 id)
     {
-        TfrmAuftrag* f = oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(id), id);
+        TfrmAuftrag* f = oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, id}, id);
         f->resize(1000, 650);
         f->show();
         return f;

@@ -49,7 +49,7 @@ class TestAuftragListe : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;
 
-    TfrmAuftrag* oeffne(const QString& kontext = {})
+    TfrmAuftrag* oeffne(const TAuftragKontext& kontext = {})
     {
         TfrmAuftrag* f = oeffneAuftraege(kontext);
         f->resize(1000, 600);
@@ -83,11 +83,11 @@ private Q_SLOTS:
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE ") + kJuni)));
         QCOMPARE(f->windowTitle(), QStringLiteral("< %1 > Vorgänge angezeigt").arg(daten(f)));
 
-        oeffneAuftraege(QStringLiteral("kunden;%1").arg(kunde));
+        oeffneAuftraege({TAuftragKontextArt::Kunde, kunde});
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = %1 "
                                                      "AND auftragstyp <> 11 AND papierkorb = 0")
                                           .arg(kunde))));
-        oeffneAuftraege(QStringLiteral("pferde;%1").arg(pferd));
+        oeffneAuftraege({TAuftragKontextArt::Pferd, pferd});
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(DISTINCT nauftragindex) FROM vbauftragpferd "
                                                      "WHERE npferdindex = %1")
                                           .arg(pferd))));
@@ -95,7 +95,7 @@ private Q_SLOTS:
         f->liste()->cmbMonat->setCurrentIndex(0);
         f->liste()->cmbJahr->setCurrentIndex(0);
         Q_EMIT f->liste()->cmbJahr->activated(0);
-        QVERIFY(TfrmAuftrag::listenStand().kontext.isEmpty());
+        QVERIFY(TfrmAuftrag::listenStand().kontext.text().isEmpty());
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND id <> 0"))));
 
         // A whole year.
@@ -106,7 +106,7 @@ private Q_SLOTS:
                                                      "termin >= 45292 AND termin < 45658"))));
 
         const qint64 id = anzahl(QStringLiteral("SELECT max(id) FROM auftrag"));
-        oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(id));
+        oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, id});
         QCOMPARE(daten(f), 1);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
     }
@@ -283,7 +283,7 @@ private Q_SLOTS:
         f->liste()->lstvAuftraege->waehleZeile(0);
         const qint64 kunde = f->liste()->lstvAuftraege->modell()->zeile(0)->feldAlsInt64("besitzerindex");
         f->liste()->lstvAuftraege->findChild<QAction*>(QStringLiteral("mnuAlleVorgdesKunden"))->trigger();
-        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("kunden;%1").arg(kunde));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("kunden;%1").arg(kunde));
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = %1 "
                                                      "AND auftragstyp <> 11 AND papierkorb = 0")
                                           .arg(kunde))));
@@ -454,7 +454,7 @@ private Q_SLOTS:
         leereRegister();
         nRechte = nAlleRechte;
         registriereAuftragsFenster();
-        const QString titel = QStringLiteral("Vorgänge");
+        const QString titel = kFensterVorgaenge;
         QVERIFY(istFensterGebaut(titel));
         QCOMPARE(modulDesFensters(titel), TModul::Abrechnung);
         registriereFensterBefehl(QStringLiteral("mnuEditAuftrag"), titel);
@@ -470,7 +470,7 @@ private Q_SLOTS:
     {
         const qint64 id = anzahl(QStringLiteral("SELECT id FROM auftrag WHERE ") + kJuni +
                                  QStringLiteral(" ORDER BY id DESC LIMIT 1"));
-        TfrmAuftrag* f = oeffneAuftraege(QString(), id);
+        TfrmAuftrag* f = oeffneAuftraege({}, id);
         QCOMPARE(f->nAnsicht, 0);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
         QCOMPARE(f->detail()->editAuftragsNr->text(),

@@ -326,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(TfrmAuftrag::listenStand().tag, 8);
         QCOMPARE(TfrmAuftrag::listenStand().monat, 7);
         QCOMPARE(TfrmAuftrag::listenStand().jahr, 2025);
-        QVERIFY(TfrmAuftrag::listenStand().kontext.isEmpty());
+        QVERIFY(TfrmAuftrag::listenStand().kontext.text().isEmpty());
         QCOMPARE(frmAuftrag->liste()->cmbMonat->currentIndex(), 7);
         QCOMPARE(frmAuftrag->liste()->cmbJahr->currentText(), QStringLiteral("2025"));
         QCOMPARE(frmAuftrag->liste()->lstvAuftraege->gewaehlteId(), int(id));

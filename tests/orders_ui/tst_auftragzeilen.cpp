@@ -68,7 +68,7 @@ class TestAuftragZeilen : public QObject {
         const TAufResult r = erstelleAuftrag(a);
         m_auftrag = r.id;
         m_links = r.vbIds;
-        TfrmAuftrag* f = oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(m_auftrag), m_auftrag);
+        TfrmAuftrag* f = oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, m_auftrag}, m_auftrag);
         f->resize(1000, 650);
         f->show();
         return f;

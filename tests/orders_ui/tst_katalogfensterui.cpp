@@ -107,7 +107,7 @@ private Q_SLOTS:
     void neueLeistung()
     {
         registriereFenster(QString::fromUtf8(TfrmAuftrag::sTabWort), TModul::Abrechnung, frmAuftrag);
-        TfrmAuftrag* auftraege = oeffneAuftraege(QStringLiteral("aktuell;-"), 0);
+        TfrmAuftrag* auftraege = oeffneAuftraege({TAuftragKontextArt::Aktuell, 0}, 0);
         TfrmLeistungen* f = leistungen();
         auto& dialoge = installiereTestDialoge();
         const int vorher = f->lstvLeistungen->anzahl();
@@ -171,8 +171,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fenster");
         QTest::addColumn<int>("kontext");
         QTest::addColumn<int>("formular");
-        QTest::newRow("Leistungen") << "Leistungen" << 7 << 11;
-        QTest::newRow("Artikel") << "Artikel" << 8 << 12;
+        QTest::newRow("Leistungen") << kFensterLeistungen << 7 << 11;
+        QTest::newRow("Artikel") << kFensterArtikel << 8 << 12;
     }
     void drucken()
     {
@@ -284,7 +284,7 @@ private Q_SLOTS:
         Doppelklick = 0;
         registriereFenster(QString::fromUtf8(TfrmAuftrag::sTabWort), TModul::Abrechnung, frmAuftrag);
         const qint64 auftrag = wertKatalogfensterui(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND auftragstyp = 10 LIMIT 1"));
-        TfrmAuftrag* a = oeffneAuftraege(QStringLiteral("aktuell;-"), auftrag);
+        TfrmAuftrag* a = oeffneAuftraege({TAuftragKontextArt::Aktuell, 0}, auftrag);
         QVERIFY(a);
         TListenAnsicht* katalog = typ == 1 ? a->zeilen()->lstvLeist : a->zeilen()->lstvArtikel;
         katalog->waehleZeile(1);

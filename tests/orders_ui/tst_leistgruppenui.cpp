@@ -206,7 +206,7 @@ private Q_SLOTS:
             fuegeProfilEintragHinzu(*DBase, inhaber, 1, leistung, QStringLiteral("Beschlag"));
             schreibeProfilKennung(*DBase, inhaber);
         }
-        auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(QStringLiteral("Profil-Bestätigen-Abrechnen")));
+        auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(kFensterProfilNeu));
         QVERIFY(f);
         f->resize(1100, 600);
         f->show();
@@ -263,7 +263,7 @@ private Q_SLOTS:
     {
         const qint64 kunde = wertLeistgruppenui(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
         setzeProfilKennung(*DBase, true, 1, int(kunde));
-        auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(QStringLiteral("Profil-Bestätigen-Abrechnen")));
+        auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(kFensterProfilNeu));
         f->show();
         QCOMPARE(f->inhaber().id, kunde);
         f->editLst->setText(QStringLiteral("beschlag vo"));

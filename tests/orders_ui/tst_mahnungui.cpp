@@ -42,7 +42,7 @@ class TestMahnungUi : public QObject {
     TfrmMahnung* oeffne(const QString& kontext = {})
     {
         sMahnungFilter = kontext;
-        auto* f = qobject_cast<TfrmMahnung*>(oeffneArbeitsfenster(QStringLiteral("Offene Posten")));
+        auto* f = qobject_cast<TfrmMahnung*>(oeffneArbeitsfenster(kFensterOffenePosten));
         if (f) f->show();
         return f;
     }
@@ -113,7 +113,7 @@ private Q_SLOTS:
         f->cmbJahr->setCurrentIndex(f->cmbJahr->findText(QStringLiteral("2025")));
         QVERIFY(!f->windowTitle().contains(QStringLiteral("für Kunde")));
         // The customer window asks the open window for its customer.
-        QVERIFY(zeigeKontextIn(QStringLiteral("Offene Posten"), QStringLiteral("kunden;%1").arg(kunde)));
+        QVERIFY(zeigeKontextIn(kFensterOffenePosten, QStringLiteral("kunden;%1").arg(kunde)));
         QCOMPARE(f->lstvMahnungen->topLevelItemCount(), t->feldAlsInt("n"));
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void ausDerTagesansicht()
     {
         // The current-day view's link: all years, then the due letters.
-        QVERIFY(oeffneDatensatzFenster(QStringLiteral("Offene Posten"))->mahneAutomatisch());
+        QVERIFY(oeffneDatensatzFenster(kFensterOffenePosten)->mahneAutomatisch());
         QVERIFY(frmMahnung);
         QCOMPARE(frmMahnung->cmbJahr->currentIndex(), 0);
         QCOMPARE(m_anfragen.size(), size_t(1));

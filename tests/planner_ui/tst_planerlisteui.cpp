@@ -215,7 +215,7 @@ private Q_SLOTS:
 
         leereRegister();
         registriereFenster(
-            QStringLiteral("Vorgänge"), TModul::Frei,
+            kFensterVorgaenge, TModul::Frei,
             [] {
                 if (!attrappe)
                     attrappe = new TVorgaengeAttrappe;

@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(d.cmbBeginnZeit->currentText(), QStringLiteral("10:00"));
         speichereBild(&d, QStringLiteral("termin_info.png"));
         QStringList geoeffnet;
-        registriereFenster(QStringLiteral("Adressen"), TModul::Frei, [&]() -> QWidget* {
+        registriereFenster(kFensterAdressen, TModul::Frei, [&]() -> QWidget* {
             geoeffnet << QStringLiteral("Adressen");
             return nullptr;
         }, []() -> QWidget* { return nullptr; });

@@ -82,7 +82,7 @@ private Q_SLOTS:
             m_geoeffnet << url;
             return true;
         });
-        m_fenster = qobject_cast<TfrmSerienbrief*>(oeffneArbeitsfenster(QStringLiteral("Serienbrief")));
+        m_fenster = qobject_cast<TfrmSerienbrief*>(oeffneArbeitsfenster(kFensterSerienbrief));
         QVERIFY(m_fenster);
         m_fenster->resize(1000, 560);
     }

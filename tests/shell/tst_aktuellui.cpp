@@ -36,7 +36,7 @@
 class TfrmPferdeAttrappe : public TArbeitsfenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Pferde";
+    static constexpr const char* sTabWort = kFensterPferde;
     explicit TfrmPferdeAttrappe(QWidget* parent = nullptr)
         : TArbeitsfenster(parent, QStringLiteral("frmPferdeAttrappe"), sTabWort)
     {
@@ -93,7 +93,7 @@ class TestAktuellUI : public QObject {
 
     TfrmAktuell* oeffne()
     {
-        oeffneArbeitsfenster(QStringLiteral("Aktuell"));
+        oeffneArbeitsfenster(kFensterAktuell);
         TfrmAktuell* f = frmAktuell;
         if (f) {
             f->show();

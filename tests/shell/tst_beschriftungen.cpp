@@ -236,7 +236,7 @@ private Q_SLOTS:
         TMainForm fenster;
         fenster.resize(990, 650);
         warteAufAnzeige(fenster);
-        QWidget* form = oeffneArbeitsfenster(QStringLiteral("Kasse"));
+        QWidget* form = oeffneArbeitsfenster(kFensterKasse);
         QVERIFY(form);
         auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget());
         QVERIFY(rahmen);

@@ -155,7 +155,7 @@ private Q_SLOTS:
         // "Vorgänge": the orders window on the customer's orders, the first loaded.
         klickeMenue(1, 2);
         QVERIFY(frmAuftrag);
-        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("kunden;29"));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("kunden;29"));
         const int auftraege = zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = 29 AND papierkorb = 0"));
         QVERIFY(auftraege > 0);
         QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), auftraege);

@@ -81,11 +81,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("knopfAendern");
         QTest::addColumn<QString>("knopfLoeschen");
         QTest::addColumn<QString>("titelWort");
-        QTest::newRow("Kunde") << "Adressen" << "besitzer" << "btnNotizNeu" << "btnNotizAendern"
+        QTest::newRow("Kunde") << kFensterAdressen << "besitzer" << "btnNotizNeu" << "btnNotizAendern"
                                << "btnNotizLoeschen" << "Kunde";
-        QTest::newRow("Pferd") << "Pferde" << "pferd" << "btnNeuNotiz" << "btnEditNotiz" << "btnDelNotiz"
+        QTest::newRow("Pferd") << kFensterPferde << "pferd" << "btnNeuNotiz" << "btnEditNotiz" << "btnDelNotiz"
                                << "Pferd";
-        QTest::newRow("Stall") << "Ställe" << "stall" << "btnNeuNotiz" << "btnEditNotiz" << "btnDelNotiz"
+        QTest::newRow("Stall") << kFensterStaelle << "stall" << "btnNeuNotiz" << "btnEditNotiz" << "btnDelNotiz"
                                << "Stall";
     }
     void notizenSeite()
@@ -157,8 +157,8 @@ private Q_SLOTS:
     // Without a stored record the buttons stay off.
     void ohneDatensatzAus()
     {
-        QWidget* w = oeffneArbeitsfenster(QStringLiteral("Pferde"));
-        QVERIFY(legeNeuAnIn(QStringLiteral("Pferde")));
+        QWidget* w = oeffneArbeitsfenster(kFensterPferde);
+        QVERIFY(legeNeuAnIn(kFensterPferde));
         QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("btnNeuNotiz"))->isEnabled());
     }
 };

@@ -93,7 +93,7 @@ private Q_SLOTS:
         ladeSettings(*DBase);
         puffer_Zahlungsarten(*DBase);
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 15)));
-        TfrmAuftrag::listenStand().kontext.clear();
+        TfrmAuftrag::listenStand().kontext = {};
         TfrmAuftrag::listenStand().auftragId = 0;
         nAktStall = 0;
         nAktLieferant = 0;
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(auftrag > 0);
         const int wer = int(zahlVerweise(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(auftrag)));
         // The order alone, as a horse's history asks for it.
-        QVERIFY(zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("pferdauftrag;%1").arg(auftrag)));
+        QVERIFY(zeigeKontextIn(kFensterVorgaenge, QStringLiteral("pferdauftrag;%1").arg(auftrag)));
         QVERIFY(frmAuftrag);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, auftrag);
         QCOMPARE(frmAuftrag->bLieferantenAuftrag, lieferant);
@@ -197,7 +197,7 @@ private Q_SLOTS:
             break;
         case TPlanerLink::Vorgang:
             QVERIFY(frmAuftrag);
-            QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("terminplaner;%1").arg(id));
+            QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("terminplaner;%1").arg(id));
             QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
             QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
             break;
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(!paar->istEnde());
         const int kunde = paar->feldAlsInt("k");
         const int pferd = paar->feldAlsInt("p");
-        QVERIFY(zeigeDatensatzIn(QStringLiteral("Adressen"), kunde));
+        QVERIFY(zeigeDatensatzIn(kFensterAdressen, kunde));
         QVERIFY(frmBesitzer);
         auto* pferde = kindMitName<TListenAnsicht>(frmBesitzer.data(), "lstvPferde");
         const QList<int> seinePferde = idsVerweise(pferde);
@@ -241,7 +241,7 @@ private Q_SLOTS:
             "SELECT v.besitzerindex FROM verbindbesitzstall v JOIN stall s ON s.id = v.stallindex JOIN besitzer b ON b.id = v.besitzerindex "
             "WHERE s.papierkorb = 0 AND b.papierkorb = 0 AND v.id <> 0 ORDER BY v.besitzerindex LIMIT 1")));
         QVERIFY(stall > 0);
-        QVERIFY(zeigeDatensatzIn(QStringLiteral("Adressen"), stall));
+        QVERIFY(zeigeDatensatzIn(kFensterAdressen, stall));
         auto* staelle = kindMitName<TListenAnsicht>(frmBesitzer.data(), "lstvStall");
         QVERIFY(staelle->anzahl() >= 1);
         staelle->waehleZeile(0);
@@ -261,7 +261,7 @@ private Q_SLOTS:
             "SELECT v.pferdindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex JOIN besitzer b ON b.id = v.besitzerindex "
             "WHERE p.papierkorb = 0 AND p.deaktiv = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 ORDER BY v.pferdindex LIMIT 1")));
         QVERIFY(pferd > 0);
-        QVERIFY(zeigeDatensatzIn(QStringLiteral("Pferde"), pferd));
+        QVERIFY(zeigeDatensatzIn(kFensterPferde, pferd));
         QVERIFY(frmPferde);
         auto* besitzer = kindMitName<QTreeWidget>(frmPferde.data(), "lstvBesitzer");
         QVERIFY(besitzer->topLevelItemCount() >= 1);
@@ -280,7 +280,7 @@ private Q_SLOTS:
             "SELECT v.stallindex FROM verbindbesitzstall v JOIN stall s ON s.id = v.stallindex JOIN besitzer b ON b.id = v.besitzerindex "
             "WHERE s.papierkorb = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 AND v.id <> 0 ORDER BY v.stallindex LIMIT 1")));
         QVERIFY(stall > 0);
-        QVERIFY(zeigeDatensatzIn(QStringLiteral("Ställe"), stall));
+        QVERIFY(zeigeDatensatzIn(kFensterStaelle, stall));
         QVERIFY(frmStall);
         auto* kunden = kindMitName<QTreeWidget>(frmStall.data(), "lstvKunden");
         QVERIFY(kunden->topLevelItemCount() >= 1);
@@ -299,16 +299,16 @@ private Q_SLOTS:
             "SELECT l.id FROM lieferant l JOIN kasse k ON k.lieferantindex = l.id WHERE l.papierkorb = 0 "
             "ORDER BY l.id LIMIT 1")));
         QVERIFY(lieferant > 0);
-        QVERIFY(zeigeDatensatzIn(QStringLiteral("Lieferanten"), lieferant));
+        QVERIFY(zeigeDatensatzIn(kFensterLieferanten, lieferant));
         QVERIFY(frmLieferant);
         QCOMPARE(nAktLieferant, lieferant);
-        QVERIFY(zeigeKontextIn(QStringLiteral("Kasse"), QStringLiteral("lieferanten;%1").arg(lieferant)));
+        QVERIFY(zeigeKontextIn(kFensterKasse, QStringLiteral("lieferanten;%1").arg(lieferant)));
         QVERIFY(frmKasse);
         auto* liste = kindMitName<QTreeWidget>(frmKasse.data(), "lstvLieferanten");
         QVERIFY(liste->currentItem());
         QCOMPARE(liste->currentItem()->text(1).toInt(), lieferant);
 
-        QVERIFY(zeigeDatensatzIn(QStringLiteral("Lieferanten"), lieferant));
+        QVERIFY(zeigeDatensatzIn(kFensterLieferanten, lieferant));
         kindMitName<QLineEdit>(frmLieferant.data(), "editName")->setText(QStringLiteral("Eisenhandel Neu"));
         QVERIFY(frmLieferant->speichereLieferant());
         QTRY_VERIFY(zeileVerweise(liste, 1, lieferant));
@@ -320,8 +320,8 @@ private Q_SLOTS:
     // records it wrote.
     void schnellerfassungFrischtAuf()
     {
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Pferde")));
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Ställe")));
+        QVERIFY(oeffneArbeitsfenster(kFensterPferde));
+        QVERIFY(oeffneArbeitsfenster(kFensterStaelle));
         const int pferd = int(zahlVerweise(QStringLiteral("SELECT max(id) FROM pferd WHERE papierkorb = 0")));
         const int stall = int(zahlVerweise(QStringLiteral("SELECT max(id) FROM stall WHERE papierkorb = 0")));
         kindMitName<QLineEdit>(frmPferde.data(), "editSuche")->setText(QStringLiteral("zzz-nichts"));
@@ -337,8 +337,8 @@ private Q_SLOTS:
     {
         const QString vorher = sFiBuSystem;
         sFiBuSystem = QStringLiteral("DATEV");
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("FiBu")));
-        auto* fibu = qobject_cast<TfrmFiBu*>(offenesArbeitsfenster(QStringLiteral("FiBu")));
+        QVERIFY(oeffneArbeitsfenster(kFensterFiBu));
+        auto* fibu = qobject_cast<TfrmFiBu*>(offenesArbeitsfenster(kFensterFiBu));
         QVERIFY(fibu);
         sFiBuSystem = QStringLiteral("Banana");
         meldeNachschlageGeaendert(QStringLiteral("fibusystem"));

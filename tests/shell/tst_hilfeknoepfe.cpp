@@ -147,20 +147,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("fenster");
         QTest::addColumn<bool>("hilfeEintrag");
-        QTest::newRow("Adressen") << "Adressen" << "frmBesitzer" << true;
-        QTest::newRow("Pferde") << "Pferde" << "frmPferde" << true;
-        QTest::newRow("Ställe") << "Ställe" << "frmStall" << true;
-        QTest::newRow("Vorgänge") << "Vorgänge" << "frmAuftrag" << true;
-        QTest::newRow("Aktuell") << "Aktuell" << "frmAktuell" << false;
-        QTest::newRow("Notizen") << "Notizen" << "frmNotizen" << false;
-        QTest::newRow("Kasse") << "Kasse" << "frmKasse" << false;
-        QTest::newRow("Offene Posten") << "Offene Posten" << "frmMahnung" << false;
-        QTest::newRow("HBCI") << "HBCI" << "frmHBCI" << false;
-        QTest::newRow("Lieferanten") << "Lieferanten" << "frmLieferant" << true;
-        QTest::newRow("Mitarbeiter") << "Mitarbeiter" << "frmMitarbeiter" << true;
-        QTest::newRow("Telefonbuch") << "Telefonbuch" << "frmTelefonbuch" << false;
-        QTest::newRow("FiBu") << "FiBu" << "frmFiBu" << false;
-        QTest::newRow("Serienbrief") << "Serienbrief" << "frmSerienbrief" << false;
+        QTest::newRow("Adressen") << kFensterAdressen << "frmBesitzer" << true;
+        QTest::newRow("Pferde") << kFensterPferde << "frmPferde" << true;
+        QTest::newRow("Ställe") << kFensterStaelle << "frmStall" << true;
+        QTest::newRow("Vorgänge") << kFensterVorgaenge << "frmAuftrag" << true;
+        QTest::newRow("Aktuell") << kFensterAktuell << "frmAktuell" << false;
+        QTest::newRow("Notizen") << kFensterNotizen << "frmNotizen" << false;
+        QTest::newRow("Kasse") << kFensterKasse << "frmKasse" << false;
+        QTest::newRow("Offene Posten") << kFensterOffenePosten << "frmMahnung" << false;
+        QTest::newRow("HBCI") << kFensterHBCI << "frmHBCI" << false;
+        QTest::newRow("Lieferanten") << kFensterLieferanten << "frmLieferant" << true;
+        QTest::newRow("Mitarbeiter") << kFensterMitarbeiter << "frmMitarbeiter" << true;
+        QTest::newRow("Telefonbuch") << kFensterTelefonbuch << "frmTelefonbuch" << false;
+        QTest::newRow("FiBu") << kFensterFiBu << "frmFiBu" << false;
+        QTest::newRow("Serienbrief") << kFensterSerienbrief << "frmSerienbrief" << false;
     }
     void arbeitsfenster()
     {
@@ -319,7 +319,7 @@ private Q_SLOTS:
 
         TMainForm haupt;
         haupt.show();
-        QWidget* kunden = oeffneArbeitsfenster(QStringLiteral("Adressen"));
+        QWidget* kunden = oeffneArbeitsfenster(kFensterAdressen);
         QVERIFY(klickeHilfeImSeitenmenue(kunden));
         QCOMPARE(gezeigt(), seiteDesFensters(QStringLiteral("frmBesitzer"), QStringLiteral("en/")));
     }

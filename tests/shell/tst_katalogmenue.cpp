@@ -31,8 +31,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<QString>("fenster");
-        QTest::newRow("Leistungen") << "mnuLeistungen" << "Leistungen";
-        QTest::newRow("Artikel") << "mnuArtikel" << "Artikel";
+        QTest::newRow("Leistungen") << "mnuLeistungen" << kFensterLeistungen;
+        QTest::newRow("Artikel") << "mnuArtikel" << kFensterArtikel;
     }
     void menue()
     {

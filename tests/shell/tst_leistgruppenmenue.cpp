@@ -34,8 +34,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<QString>("fenster");
-        QTest::newRow("Gruppen") << "mnuLeistgruppen" << "L+A-Gruppen";
-        QTest::newRow("Profile") << "mnuProfilNeu" << "Profil-Bestätigen-Abrechnen";
+        QTest::newRow("Gruppen") << "mnuLeistgruppen" << kFensterLeistgruppen;
+        QTest::newRow("Profile") << "mnuProfilNeu" << kFensterProfilNeu;
     }
     void menue()
     {

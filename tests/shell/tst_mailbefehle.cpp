@@ -100,7 +100,7 @@ private Q_SLOTS:
         fakeMailprogramm(0);
         fuegeNotizEin(QStringLiteral("besitzer"), 1, QStringLiteral("vor dem Senden"));
         const auto notizen = notizenVon(QStringLiteral("besitzer"), 1, QStringLiteral("/")).size();
-        oeffneArbeitsfenster(QStringLiteral("Notizen"));
+        oeffneArbeitsfenster(kFensterNotizen);
         QVERIFY(frmNotizen);
         TDBase* vorher = DBase.get();
 

@@ -100,7 +100,7 @@ QPointer<TPlatzFenster> testFrmPferde;
 // Work windows on the program's work-window base.
 class TfrmStallTest : public TArbeitsfenster {
 public:
-    static constexpr const char* sTabWort = "Ställe";
+    static constexpr const char* sTabWort = kFensterStaelle;
     explicit TfrmStallTest(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmStallTest"), sTabWort)
     {
         resize(360, 240);
@@ -108,7 +108,7 @@ public:
 };
 class TfrmKasseTest : public TArbeitsfenster {
 public:
-    static constexpr const char* sTabWort = "Kasse";
+    static constexpr const char* sTabWort = kFensterKasse;
     explicit TfrmKasseTest(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmKasseTest"), sTabWort)
     {
         resize(300, 200);
@@ -134,12 +134,12 @@ public:
 };
 class TfrmGeaendertA : public TfrmGeaendert {
 public:
-    static constexpr const char* sTabWort = "Adressen";
+    static constexpr const char* sTabWort = kFensterAdressen;
     explicit TfrmGeaendertA(QWidget* parent = nullptr) : TfrmGeaendert(parent, "frmGeaendertA", sTabWort) {}
 };
 class TfrmGeaendertB : public TfrmGeaendert {
 public:
-    static constexpr const char* sTabWort = "Ställe";
+    static constexpr const char* sTabWort = kFensterStaelle;
     explicit TfrmGeaendertB(QWidget* parent = nullptr) : TfrmGeaendert(parent, "frmGeaendertB", sTabWort) {}
 };
 QPointer<TfrmGeaendertA> frmGeaendertA;
@@ -277,11 +277,11 @@ private Q_SLOTS:
         TMainForm fenster;
         zeige(fenster);
         QPointer<TLeeresFenster> arbeitsfenster;
-        oeffneFenster(arbeitsfenster, QStringLiteral("Pferde"));
+        oeffneFenster(arbeitsfenster, kFensterPferde);
         QVERIFY(arbeitsfenster);
         QCOMPARE(fenster.tabLeiste()->count(), 1);
         QCOMPARE(fenster.tabLeiste()->tabText(0), QStringLiteral("Pferde"));
-        oeffneFenster(arbeitsfenster, QStringLiteral("Pferde"));
+        oeffneFenster(arbeitsfenster, kFensterPferde);
         QCOMPARE(fenster.tabLeiste()->count(), 1);
         delete arbeitsfenster;
     }
@@ -293,8 +293,8 @@ private Q_SLOTS:
         TMainForm fenster;
         zeige(fenster);
         QPointer<TLeeresFenster> pferde, staelle;
-        oeffneFenster(pferde, QStringLiteral("Pferde"));
-        oeffneFenster(staelle, QStringLiteral("Ställe"));
+        oeffneFenster(pferde, kFensterPferde);
+        oeffneFenster(staelle, kFensterStaelle);
         staelle->setWindowTitle(QStringLiteral("Ställe - Hof Linde"));
         QCOMPARE(fenster.mdiArea()->activeSubWindow()->widget(), staelle.data());
         QCOMPARE(fenster.tabLeiste()->currentIndex(), 1);
@@ -320,7 +320,7 @@ private Q_SLOTS:
         // Only this test's window is built, whatever the subsystems register.
         leereRegister();
         registriereFensterBefehle();
-        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, testFrmPferde);
+        registriereFenster(kFensterPferde, TModul::Pferde, testFrmPferde);
         TMainForm fenster;
         zeige(fenster);
         QAction* pferde = aktionMainform(fenster, "mnuPferde");
@@ -374,7 +374,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->currentIndex(), 1);
         fenster.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fensterRahmen(testFrmStall)));
         QCOMPARE(tabs->currentIndex(), 0);
-        oeffneArbeitsfenster(QStringLiteral("Kasse"));
+        oeffneArbeitsfenster(kFensterKasse);
         QCOMPARE(tabs->currentIndex(), 1);
         QCOMPARE(fenster.mdiArea()->subWindowList().size(), 2);
 
@@ -411,8 +411,8 @@ private Q_SLOTS:
         registriereFenster(TModul::Frei, frmGeaendertB);
         TMainForm fenster;
         zeige(fenster);
-        oeffneArbeitsfenster(QStringLiteral("Adressen"));
-        oeffneArbeitsfenster(QStringLiteral("Ställe"));
+        oeffneArbeitsfenster(kFensterAdressen);
+        oeffneArbeitsfenster(kFensterStaelle);
         frmGeaendertA->speichernGeht = frmGeaendertB->speichernGeht = speichernGeht;
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort(antwort));
@@ -469,7 +469,7 @@ private Q_SLOTS:
     void obereReihe()
     {
         QPointer<TLeeresFenster> planer;
-        registriereFenster(QStringLiteral("Terminplaner"), TModul::Frei, planer);
+        registriereFenster(kFensterTerminplaner, TModul::Frei, planer);
         TMainForm fenster;
         zeige(fenster);
         TVL_Menu* mnu = fenster.seitenMenue();
@@ -518,8 +518,8 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM kennwort"));
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kennwort (nID, username, rechte) VALUES (1, '%1', %2)")
                                 .arg(sBenutzer).arg(rechte));
-        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, testFrmPferde);
-        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, testFrmBesitzer);
+        registriereFenster(kFensterPferde, TModul::Pferde, testFrmPferde);
+        registriereFenster(kFensterAdressen, TModul::Adressen, testFrmBesitzer);
         TMainForm fenster;
         zeige(fenster);
         QCOMPARE(nRechte, rechte);
@@ -537,7 +537,7 @@ private Q_SLOTS:
         aktionMainform(fenster, "mnuPferde")->trigger();                // menu or shortcut
         QCOMPARE(bool(testFrmPferde), pferdeErlaubt);
         delete testFrmPferde;
-        QCOMPARE(bool(oeffneArbeitsfenster(QStringLiteral("Pferde"))), pferdeErlaubt);  // link, other windows
+        QCOMPARE(bool(oeffneArbeitsfenster(kFensterPferde)), pferdeErlaubt);  // link, other windows
         delete testFrmPferde;
         fenster.panelKlick(TStatusLeiste::pAdressen);            // status panel
         QCOMPARE(bool(testFrmBesitzer), (rechte & 2) != 0);
@@ -833,7 +833,7 @@ private Q_SLOTS:
         fenster.resize(900, 620);
         Doppelklick = 1;
         QPointer<TPlatzFenster> platz;
-        oeffneFenster(platz, QStringLiteral("Pferde"));
+        oeffneFenster(platz, kFensterPferde);
         fensterRahmen(platz)->setGeometry(20, 30, 320, 240);
 
         platz->schliessenErlaubt = false;
@@ -885,7 +885,7 @@ private Q_SLOTS:
     {
         { TMainForm fenster; }
         QPointer<TPlatzFenster> platz;
-        oeffneFenster(platz, QStringLiteral("Pferde"));
+        oeffneFenster(platz, kFensterPferde);
         QVERIFY(platz && platz->isWindow());
         QVERIFY(platz->close());
         QTRY_VERIFY(!platz);

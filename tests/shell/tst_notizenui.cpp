@@ -43,7 +43,7 @@ class TestNotizenUI : public QObject {
 
     TfrmNotizen* oeffne()
     {
-        oeffneArbeitsfenster(QStringLiteral("Notizen"));
+        oeffneArbeitsfenster(kFensterNotizen);
         if (frmNotizen)
             frmNotizen->show();
         return frmNotizen;
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(!datensatz->isEnabled());
         waehle(2);
         QVERIFY(datensatz->isEnabled());
-        oeffneArbeitsfenster(QStringLiteral("Adressen"));
+        oeffneArbeitsfenster(kFensterAdressen);
         QVERIFY(frmBesitzer);
         auto* suche = frmBesitzer->findChild<QLineEdit*>(QStringLiteral("editSuche"));
         suche->setText(QStringLiteral("Schulz"));

@@ -58,21 +58,21 @@ private Q_SLOTS:
 
     void oeffnetUeberDasRegister()
     {
-        QVERIFY(istFensterGebaut(QStringLiteral("Pferde")));
-        QVERIFY(istFensterGebaut(QStringLiteral("Ställe")));
-        QCOMPARE(modulDesFensters(QStringLiteral("Ställe")), TModul::Staelle);
+        QVERIFY(istFensterGebaut(kFensterPferde));
+        QVERIFY(istFensterGebaut(kFensterStaelle));
+        QCOMPARE(modulDesFensters(kFensterStaelle), TModul::Staelle);
         QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuPferde")));
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPferde")));
         QVERIFY(frmPferde);
         QCOMPARE(m_tabs.hinzugefuegt, QStringList{"Pferde"});
 
         // Another subsystem shows a horse without linking this library.
-        TDatensatzFenster* fenster = oeffneDatensatzFenster(QStringLiteral("Pferde"));
+        TDatensatzFenster* fenster = oeffneDatensatzFenster(kFensterPferde);
         QCOMPARE(fenster, static_cast<TDatensatzFenster*>(frmPferde.data()));
         QVERIFY(fenster->zeigeId(2));
         QCOMPARE(frmPferde->nAnsicht, 0);
 
-        TDatensatzFenster* staelle = oeffneDatensatzFenster(QStringLiteral("Ställe"));
+        TDatensatzFenster* staelle = oeffneDatensatzFenster(kFensterStaelle);
         QVERIFY(staelle);
         TBesitzerVerknuepfung neu;
         neu.besitzerId = 7;
@@ -104,7 +104,7 @@ private Q_SLOTS:
 
         klickeBefehl(f->befehle(), 1, 3);
         QVERIFY(frmAuftrag);
-        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("pferde;1"));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("pferde;1"));
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(40));
         delete frmAuftrag.data();
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(zeile);
         Q_EMIT historie->itemDoubleClicked(zeile, 0);
         QVERIFY(frmAuftrag);
-        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("pferdauftrag;40"));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("pferdauftrag;40"));
         QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(40));
         delete frmAuftrag.data();
@@ -135,10 +135,10 @@ private Q_SLOTS:
     {
         auto& dialoge = installiereTestDialoge();
         nRechte = quint16(TRecht::Pferde);
-        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Ställe")));
+        QVERIFY(!oeffneArbeitsfenster(kFensterStaelle));
         QVERIFY(!frmStall);
         QCOMPARE(dialoge.meldungen.size(), 1);
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Pferde")));
+        QVERIFY(oeffneArbeitsfenster(kFensterPferde));
     }
 
     // The badge counts the working date's week: Sunday evening yes, the

@@ -50,10 +50,10 @@ private Q_SLOTS:
     {
         sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
         registrierePferdeFenster();
-        QPointer<TfrmBesitzer> kunden = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+        QPointer<TfrmBesitzer> kunden = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(kFensterAdressen));
         QVERIFY(kunden);
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Ställe")));
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Pferde")));
+        QVERIFY(oeffneArbeitsfenster(kFensterStaelle));
+        QVERIFY(oeffneArbeitsfenster(kFensterPferde));
         imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [](TfrmQuick* d) {
             kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Jessen"));
             kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Kalle"));

@@ -27,7 +27,7 @@ private Q_SLOTS:
         leereRegister();
         registriereFensterBefehle();
         registrierePlanerFenster();
-        QVERIFY(istFensterGebaut(QStringLiteral("Terminplaner")));
+        QVERIFY(istFensterGebaut(kFensterTerminplaner));
         QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuTerminplaner")));
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuTerminplaner")));
         QVERIFY(frmTerminplaner);

@@ -67,7 +67,7 @@ class TestVerlassenFragt : public QObject {
         sProgPfad = testBinOrdner() + QStringLiteral("/");
         sLand = QStringLiteral("D");
         bereiteBesitzerFensterVor(m_ordner->path());
-        QPointer<TfrmBesitzer> fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+        QPointer<TfrmBesitzer> fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(kFensterAdressen));
         const auto aufraeumen = qScopeGuard([&fenster] {
             if (fenster) {
                 fenster->verwirfAenderungen();
@@ -187,7 +187,7 @@ class TestVerlassenFragt : public QObject {
             "WHERE a.abgerechnet = 0 AND a.termin >= 45809 ORDER BY a.id LIMIT 1"));
         QVERIFY(id > 0);
         const QString alt = auftragsTextVerlassen(id, "bezeichnung");
-        TfrmAuftrag* f = oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(id), id);
+        TfrmAuftrag* f = oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, id}, id);
         f->resize(1000, 650);
         f->show();
         f->detail()->editBezeichnung->setFocus();

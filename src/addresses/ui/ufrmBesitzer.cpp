@@ -9,6 +9,7 @@
 #include "ufrmMitarbeiter.h"
 #include "ufrmTelefonbuch.h"
 
+#include "auftragKontextU.h"
 #include "VL_Menu.h"
 #include "besitzerDetailU.h"
 #include "besitzerU.h"
@@ -67,9 +68,6 @@ const char* const kIcons[] = {"MAINICON", "AKT_DRUCKER", "AKT_HILFE", "AKT_LINKS
 constexpr int kIconOhne = 127;
 
 // The windows of other parts of the program the side menu opens.
-const char* const kFensterVorgaenge = "Vorgänge";
-const char* const kFensterKasse = "Kasse";
-const char* const kFensterOffenePosten = "Offene Posten";
 // The new-order dialog, opened for a customer with "besitzer;" and the id.
 const char* const kBefehlNeuerVorgang = "mnuNewAuftrag";
 
@@ -342,8 +340,8 @@ void TfrmBesitzer::zeigeZeilenMenue(const QPoint& punkt)
     };
     eintrag(_("neuen Vorgang anlegen"), [this] { neuerVorgangFuerKunden(nAktBesitzer); });
     eintrag(_("alle Vorgänge"), [this] { zeigeVorgaenge(); });
-    eintrag(_("Kassenbuch"), [this] { oeffneVerweis(QString::fromUtf8(kFensterKasse)); });
-    eintrag(_("OP's"), [this] { oeffneVerweis(QString::fromUtf8(kFensterOffenePosten)); });
+    eintrag(_("Kassenbuch"), [this] { oeffneVerweis(kFensterKasse); });
+    eintrag(_("OP's"), [this] { oeffneVerweis(kFensterOffenePosten); });
     menue.addSeparator();
     eintrag(deaktiv ? _("aktiv") : _("deaktiv"), [this, deaktiv] {
         m_deaktiv = deaktiv;
@@ -454,10 +452,10 @@ void TfrmBesitzer::seitenMenueKlick()
             neuerVorgangFuerKunden(nAktBesitzer);
             break;
         case mKasse:
-            oeffneVerweis(QString::fromUtf8(kFensterKasse));
+            oeffneVerweis(kFensterKasse);
             break;
         case mOffenePosten:
-            if (m_offenePosten != 0) oeffneVerweis(QString::fromUtf8(kFensterOffenePosten));
+            if (m_offenePosten != 0) oeffneVerweis(kFensterOffenePosten);
             break;
         }
         return;
@@ -529,12 +527,12 @@ void TfrmBesitzer::zeigeVorgaenge()
     if (nAktBesitzer <= 0) return;
     // The orders window is another subsystem's: it opens through the main
     // window and is asked for the customer's orders.
-    zeigeKontextIn(QString::fromUtf8(kFensterVorgaenge), QStringLiteral("kunden;") + QString::number(nAktBesitzer));
+    zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Kunde, nAktBesitzer}.text());
 }
 
 TfrmBesitzer* zeigeBesitzerFenster(int besitzerId)
 {
-    auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QString::fromUtf8(TfrmBesitzer::sTabWort)));
+    auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(kFensterAdressen));
     if (!fenster) return nullptr;
     fenster->zeigeBesitzer(besitzerId);
     return fenster;
@@ -543,7 +541,7 @@ TfrmBesitzer* zeigeBesitzerFenster(int besitzerId)
 void registriereAdressenFenster()
 {
     installiereBankAuswahl();
-    registriereFenster(QString::fromUtf8(TfrmBesitzer::sTabWort), TModul::Adressen, frmBesitzer);
+    registriereFenster(TModul::Adressen, frmBesitzer);
     registriereFenster(TModul::Adressen, frmLieferant);
     registriereFenster(TModul::Adressen, frmTelefonbuch);
     // Staff belong with the stables to the team's right.

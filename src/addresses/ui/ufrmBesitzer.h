@@ -35,7 +35,7 @@ class TVL_Menu;
 class TfrmBesitzer : public TFormMasterDetail, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Adressen";
+    static constexpr const char* sTabWort = kFensterAdressen;
     explicit TfrmBesitzer(QWidget* parent = nullptr);
     ~TfrmBesitzer() override;
 

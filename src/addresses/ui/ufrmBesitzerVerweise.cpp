@@ -45,8 +45,6 @@
 namespace {
 
 // The windows of the horses and the stables, opened on the customer's records.
-const char* const kFensterPferde = "Pferde";
-const char* const kFensterStaelle = "Ställe";
 
 constexpr TFarbe kVerweisDeaktivFarbe = 0xEEBBBB;  // "bbbbee"
 
@@ -284,7 +282,7 @@ void TfrmBesitzer::lstvPferdeDblClick()
 {
     const int pferd = m_lstvPferde->gewaehlteId();
     if (pferd < 0 || nAktBesitzer <= 0) return;
-    if (TDatensatzFenster* fenster = oeffneDatensatzFenster(QString::fromUtf8(kFensterPferde)))
+    if (TDatensatzFenster* fenster = oeffneDatensatzFenster(kFensterPferde))
         fenster->zeigeIdUnter(pferd, nAktBesitzer);
 }
 
@@ -292,7 +290,7 @@ void TfrmBesitzer::lstvStallDblClick()
 {
     const int stall = m_lstvStall->gewaehlteId();
     if (stall < 0 || nAktBesitzer <= 0) return;
-    zeigeDatensatzIn(QString::fromUtf8(kFensterStaelle), stall);
+    zeigeDatensatzIn(kFensterStaelle, stall);
 }
 
 void TfrmBesitzer::oeffneVerweis(const QString& titel)
@@ -309,7 +307,7 @@ void TfrmBesitzer::oeffneVerweis(const QString& titel)
 void TfrmBesitzer::verknuepfeUeber(const char* fensterTitel, bool neu)
 {
     if (!istGespeichert()) return;
-    TDatensatzFenster* fenster = oeffneDatensatzFenster(QString::fromUtf8(fensterTitel));
+    TDatensatzFenster* fenster = oeffneDatensatzFenster(fensterTitel);
     if (!fenster) return;
     TBesitzerVerknuepfung verknuepfung;
     verknuepfung.besitzerId = nAktBesitzer;

@@ -447,9 +447,9 @@ void TfrmLieferant::baueZweiteEbene()
 void TfrmLieferant::zweiteEbeneGeklickt(int id)
 {
     if (id == mKasse)
-        oeffneVerweis(QStringLiteral("Kasse"));
+        oeffneVerweis(kFensterKasse);
     else if (id == mArtikel)
-        oeffneVerweis(QStringLiteral("Artikel"));
+        oeffneVerweis(kFensterArtikel);
 }
 
 void TfrmLieferant::oeffneVerweis(const QString& fenster)

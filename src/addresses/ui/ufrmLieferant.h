@@ -25,7 +25,7 @@ class TNotizSeite;
 class TfrmLieferant : public TStammFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Lieferanten";
+    static constexpr const char* sTabWort = kFensterLieferanten;
     explicit TfrmLieferant(QWidget* parent = nullptr);
     ~TfrmLieferant() override;
 

@@ -1,5 +1,6 @@
 #include "ufrmMitarbeiter.h"
 
+#include "auftragKontextU.h"
 #include "uDB.h"
 #include "uDruckAnfrage.h"
 #include "uAllgemein.h"
@@ -455,13 +456,12 @@ void TfrmMitarbeiter::zweiteEbeneGeklickt(int id)
 {
     if (nAktMitarbeiter <= 0)
         return;
-    const QString kontext = QStringLiteral("mitarbeiter;") + QString::number(nAktMitarbeiter);
     // The orders window and the cash book are other subsystems' windows: they
     // open through the main window and are asked for this member's rows.
     if (id == mVorgaenge)
-        zeigeKontextIn(QStringLiteral("Vorgänge"), kontext);
+        zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Mitarbeiter, nAktMitarbeiter}.text());
     else if (id == mKasse)
-        zeigeKontextIn(QStringLiteral("Kasse"), kontext);
+        zeigeKontextIn(kFensterKasse, QStringLiteral("mitarbeiter;") + QString::number(nAktMitarbeiter));
 }
 
 void TfrmMitarbeiter::drucke()

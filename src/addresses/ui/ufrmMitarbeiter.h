@@ -23,7 +23,7 @@ class TNotizSeite;
 class TfrmMitarbeiter : public TStammFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Mitarbeiter";
+    static constexpr const char* sTabWort = kFensterMitarbeiter;
     explicit TfrmMitarbeiter(QWidget* parent = nullptr);
     ~TfrmMitarbeiter() override;
 

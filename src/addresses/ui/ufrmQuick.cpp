@@ -463,11 +463,11 @@ void aktualisiereOffeneListen(int besitzerId, int stallId, int pferdId)
     // are reached through the registry.
     const auto fuelle = [](const char* titel, int id) {
         if (id <= 0) return;
-        if (TDatensatzFenster* fenster = offenesDatensatzFenster(QString::fromUtf8(titel)))
+        if (TDatensatzFenster* fenster = offenesDatensatzFenster(titel))
             fenster->fuelleListeMit(id);
     };
-    fuelle("Ställe", stallId);
-    fuelle("Pferde", pferdId);
+    fuelle(kFensterStaelle, stallId);
+    fuelle(kFensterPferde, pferdId);
 }
 
 int zeigeSchnelleingabe(QWidget* eltern)

@@ -18,7 +18,7 @@ class QToolButton;
 class TfrmTelefonbuch : public TFormMasterDetail {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Telefonbuch";
+    static constexpr const char* sTabWort = kFensterTelefonbuch;
     explicit TfrmTelefonbuch(QWidget* parent = nullptr);
 
     // Rebuilds the list from the sort choice, direction, search text and

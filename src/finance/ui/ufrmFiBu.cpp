@@ -1,5 +1,6 @@
 #include "ufrmFiBu.h"
 
+#include "auftragKontextU.h"
 #include "fibuEinstellungenU.h"
 #include "fibuLaufU.h"
 #include "uDB.h"
@@ -436,7 +437,7 @@ void TfrmFiBu::oeffneZeile()
         zeigeDialog(QStringLiteral("KassenEintrag"), this, id);
         fuelleFiBuListe();
     } else {
-        zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("fibu;%1").arg(id));
+        zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::FiBu, id}.text());
     }
 }
 

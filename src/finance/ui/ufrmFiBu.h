@@ -24,7 +24,7 @@ class QTreeWidget;
 class TfrmFiBu : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "FiBu";
+    static constexpr const char* sTabWort = kFensterFiBu;
     explicit TfrmFiBu(QWidget* parent = nullptr);
 
     // The period from the month boxes, then the list.

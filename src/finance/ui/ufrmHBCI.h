@@ -21,7 +21,7 @@ class QTreeWidget;
 class TfrmHBCI : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "HBCI";
+    static constexpr const char* sTabWort = kFensterHBCI;
     explicit TfrmHBCI(QWidget* parent = nullptr);
 
     // Reads a statement file (MT940 by its content, else by the structure),

@@ -33,7 +33,7 @@ class TKassenModell;
 class TfrmKasse : public TArbeitsfenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Kasse";
+    static constexpr const char* sTabWort = kFensterKasse;
     explicit TfrmKasse(QWidget* parent = nullptr);
 
     bool zeigeKontext(const QString& kontext) override;

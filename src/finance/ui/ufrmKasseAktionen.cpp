@@ -2,6 +2,7 @@
 // print and export.
 #include "ufrmKasse.h"
 
+#include "auftragKontextU.h"
 #include "kassenEintragU.h"
 #include "kasseU.h"
 #include "uDB.h"
@@ -83,7 +84,7 @@ void TfrmKasse::oeffneEintrag(int zeile)
         aufruf.text = anfangsbestandText();
         aufruf.datum = tagesnummerAusDatum(QDate(jahr(), 1, 1));
     } else if (a->istDatensatz() && a->art == kzAuftrag) {
-        zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("kasse;%1").arg(a->id));
+        zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Kasse, a->id}.text());
         return;
     } else if (a->istDatensatz() && a->art == kzEintrag) {
         aufruf.eintragId = a->id;

@@ -897,7 +897,7 @@ namespace {
 
 TKassenEintragErgebnis oeffneEintragsDialog(const TKassenEintragAufruf& aufruf, QWidget* eltern)
 {
-    if (!darfFenster(QStringLiteral("Kasse")))
+    if (!darfFenster(kFensterKasse))
         return {};
     TfrmKasseNeu dialog(aufruf, eltern ? eltern : QApplication::activeWindow());
     TKassenEintragErgebnis r;

@@ -21,7 +21,7 @@ class QToolButton;
 class TfrmStatistik : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Statistik";
+    static constexpr const char* sTabWort = kFensterStatistik;
     explicit TfrmStatistik(QWidget* parent = nullptr);
 
     // The statistic of the type box for the year box, drawn in the style of

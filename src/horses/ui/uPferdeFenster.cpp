@@ -20,9 +20,9 @@
 
 void registrierePferdeFenster()
 {
-    registriereFenster(QString::fromUtf8(TfrmPferde::sTabWort), TModul::Pferde, frmPferde);
-    registriereFenster(QString::fromUtf8(TfrmStall::sTabWort), TModul::Staelle, frmStall);
-    registriereFenster(QString::fromUtf8(TfrmPferdEditor::sTabWort), TModul::Pferde, frmPferdEditor);
+    registriereFenster(TModul::Pferde, frmPferde);
+    registriereFenster(TModul::Staelle, frmStall);
+    registriereFenster(TModul::Pferde, frmPferdEditor);
     registriereBefehl(QStringLiteral("mnuPferdEditor"), TModul::Pferde, [] { oeffneArbeitsfenster(frmPferdEditor); });
     registriereDialog(QStringLiteral("PferdNeu"), TModul::Pferde,
                       [](QWidget* eltern, int besitzer) { return neuesPferdFuerBesitzer(besitzer, eltern); });

@@ -19,7 +19,7 @@ class TSkizzenFlaeche;
 class TfrmPferdEditor : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Editor";
+    static constexpr const char* sTabWort = kFensterPferdEditor;
     explicit TfrmPferdEditor(QWidget* parent = nullptr);
 
     void waehleTierart(int index);

@@ -1,6 +1,7 @@
 // The horses window: building it, the list and its columns, the command bar.
 #include "ufrmPferde.h"
 
+#include "auftragKontextU.h"
 #include "uDruckAnfrage.h"
 #include "pferdListeU.h"
 #include "besitzerU.h"
@@ -59,7 +60,6 @@ namespace {
 enum { mDeaktiv = 1, mProfil, mVorgaenge, mNeuerVorgang };
 
 constexpr int kHilfeThemaPferde = 91;
-const char* const kFensterVorgaenge = "Vorgänge";
 const char* const kBefehlNeuerVorgang = "mnuNewAuftrag";
 const QString kSpaltenSchluessel = QStringLiteral("Spalten");
 
@@ -269,7 +269,7 @@ void TfrmPferde::zweiteEbeneGeklickt(int id)
         // The orders are another subsystem's: its window and its new-order
         // dialog open through the main window.
         if (id == mVorgaenge)
-            zeigeKontextIn(QString::fromUtf8(kFensterVorgaenge), QStringLiteral("pferde;") + QString::number(pferd));
+            zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Pferd, pferd}.text());
         else
             fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("pferd;") + QString::number(pferd));
         return;
@@ -518,7 +518,7 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
     auto* bearbeiten = new QAction(_("&Bearbeiten"), lstvBesitzer);
     connect(bearbeiten, &QAction::triggered, this, [this] {
         if (lstvBesitzer->topLevelItemCount() > 0)
-            oeffneArbeitsfenster(QStringLiteral("Adressen"));
+            oeffneArbeitsfenster(kFensterAdressen);
     });
     lstvBesitzer->addActions({hinzufuegen, bearbeiten});
     auto* knoepfe = new QVBoxLayout;
@@ -661,7 +661,7 @@ QWidget* TfrmPferde::baueSeiteTermine()
     // for the horse in the planner's appointment dialog.
     auto* planer = knopf(seite, "btnTerminplaner", _("Terminplaner"), _("Terminplaner öffnen"));
     auto* beschlag = knopf(seite, "btnBeschlagstermin", _("Beschlagstermin"), _("Neuer Beschlagstermin für dieses Pferd ..."));
-    connect(planer, &QToolButton::clicked, this, [] { oeffneArbeitsfenster(QStringLiteral("Terminplaner")); });
+    connect(planer, &QToolButton::clicked, this, [] { oeffneArbeitsfenster(kFensterTerminplaner); });
     connect(beschlag, &QToolButton::clicked, this, [this] {
         if (nAktPferd > 0)
             fuehreBefehlAus(QStringLiteral("beschlagsTermin"), QStringLiteral("pferd;%1").arg(nAktPferd));

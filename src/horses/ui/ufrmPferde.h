@@ -34,7 +34,7 @@ class TStellungsBild;
 class TfrmPferde : public TStammFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Pferde";
+    static constexpr const char* sTabWort = kFensterPferde;
     explicit TfrmPferde(QWidget* parent = nullptr);
     ~TfrmPferde() override;
 

@@ -1,6 +1,7 @@
 // The horses window: the detail of one horse and its commands.
 #include "ufrmPferde.h"
 
+#include "auftragKontextU.h"
 #include "besitzerU.h"
 #include "pferdListeU.h"
 #include "pferdSpeichernU.h"
@@ -505,7 +506,7 @@ void TfrmPferde::besitzerMinus()
 void TfrmPferde::oeffneBesitzerFuerPferd(int besitzerId)
 {
     // The customer list then shows only the owners of this horse.
-    if (TDatensatzFenster* fenster = oeffneDatensatzFenster(QStringLiteral("Adressen")))
+    if (TDatensatzFenster* fenster = oeffneDatensatzFenster(kFensterAdressen))
         fenster->zeigeIdUnter(besitzerId, nAktPferd);
 }
 
@@ -556,7 +557,7 @@ void TfrmPferde::oeffneHistorienEintrag(QTreeWidgetItem* zeile)
         if (istAuftragImPapierkorb(*DBase, id))
             zeigeInfo(_("Objekt liegt im Papierkorb"));
         else
-            zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("pferdauftrag;") + zeile->text(0));
+            zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::PferdAuftrag, id}.text());
     } else if (zeile->text(1) == aHistorienArten[2]) {
         if (zeigeDialog(QStringLiteral("KassenEintrag"), this, id) > 0)
             fuelleHistorie();

@@ -224,7 +224,7 @@ QWidget* TfrmStall::baueDetail()
             return;
         // The customers window belongs to another subsystem: it opens
         // through the main window and shows the customer it is asked for.
-        zeigeDatensatzIn(QStringLiteral("Adressen"), zeile->text(1).toInt());
+        zeigeDatensatzIn(kFensterAdressen, zeile->text(1).toInt());
     });
     pnlHinweisKunden = benannt(new QLabel(_("Kunden können hier nicht angebunden werden!  Wechseln Sie dafür in die Kunden-Stammdaten"),
                                           seiteKunden),

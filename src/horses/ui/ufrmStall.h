@@ -24,7 +24,7 @@ class TListenAnsicht;
 class TfrmStall : public TStammFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Ställe";
+    static constexpr const char* sTabWort = kFensterStaelle;
     explicit TfrmStall(QWidget* parent = nullptr);
     ~TfrmStall() override;
 

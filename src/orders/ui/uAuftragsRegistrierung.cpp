@@ -11,11 +11,11 @@
 
 void registriereAuftragsFenster()
 {
-    registriereFenster(QString::fromUtf8(TfrmAuftrag::sTabWort), TModul::Abrechnung, frmAuftrag);
+    registriereFenster(TModul::Abrechnung, frmAuftrag);
     registriereFenster(TModul::Abrechnung, frmLeistungen);
     registriereFenster(TModul::Abrechnung, frmArtikel);
     registriereFenster(TModul::Abrechnung, frmLeistgruppen);
     registriereFenster(TModul::Abrechnung, frmProfilNeu);
     registriereProfilDialog();
-    registriereFenster(QString::fromUtf8(TfrmMahnung::sTabWort), TModul::Abrechnung, frmMahnung);
+    registriereFenster(TModul::Abrechnung, frmMahnung);
 }

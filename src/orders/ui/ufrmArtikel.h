@@ -25,7 +25,7 @@ class TPreisFelder;
 class TfrmArtikel : public TKatalogFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Artikel";
+    static constexpr const char* sTabWort = kFensterArtikel;
     // Ids of the second level.
     enum TZweite { m1Klick = 1, mBrutto, mZuBestellen };
 

@@ -111,7 +111,7 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     TranslateProperties(this);
 
     // The period: the caller's for the current-day view, else the working month.
-    if (!m_stand.kontext.startsWith(QLatin1String("aktuell"))) {
+    if (m_stand.kontext.art != TAuftragKontextArt::Aktuell) {
         m_stand.monat = tdArbeitsdatum.monat;
         m_stand.jahr = tdArbeitsdatum.jahr;
     }
@@ -162,7 +162,7 @@ void TfrmAuftrag::ladeIniWerte()
 void TfrmAuftrag::speichereEinstellungen()
 {
     TFormMasterDetail::speichereEinstellungen();
-    m_stand.kontext.clear();
+    m_stand.kontext = {};
     TIniDatei ini(sIniDatei);
     ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
     ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_liste->anzeigeDatum());
@@ -341,7 +341,7 @@ bool TfrmAuftrag::zeigeKontext(const QString& kontext)
 {
     if (!darfDatensatzVerlassen())
         return true;
-    m_stand.kontext = kontext;
+    m_stand.kontext = TAuftragKontext::ausText(kontext);
     fuelleListe();
     leereDetail();
     TListenAnsicht* auftraege = m_liste->lstvAuftraege;
@@ -465,7 +465,7 @@ bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
     return TFormMasterDetail::tasteGedrueckt(taste);
 }
 
-TfrmAuftrag* oeffneAuftraege(const QString& kontext, qint64 auftragId)
+TfrmAuftrag* oeffneAuftraege(const TAuftragKontext& kontext, qint64 auftragId)
 {
     TfrmAuftrag::listenStand().kontext = kontext;
     const bool offen = frmAuftrag;

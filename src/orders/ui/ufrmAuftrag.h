@@ -17,8 +17,9 @@
 // In the service mode (bServiceModus, uRechte.h) billed and posted orders
 // stay editable.
 //
-// Other windows open it on a record through oeffneAuftraege (a context text
-// such as "kunden;17" and the order to show), or set the context of
+// Other windows open it on a record through oeffneAuftraege (a context,
+// TAuftragKontext, and the order to show), through the registry
+// (zeigeKontextIn with the context's text), or set the context of
 // listenStand() and call fuelleListe / zeigeAuftrag on the open window.
 #include "auftragFensterU.h"
 #include "auftragListeU.h"
@@ -40,7 +41,7 @@ class TVL_Menu;
 class TfrmAuftrag : public TFormMasterDetail, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Vorgänge";
+    static constexpr const char* sTabWort = kFensterVorgaenge;
     // The list reads its rows in windows of this many (TListenModell::setzeStueckweise).
     static constexpr int nListenFenster = TAuftragListe::nListenFenster;
     explicit TfrmAuftrag(QWidget* parent = nullptr);
@@ -58,8 +59,9 @@ public:
     // Selects the order and opens its detail; "Datensatz nicht gefunden!"
     // when the list does not hold it.
     void zeigeAuftrag(qint64 id);
-    // The list of another window's context ("kunden;17", "pferde;40" …):
-    // the detail emptied, the first order of the list selected and loaded.
+    // The list of another window's context, as the registry carries it
+    // (TAuftragKontext::text(): "kunden;17", "pferde;40" …): the detail
+    // emptied, the first order of the list selected and loaded.
     bool zeigeKontext(const QString& kontext) override;
     // An order just made: the list of its day's month, by appointment date,
     // with the order selected and shown.
@@ -202,8 +204,7 @@ private:
 // The one orders window.
 extern QPointer<TfrmAuftrag> frmAuftrag;
 
-// Opens the orders window (or brings it to the front) on a context
-// ("kunden;17", "lieferant;3", "mitarbeiter;2", "pferde;40", "pferdauftrag;"
-// and an order id …; empty: the period of the working date) and, for an id
-// above 0, selects that order and opens its detail.
-TfrmAuftrag* oeffneAuftraege(const QString& kontext = {}, qint64 auftragId = 0);
+// Opens the orders window (or brings it to the front) on a context (a
+// customer's, a horse's orders, one order …; none: the period of the working
+// date) and, for an id above 0, selects that order and opens its detail.
+TfrmAuftrag* oeffneAuftraege(const TAuftragKontext& kontext = {}, qint64 auftragId = 0);

@@ -178,9 +178,9 @@ void TfrmAuftrag::zeigeKunde()
     // The customer and supplier windows belong to the addresses: they open
     // through the main window and show the record they are asked for.
     if (bLieferantenAuftrag)
-        zeigeDatensatzIn(QStringLiteral("Lieferanten"), id);
+        zeigeDatensatzIn(kFensterLieferanten, id);
     else
-        zeigeDatensatzIn(QStringLiteral("Adressen"), id);
+        zeigeDatensatzIn(kFensterAdressen, id);
 }
 
 void TfrmAuftrag::btnEditBemerkungClick()

@@ -404,7 +404,7 @@ void TAuftragListe::waehleMonatUndJahr(TMonatsWahl wahl)
 
 void TAuftragListe::monatOderJahrGewaehlt()
 {
-    m_stand.kontext.clear();
+    m_stand.kontext = {};
     m_stand.monat = cmbMonat->currentIndex();
     m_stand.jahr = cmbJahr->currentIndex() + 1997;
     setzeMonatsPfeile();
@@ -502,7 +502,7 @@ void TAuftragListe::spalteGeklickt(int spalte)
 void TAuftragListe::rechnungenHeute()
 {
     // A choice of the period, like the month box: the context ends.
-    m_stand.kontext.clear();
+    m_stand.kontext = {};
     if (editSuche->text() == tdArbeitsdatum.datumText) {
         {
             const QSignalBlocker m(cmbMonat), j(cmbJahr);
@@ -539,8 +539,8 @@ void TAuftragListe::alleVorgaengeDesKunden()
     if (id <= 0)
         return;
     const qint64 kunde = holeAuftragsKunde(*DBase, id);
-    m_stand.kontext = (holeAuftragstypTextZuAuftrag(*DBase, id) == sLieferantenBestellung ? QStringLiteral("lieferant;")
-                                                                                         : QStringLiteral("kunden;")) +
-                     QString::number(kunde);
+    m_stand.kontext = {holeAuftragstypTextZuAuftrag(*DBase, id) == sLieferantenBestellung ? TAuftragKontextArt::Lieferant
+                                                                                         : TAuftragKontextArt::Kunde,
+                       kunde};
     fuelle();
 }

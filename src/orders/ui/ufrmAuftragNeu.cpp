@@ -64,7 +64,6 @@ namespace {
 enum TZielSpalte { zsName = 0, zsId = 1, zsStatus = 2, zsTermin = 3 };
 
 const char* const kMimeArt = "pferd";
-const char* const kFensterOffenePosten = "Offene Posten";
 const char* const kIniAbschnitt = "frmAuftrag";
 const char* const kIniProfil = "fuelleProfil";
 constexpr int kHilfeThemaAuftragNeu = 31;
@@ -645,9 +644,9 @@ void TfrmAuftragNeu::btnOPClick()
     }
     sMahnungFilter = QStringLiteral("kunden;") + QString::number(partei());
     // An open window shows another customer: it opens anew on this one.
-    if (QWidget* offen = offenesArbeitsfenster(QString::fromUtf8(kFensterOffenePosten)))
+    if (QWidget* offen = offenesArbeitsfenster(kFensterOffenePosten))
         offen->close();
-    oeffneArbeitsfenster(QString::fromUtf8(kFensterOffenePosten));
+    oeffneArbeitsfenster(kFensterOffenePosten);
 }
 
 // ---- The horses ------------------------------------------------------------------------

@@ -422,8 +422,8 @@ void TAuftragZeilen::zeigeKatalogEintrag(int typ)
         return;
     // The catalogue windows belong to this subsystem, but are reached as
     // every other window is: through the registry, with its rights check.
-    static const char* const fenster[] = {"L+A-Gruppen", "Leistungen", "Artikel"};
-    zeigeDatensatzIn(QString::fromUtf8(fenster[typ]), id);
+    static const char* const fenster[] = {kFensterLeistgruppen, kFensterLeistungen, kFensterArtikel};
+    zeigeDatensatzIn(fenster[typ], id);
 }
 
 // ---- The manual-line dialog -----------------------------------------------------------

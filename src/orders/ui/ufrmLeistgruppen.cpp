@@ -233,7 +233,7 @@ QWidget* TfrmLeistgruppen::baueDetail()
         liste->addAction(anzeigen);
         connect(anzeigen, &QAction::triggered, this, [liste, typ] {
             if (liste->gewaehlteId() > 0)
-                zeigeDatensatzIn(typ == 0 ? QStringLiteral("Leistungen") : QStringLiteral("Artikel"), liste->gewaehlteId());
+                zeigeDatensatzIn(typ == 0 ? kFensterLeistungen : kFensterArtikel, liste->gewaehlteId());
         });
         connect(liste, &QAbstractItemView::doubleClicked, this, [this, typ] { katalogDoppelklick(typ); });
         ++typ;
@@ -501,7 +501,7 @@ void TfrmLeistgruppen::katalogDoppelklick(int typ)
     if (Doppelklick != 0)
         fuegePostenHinzu(typ, liste->gewaehlteId());
     else if (liste->gewaehlteId() > 0)
-        zeigeDatensatzIn(typ == 0 ? QStringLiteral("Leistungen") : QStringLiteral("Artikel"), liste->gewaehlteId());
+        zeigeDatensatzIn(typ == 0 ? kFensterLeistungen : kFensterArtikel, liste->gewaehlteId());
 }
 
 bool TfrmLeistgruppen::eventFilter(QObject* objekt, QEvent* ereignis)

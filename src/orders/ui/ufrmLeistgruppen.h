@@ -27,7 +27,7 @@ struct TGruppenPreis;
 class TfrmLeistgruppen : public TKatalogFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "L+A-Gruppen";
+    static constexpr const char* sTabWort = kFensterLeistgruppen;
 
     explicit TfrmLeistgruppen(QWidget* parent = nullptr);
     ~TfrmLeistgruppen() override;

@@ -7,7 +7,7 @@
 // net or gross input. New, copy ("<name> (Kopie)"), save and the recycle bin
 // (after a question that says how many orders use the service) are the
 // catalogue windows' own. Other windows open it on a service through the
-// registry: zeigeDatensatzIn("Leistungen", id).
+// registry: zeigeDatensatzIn(kFensterLeistungen, id).
 #include "uDatensatzFenster.h"
 #include "uKatalogFenster.h"
 
@@ -22,7 +22,7 @@ class TTagViewer;
 class TfrmLeistungen : public TKatalogFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Leistungen";
+    static constexpr const char* sTabWort = kFensterLeistungen;
     // The automatic tags a service can carry (one of them).
     static constexpr const char* sTagListe = "Beschlag Aufhalten Reinigen Anfahrt Orthopädisch";
 

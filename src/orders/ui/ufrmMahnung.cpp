@@ -470,20 +470,20 @@ void TfrmMahnung::zeigeKunde()
     const qint64 id = gewaehlteId();
     if (id <= 0) return;
     const int kunde = holeBesitzerVonAuftrag(*DBase, int(id));
-    if (kunde > 0) zeigeDatensatzIn(QStringLiteral("Adressen"), kunde);
+    if (kunde > 0) zeigeDatensatzIn(kFensterAdressen, kunde);
 }
 
 void TfrmMahnung::zeigeVorgang()
 {
     const qint64 id = gewaehlteId();
-    if (id > 0) oeffneAuftraege(QStringLiteral("mahnungen;") + QString::number(id), id);
+    if (id > 0) oeffneAuftraege({TAuftragKontextArt::Mahnungen, id}, id);
 }
 
 void TfrmMahnung::alleVorgaengeDesKunden()
 {
     const qint64 id = gewaehlteId();
     if (id <= 0) return;
-    oeffneAuftraege(QStringLiteral("kunden;") + QString::number(holeBesitzerVonAuftrag(*DBase, int(id))));
+    oeffneAuftraege({TAuftragKontextArt::Kunde, holeBesitzerVonAuftrag(*DBase, int(id))});
 }
 
 void TfrmMahnung::speichereEinstellungen()

@@ -27,7 +27,7 @@ class QTreeWidget;
 class TfrmMahnung : public TArbeitsfenster, public TDatensatzFenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Offene Posten";
+    static constexpr const char* sTabWort = kFensterOffenePosten;
     explicit TfrmMahnung(QWidget* parent = nullptr);
 
     // The list's columns.

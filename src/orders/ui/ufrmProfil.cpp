@@ -33,7 +33,7 @@
 namespace {
 
 const char* const kProfilKatalogArt[] = {"leistgruppe", "leistung", "artikel"};
-const char* const kFenster[] = {"L+A-Gruppen", "Leistungen", "Artikel"};
+const char* const kFenster[] = {kFensterLeistgruppen, kFensterLeistungen, kFensterArtikel};
 const char* const kBilder[] = {"LSTGRUPPE", "LEISTUNG", "ARTIKEL", "ARTIKEL_MM"};
 
 QString artText(int typ)
@@ -96,7 +96,7 @@ TfrmProfil::TfrmProfil(QWidget* parent) : QDialog(parent)
         liste->addAction(anzeigen);
         connect(anzeigen, &QAction::triggered, this, [liste, typ] {
             if (liste->gewaehlteId() > 0)
-                zeigeDatensatzIn(QString::fromUtf8(kFenster[typ]), liste->gewaehlteId());
+                zeigeDatensatzIn(kFenster[typ], liste->gewaehlteId());
         });
         connect(liste, &QAbstractItemView::doubleClicked, this, [this, typ] { fuegeEintragHinzu(typ); });
         if (typ > 0)

@@ -26,7 +26,7 @@ class TProfilRasterModell;
 class TfrmProfilNeu : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Profil-Bestätigen-Abrechnen";
+    static constexpr const char* sTabWort = kFensterProfilNeu;
     // Columns of the customer and horse grid.
     enum TSpalte { sNr = 0, sKunde, sPferd, sProfil, sTyp, sW, sM, sQ, sJ, sRech, sIdKd, sIdPfd };
     // Columns of the profile grid.

@@ -1,25 +1,26 @@
 #include "uPlanerLinks.h"
 
+#include "auftragKontextU.h"
 #include "uFensterRegister.h"
 
 bool oeffnePlanerLink(const TPlanerLink& link)
 {
     switch (link.art) {
     case TPlanerLink::Pferd:
-        zeigeDatensatzIn(QStringLiteral("Pferde"), link.id);
+        zeigeDatensatzIn(kFensterPferde, link.id);
         return true;
     case TPlanerLink::Kunde:
-        zeigeDatensatzIn(QStringLiteral("Adressen"), link.id);
+        zeigeDatensatzIn(kFensterAdressen, link.id);
         return true;
     case TPlanerLink::Stall:
-        zeigeDatensatzIn(QStringLiteral("Ställe"), link.id);
+        zeigeDatensatzIn(kFensterStaelle, link.id);
         return true;
     case TPlanerLink::Vorgang:
         // The orders window lists that order alone.
-        zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("terminplaner;%1").arg(link.id));
+        zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Terminplaner, link.id}.text());
         return true;
     case TPlanerLink::Kasse:
-        zeigeDatensatzIn(QStringLiteral("Kasse"), link.id);
+        zeigeDatensatzIn(kFensterKasse, link.id);
         return true;
     default:
         return false;

@@ -35,7 +35,7 @@ private:
 class TfrmMitarbeiterAusfall : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Mit.zeiten";
+    static constexpr const char* sTabWort = kFensterMitarbeiterZeiten;
     explicit TfrmMitarbeiterAusfall(QWidget* parent = nullptr);
 
     QComboBox* cmbMonat = nullptr;

@@ -33,7 +33,7 @@ class TPlanerAnsicht;
 class TfrmTerminplaner : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Terminplaner";
+    static constexpr const char* sTabWort = kFensterTerminplaner;
     explicit TfrmTerminplaner(QWidget* parent = nullptr);
 
     // ---- Controls (objectName as the field name) ----------------------------

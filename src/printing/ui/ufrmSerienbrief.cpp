@@ -498,6 +498,6 @@ bool TfrmSerienbrief::taste(QKeyEvent* ereignis)
 
 void registriereSerienbriefe()
 {
-    registriereFenster(QString::fromUtf8(TfrmSerienbrief::sTabWort), TModul::Adressen, frmSerienbrief);
+    registriereFenster(TModul::Adressen, frmSerienbrief);
     registriereEinstellvertrag();
 }

@@ -24,7 +24,7 @@ class TTagViewer;
 class TfrmSerienbrief : public TArbeitsfenster {
     Q_OBJECT
 public:
-    static constexpr const char* sTabWort = "Serienbrief";
+    static constexpr const char* sTabWort = kFensterSerienbrief;
     explicit TfrmSerienbrief(QWidget* parent = nullptr);
 
     // The customers of the filters into the source list.

@@ -28,7 +28,7 @@ void bereiteAuftragsTestVor(const QTemporaryDir& ordner)
     ladeTagUndMonatsnamen();
     tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 15)));
     setzeTestUhr(QDateTime(QDate(2025, 6, 15), QTime(10, 0)));
-    TfrmAuftrag::listenStand().kontext.clear();
+    TfrmAuftrag::listenStand().kontext = {};
     TfrmAuftrag::listenStand().auftragId = 0;
     bool gesetzt = false;
     ZweiteWaehrung = qEnvironmentVariableIntValue("TARNISEL_TEST_2TEWAEHRUNG", &gesetzt);

@@ -74,7 +74,7 @@ void TBesitzerFensterTest::init()
 {
     bereiteBesitzerFensterVor(m_ordner.path());
     m_geoeffnet.clear();
-    m_fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+    m_fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(kFensterAdressen));
     QVERIFY(m_fenster);
     QCOMPARE(frmBesitzer.data(), m_fenster.data());
     m_fenster->resize(1100, 700);

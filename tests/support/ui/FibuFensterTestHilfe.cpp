@@ -12,7 +12,7 @@
 
 TfrmFiBu* TFibuFensterTest::oeffne()
 {
-    auto* f = qobject_cast<TfrmFiBu*>(oeffneArbeitsfenster(QStringLiteral("FiBu")));
+    auto* f = qobject_cast<TfrmFiBu*>(oeffneArbeitsfenster(kFensterFiBu));
     if (!f) return nullptr;
     // April to June 2025 of the demo.
     f->zeitraum.datum = QDate(2025, 6, 15);

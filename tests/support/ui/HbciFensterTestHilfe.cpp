@@ -28,7 +28,7 @@ const QByteArray THbciFensterTest::kStruktur =
 
 TfrmHBCI* THbciFensterTest::oeffne()
 {
-    return oeffneRegistriertGezeigt<TfrmHBCI>(QStringLiteral("HBCI"), 1300, 620);
+    return oeffneRegistriertGezeigt<TfrmHBCI>(kFensterHBCI, 1300, 620);
 }
 
 void THbciFensterTest::init()

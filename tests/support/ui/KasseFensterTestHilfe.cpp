@@ -15,7 +15,7 @@ TDBase& TKasseFensterTest::db()
 
 TfrmKasse* TKasseFensterTest::oeffne()
 {
-    return oeffneRegistriertGezeigt<TfrmKasse>(QStringLiteral("Kasse"), 1100, 620);
+    return oeffneRegistriertGezeigt<TfrmKasse>(kFensterKasse, 1100, 620);
 }
 
 void TKasseFensterTest::initTestCase()

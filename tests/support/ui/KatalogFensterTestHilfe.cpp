@@ -25,12 +25,12 @@ void TKatalogFensterTest::init()
 
 TfrmLeistungen* TLeistungenFensterTest::leistungen()
 {
-    return oeffneRegistriertGezeigt<TfrmLeistungen>(QStringLiteral("Leistungen"), 1000, 560);
+    return oeffneRegistriertGezeigt<TfrmLeistungen>(kFensterLeistungen, 1000, 560);
 }
 
 TfrmArtikel* TLeistungenFensterTest::artikel()
 {
-    return oeffneRegistriertGezeigt<TfrmArtikel>(QStringLiteral("Artikel"), 1100, 600);
+    return oeffneRegistriertGezeigt<TfrmArtikel>(kFensterArtikel, 1100, 600);
 }
 
 void TLeistungenFensterTest::initTestCase()
@@ -59,7 +59,7 @@ void TLeistungenFensterTest::cleanupTestCase()
 
 TfrmLeistgruppen* TLeistgruppenFensterTest::gruppen()
 {
-    return oeffneRegistriertGezeigt<TfrmLeistgruppen>(QStringLiteral("L+A-Gruppen"), 1100, 620);
+    return oeffneRegistriertGezeigt<TfrmLeistgruppen>(kFensterLeistgruppen, 1100, 620);
 }
 
 void TLeistgruppenFensterTest::cleanup()

@@ -10,7 +10,7 @@
 
 TfrmStatistik* TStatistikFensterTest::oeffne()
 {
-    return oeffneRegistriertGezeigt<TfrmStatistik>(QStringLiteral("Statistik"), 900, 560);
+    return oeffneRegistriertGezeigt<TfrmStatistik>(kFensterStatistik, 900, 560);
 }
 
 void TStatistikFensterTest::init()
