@@ -104,9 +104,9 @@ private Q_SLOTS:
         klicke(&editor, "SpeedButton3");
         QVERIFY(editor.findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled());
 
-        const int id = fuegeNotizEin(QStringLiteral("besitzer"), 1, editor.text());
+        const int id = fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 1, editor.text());
         TfrmMiniEdit wieder;
-        wieder.setzeText(ladeNotiz(QStringLiteral("besitzer"), 1, id)->bemerkung);
+        wieder.setzeText(ladeNotiz(*DBase, QStringLiteral("besitzer"), 1, id)->bemerkung);
         const QTextDocument& d = *textfeld(&wieder)->document();
         QCOMPARE(d.toPlainText(), QStringLiteral("Fett kursiv unter groß rot\nMitte Grüße €Ω"));
         QVERIFY(formatBei(d, 0).font().bold());
@@ -154,7 +154,7 @@ private Q_SLOTS:
         });
         const int id = neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd"));
         QVERIFY(id > 0);
-        QCOMPARE(notizText(ladeNotiz(QStringLiteral("pferd"), 8, id)->bemerkung, QStringLiteral("/")),
+        QCOMPARE(notizText(ladeNotiz(*DBase, QStringLiteral("pferd"), 8, id)->bemerkung, QStringLiteral("/")),
                  QStringLiteral("Eisen vorne neu"));
 
         amEditor([](TfrmMiniEdit* editor) {
@@ -176,8 +176,8 @@ private Q_SLOTS:
         QCOMPARE(notizIdImGitter(&gitter), 0);
         QVERIFY(!loescheNotizImGitter(&gitter, QStringLiteral("stall"), 4));
 
-        fuegeNotizEin(QStringLiteral("stall"), 4, QStringLiteral("{\\rtf1 Box 3\\par Tr\\'e4nke defekt\\par}"));
-        const int zweite = fuegeNotizEin(QStringLiteral("stall"), 4, QStringLiteral("Stroh bestellt"));
+        fuegeNotizEin(*DBase, QStringLiteral("stall"), 4, QStringLiteral("{\\rtf1 Box 3\\par Tr\\'e4nke defekt\\par}"));
+        const int zweite = fuegeNotizEin(*DBase, QStringLiteral("stall"), 4, QStringLiteral("Stroh bestellt"));
         fuelleNotizen(&gitter, QStringLiteral("stall"), 4);
         QCOMPARE(gitter.rowCount(), 2);
         QCOMPARE(gitter.item(1, 3)->text(), QStringLiteral("Box 3/Tränke defekt"));
@@ -201,7 +201,7 @@ private Q_SLOTS:
         d.antworten.enqueue(TAntwort::Ja);
         QVERIFY(loescheNotizImGitter(&gitter, QStringLiteral("stall"), 4));
         QCOMPARE(gitter.rowCount(), 1);
-        QVERIFY(!ladeNotiz(QStringLiteral("stall"), 4, zweite));
+        QVERIFY(!ladeNotiz(*DBase, QStringLiteral("stall"), 4, zweite));
     }
 
     void rtfDateiSpeichernUndOeffnen()

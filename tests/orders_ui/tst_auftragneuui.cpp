@@ -156,7 +156,7 @@ private Q_SLOTS:
     {
         TfrmAuftragNeu d;
         d.show();
-        const TFreieZeit frei = freieZeit(kTag);
+        const TFreieZeit frei = freieZeit(*DBase, kTag);
         QCOMPARE(d.cmbUhrzeit->currentText(), frei.uhrzeit);
         const QString liste = d.HTMListbox1->toPlainText();
         QVERIFY(liste.contains(QStringLiteral("Hier klicken für Termin um")));

@@ -124,7 +124,7 @@ private Q_SLOTS:
         antworteEditor(QString(), QStringLiteral("Hufe vorne\nweich"), &titel);
         neu->click();
         QVERIFY(titel.startsWith(QStringLiteral("Notiz für")));
-        QList<TNotiz> notizen = notizenVon(tabelle, id, QStringLiteral("/"));
+        QList<TNotiz> notizen = notizenVon(*DBase, tabelle, id, QStringLiteral("/"));
         QCOMPARE(notizen.size(), 1);
         QCOMPARE(gitterText(gitter), QStringLiteral("Hufe vorne/weich"));
 
@@ -146,11 +146,11 @@ private Q_SLOTS:
         dialoge.antworten.enqueue(TAntwort::Nein);
         gitter->setCurrentCell(0, 3);
         loeschen->click();
-        QCOMPARE(notizenVon(tabelle, id, QStringLiteral("/")).size(), 1);
+        QCOMPARE(notizenVon(*DBase, tabelle, id, QStringLiteral("/")).size(), 1);
         dialoge.antworten.enqueue(TAntwort::Ja);
         loeschen->click();
         QCOMPARE(dialoge.fragen.size(), 2);
-        QVERIFY(notizenVon(tabelle, id, QStringLiteral("/")).isEmpty());
+        QVERIFY(notizenVon(*DBase, tabelle, id, QStringLiteral("/")).isEmpty());
         QCOMPARE(gitterText(gitter), QString());
     }
 

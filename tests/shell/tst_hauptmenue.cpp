@@ -408,7 +408,7 @@ private Q_SLOTS:
         const QPoint mitte = liste->zeilenRechteck(0).center();
         QTest::mousePress(liste, Qt::LeftButton, {}, mitte);
         QTest::mouseRelease(liste, Qt::LeftButton, {}, mitte);
-        QCOMPARE(notizenVon(QStringLiteral("besitzer"), 90001, QStringLiteral("/")).size(), 1);
+        QCOMPARE(notizenVon(*DBase, QStringLiteral("besitzer"), 90001, QStringLiteral("/")).size(), 1);
 
         QTest::keyClick(mnu, Qt::Key_Escape);
         QVERIFY(liste->isHidden());

@@ -133,7 +133,7 @@ private Q_SLOTS:
         const int notiz = oeffneNotizZumTreffer(eintrag, id);
         QCOMPARE(gezeigt, titel);
         QVERIFY(notiz > 0);
-        QCOMPARE(notizText(ladeNotiz(tabelle, id, notiz)->bemerkung, QStringLiteral("/")), QStringLiteral("Rechnung per Post"));
+        QCOMPARE(notizText(ladeNotiz(*DBase, tabelle, id, notiz)->bemerkung, QStringLiteral("/")), QStringLiteral("Rechnung per Post"));
         QCOMPARE(oeffneNotizZumTreffer(QStringLiteral("Gefunden:"), id), 0);
     }
 };
