@@ -24,6 +24,8 @@
 #include "uUhr.h"
 #include "ufrmAktuell.h"
 #include "ufrmAuftrag.h"
+#include "ufrmEinstellungen3.h"
+#include "ufrmEinstellungen4.h"
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmNotizen.h"
@@ -322,6 +324,26 @@ private Q_SLOTS:
         schliesse();
         fenster.findChild<QAction*>(QStringLiteral("mnuMandantenQ"))->trigger();
         QCOMPARE(gezeigt, 2);
+    }
+
+    // "Einstellungen [3]" and "[4]" of the menu "Optionen" open the shoeing
+    // periods and the categories.
+    void einstellungenDreiUndVierUeberMenue()
+    {
+        TMainForm fenster;
+        QStringList gezeigt;
+        beimModalenDialog<TfrmEinstellungen3>([&gezeigt](TfrmEinstellungen3* d) {
+            gezeigt << d->windowTitle();
+            d->reject();
+        });
+        aktion(fenster, QStringLiteral("mnuEinstellungen3"))->trigger();
+        beimModalenDialog<TfrmEinstellungen4>([&gezeigt](TfrmEinstellungen4* d) {
+            gezeigt << d->windowTitle();
+            d->reject();
+        });
+        aktion(fenster, QStringLiteral("mnuEinstellungen4"))->trigger();
+        QCOMPARE(gezeigt, (QStringList{QStringLiteral("Einstellungen [3] - Beschlagszeiträume"),
+                                       QStringLiteral("Einstellungen [4] - Kategorien")}));
     }
 
     // The start-up question for the company data comes while the shipped
