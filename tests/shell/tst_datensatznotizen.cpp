@@ -3,6 +3,7 @@
 // page's grid.
 #include "../controls/ControlsTestHilfe.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uDB.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -14,11 +15,9 @@
 #include "ufrmStall.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -26,9 +25,7 @@ namespace {
 // the new one and presses OK.
 void antworteEditor(const QString& erwartet, const QString& neu, QString* titel)
 {
-    QTimer::singleShot(0, [erwartet, neu, titel] {
-        auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-        QVERIFY(editor);
+    beimModalenDialog<TfrmMiniEdit>([erwartet, neu, titel](TfrmMiniEdit* editor) {
         *titel = editor->windowTitle();
         auto* text = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
         QCOMPARE(text->toPlainText(), erwartet);

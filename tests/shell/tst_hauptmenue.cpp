@@ -47,7 +47,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -312,9 +311,7 @@ private Q_SLOTS:
         TMainForm fenster;
         int gezeigt = 0;
         const auto schliesse = [&gezeigt] {
-            QTimer::singleShot(0, [&gezeigt] {
-                auto* dialog = qobject_cast<TfrmMandanten*>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
+            beimModalenDialog<TfrmMandanten>([&gezeigt](TfrmMandanten* dialog) {
                 ++gezeigt;
                 dialog->findChild<QPushButton*>(QStringLiteral("btnAbbruch"))->click();
             });
@@ -420,9 +417,7 @@ private Q_SLOTS:
         QCOMPARE(liste->List[0].text, QStringLiteral("[ Kd ] - Müllerschön, Ida;0421 77"));
         QVERIFY(liste->width() > 100);
 
-        QTimer::singleShot(0, [] {
-            auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
             editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("ruft zurück"));
             editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         });

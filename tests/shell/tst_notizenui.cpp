@@ -2,6 +2,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "besitzerU.h"
 #include "uArbeitsfenster.h"
 #include "uDB.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -135,9 +135,7 @@ private Q_SLOTS:
         oeffne();
         waehle(1);
         QString titel;
-        QTimer::singleShot(0, [&titel] {
-            auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        beimModalenDialog<TfrmMiniEdit>([&titel](TfrmMiniEdit* editor) {
             titel = editor->windowTitle();
             auto* feld = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
             QCOMPARE(feld->toPlainText(), QStringLiteral("Lieferung dienstags\nab 8 Uhr"));
