@@ -253,7 +253,7 @@ double unsereNeuanlage(TDBase& db, const std::vector<TKundePferd>& kunden)
         a.dauer = 3;
         a.mitProfil = true;
         a.pferde << QStringLiteral("%1;%2;%3").arg(k.pferd).arg(datumZuText(tag), k.name);
-        erstelleAuftrag(a);
+        erstelleAuftrag(db, a);
     }
     return uhr.nsecsElapsed() / 1e6;
 }

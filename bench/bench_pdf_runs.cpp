@@ -74,7 +74,7 @@ std::vector<qint64> legeRechnungenAn(TDBase& db, int anzahl)
         a.termin = tdArbeitsdatum.datum;
         a.auftragstyp = 10;
         a.beschlagEintragen = false;
-        const TAufResult e = erstelleAuftrag(a);
+        const TAufResult e = erstelleAuftrag(db, a);
         for (size_t z = 0; z < leistungen.size(); ++z)
             fuegePostenHinzu(db, e.id, e.vbIds.empty() ? 0 : e.vbIds.front(), 1, leistungen[z], double(z % 3 + 1));
         ids.push_back(e.id);

@@ -4,7 +4,7 @@
 
 std::function<void(int anzahl)> zeigeAdressenZahl = [](int) {};
 
-void zeigeAdressenAnzahl()
+void zeigeAdressenAnzahl(TDBase& db)
 {
-    zeigeAdressenZahl(anzahlKunden());
+    zeigeAdressenZahl(anzahlKunden(db));
 }

@@ -5,7 +5,9 @@
 // panel; until then it does nothing.
 #include <functional>
 
+class TDBase;
+
 extern std::function<void(int anzahl)> zeigeAdressenZahl;
 
-// Hands the number of customers not in the recycle bin to the hook.
-void zeigeAdressenAnzahl();
+// Hands the number of the database's customers not in the recycle bin to the hook.
+void zeigeAdressenAnzahl(TDBase& db);

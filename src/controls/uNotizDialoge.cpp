@@ -52,13 +52,13 @@ int neueNotiz(const QString& tabelle, int tabelleId, const QString& titel, QWidg
     if (notizText(text, QStringLiteral(" ")).isEmpty())
         return 0;
     int nid = 0;
-    fuehreAusMitFehlerMeldung([&] { nid = fuegeNotizEin(tabelle, tabelleId, text); });
+    fuehreAusMitFehlerMeldung([&] { nid = fuegeNotizEin(*DBase, tabelle, tabelleId, text); });
     return nid;
 }
 
 bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& titel, QWidget* eltern)
 {
-    const std::optional<TNotiz> notiz = ladeNotiz(tabelle, tabelleId, notizId);
+    const std::optional<TNotiz> notiz = ladeNotiz(*DBase, tabelle, tabelleId, notizId);
     if (!notiz)
         return false;
     TfrmMiniEdit editor(eltern);
@@ -66,7 +66,8 @@ bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QS
     if (!zeigeEditor(editor, titel))
         return false;
     bool geaendert = false;
-    if (!fuehreAusMitFehlerMeldung([&] { geaendert = aendereNotiz(tabelle, tabelleId, notizId, editor.text()); }))
+    if (!fuehreAusMitFehlerMeldung(
+            [&] { geaendert = aendereNotiz(*DBase, tabelle, tabelleId, notizId, editor.text()); }))
         return false;
     if (!geaendert) {
         zeigeFehler(_("Die Notiz konnte nicht gespeichert werden.") + QLatin1Char('\n') + DBase->letzterFehler());
@@ -77,16 +78,16 @@ bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QS
 
 bool loescheNotizNachFrage(const QString& tabelle, int tabelleId, int notizId)
 {
-    if (notizId == 0 || !ladeNotiz(tabelle, tabelleId, notizId))
+    if (notizId == 0 || !ladeNotiz(*DBase, tabelle, tabelleId, notizId))
         return false;
     if (!frageJaNein(_("Soll die Notiz wirklich gelöscht werden?")))
         return false;
-    return fuehreAusMitFehlerMeldung([&] { loescheNotiz(tabelle, tabelleId, notizId); });
+    return fuehreAusMitFehlerMeldung([&] { loescheNotiz(*DBase, tabelle, tabelleId, notizId); });
 }
 
 void fuelleNotizen(QTableWidget* gitter, const QString& tabelle, int tabelleId)
 {
-    const QList<TNotiz> notizen = notizenVon(tabelle, tabelleId, QStringLiteral("/"));
+    const QList<TNotiz> notizen = notizenVon(*DBase, tabelle, tabelleId, QStringLiteral("/"));
     gitter->clearContents();
     gitter->setRowCount(qMax(1, int(notizen.size())));
     for (int zeile = 0; zeile < notizen.size(); ++zeile) {

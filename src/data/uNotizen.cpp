@@ -30,7 +30,7 @@ const QString sSpalten = QStringLiteral("SELECT nid, tabelle, tabelle_id, datum,
 
 } // namespace
 
-int fuegeNotizEin(const QString& tabelle, int tabelleId, const QString& bemerkung)
+int fuegeNotizEin(TDBase& db, const QString& tabelle, int tabelleId, const QString& bemerkung)
 {
     TDatensatz zeile;
     zeile.setze(QStringLiteral("tabelle"), tabelle)
@@ -39,37 +39,37 @@ int fuegeNotizEin(const QString& tabelle, int tabelleId, const QString& bemerkun
         .setze(QStringLiteral("datum"), tagesnummerAusDatum(heute()))
         .setze(QStringLiteral("erstelltam"), tagesnummerAusDatumZeit(jetzt()))
         .setze(QStringLiteral("erstelltvon"), sBenutzer);
-    return fuegeDatensatzEin(*DBase, sTabelle, sNotizIdSpalte, zeile);
+    return fuegeDatensatzEin(db, sTabelle, sNotizIdSpalte, zeile);
 }
 
-bool aendereNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& bemerkung)
+bool aendereNotiz(TDBase& db, const QString& tabelle, int tabelleId, int notizId, const QString& bemerkung)
 {
-    if (!ladeNotiz(tabelle, tabelleId, notizId))
+    if (!ladeNotiz(db, tabelle, tabelleId, notizId))
         return false;
     TDatensatz zeile;
     zeile.setze(QStringLiteral("bemerkung"), bemerkung);
-    return aendereDatensatz(*DBase, sTabelle, sNotizIdSpalte, notizId, zeile);
+    return aendereDatensatz(db, sTabelle, sNotizIdSpalte, notizId, zeile);
 }
 
-void loescheNotiz(const QString& tabelle, int tabelleId, int notizId)
+void loescheNotiz(TDBase& db, const QString& tabelle, int tabelleId, int notizId)
 {
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM notizen WHERE (tabelle=%1) AND (tabelle_id=%2) AND (nid=%3)")
-                            .arg(sqlText(tabelle), QString::number(tabelleId), QString::number(notizId)));
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM notizen WHERE (tabelle=%1) AND (tabelle_id=%2) AND (nid=%3)")
+                        .arg(sqlText(tabelle), QString::number(tabelleId), QString::number(notizId)));
 }
 
-std::optional<TNotiz> ladeNotiz(const QString& tabelle, int tabelleId, int notizId)
+std::optional<TNotiz> ladeNotiz(TDBase& db, const QString& tabelle, int tabelleId, int notizId)
 {
-    const auto t = DBase->oeffneAbfrage(sSpalten + QStringLiteral("WHERE (tabelle=?) AND (tabelle_id=?) AND (nid=?)"),
-                                        {tabelle, tabelleId, notizId});
+    const auto t = db.oeffneAbfrage(sSpalten + QStringLiteral("WHERE (tabelle=?) AND (tabelle_id=?) AND (nid=?)"),
+                                    {tabelle, tabelleId, notizId});
     if (t->istEnde())
         return std::nullopt;
     return notizAus(*t);
 }
 
-QList<TNotiz> notizenVon(const QString& tabelle, int tabelleId, const QString& trenner)
+QList<TNotiz> notizenVon(TDBase& db, const QString& tabelle, int tabelleId, const QString& trenner)
 {
     QList<TNotiz> notizen;
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         sSpalten + QStringLiteral("WHERE (tabelle=?) AND (tabelle_id=?) ORDER BY datum DESC, nid DESC"),
         {tabelle, tabelleId});
     for (; !t->istEnde(); t->naechster()) {
@@ -80,13 +80,13 @@ QList<TNotiz> notizenVon(const QString& tabelle, int tabelleId, const QString& t
     return notizen;
 }
 
-QList<TNotiz> sucheNotizen(const QString& suchtext)
+QList<TNotiz> sucheNotizen(TDBase& db, const QString& suchtext)
 {
     // The markup is no part of what the user reads, so the search runs over
     // the converted texts, not in SQL, and folds every letter.
     const QString gesucht = suchtext.trimmed().toLower();
     QList<TNotiz> notizen;
-    const auto t = DBase->oeffneAbfrage(sSpalten + QStringLiteral("WHERE (nid <> 0) ORDER BY datum DESC, nid DESC"));
+    const auto t = db.oeffneAbfrage(sSpalten + QStringLiteral("WHERE (nid <> 0) ORDER BY datum DESC, nid DESC"));
     for (; !t->istEnde(); t->naechster()) {
         TNotiz n = notizAus(*t);
         n.text = notizText(n.bemerkung, QStringLiteral(" "));

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QTextDocument;
+class TDBase;
 
 // Kind words of the records that carry notes.
 inline constexpr const char* sNotizBesitzer = "besitzer";
@@ -33,22 +34,23 @@ struct TNotiz {
 
 // Stores a new note for the record, dated today, by the logged-in user;
 // returns its id. An engine error is raised.
-int fuegeNotizEin(const QString& tabelle, int tabelleId, const QString& bemerkung);
-// Replaces the text of that note of that record; false (DBase->letzterFehler()
+int fuegeNotizEin(TDBase& db, const QString& tabelle, int tabelleId, const QString& bemerkung);
+// Replaces the text of that note of that record; false (db.letzterFehler()
 // tells why) when the note is not the record's or could not be written.
-[[nodiscard]] bool aendereNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& bemerkung);
+[[nodiscard]] bool aendereNotiz(TDBase& db, const QString& tabelle, int tabelleId, int notizId,
+                                const QString& bemerkung);
 // Deletes that note of that record; nothing when it is not the record's.
-void loescheNotiz(const QString& tabelle, int tabelleId, int notizId);
+void loescheNotiz(TDBase& db, const QString& tabelle, int tabelleId, int notizId);
 // The note, when it belongs to that record.
-std::optional<TNotiz> ladeNotiz(const QString& tabelle, int tabelleId, int notizId);
+std::optional<TNotiz> ladeNotiz(TDBase& db, const QString& tabelle, int tabelleId, int notizId);
 
 // The notes of one record, newest first; their text with the paragraphs
 // joined by `trenner`.
-QList<TNotiz> notizenVon(const QString& tabelle, int tabelleId, const QString& trenner);
+QList<TNotiz> notizenVon(TDBase& db, const QString& tabelle, int tabelleId, const QString& trenner);
 // Every note, newest first, whose text contains the search text (case and
 // umlauts folded); all of them for an empty search text. Paragraphs are
 // joined by a blank.
-QList<TNotiz> sucheNotizen(const QString& suchtext);
+QList<TNotiz> sucheNotizen(TDBase& db, const QString& suchtext);
 
 // The text the user reads from a stored note; paragraphs joined by `trenner`.
 QString notizText(const QString& bemerkung, const QString& trenner);

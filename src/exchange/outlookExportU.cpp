@@ -51,14 +51,14 @@ bool schreibeDatei(const QString& pfad, const QByteArray& inhalt, QString& fehle
 }
 
 // Marks the rows and writes the file: the marks commit only after the file.
-TOutlookExportErgebnis markiereUndSchreibe(const QString& tabelle, const QList<qint64>& ids, const QString& pfad,
-                                          const QByteArray& inhalt)
+TOutlookExportErgebnis markiereUndSchreibe(TDBase& db, const QString& tabelle, const QList<qint64>& ids,
+                                          const QString& pfad, const QByteArray& inhalt)
 {
     TOutlookExportErgebnis ergebnis;
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     try {
         for (const qint64 id : ids)
-            DBase->fuehreSqlAus(
+            db.fuehreSqlAus(
                 QStringLiteral("UPDATE %1 SET msoutlook=1 WHERE id=%2").arg(tabelle, QString::number(id)));
         if (!schreibeDatei(pfad, inhalt, ergebnis.fehler)) {
             transaktion.verwerfe();
@@ -124,19 +124,19 @@ void fuegeZeitHinzu(icalcomponent* termin, icalproperty* (*neu)(icaltimetype), c
 
 }  // namespace
 
-int zaehleNeueTermine(std::optional<TExportMonat> monat)
+int zaehleNeueTermine(TDBase& db, std::optional<TExportMonat> monat)
 {
     const TTerminFilter f = terminFilter(monat);
-    return DBase->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS anzahl") + f.sql, f.parameter)->feldAlsInt("anzahl");
+    return db.oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS anzahl") + f.sql, f.parameter)->feldAlsInt("anzahl");
 }
 
-int zaehleNeueKontakte()
+int zaehleNeueKontakte(TDBase& db)
 {
-    return DBase->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS anzahl FROM besitzer WHERE id <> 0 AND ") + kNeu)
+    return db.oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS anzahl FROM besitzer WHERE id <> 0 AND ") + kNeu)
         ->feldAlsInt("anzahl");
 }
 
-TOutlookExportErgebnis exportiereTermine(const QString& pfad, std::optional<TExportMonat> monat)
+TOutlookExportErgebnis exportiereTermine(TDBase& db, const QString& pfad, std::optional<TExportMonat> monat)
 {
     const TKalenderZone zone = kalenderZone(QTimeZone::systemTimeZone(), jetzt().date().year());
     icalcomponent* kalender = icalcomponent_vanew(
@@ -153,7 +153,7 @@ TOutlookExportErgebnis exportiereTermine(const QString& pfad, std::optional<TExp
     TOutlookExportErgebnis ergebnis;
     QList<qint64> ids;
     const TTerminFilter f = terminFilter(monat);
-    for (auto t = DBase->oeffneAbfrage(
+    for (auto t = db.oeffneAbfrage(
              QStringLiteral("SELECT id, thema, ort, beginn, beginnzeit, ende, endezeit") + f.sql +
                  QStringLiteral(" ORDER BY beginn, beginnzeit, id"),
              f.parameter);
@@ -185,17 +185,17 @@ TOutlookExportErgebnis exportiereTermine(const QString& pfad, std::optional<TExp
     icalmemory_free_buffer(text);
     icalcomponent_free(kalender);
 
-    const TOutlookExportErgebnis geschrieben = markiereUndSchreibe(QStringLiteral("termine"), ids, pfad, inhalt);
+    const TOutlookExportErgebnis geschrieben = markiereUndSchreibe(db, QStringLiteral("termine"), ids, pfad, inhalt);
     ergebnis.geschrieben = geschrieben.geschrieben;
     ergebnis.fehler = geschrieben.fehler;
     return ergebnis;
 }
 
-TOutlookExportErgebnis exportiereKontakte(const QString& pfad)
+TOutlookExportErgebnis exportiereKontakte(TDBase& db, const QString& pfad)
 {
     QByteArray inhalt;
     QList<qint64> ids;
-    for (auto t = DBase->oeffneAbfrage(
+    for (auto t = db.oeffneAbfrage(
              QStringLiteral("SELECT id, anrede, name, vorname, geburtstag, strasse, plz, ort, land, telefon, email, "
                             "kundennr FROM besitzer WHERE id <> 0 AND ") +
              kNeu + QStringLiteral(" ORDER BY id"));
@@ -224,5 +224,5 @@ TOutlookExportErgebnis exportiereKontakte(const QString& pfad)
         inhalt += "END:VCARD\r\n";
         ids << id;
     }
-    return markiereUndSchreibe(QStringLiteral("besitzer"), ids, pfad, inhalt);
+    return markiereUndSchreibe(db, QStringLiteral("besitzer"), ids, pfad, inhalt);
 }

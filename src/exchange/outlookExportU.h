@@ -19,6 +19,8 @@
 #include <QString>
 #include <optional>
 
+class TDBase;
+
 struct TExportMonat {
     int jahr = 0;
     int monat = 0;  // 1 .. 12
@@ -32,8 +34,8 @@ struct TOutlookExportErgebnis {
 
 // Appointments still to export, optionally only those of the month
 // (beginning on or after its first day and ending before the day after its last).
-int zaehleNeueTermine(std::optional<TExportMonat> monat);
-int zaehleNeueKontakte();
+int zaehleNeueTermine(TDBase& db, std::optional<TExportMonat> monat);
+int zaehleNeueKontakte(TDBase& db);
 
-TOutlookExportErgebnis exportiereTermine(const QString& pfad, std::optional<TExportMonat> monat);
-TOutlookExportErgebnis exportiereKontakte(const QString& pfad);
+TOutlookExportErgebnis exportiereTermine(TDBase& db, const QString& pfad, std::optional<TExportMonat> monat);
+TOutlookExportErgebnis exportiereKontakte(TDBase& db, const QString& pfad);

@@ -120,9 +120,8 @@ std::optional<TKassenVorlage> kassenVorlage(TDBase& db, const QString& bezeichnu
     return v;
 }
 
-TKassenSpeicherErgebnis uebernimmInKasse(const TKassenUebernahme& u)
+TKassenSpeicherErgebnis uebernimmInKasse(TDBase& db, const TKassenUebernahme& u)
 {
-    TDBase& db = *DBase;
     TKassenSpeichern s;
     TKassenEintrag& e = s.eintrag;
     e.richtung = 1;
@@ -141,7 +140,7 @@ TKassenSpeicherErgebnis uebernimmInKasse(const TKassenUebernahme& u)
 
     TTransaktion transaktion(db);
     e.konto = standardKontoKasse(db);
-    TKassenSpeicherErgebnis r = speichereKassenEintrag(s);
+    TKassenSpeicherErgebnis r = speichereKassenEintrag(db, s);
     if (!r.ok)
         return r;
     merkeGebucht(db, u.hash);

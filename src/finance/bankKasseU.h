@@ -81,4 +81,4 @@ struct TKassenUebernahme {
 
 // Writes the expense, marks the row booked and learns the pair (see above).
 // Refused (ok false, the message) when the service's checks refuse it.
-TKassenSpeicherErgebnis uebernimmInKasse(const TKassenUebernahme& u);
+TKassenSpeicherErgebnis uebernimmInKasse(TDBase& db, const TKassenUebernahme& u);

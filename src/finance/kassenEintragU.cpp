@@ -170,9 +170,8 @@ QString belegNrVorschau(TDBase& db, int richtung)
     return holeBelegNr(db, belegKreis(richtung), praefix(richtung), start(richtung), false);
 }
 
-TKassenSpeicherErgebnis speichereKassenEintrag(const TKassenSpeichern& s)
+TKassenSpeicherErgebnis speichereKassenEintrag(TDBase& db, const TKassenSpeichern& s)
 {
-    TDBase& db = *DBase;
     TKassenSpeicherErgebnis r;
     TKassenEintrag e = s.eintrag;
     const bool neu = e.id == 0;

@@ -14,7 +14,7 @@
 //  - a copy is a new, unposted, uncancelled entry with a new receipt number.
 // Saving a new entry draws its receipt number, writes the row, its horse,
 // the horse's shoeing dates and the planner appointment in one transaction
-// on the company database (DBase): a failure leaves none of them.
+// on the database it is handed: a failure leaves none of them.
 //
 // The amount typed is net or gross ("Eingabe als ..."); betrag keeps the
 // net amount under net accounting and the gross amount under gross
@@ -95,7 +95,7 @@ struct TKassenSpeicherErgebnis {
 
 // The checks of the dialog in their order, then the writes in one
 // transaction (see above). The posted lock is read from the stored row.
-TKassenSpeicherErgebnis speichereKassenEintrag(const TKassenSpeichern& speichern);
+TKassenSpeicherErgebnis speichereKassenEintrag(TDBase& db, const TKassenSpeichern& speichern);
 
 // The question asked before cancelling: "Soll "%s" wirklich storniert
 // werden?", for a posted entry with the note on the counter-entry.

@@ -100,9 +100,9 @@ void verbindeStallMitBesitzer(TDBase& db, int stallId, int besitzerId)
                       TDatensatz().setze(QStringLiteral("StallIndex"), stallId).setze(QStringLiteral("BesitzerIndex"), besitzerId));
 }
 
-void verschiebeStallInPapierkorb(int id, const QString& name)
+void verschiebeStallInPapierkorb(TDBase& db, int id, const QString& name)
 {
-    verschiebeDatensatzInPapierkorb(*DBase, sStall, id, name, QStringLiteral("Stall"));
+    verschiebeDatensatzInPapierkorb(db, sStall, id, name, QStringLiteral("Stall"));
 }
 
 QList<TStallPferd> holeStallPferde(TDBase& db, int stallId)

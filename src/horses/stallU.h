@@ -53,7 +53,7 @@ TStallGespeichert speichereStall(TDBase& db, const TStallFelder& felder, int id,
 void verbindeStallMitBesitzer(TDBase& db, int stallId, int besitzerId);
 
 // The stable into the recycle bin (entry "Stall"); its links stay.
-void verschiebeStallInPapierkorb(int id, const QString& name);
+void verschiebeStallInPapierkorb(TDBase& db, int id, const QString& name);
 
 // The live horses of the stable by name: id, name ("(d) " before a
 // deactivated one) and its status colour.

@@ -16,8 +16,7 @@ QString holeNaechsteVertragsNr(TDBase& db, const QString& buchstabe, const QStri
         throw EAssertionFailed(QStringLiteral("Keine Spalte der Vertragsnummern: ") + spalte);
     const int jahr = arbeitsdatumOderHeute().year();
     const QString praefix = QStringLiteral("%1-%2-").arg(buchstabe, QString::number(jahr));
-    const qint64 start = nummernStart(TNummernArt::Vertrag, 1);
-    const qint64 ende = start + nummernBlockGroesse(TNummernArt::Vertrag) - 1;
+    const auto [start, ende] = nummernBereich(db, TNummernArt::Vertrag, 1);
     // The running number as a number: as text "1000" would sort below "999".
     const QString nummer = QStringLiteral("substr(%1, %2)").arg(spalte, QString::number(praefix.size() + 1));
     const auto t = db.oeffneAbfrage(

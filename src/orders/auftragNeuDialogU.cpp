@@ -87,11 +87,11 @@ TTagesNotiz tagesNotiz(double tag)
     return notiz;
 }
 
-TFreieZeit freieZeit(double tag)
+TFreieZeit freieZeit(TDBase& db, double tag)
 {
     TFreieZeit frei;
     QString konflikt;
-    frei.slot = findeFreienTermin(*DBase, konflikt, frei.html, tag);
+    frei.slot = findeFreienTermin(db, konflikt, frei.html, tag);
     frei.uhrzeit = frei.slot >= 1 && frei.slot <= int(aViertelstunden.size()) ? aViertelstunden[frei.slot - 1]
                                                                                : QStringLiteral("00:00");
     return frei;

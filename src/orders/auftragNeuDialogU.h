@@ -77,7 +77,7 @@ struct TFreieZeit {
     QString html;
     QString uhrzeit;
 };
-TFreieZeit freieZeit(double tag);
+TFreieZeit freieZeit(TDBase& db, double tag);
 
 // --- The order ---------------------------------------------------------------------------
 

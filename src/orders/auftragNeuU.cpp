@@ -103,9 +103,8 @@ bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId,
     return true;
 }
 
-TAufResult erstelleAuftrag(const TAuftrag& a)
+TAufResult erstelleAuftrag(TDBase& db, const TAuftrag& a)
 {
-    TDBase& db = *DBase;
     TAufResult ergebnis;
     const double uhrzeit = uhrzeitAusText(a.uhrzeit);
     std::vector<TPferdEintrag> pferde;

@@ -1,8 +1,8 @@
 #pragma once
 // Creating an order, offer, invoice or supplier order: its row, its horse
 // links, the horses' shoeing dates, the lines of their service profiles and
-// its planner appointment, all in one transaction on the company database
-// DBase; a failure anywhere leaves none of them behind.
+// its planner appointment, all in one transaction on the database it is
+// handed; a failure anywhere leaves none of them behind.
 //
 // Order numbers: the prefix followed by the next number of this computer's
 // block, derived from the highest number drawn there (the digits at the end
@@ -52,7 +52,7 @@ struct TAufResult {
 
 inline const QString sAuftragsPraefix = QStringLiteral("AUF");
 
-TAufResult erstelleAuftrag(const TAuftrag& auftrag);
+TAufResult erstelleAuftrag(TDBase& db, const TAuftrag& auftrag);
 
 // The next order number of this computer's block with the prefix.
 QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix);

@@ -18,9 +18,9 @@ QString spalte(TPferdSatz satz)
     return satz == TPferdSatz::Auftrag ? QStringLiteral("nauftragindex") : QStringLiteral("nkasseindex");
 }
 
-void pruefeOffen(TPferdSatz satz, qint64 satzId)
+void pruefeOffen(TDBase& db, TPferdSatz satz, qint64 satzId)
 {
-    if (satz == TPferdSatz::Auftrag && istAuftragGesperrt(*DBase, satzId))
+    if (satz == TPferdSatz::Auftrag && istAuftragGesperrt(db, satzId))
         throw EFehler(_("Der Vorgang ist abgerechnet oder gebucht und kann nicht mehr geändert werden."));
 }
 
@@ -45,16 +45,16 @@ QString pferdZeilenTabelle(TPferdSatz satz)
     return satz == TPferdSatz::Auftrag ? QStringLiteral("vbauftragpferd") : QStringLiteral("vbkassepferd");
 }
 
-double terminDerPferdZeile(TPferdSatz satz, qint64 nid)
+double terminDerPferdZeile(TDBase& db, TPferdSatz satz, qint64 nid)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT termin FROM ") + pferdZeilenTabelle(satz) + QStringLiteral(" WHERE nid = ?1"), {nid});
     return t->istEnde() ? 0 : t->feldAlsFloat("termin");
 }
 
-QList<TPferdZeile> holePferdZeilen(TPferdSatz satz, qint64 satzId)
+QList<TPferdZeile> holePferdZeilen(TDBase& db, TPferdSatz satz, qint64 satzId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT DISTINCT %1.nid, %1.npferdindex, %1.termin, pferd.name FROM %1, pferd "
                        "WHERE (%2 = ?1) AND (pferd.id = %1.npferdindex) ORDER BY pferd.name COLLATE DEUTSCH, %1.nid")
             .arg(pferdZeilenTabelle(satz), spalte(satz)),
@@ -66,64 +66,63 @@ QList<TPferdZeile> holePferdZeilen(TPferdSatz satz, qint64 satzId)
     return zeilen;
 }
 
-qint64 kundeDesSatzes(TPferdSatz satz, qint64 satzId)
+qint64 kundeDesSatzes(TDBase& db, TPferdSatz satz, qint64 satzId)
 {
-    const auto t = DBase->oeffneAbfrage(satz == TPferdSatz::Auftrag
-                                            ? QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1")
-                                            : QStringLiteral("SELECT besitzerindex FROM kasse WHERE id = ?1"),
-                                        {satzId});
+    const auto t = db.oeffneAbfrage(satz == TPferdSatz::Auftrag
+                                        ? QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1")
+                                        : QStringLiteral("SELECT besitzerindex FROM kasse WHERE id = ?1"),
+                                    {satzId});
     return t->istEnde() ? 0 : t->feldAlsInt64("besitzerindex");
 }
 
-void loeschePferdZeile(TPferdSatz satz, qint64 satzId, qint64 nid)
+void loeschePferdZeile(TDBase& db, TPferdSatz satz, qint64 satzId, qint64 nid)
 {
-    pruefeOffen(satz, satzId);
-    TTransaktion transaktion(*DBase);
+    pruefeOffen(db, satz, satzId);
+    TTransaktion transaktion(db);
     if (satz == TPferdSatz::Auftrag) {
-        DBase->oeffneAbfrage(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2"),
-                             {satzId, nid});
-        speichereAuftragsSummen(*DBase, satzId);
+        db.oeffneAbfrage(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2"),
+                         {satzId, nid});
+        speichereAuftragsSummen(db, satzId);
     }
-    DBase->oeffneAbfrage(QStringLiteral("DELETE FROM ") + pferdZeilenTabelle(satz) + QStringLiteral(" WHERE nid = ?1"),
-                         {nid});
+    db.oeffneAbfrage(QStringLiteral("DELETE FROM ") + pferdZeilenTabelle(satz) + QStringLiteral(" WHERE nid = ?1"), {nid});
     transaktion.bestaetige();
 }
 
-void speichereNeuePferdZeilen(TPferdSatz satz, qint64 satzId, const QList<int>& pferde, double tag)
+void speichereNeuePferdZeilen(TDBase& db, TPferdSatz satz, qint64 satzId, const QList<int>& pferde, double tag)
 {
     if (pferde.isEmpty())
         return;
-    pruefeOffen(satz, satzId);
-    TTransaktion transaktion(*DBase);
+    pruefeOffen(db, satz, satzId);
+    TTransaktion transaktion(db);
     for (int pferd : pferde)
-        if (fuegeDatensatzEin(*DBase, pferdZeilenTabelle(satz), QStringLiteral("nid"),
+        if (fuegeDatensatzEin(db, pferdZeilenTabelle(satz), QStringLiteral("nid"),
                               TDatensatz()
                                   .setze(spalte(satz), satzId)
                                   .setze(QStringLiteral("npferdindex"), pferd)
                                   .setze(QStringLiteral("nhufprotokoll"), 0)
                                   .setze(QStringLiteral("termin"), tag))
             == 0)
-            throw EFehler(DBase->letzterFehler());
+            throw EFehler(db.letzterFehler());
     if (satz == TPferdSatz::Auftrag) {
-        const QString bemerkung = auftragsBemerkung(satzId);
-        const auto termine = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM termine WHERE nvorgang = ?1"), {satzId});
+        const QString bemerkung = auftragsBemerkung(db, satzId);
+        const auto termine = db.oeffneAbfrage(QStringLiteral("SELECT id FROM termine WHERE nvorgang = ?1"), {satzId});
         for (; !termine->istEnde(); termine->naechster())
-            if (!aendereDatensatz(*DBase, QStringLiteral("termine"), QStringLiteral("id"), termine->feldAlsInt64("id"),
+            if (!aendereDatensatz(db, QStringLiteral("termine"), QStringLiteral("id"), termine->feldAlsInt64("id"),
                                   TDatensatz().setze(QStringLiteral("bemerkung"), bemerkung)))
-                throw EFehler(DBase->letzterFehler());
+                throw EFehler(db.letzterFehler());
     }
     transaktion.bestaetige();
 }
 
-QString auftragsBemerkung(qint64 auftragId)
+QString auftragsBemerkung(TDBase& db, qint64 auftragId)
 {
-    const qint64 kunde = holeAuftragsKunde(*DBase, auftragId);
+    const qint64 kunde = holeAuftragsKunde(db, auftragId);
     QStringList pferde;
-    for (const TPferdZeile& z : holePferdZeilen(TPferdSatz::Auftrag, auftragId))
+    for (const TPferdZeile& z : holePferdZeilen(db, TPferdSatz::Auftrag, auftragId))
         if (!z.name.isEmpty())
             pferde << pferdLink(z.pferd, z.name);
     return _("Kunde") + QStringLiteral(" => ")
            + QStringLiteral("<a href=\"kunde;%1\">%2</a>")
-                 .arg(QString::number(kunde), holeBesitzerName(*DBase, int(kunde), 2).toHtmlEscaped())
+                 .arg(QString::number(kunde), holeBesitzerName(db, int(kunde), 2).toHtmlEscaped())
            + QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferde.join(QStringLiteral(", "));
 }

@@ -19,23 +19,23 @@ struct TPferdZeile {
 };
 
 // The record's lines with a horse, by horse name.
-QList<TPferdZeile> holePferdZeilen(TPferdSatz satz, qint64 satzId);
+QList<TPferdZeile> holePferdZeilen(TDBase& db, TPferdSatz satz, qint64 satzId);
 // The pages of an order in the orders window: its horse lines (also those
 // without a horse or whose horse is gone), by date, then as written.
 QList<TPferdZeile> ladeAuftragsPferdSeiten(TDBase& db, qint64 auftragId);
 // The table of the record's horse lines: "vbauftragpferd" or "vbkassepferd".
 QString pferdZeilenTabelle(TPferdSatz satz);
 // The date of a stored line; 0 none.
-double terminDerPferdZeile(TPferdSatz satz, qint64 nid);
+double terminDerPferdZeile(TDBase& db, TPferdSatz satz, qint64 nid);
 // The customer whose horses the record offers; 0 none.
-qint64 kundeDesSatzes(TPferdSatz satz, qint64 satzId);
+qint64 kundeDesSatzes(TDBase& db, TPferdSatz satz, qint64 satzId);
 // Deletes a stored line; an order's lines booked on it go with it and the
 // order's totals are stored anew. EFehler for an order that is billed or
 // posted: nothing is deleted then.
-void loeschePferdZeile(TPferdSatz satz, qint64 satzId, qint64 nid);
+void loeschePferdZeile(TDBase& db, TPferdSatz satz, qint64 satzId, qint64 nid);
 // Stores one new line per horse (a horse may come twice) on the day; an
 // order's appointments get the remark of auftragsBemerkung. EFehler as above.
-void speichereNeuePferdZeilen(TPferdSatz satz, qint64 satzId, const QList<int>& pferde, double tag);
+void speichereNeuePferdZeilen(TDBase& db, TPferdSatz satz, qint64 satzId, const QList<int>& pferde, double tag);
 // "Kunde => <customer link><br>Pferd(e) => <horse links>" of the order's
 // customer and horses (by name; the line without a horse has no link).
-QString auftragsBemerkung(qint64 auftragId);
+QString auftragsBemerkung(TDBase& db, qint64 auftragId);

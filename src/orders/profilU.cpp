@@ -300,7 +300,7 @@ qint64 erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double arbei
     if (!zeile.kundenZeile)
         a.pferde << QStringLiteral("%1;%2;%3").arg(zeile.pferdId).arg(datumZuText(arbeitsdatum), zeile.pferd);
     TTransaktion transaktion(db);
-    const TAufResult ergebnis = erstelleAuftrag(a);
+    const TAufResult ergebnis = erstelleAuftrag(db, a);
     speichereAuftragsSummen(db, ergebnis.id);
     transaktion.bestaetige();
     return ergebnis.id;

@@ -63,7 +63,7 @@ void schreibeBitmap(const QImage& bild, const QString& ziel)
 
 } // namespace
 
-TMandantEingabe ladeMandantEingabe()
+TMandantEingabe ladeMandantEingabe(TDBase& db)
 {
     TMandantEingabe e;
     e.vorname = Mandant.vorname;
@@ -79,7 +79,7 @@ TMandantEingabe ladeMandantEingabe()
     e.steuernummer = Mandant.steuernummer;
     e.bank1 = Mandant.bank1;
     e.bank2 = Mandant.bank2;
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM settingsmandant WHERE nID = ?"), {e.mandantNr});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM settingsmandant WHERE nID = ?"), {e.mandantNr});
     if (!t->istEnde()) {
         e.land = t->feldAlsText("Land");
         e.plz = t->feldAlsText("PLZ");
@@ -89,7 +89,7 @@ TMandantEingabe ladeMandantEingabe()
     return e;
 }
 
-bool speichereMandantEingabe(const TMandantEingabe& e, QString& fehler)
+bool speichereMandantEingabe(TDBase& db, const TMandantEingabe& e, QString& fehler)
 {
     TDatensatz zeile;
     zeile.setze(QStringLiteral("nMandantNr"), e.mandantNr)
@@ -109,12 +109,12 @@ bool speichereMandantEingabe(const TMandantEingabe& e, QString& fehler)
     setzeBank(zeile, 1, e.bank1);
     setzeBank(zeile, 2, e.bank2);
     zeile.setze(QStringLiteral("Steuernummer"), e.steuernummer).setze(QStringLiteral("UStIDNummer"), e.ustIdNummer);
-    if (!aendereDatensatz(*DBase, sTabelle, QStringLiteral("nID"), e.mandantNr, zeile)) {
-        fehler = DBase->letzterFehler();
+    if (!aendereDatensatz(db, sTabelle, QStringLiteral("nID"), e.mandantNr, zeile)) {
+        fehler = db.letzterFehler();
         return false;
     }
     TMandant neu;
-    ladeMandant(*DBase, e.mandantNr, neu);
+    ladeMandant(db, e.mandantNr, neu);
     Mandant = neu;
     return true;
 }

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+class TDBase;
+
 // The dialog's fields.
 struct TMandantEingabe {
     QString vorname;
@@ -37,11 +39,11 @@ struct TMandantEingabe {
 
 // Row 1 as the dialog shows it: postcode, town, country and branch from the
 // row, everything else from the program-wide Mandant.
-TMandantEingabe ladeMandantEingabe();
+TMandantEingabe ladeMandantEingabe(TDBase& db);
 // Writes row 1 (only the changed columns reach the journal; bank codes
 // without blanks) and loads Mandant anew. False with the reason in `fehler`
 // when the row could not be written; nothing is changed then.
-bool speichereMandantEingabe(const TMandantEingabe& eingabe, QString& fehler);
+bool speichereMandantEingabe(TDBase& db, const TMandantEingabe& eingabe, QString& fehler);
 
 // The logo files.
 QString logoZwilling(const QString& logo);

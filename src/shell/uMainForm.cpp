@@ -179,7 +179,7 @@ void TMainForm::beginneSitzung()
     setWindowTitle(bildeTitel());
     if (!bStartAbbruch) {
         debugZeile(QStringLiteral(" Main: get settings from .db + ini"));
-        if (DBase) sLastschriftId = holeLastschriftId();
+        if (DBase) sLastschriftId = holeLastschriftId(*DBase);
         ladeEinstellungen();
         aktualisiereStatus();
         setzeOffenePostenAnzeige([this] { zeigeOffenePosten(*m_mnu); });
@@ -569,7 +569,7 @@ void TMainForm::aktualisiereStatus()
 {
     m_status->setzeText(TStatusLeiste::pBenutzer, statusBenutzer());
     zeigeArbeitsdatum();
-    if (DBase) m_status->setzeText(TStatusLeiste::pAdressen, statusAdressen(anzahlKunden()));
+    if (DBase) m_status->setzeText(TStatusLeiste::pAdressen, statusAdressen(anzahlKunden(*DBase)));
     zeigeHinweis();
     m_status->setzeText(TStatusLeiste::pDatenbank, statusDatenbank());
     if (!Mandant.name.isEmpty() || !Mandant.vorname.isEmpty())

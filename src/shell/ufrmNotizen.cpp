@@ -112,7 +112,7 @@ void TfrmNotizen::fuelleNotizListe(const QString& suchtext)
     const int gewaehlt = m_lvNotizen->currentItem() ? m_lvNotizen->currentItem()->text(spId).toInt() : 0;
     m_lvNotizen->clear();
     QList<QTreeWidgetItem*> zeilen;
-    for (const TNotiz& n : sucheNotizen(suchtext)) {
+    for (const TNotiz& n : sucheNotizen(*DBase, suchtext)) {
         // Only the notes of records the user may open.
         if (!darf(modulDerNotiz(n.tabelle)))
             continue;

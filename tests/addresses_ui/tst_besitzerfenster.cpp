@@ -280,7 +280,7 @@ private Q_SLOTS:
     {
         int statusLeiste = -1;
         zeigeAdressenZahl = [&](int anzahl) { statusLeiste = anzahl; };
-        const int vorher = anzahlKunden();
+        const int vorher = anzahlKunden(*DBase);
         klickeMenue(0, 2);  // "NEU"
         QCOMPARE(m_fenster->nAnsicht, 0);
         QCOMPARE(m_fenster->bDatensatzVorhanden, 0);

@@ -5,6 +5,7 @@
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestSeitenDb.h"
+#include "TestWidgets.h"
 #include "plzBlzU.h"
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -116,9 +116,9 @@ private Q_SLOTS:
         QFETCH(bool, doppelklick);
         QFETCH(int, erwartet);
         installiereBankAuswahl();
-        QTimer::singleShot(0, this, [doppelklick] {
-            auto* dialog = qobject_cast<TfrmBankAuswahl*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        bool gezeigt = false;
+        beimModalenDialog<TfrmBankAuswahl>([doppelklick, &gezeigt](TfrmBankAuswahl* dialog) {
+            gezeigt = true;
             auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("lstBLZ"));
             QVERIFY(liste->count() > 2);
             PRUEFE_BILD(dialog, QStringLiteral("bank_auswahl.png"), {"lstBLZ", "btnOK"});
@@ -132,6 +132,7 @@ private Q_SLOTS:
         const auto banken = sucheBankenZuBLZ(QStringLiteral("12030000"));
         TBankBLZ bank;
         sucheBankZuBLZ(QStringLiteral("12030000"), QStringLiteral("getippt"), bank);
+        QVERIFY(gezeigt);
         QCOMPARE(bank.name, erwartet < 0 ? QStringLiteral("getippt") : banken[size_t(erwartet)].name);
         QCOMPARE(bank.bic.isEmpty(), erwartet < 0);
         setzeBankAuswahl({});

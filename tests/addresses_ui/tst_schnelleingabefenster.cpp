@@ -8,6 +8,7 @@
 #include "TestDemoDb.h"
 #include "TestFenster.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uAdressenAnzahl.h"
 #include "uDatum.h"
 #include "uFensterRegister.h"
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -168,9 +168,7 @@ private Q_SLOTS:
         imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
             kind<QPlainTextEdit>(d, "memoKunde")->setPlainText(QStringLiteral("Ute Kahl\nAm Deich 1\n25813 Husum"));
             kind<QLineEdit>(d, "editTier")->setText(QStringLiteral("Fritzi"));
-            QTimer::singleShot(0, [] {
-                auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-                QVERIFY(editor);
+            beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
                 QCOMPARE(editor->windowTitle(), QStringLiteral("Notiz für Pferd bearbeiten"));
                 editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("Tritt beim Aufhalten"));
                 editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();

@@ -8,6 +8,7 @@
 #include "TestFenster.h"
 #include "TestMain.h"
 #include "TestDateien.h"
+#include "TestWidgets.h"
 #include "uFensterRegister.h"
 #include "uIni.h"
 #include "uListenModell.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -92,9 +92,7 @@ private Q_SLOTS:
         kleineDb();
         TfrmTelefonbuch* f = oeffne();
         f->liste()->waehleZeile(2);
-        QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<TfrmTelefonAendern*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        beimModalenDialog<TfrmTelefonAendern>([](TfrmTelefonAendern* dialog) {
             QVERIFY(!kind<QLineEdit>(dialog, "editEmail2")->isVisible());
             QCOMPARE(kind<QLineEdit>(dialog, "editPrivat")->text(), QStringLiteral("0423 3"));
             kind<QLineEdit>(dialog, "editMobil")->setText(QStringLiteral("0152 99"));
@@ -139,10 +137,7 @@ private Q_SLOTS:
         PRUEFE_BILD(f, QStringLiteral("tarnisel_frmTelefonbuch.png"), {"lstvTelefon", "pnlBuchstaben", "cmbSortier"});
         f->liste()->waehleZeile(0);
         QStringList maengel;
-        QTimer::singleShot(0, this, [&maengel] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        beimModalenDialog<QDialog>([&maengel](QDialog* dialog) {
             maengel = pruefeBild(dialog, QStringLiteral("tarnisel_frmTelefonAendern.png"), {"editName", "editTelefon"});
             dialog->reject();
         });

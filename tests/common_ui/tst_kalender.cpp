@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "TestOrdner.h"
+#include "TestWidgets.h"
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uKalenderAuswahl.h"
@@ -13,7 +14,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextCharFormat>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -332,9 +332,7 @@ private Q_SLOTS:
     {
         QFETCH(int, taste);
         QFETCH(QString, ergebnis);
-        QTimer::singleShot(0, [taste] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key(taste));
-        });
+        beimModalenDialog<QWidget>([taste](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key(taste)); });
         QCOMPARE(waehleDatum(QStringLiteral("Ostern")), ergebnis);
     }
 

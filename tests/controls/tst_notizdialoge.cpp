@@ -1,6 +1,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uIni.h"
@@ -16,9 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
 
 namespace {
 
@@ -32,16 +31,6 @@ void klicke(QWidget* editor, const char* name)
     auto* knopf = editor->findChild<QAbstractButton*>(QLatin1String(name));
     QVERIFY2(knopf, name);
     knopf->click();
-}
-
-// Runs `handlung` on the note editor once it is shown modally.
-void amEditor(std::function<void(TfrmMiniEdit*)> handlung)
-{
-    QTimer::singleShot(0, [handlung] {
-        auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-        QVERIFY(editor);
-        handlung(editor);
-    });
 }
 
 // Selects the characters [von, bis) of the editor's text.
@@ -104,9 +93,9 @@ private Q_SLOTS:
         klicke(&editor, "SpeedButton3");
         QVERIFY(editor.findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled());
 
-        const int id = fuegeNotizEin(QStringLiteral("besitzer"), 1, editor.text());
+        const int id = fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 1, editor.text());
         TfrmMiniEdit wieder;
-        wieder.setzeText(ladeNotiz(QStringLiteral("besitzer"), 1, id)->bemerkung);
+        wieder.setzeText(ladeNotiz(*DBase, QStringLiteral("besitzer"), 1, id)->bemerkung);
         const QTextDocument& d = *textfeld(&wieder)->document();
         QCOMPARE(d.toPlainText(), QStringLiteral("Fett kursiv unter groß rot\nMitte Grüße €Ω"));
         QVERIFY(formatBei(d, 0).font().bold());
@@ -146,7 +135,7 @@ private Q_SLOTS:
 
     void neueNotizUeberDenEditor()
     {
-        amEditor([](TfrmMiniEdit* editor) {
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
             QCOMPARE(editor->windowTitle(), QStringLiteral("Notiz für Pferd bearbeiten"));
             QVERIFY(editor->findChild<QWidget*>(QStringLiteral("HTMLabel1"))->isHidden());
             textfeld(editor)->setPlainText(QStringLiteral("Eisen vorne neu"));
@@ -154,15 +143,15 @@ private Q_SLOTS:
         });
         const int id = neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd"));
         QVERIFY(id > 0);
-        QCOMPARE(notizText(ladeNotiz(QStringLiteral("pferd"), 8, id)->bemerkung, QStringLiteral("/")),
+        QCOMPARE(notizText(ladeNotiz(*DBase, QStringLiteral("pferd"), 8, id)->bemerkung, QStringLiteral("/")),
                  QStringLiteral("Eisen vorne neu"));
 
-        amEditor([](TfrmMiniEdit* editor) {
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
             textfeld(editor)->setPlainText(QStringLiteral("verworfen"));
             klicke(editor, "btnAbbrechen");
         });
         QCOMPARE(neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd")), 0);
-        amEditor([](TfrmMiniEdit* editor) { klicke(editor, "btnOK"); });
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) { klicke(editor, "btnOK"); });
         QCOMPARE(neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd")), 0);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM notizen")), 1);
     }
@@ -176,14 +165,14 @@ private Q_SLOTS:
         QCOMPARE(notizIdImGitter(&gitter), 0);
         QVERIFY(!loescheNotizImGitter(&gitter, QStringLiteral("stall"), 4));
 
-        fuegeNotizEin(QStringLiteral("stall"), 4, QStringLiteral("{\\rtf1 Box 3\\par Tr\\'e4nke defekt\\par}"));
-        const int zweite = fuegeNotizEin(QStringLiteral("stall"), 4, QStringLiteral("Stroh bestellt"));
+        fuegeNotizEin(*DBase, QStringLiteral("stall"), 4, QStringLiteral("{\\rtf1 Box 3\\par Tr\\'e4nke defekt\\par}"));
+        const int zweite = fuegeNotizEin(*DBase, QStringLiteral("stall"), 4, QStringLiteral("Stroh bestellt"));
         fuelleNotizen(&gitter, QStringLiteral("stall"), 4);
         QCOMPARE(gitter.rowCount(), 2);
         QCOMPARE(gitter.item(1, 3)->text(), QStringLiteral("Box 3/Tränke defekt"));
         QCOMPARE(gitter.item(0, 2)->text(), gitter.item(1, 2)->text());
 
-        amEditor([](TfrmMiniEdit* editor) {
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
             QCOMPARE(textfeld(editor)->toPlainText(), QStringLiteral("Stroh bestellt"));
             textfeld(editor)->setPlainText(QStringLiteral("Stroh geliefert"));
             klicke(editor, "btnOK");
@@ -201,7 +190,7 @@ private Q_SLOTS:
         d.antworten.enqueue(TAntwort::Ja);
         QVERIFY(loescheNotizImGitter(&gitter, QStringLiteral("stall"), 4));
         QCOMPARE(gitter.rowCount(), 1);
-        QVERIFY(!ladeNotiz(QStringLiteral("stall"), 4, zweite));
+        QVERIFY(!ladeNotiz(*DBase, QStringLiteral("stall"), 4, zweite));
     }
 
     void rtfDateiSpeichernUndOeffnen()

@@ -48,7 +48,7 @@ private Q_SLOTS:
         QFETCH(int, erwartet);
         firma(zeilen);
         StartDebitor = start;
-        QCOMPARE(::naechsteDebitorNr(), erwartet);
+        QCOMPARE(::naechsteDebitorNr(*DBase), erwartet);
     }
 
     void naechsteKreditorNr_data()
@@ -67,7 +67,7 @@ private Q_SLOTS:
         QFETCH(int, erwartet);
         firma(zeilen);
         StartKreditor = start;
-        QCOMPARE(::naechsteKreditorNr(), erwartet);
+        QCOMPARE(::naechsteKreditorNr(*DBase), erwartet);
     }
 
     // The count is every customer less those in the index of the ones left
@@ -102,7 +102,7 @@ private Q_SLOTS:
         const auto alt =
             DBase->oeffneAbfrage(QStringLiteral("SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"));
         QCOMPARE(alt->feldAlsInt("anz"), erwartet);
-        QCOMPARE(::anzahlKunden(), erwartet);
+        QCOMPARE(::anzahlKunden(*DBase), erwartet);
         auto plan = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*) FROM Besitzer WHERE ") +
                                          sqlNichtGezaehlterKunde());
         QCOMPARE(plan->feldAlsText("detail"),
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QFETCH(QString, zeilen);
         QFETCH(QString, erwartet);
         firma(zeilen);
-        QCOMPARE(::holeLastschriftId(), erwartet);
+        QCOMPARE(::holeLastschriftId(*DBase), erwartet);
     }
 };
 

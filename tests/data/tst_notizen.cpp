@@ -46,7 +46,7 @@ private Q_SLOTS:
 
     void neueNotizWirdGespeichert()
     {
-        const int id = fuegeNotizEin(QString::fromLatin1(sNotizPferd), 17, kRtfNotiz);
+        const int id = fuegeNotizEin(*DBase, QString::fromLatin1(sNotizPferd), 17, kRtfNotiz);
         QVERIFY(id > 0);
         const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM notizen WHERE nid=?"), {id});
         QVERIFY(!t->istEnde());
@@ -62,38 +62,38 @@ private Q_SLOTS:
 
     void listeEinesDatensatzes()
     {
-        const int alt = fuegeNotizEin(QStringLiteral("besitzer"), 3, QStringLiteral("alte Notiz"));
+        const int alt = fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 3, QStringLiteral("alte Notiz"));
         setzeTestUhr(QDateTime(QDate(2024, 6, 1), QTime(8, 0)));
-        const int neu = fuegeNotizEin(QStringLiteral("besitzer"), 3, kRtfNotiz);
-        fuegeNotizEin(QStringLiteral("besitzer"), 4, QStringLiteral("fremd"));
-        fuegeNotizEin(QStringLiteral("pferd"), 3, QStringLiteral("Pferd mit gleicher Nummer"));
+        const int neu = fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 3, kRtfNotiz);
+        fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 4, QStringLiteral("fremd"));
+        fuegeNotizEin(*DBase, QStringLiteral("pferd"), 3, QStringLiteral("Pferd mit gleicher Nummer"));
 
-        const QList<TNotiz> liste = notizenVon(QStringLiteral("besitzer"), 3, QStringLiteral("/"));
+        const QList<TNotiz> liste = notizenVon(*DBase, QStringLiteral("besitzer"), 3, QStringLiteral("/"));
         QCOMPARE(liste.size(), 2);
         QCOMPARE(liste[0].nid, neu);
         QCOMPARE(liste[0].text, QStringLiteral("Hufschmied Müller/Eisen Ω"));
         QCOMPARE(liste[1].nid, alt);
         QCOMPARE(liste[1].text, QStringLiteral("alte Notiz"));
-        QVERIFY(notizenVon(QStringLiteral("besitzer"), 99, QStringLiteral("/")).isEmpty());
+        QVERIFY(notizenVon(*DBase, QStringLiteral("besitzer"), 99, QStringLiteral("/")).isEmpty());
     }
 
     void aendernNurEigeneNotiz()
     {
-        const int id = fuegeNotizEin(QStringLiteral("stall"), 5, QStringLiteral("vorher"));
-        QVERIFY(!aendereNotiz(QStringLiteral("stall"), 6, id, QStringLiteral("fremd geändert")));
-        QVERIFY(!aendereNotiz(QStringLiteral("pferd"), 5, id, QStringLiteral("fremd geändert")));
-        QCOMPARE(ladeNotiz(QStringLiteral("stall"), 5, id)->bemerkung, QStringLiteral("vorher"));
-        QVERIFY(aendereNotiz(QStringLiteral("stall"), 5, id, QStringLiteral("nachher")));
-        QCOMPARE(ladeNotiz(QStringLiteral("stall"), 5, id)->bemerkung, QStringLiteral("nachher"));
-        QVERIFY(!ladeNotiz(QStringLiteral("stall"), 5, id + 1));
+        const int id = fuegeNotizEin(*DBase, QStringLiteral("stall"), 5, QStringLiteral("vorher"));
+        QVERIFY(!aendereNotiz(*DBase, QStringLiteral("stall"), 6, id, QStringLiteral("fremd geändert")));
+        QVERIFY(!aendereNotiz(*DBase, QStringLiteral("pferd"), 5, id, QStringLiteral("fremd geändert")));
+        QCOMPARE(ladeNotiz(*DBase, QStringLiteral("stall"), 5, id)->bemerkung, QStringLiteral("vorher"));
+        QVERIFY(aendereNotiz(*DBase, QStringLiteral("stall"), 5, id, QStringLiteral("nachher")));
+        QCOMPARE(ladeNotiz(*DBase, QStringLiteral("stall"), 5, id)->bemerkung, QStringLiteral("nachher"));
+        QVERIFY(!ladeNotiz(*DBase, QStringLiteral("stall"), 5, id + 1));
     }
 
     void loeschenNurEigeneNotiz()
     {
-        const int id = fuegeNotizEin(QStringLiteral("mitarbeiter"), 2, QStringLiteral("Urlaub"));
-        loescheNotiz(QStringLiteral("mitarbeiter"), 3, id);
+        const int id = fuegeNotizEin(*DBase, QStringLiteral("mitarbeiter"), 2, QStringLiteral("Urlaub"));
+        loescheNotiz(*DBase, QStringLiteral("mitarbeiter"), 3, id);
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM notizen")), 1);
-        loescheNotiz(QStringLiteral("mitarbeiter"), 2, id);
+        loescheNotiz(*DBase, QStringLiteral("mitarbeiter"), 2, id);
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM notizen")), 0);
         QVERIFY(journalZeilen(DBase->journalDatei()).last().startsWith(QStringLiteral("DELETE FROM notizen")));
     }
@@ -116,11 +116,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, suche);
         QFETCH(int, treffer);
-        fuegeNotizEin(QStringLiteral("besitzer"), 1, kRtfNotiz);
-        fuegeNotizEin(QStringLiteral("besitzer"), 2, QStringLiteral("Frau Müller zahlt 50% an"));
-        fuegeNotizEin(QStringLiteral("pferd"), 3, QStringLiteral("Stute \"Blitz\" lahmt"));
-        fuegeNotizEin(QStringLiteral("pferd"), 4, QStringLiteral("Datei a_b.txt"));
-        QCOMPARE(sucheNotizen(suche).size(), treffer);
+        fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 1, kRtfNotiz);
+        fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 2, QStringLiteral("Frau Müller zahlt 50% an"));
+        fuegeNotizEin(*DBase, QStringLiteral("pferd"), 3, QStringLiteral("Stute \"Blitz\" lahmt"));
+        fuegeNotizEin(*DBase, QStringLiteral("pferd"), 4, QStringLiteral("Datei a_b.txt"));
+        QCOMPARE(sucheNotizen(*DBase, suche).size(), treffer);
     }
 
     void klartextBehaeltZeilenumbrueche()
@@ -129,9 +129,9 @@ private Q_SLOTS:
         d.setPlainText(QStringLiteral("Zeile eins\nZeile zwei\n\nnach Leerzeile"));
         const QString gespeichert = notizAusDokument(d, true);
         QCOMPARE(gespeichert, QStringLiteral("Zeile eins\nZeile zwei\n\nnach Leerzeile"));
-        const int id = fuegeNotizEin(QStringLiteral("besitzer"), 1, gespeichert);
+        const int id = fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 1, gespeichert);
         QTextDocument zurueck;
-        notizInDokument(ladeNotiz(QStringLiteral("besitzer"), 1, id)->bemerkung, zurueck, true);
+        notizInDokument(ladeNotiz(*DBase, QStringLiteral("besitzer"), 1, id)->bemerkung, zurueck, true);
         QCOMPARE(zurueck.blockCount(), 4);
         QCOMPARE(zurueck.toPlainText(), d.toPlainText());
         QCOMPARE(notizText(gespeichert, QStringLiteral("/")), QStringLiteral("Zeile eins/Zeile zwei//nach Leerzeile"));
@@ -150,8 +150,8 @@ private Q_SLOTS:
         QString rtf = QStringLiteral("{\\rtf1 Anfang {\\pict\\pngblip ");
         rtf += QString(70000, QLatin1Char('a'));
         rtf += QStringLiteral("} Ende}");
-        const int id = fuegeNotizEin(QStringLiteral("pferd"), 1, rtf);
-        const std::optional<TNotiz> n = ladeNotiz(QStringLiteral("pferd"), 1, id);
+        const int id = fuegeNotizEin(*DBase, QStringLiteral("pferd"), 1, rtf);
+        const std::optional<TNotiz> n = ladeNotiz(*DBase, QStringLiteral("pferd"), 1, id);
         QCOMPARE(n->bemerkung.size(), rtf.size());
         QCOMPARE(notizText(n->bemerkung, QStringLiteral("/")), QStringLiteral("Anfang  Ende"));
     }

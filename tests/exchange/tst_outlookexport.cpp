@@ -90,8 +90,8 @@ private Q_SLOTS:
     void februarEinesSchaltjahres()
     {
         const QString pfad = m_ordner.filePath("termine.ics");
-        QCOMPARE(zaehleNeueTermine(TExportMonat{2024, 2}), 4);
-        const TOutlookExportErgebnis e = exportiereTermine(pfad, TExportMonat{2024, 2});
+        QCOMPARE(zaehleNeueTermine(*DBase, TExportMonat{2024, 2}), 4);
+        const TOutlookExportErgebnis e = exportiereTermine(*DBase, pfad, TExportMonat{2024, 2});
         QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
         QCOMPARE(e.geschrieben, 3);
         QCOMPARE(e.uebersprungen, 1);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(entfaltet.contains("Europe/Berlin:20240201T090000"));
         // The skipped and the March appointment stay unmarked.
         QCOMPARE(markierte("termine"), 4);
-        QCOMPARE(zaehleNeueTermine(std::nullopt), 2);
+        QCOMPARE(zaehleNeueTermine(*DBase, std::nullopt), 2);
     }
 
     void zeitzoneWieKalenderprogrammeSieLesen()
@@ -129,7 +129,7 @@ private Q_SLOTS:
             "INSERT INTO termine (id, thema, ort, beginn, beginnzeit, ende, endezeit, msoutlook) VALUES "
             "(7, 'Sommer', '', 45488, 0.375, 45488, 0.4375, 0), (8, 'Früher', '', 33055, 0.375, 33055, 0.4375, 0);"));
         const QString pfad = m_ordner.filePath("zone.ics");
-        QCOMPARE(exportiereTermine(pfad, std::nullopt).geschrieben, 3);
+        QCOMPARE(exportiereTermine(*DBase, pfad, std::nullopt).geschrieben, 3);
         const QByteArray ics = QByteArray(lies(pfad)).replace("\r\n ", "");
         // The plain zone name and two rules without an end, which every reader takes.
         QVERIFY(ics.contains("TZID:Europe/Berlin\r\n"));
@@ -196,8 +196,8 @@ private Q_SLOTS:
     void zweiterExportSchreibtNichtsNeues()
     {
         const QString pfad = m_ordner.filePath("alle.ics");
-        QCOMPARE(exportiereTermine(pfad, std::nullopt).geschrieben, 4);
-        const TOutlookExportErgebnis zweiter = exportiereTermine(pfad, std::nullopt);
+        QCOMPARE(exportiereTermine(*DBase, pfad, std::nullopt).geschrieben, 4);
+        const TOutlookExportErgebnis zweiter = exportiereTermine(*DBase, pfad, std::nullopt);
         QCOMPARE(zweiter.geschrieben, 0);
         QCOMPARE(zweiter.uebersprungen, 1);
         QCOMPARE(termineZurueck(lies(pfad)).size(), 0);
@@ -206,8 +206,8 @@ private Q_SLOTS:
     void kontakteAlsVCard()
     {
         const QString pfad = m_ordner.filePath("kunden.vcf");
-        QCOMPARE(zaehleNeueKontakte(), 1);
-        const TOutlookExportErgebnis e = exportiereKontakte(pfad);
+        QCOMPARE(zaehleNeueKontakte(*DBase), 1);
+        const TOutlookExportErgebnis e = exportiereKontakte(*DBase, pfad);
         QCOMPARE(e.geschrieben, 1);
         const QList<TVCard> karten = leseVCards(lies(pfad));
         QCOMPARE(karten.size(), 1);
@@ -217,18 +217,18 @@ private Q_SLOTS:
         QCOMPARE(k.erster("BDAY"), QStringLiteral("1970-01-01"));
         QCOMPARE(k.alle("ADR").first()->teile, (QStringList{"", "", "Weg 1; Hof", "Bremen", "", "28195", "D"}));
         QCOMPARE(k.erster("X-TARNISEL-KUNDENNR"), QStringLiteral("K7"));
-        QCOMPARE(zaehleNeueKontakte(), 0);
-        QCOMPARE(exportiereKontakte(pfad).geschrieben, 0);
+        QCOMPARE(zaehleNeueKontakte(*DBase), 0);
+        QCOMPARE(exportiereKontakte(*DBase, pfad).geschrieben, 0);
     }
 
     void fehlgeschlagenesSchreibenMarkiertNichts()
     {
         const QString pfad = m_ordner.filePath("fehlt/ordner/x.vcf");
-        const TOutlookExportErgebnis e = exportiereKontakte(pfad);
+        const TOutlookExportErgebnis e = exportiereKontakte(*DBase, pfad);
         QVERIFY(!e.fehler.isEmpty());
         QCOMPARE(e.geschrieben, 0);
         QCOMPARE(markierte("besitzer"), 1);
-        QVERIFY(!exportiereTermine(pfad, std::nullopt).fehler.isEmpty());
+        QVERIFY(!exportiereTermine(*DBase, pfad, std::nullopt).fehler.isEmpty());
         QCOMPARE(markierte("termine"), 1);
     }
 };

@@ -12,6 +12,7 @@
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uDB.h"
 #include "uDatenaustauschBefehle.h"
 #include "uFensterRegister.h"
@@ -22,7 +23,6 @@
 #include "ufrmImportOutlook.h"
 #include "ufrmImportText.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -46,17 +45,6 @@ const QString kVCards = testQuellOrdner() + QStringLiteral("/tests/exchange/date
 int kunden()
 {
     return DBase->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM besitzer"))->feldAlsInt("n");
-}
-
-// Answers the next modal dialog of that kind with the action, once it is shown.
-template <typename TDialog>
-void beantworteDialog(std::function<void(TDialog*)> aktion)
-{
-    QTimer::singleShot(0, [aktion] {
-        auto* d = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        aktion(d);
-    });
 }
 
 const QByteArray kGanzeKarte = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Gut;Anna;;;\r\nFN:Anna Gut\r\nEND:VCARD\r\n";
@@ -134,7 +122,7 @@ private Q_SLOTS:
         // The field chooser: "Telefon privat 2" takes the target "Telefon".
         f.pcSchritte->setCurrentIndex(1);
         QTreeWidgetItem* zeile = f.lstvVergleich->findItems(QStringLiteral("Telefon privat 2"), Qt::MatchExactly).first();
-        beantworteDialog<TfrmImport1>([](TfrmImport1* dialog) {
+        beimModalenDialog<TfrmImport1>([](TfrmImport1* dialog) {
             QCOMPARE(dialog->editOutlook->text(), QStringLiteral("Telefon privat 2"));
             QCOMPARE(dialog->cmbDasTarnisel->count(), 19);
             QCOMPARE(dialog->cmbDasTarnisel->currentIndex(), -1);  // the field fills nothing yet
@@ -244,12 +232,9 @@ private Q_SLOTS:
         registriereDatenaustauschBefehle();
         QVERIFY(istBefehlVerfuegbar(befehl));
         QString gezeigt;
-        QTimer::singleShot(0, [&gezeigt] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w) {
-                gezeigt = w->objectName();
-                w->close();
-            }
+        beimModalenDialog<QWidget>([&gezeigt](QWidget* w) {
+            gezeigt = w->objectName();
+            w->close();
         });
         QVERIFY(fuehreBefehlAus(befehl));
         QCOMPARE(gezeigt, dialog);

@@ -4,6 +4,7 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uDB.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -15,7 +16,6 @@
 #include "uTransferBefehle.h"
 #include "ufrmSync.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTimer>
 
 class TestSyncAssistent : public QObject {
     Q_OBJECT
@@ -236,10 +235,9 @@ private Q_SLOTS:
         installiereTestDialoge();
         QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuAssistent")));
         bool gesehen = false;
-        QTimer::singleShot(0, qApp, [&] {
-            auto* d = qobject_cast<TfrmSync*>(QApplication::activeModalWidget());
-            gesehen = d != nullptr;
-            if (d) d->reject();
+        beimModalenDialog<TfrmSync>([&](TfrmSync* d) {
+            gesehen = true;
+            d->reject();
         });
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuAssistent")));
         QVERIFY(gesehen);

@@ -3,6 +3,7 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "TestMain.h"
 #include "TestWebDav.h"
+#include "TestWidgets.h"
 #include "uDB.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -14,10 +15,8 @@
 #include "uTransferBefehle.h"
 #include "ufrmServerZugang.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <QFile>
 
@@ -122,9 +121,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET Ort='Vorher' WHERE id=1"));
         auto& dialoge = installiereTestDialoge();
         bool eingerichtet = false;
-        QTimer::singleShot(0, qApp, [&] {
-            auto* d = qobject_cast<TfrmServerZugang*>(QApplication::activeModalWidget());
-            if (!d) return;
+        beimModalenDialog<TfrmServerZugang>([&](TfrmServerZugang* d) {
             d->editAdresse->setText(server.adresse());
             d->editKonto->setText(TTestWebDav::konto());
             d->editKennwort->setText(TTestWebDav::kennwort());

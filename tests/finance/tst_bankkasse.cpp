@@ -95,7 +95,7 @@ private Q_SLOTS:
     void uebernahme()
     {
         const QString nummer = belegNrVorschau(db(), 1);
-        const TKassenSpeicherErgebnis r = uebernimmInKasse(gebuehr());
+        const TKassenSpeicherErgebnis r = uebernimmInKasse(db(), gebuehr());
         QVERIFY2(r.ok, qPrintable(r.meldung));
         const auto t = db().oeffneAbfrage(QStringLiteral("SELECT * FROM kasse WHERE id = ?1"), {r.id});
         QCOMPARE(t->feldAlsInt("neinaus"), 1);
@@ -116,7 +116,7 @@ private Q_SLOTS:
 
         TKassenUebernahme zweite = gebuehr();
         zweite.hash = QStringLiteral("CD34");
-        QVERIFY(uebernimmInKasse(zweite).ok);
+        QVERIFY(uebernimmInKasse(db(), zweite).ok);
         QCOMPARE(zahl(db(), "SELECT COUNT(*) FROM buchung_paare"), 1);
         const auto vorlage = kassenVorlage(db(), QStringLiteral("Kontoführung"));
         QVERIFY(vorlage);
@@ -130,7 +130,7 @@ private Q_SLOTS:
     void allesOderNichts()
     {
         db().fuehreSqlAus(QStringLiteral("DROP TABLE buchung"));
-        QVERIFY_THROWS_EXCEPTION(EFehler, uebernimmInKasse(gebuehr()));
+        QVERIFY_THROWS_EXCEPTION(EFehler, uebernimmInKasse(db(), gebuehr()));
         QCOMPARE(zahl(db(), "SELECT COUNT(*) FROM kasse"), 0);
         QCOMPARE(zahl(db(), "SELECT COUNT(*) FROM buchung_paare"), 0);
     }
@@ -139,7 +139,7 @@ private Q_SLOTS:
     {
         TKassenUebernahme u = gebuehr();
         u.bezeichnung.clear();
-        const TKassenSpeicherErgebnis r = uebernimmInKasse(u);
+        const TKassenSpeicherErgebnis r = uebernimmInKasse(db(), u);
         QVERIFY(!r.ok);
         QCOMPARE(r.meldung, QStringLiteral("Das Feld < Bezeichnung > darf nicht leer sein!"));
         QCOMPARE(zahl(db(), "SELECT COUNT(*) FROM buchung"), 0);

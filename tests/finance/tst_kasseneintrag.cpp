@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(belegNrVorschau(db(), 0), QStringLiteral("E6"));
         QCOMPARE(belegNrVorschau(db(), 1), QStringLiteral("A1001"));
         holeBelegNr(db(), QStringLiteral("E"), QStringLiteral("E"), 1, true);  // another dialog
-        const TKassenSpeicherErgebnis r = speichereKassenEintrag(neueEinnahme());
+        const TKassenSpeicherErgebnis r = speichereKassenEintrag(db(), neueEinnahme());
         QVERIFY2(r.ok, qPrintable(r.meldung));
         QCOMPARE(r.nummer, QStringLiteral("E7"));
         const std::optional<TKassenEintrag> e = ladeKassenEintrag(db(), r.id);
@@ -108,7 +108,7 @@ private Q_SLOTS:
         s.zeitText = QStringLiteral("10:15");
         s.dauerIndex = 3;
         s.kundenText = QStringLiteral("Hansen");
-        const TKassenSpeicherErgebnis r = speichereKassenEintrag(s);
+        const TKassenSpeicherErgebnis r = speichereKassenEintrag(db(), s);
         QVERIFY2(r.ok, qPrintable(r.meldung));
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kasse")), qint64(1));
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM vbkassepferd WHERE nkasseindex = %1 AND npferdindex = 77").arg(r.id)),
@@ -126,7 +126,7 @@ private Q_SLOTS:
         // A horse without rhythm: only its last shoeing.
         s.pferd = 78;
         s.terminAnlegen = false;
-        QVERIFY(speichereKassenEintrag(s).ok);
+        QVERIFY(speichereKassenEintrag(db(), s).ok);
         const auto max = db().oeffneAbfrage(QStringLiteral("SELECT letzterbeschlag, naechsterbeschlag FROM pferd WHERE id = 78"));
         QCOMPARE(max->feldAlsFloat("letzterbeschlag"), tag(2024, 3, 1));
         QCOMPARE(max->feldAlsFloat("naechsterbeschlag"), 0.0);
@@ -140,7 +140,7 @@ private Q_SLOTS:
         TKassenSpeichern s = neueEinnahme();
         s.pferd = 77;
         s.weiterePferde = {78, 78};
-        const TKassenSpeicherErgebnis r = speichereKassenEintrag(s);
+        const TKassenSpeicherErgebnis r = speichereKassenEintrag(db(), s);
         QVERIFY2(r.ok, qPrintable(r.meldung));
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM vbkassepferd WHERE nkasseindex = %1 AND npferdindex = 78 "
                                        "AND termin = %2").arg(r.id).arg(tag(2024, 3, 1))),
@@ -157,7 +157,7 @@ private Q_SLOTS:
         s.terminAnlegen = true;
         s.weiterePferde = {78, 78};
         s.zeitText = QStringLiteral("25:99");
-        QVERIFY_THROWS_EXCEPTION(EFehler, speichereKassenEintrag(s));
+        QVERIFY_THROWS_EXCEPTION(EFehler, speichereKassenEintrag(db(), s));
         for (const char* tabelle : {"kasse", "belegnrE", "vbkassepferd", "termine"})
             QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabelle))), qint64(0));
         QCOMPARE(anzahl(QStringLiteral("SELECT IFNULL(letzterbeschlag, 0) FROM pferd WHERE id = 77")), qint64(0));
@@ -184,7 +184,7 @@ private Q_SLOTS:
         s.richtungGewaehlt = fall != 1;
         s.betragLeer = fall == 2;
         if (fall == 3) s.eintrag.bezeichnung = QStringLiteral("  ");
-        const TKassenSpeicherErgebnis r = speichereKassenEintrag(s);
+        const TKassenSpeicherErgebnis r = speichereKassenEintrag(db(), s);
         QVERIFY(!r.ok);
         QCOMPARE(r.meldung, meldung);
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kasse")), qint64(1));
@@ -238,7 +238,7 @@ private Q_SLOTS:
         TKassenSpeichern aendern;
         aendern.eintrag = original;
         aendern.eintrag.betrag = 1;
-        QVERIFY(!speichereKassenEintrag(aendern).ok);
+        QVERIFY(!speichereKassenEintrag(db(), aendern).ok);
         QCOMPARE(ladeKassenEintrag(db(), 501)->betrag, TCent(10000));
     }
 

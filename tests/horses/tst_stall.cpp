@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(pferde[1].name, QStringLiteral("(d) Max"));
         QVERIFY(holeStallPferde(*DBase, 6).isEmpty());
 
-        verschiebeStallInPapierkorb(1, QStringLiteral("Lindenhof"));
+        verschiebeStallInPapierkorb(*DBase, 1, QStringLiteral("Lindenhof"));
         QCOMPARE(zeilen(baueStallListenSQL(*DBase, {QStringLiteral("L")})), QStringList{});
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbindstall WHERE stallindex = 1")), qint64(2));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM papierkorb WHERE tabelle = 'Stall' AND [index] = 1")),

@@ -7,6 +7,7 @@
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uFoto.h"
 #include "uFotoPanel.h"
 #include "uFensterRegister.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -127,9 +127,7 @@ private Q_SLOTS:
         QVERIFY(f->zeigePferd(12));
         auto* seite = f->findChild<TPferdFotoSeite*>();
         QString titel;
-        QTimer::singleShot(0, [&titel] {
-            auto* w = qobject_cast<Tfrm_anzeige_bild*>(QApplication::activeModalWidget());
-            QVERIFY(w);
+        beimModalenDialog<Tfrm_anzeige_bild>([&titel](Tfrm_anzeige_bild* w) {
             titel = w->windowTitle();
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblName"))->text(), QStringLiteral("Beschreibung: Weide.png"));
             w->close();
@@ -143,9 +141,7 @@ private Q_SLOTS:
         registrierePferdeFenster();
         const QString datei = bildDatei(m_quelle.path(), QStringLiteral("Kunde.png"), {30, 20}, Qt::blue);
         QString titel;
-        QTimer::singleShot(0, [&titel] {
-            QWidget* w = QApplication::activeModalWidget();
-            QVERIFY(qobject_cast<Tfrm_anzeige_bild*>(w));
+        beimModalenDialog<Tfrm_anzeige_bild>([&titel](Tfrm_anzeige_bild* w) {
             titel = w->windowTitle();
             w->close();
         });

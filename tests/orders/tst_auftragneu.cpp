@@ -74,8 +74,8 @@ private Q_SLOTS:
 
     void auftragMitPferden()
     {
-        const TAufResult r = erstelleAuftrag(auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag)),
-                                                      QStringLiteral("78;%1;Max; \"der Große\"").arg(datumText(kTag - 1))}));
+        const TAufResult r = erstelleAuftrag(db(), auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag)),
+                                                            QStringLiteral("78;%1;Max; \"der Große\"").arg(datumText(kTag - 1))}));
         QCOMPARE(r.auftragsNr, QStringLiteral("AUF10002"));
         QCOMPARE(int(r.vbIds.size()), 2);
 
@@ -127,7 +127,7 @@ private Q_SLOTS:
         schreibe(db(), QStringLiteral("verbindprofil"), profil, {1, 12, 0, 1, 1, 0.0, 1, 12});
         TAuftrag a = auftrag();
         a.mitProfil = true;
-        const TAufResult r = erstelleAuftrag(a);
+        const TAufResult r = erstelleAuftrag(db(), a);
         QCOMPARE(int(r.vbIds.size()), 1);
         auto vb = db().oeffneAbfrage(QStringLiteral("SELECT npferdindex, termin FROM vbauftragpferd"));
         QCOMPARE(vb->feldAlsInt("npferdindex"), 0);
@@ -149,7 +149,7 @@ private Q_SLOTS:
         TAuftrag a = auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag)),
                               QStringLiteral("78;%1;Max").arg(datumText(kTag))});
         a.mitProfil = true;
-        erstelleAuftrag(a);
+        erstelleAuftrag(db(), a);
         QCOMPARE(anzahl(QStringLiteral("verbindauftrag")), qint64(2));
         // 4 × 10.00 at 19 %: the 3 units of the first horse add 5.70 VAT.
         auto s = db().oeffneAbfrage(QStringLiteral("SELECT rechbetrag, rechbetrag2 FROM auftrag"));
@@ -174,7 +174,7 @@ private Q_SLOTS:
         TAnweisungsKosten kosten(db().handle());
         TAuftrag a = auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag))});
         a.mitProfil = true;
-        const TAufResult r = erstelleAuftrag(a);
+        const TAufResult r = erstelleAuftrag(db(), a);
         db().setzeJournal(false);
 
         QVERIFY(!kosten.anweisungen().isEmpty());
@@ -198,7 +198,7 @@ private Q_SLOTS:
         TAuftrag a = auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag))});
         a.ursprung = QStringLiteral("terminplaner;17");
         a.idHufprotokoll = 5;
-        const TAufResult r = erstelleAuftrag(a);
+        const TAufResult r = erstelleAuftrag(db(), a);
         QCOMPARE(anzahl(QStringLiteral("termine")), qint64(1));
         QCOMPARE(zahl(db(), QStringLiteral("SELECT nvorgang FROM termine WHERE id = 17")), r.id);
         QCOMPARE(zahl(db(), QStringLiteral("SELECT auftragindex FROM verbindbeschlag WHERE id = 5")), r.id);
@@ -208,7 +208,7 @@ private Q_SLOTS:
     {
         TAuftrag a = auftrag();
         a.auftragstyp = 11;
-        const TAufResult r = erstelleAuftrag(a);
+        const TAufResult r = erstelleAuftrag(db(), a);
         auto t = db().oeffneAbfrage(QStringLiteral("SELECT adresse, sAuftyp FROM auftrag WHERE id = ?1"), {r.id});
         QCOMPARE(t->feldAlsText("adresse"), QStringLiteral("Hufeisen GmbH"));
         QCOMPARE(t->feldAlsText("sAuftyp"), QStringLiteral("Bestellung an Lieferant"));
@@ -218,17 +218,17 @@ private Q_SLOTS:
     {
         TAuftrag a = auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag))});
         a.beschlagEintragen = false;
-        erstelleAuftrag(a);
+        erstelleAuftrag(db(), a);
         QCOMPARE(zahl(db(), QStringLiteral("SELECT IFNULL(letzterbeschlag, 0) FROM pferd WHERE id = 77")), qint64(0));
     }
 
     void nummernAusDemHoechsten()
     {
-        QCOMPARE(erstelleAuftrag(auftrag()).auftragsNr, QStringLiteral("AUF10002"));
+        QCOMPARE(erstelleAuftrag(db(), auftrag()).auftragsNr, QStringLiteral("AUF10002"));
         TAuftrag angebot = auftrag();
         angebot.nrPraefix = QStringLiteral("ANG");
-        QCOMPARE(erstelleAuftrag(angebot).auftragsNr, QStringLiteral("ANG10003"));
-        QCOMPARE(erstelleAuftrag(auftrag()).auftragsNr, QStringLiteral("AUF10004"));
+        QCOMPARE(erstelleAuftrag(db(), angebot).auftragsNr, QStringLiteral("ANG10003"));
+        QCOMPARE(erstelleAuftrag(db(), auftrag()).auftragsNr, QStringLiteral("AUF10004"));
         // Rows deleted for good do not bring a number back that is still in use.
         db().fuehreSqlAus(QStringLiteral("DELETE FROM auftrag WHERE auftragsnr = 'AUF10002'"));
         QCOMPARE(holeNaechsteAuftragsNr(db(), QStringLiteral("AUF")), QStringLiteral("AUF10005"));
@@ -250,7 +250,7 @@ private Q_SLOTS:
         db().fuehreSqlAus(QStringLiteral("UPDATE pferd SET name = name WHERE id = 78"));  // the journal set up
         TAnweisungsKosten kosten(db().handle());
         TTransaktion operation(db());
-        const TAufResult r = erstelleAuftrag(auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag))}));
+        const TAufResult r = erstelleAuftrag(db(), auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag))}));
         const int vorDenPosten = int(kosten.anweisungen().size());
         fuegePostenHinzu(db(), r.id, 0, 1, 1, 2);
         const QStringList postenAnweisungen = kosten.anweisungen().mid(vorDenPosten);
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QStringList pferde;
         for (int i = 0; i < 120; ++i)
             pferde << QStringLiteral("77;%1;Bella").arg(datumText(kTag));
-        QCOMPARE(int(erstelleAuftrag(auftrag(pferde)).vbIds.size()), 120);
+        QCOMPARE(int(erstelleAuftrag(db(), auftrag(pferde)).vbIds.size()), 120);
     }
 
     void fehlerLaesstNichtsZurueck_data()
@@ -300,7 +300,7 @@ private Q_SLOTS:
         const int zeilen = journalZeilen(db().journalDatei()).size();
         TAuftrag a = auftrag({pferd});
         a.uhrzeit = uhrzeit;
-        QVERIFY_THROWS_EXCEPTION(EFehler, erstelleAuftrag(a));
+        QVERIFY_THROWS_EXCEPTION(EFehler, erstelleAuftrag(db(), a));
         QCOMPARE(anzahl(QStringLiteral("auftrag")), qint64(0));
         QCOMPARE(anzahl(QStringLiteral("vbauftragpferd")), qint64(0));
         QCOMPARE(anzahl(QStringLiteral("termine")), qint64(0));

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QToolButton>
 
@@ -265,9 +264,7 @@ private Q_SLOTS:
         TfrmAuftrag* f = fenster();
         f->zeigeAuftrag(id);
         QVERIFY(f->detail()->btnEditBemerkung->isEnabled());
-        QTimer::singleShot(0, [] {
-            auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
             QVERIFY(editor->windowTitle().contains(QStringLiteral("bearbeiten")));
             auto* feldAuftragaktionenui = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
             feldAuftragaktionenui->setHtml(QStringLiteral("<b>Eisen</b> neu<br>Zahlung bar"));

@@ -44,7 +44,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -73,9 +72,7 @@ private Q_SLOTS:
         QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuNewAuftrag")));
         QVERIFY(modulDesBefehls(QStringLiteral("mnuNewAuftrag")) == TModul::Abrechnung);
         bool gesehen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        beimModalenDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* d) {
             gesehen = true;
             QVERIFY(d->sUrsprung.isEmpty());
             // All customers, none chosen; every horse in the horse combo.
@@ -156,7 +153,7 @@ private Q_SLOTS:
     {
         TfrmAuftragNeu d;
         d.show();
-        const TFreieZeit frei = freieZeit(kTag);
+        const TFreieZeit frei = freieZeit(*DBase, kTag);
         QCOMPARE(d.cmbUhrzeit->currentText(), frei.uhrzeit);
         const QString liste = d.HTMListbox1->toPlainText();
         QVERIFY(liste.contains(QStringLiteral("Hier klicken für Termin um")));
@@ -370,9 +367,7 @@ private Q_SLOTS:
                                 .arg(kTag + 2)
                                 .arg(pferd));
         bool gesehen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        beimModalenDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* d) {
             gesehen = true;
             if (besitzer == 2) {
                 QCOMPARE(d->cmbKunde_o_Lief->currentIndex(), -1);
@@ -415,9 +410,7 @@ private Q_SLOTS:
         QVERIFY(fenster);
         QString ursprung;
         qint64 neu = 0;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        beimModalenDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* d) {
             ursprung = d->sUrsprung;
             QTest::keyClicks(d->cmbKunde_o_Lief, QStringLiteral("klei"));
             QVERIFY(d->partei() > 0);

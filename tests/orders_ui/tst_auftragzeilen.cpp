@@ -65,7 +65,7 @@ class TestAuftragZeilen : public QObject {
                                                .arg(m_kunde));
              !t->istEnde(); t->naechster())
             a.pferde << t->feldAlsText("id") + QStringLiteral(";15.06.2025;") + t->feldAlsText("name");
-        const TAufResult r = erstelleAuftrag(a);
+        const TAufResult r = erstelleAuftrag(*DBase, a);
         m_auftrag = r.id;
         m_links = r.vbIds;
         TfrmAuftrag* f = oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, m_auftrag}, m_auftrag);

@@ -3,11 +3,11 @@
 // is in the list and the detail afterwards.
 #include "AuftragUiHilfe.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "ufrmLieferung.h"
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 class TestLieferungAuftrag : public QObject {
     Q_OBJECT
@@ -60,10 +60,7 @@ private Q_SLOTS:
         f->show();
         zeigeBestellung(f, bestellung);
         bool gezeigt = false;
-        QTimer::singleShot(0, this, [&gezeigt] {
-            auto* dialog = qobject_cast<TfrmLieferung*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        beimModalenDialog<TfrmLieferung>([&gezeigt](TfrmLieferung* dialog) {
             gezeigt = true;
             dialog->findChild<QRadioButton*>(QStringLiteral("rbGeliefert"))->click();
             dialog->btnOkClick();

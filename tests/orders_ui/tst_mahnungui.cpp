@@ -6,6 +6,7 @@
 #include "AuftragUiHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "mahnungU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uDruckAnfrage.h"
@@ -17,7 +18,6 @@
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -176,9 +176,7 @@ private Q_SLOTS:
         QTreeWidgetItem* zeile = f->lstvMahnungen->topLevelItem(0);
         const qint64 id = zeile->text(TfrmMahnung::spId).toLongLong();
         f->lstvMahnungen->setCurrentItem(zeile);
-        QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<TfrmVerbuchen*>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        beimModalenDialog<TfrmVerbuchen>([](TfrmVerbuchen* d) {
             d->rbBezahlt->click();
             d->btnOK->click();
         });

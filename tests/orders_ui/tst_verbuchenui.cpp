@@ -4,6 +4,7 @@
 // booking from the orders window.
 #include "AuftragUiHilfe.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "auftragSummenU.h"
 #include "manuellerPostenU.h"
 #include "ufrmVerbuchen.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -312,9 +312,7 @@ private Q_SLOTS:
         TfrmAuftrag* f = oeffneAuftraege();
         f->show();
         QVERIFY(f->liste()->lstvAuftraege->waehleId(int(m_id)));
-        QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<TfrmVerbuchen*>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        beimModalenDialog<TfrmVerbuchen>([](TfrmVerbuchen* d) {
             d->rbVollBezahlt->click();
             d->btnOK->click();
         });

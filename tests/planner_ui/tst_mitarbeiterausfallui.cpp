@@ -6,6 +6,7 @@
 #include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uPlanerRegistrierung.h"
 #include "uRechte.h"
 #include "ufrmMitarbeiterAusfall.h"
@@ -17,7 +18,6 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -36,10 +36,7 @@ QColor farbe(QTableWidget* g, int zeile, int spalte)
 // Answers the absence question: the type (0: "Nein") and the text it showed.
 void beantworteFrage(int typ, QString& frage)
 {
-    QTimer::singleShot(0, [typ, &frage] {
-        auto* d = qobject_cast<TfrmMitarbeiterAusfallFrage*>(QApplication::activeModalWidget());
-        if (!d)
-            return;
+    beimModalenDialog<TfrmMitarbeiterAusfallFrage>([typ, &frage](TfrmMitarbeiterAusfallFrage* d) {
         const auto schliessen = qScopeGuard([d] {
             if (d->isVisible())
                 d->reject();

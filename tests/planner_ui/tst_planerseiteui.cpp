@@ -7,6 +7,7 @@
 #include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uDB.h"
 #include "uHtmlDelegate.h"
 #include "uPlanerAnsicht.h"
@@ -216,9 +217,7 @@ private Q_SLOTS:
     {
         auto f = oeffne();
         QStringList zeilen;
-        QTimer::singleShot(0, [&] {
-            auto* l = qobject_cast<TfrmLegende*>(QApplication::activeModalWidget());
-            QVERIFY(l);
+        beimModalenDialog<TfrmLegende>([&](TfrmLegende* l) {
             for (int i = 0; i < l->lstLegende->count(); ++i)
                 zeilen << l->lstLegende->item(i)->text();
             speichereBild(l, QStringLiteral("planer_legende.png"));

@@ -7,6 +7,7 @@
 #include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "pferdU.h"
 #include "uDB.h"
 #include "ufrmTerminNeu.h"
@@ -25,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QToolButton>
 #include "uHtmlDelegate.h"
 #include "uListenModell.h"
@@ -203,14 +203,12 @@ private Q_SLOTS:
         f->resize(1200, 760);
         f->show();
         bool gesehen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<TfrmTerminNeu*>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        beimModalenDialog<TfrmTerminNeu>([&](TfrmTerminNeu* d) {
             gesehen = true;
             const auto schliessen = qScopeGuard([d] {
-            if (d->isVisible())
-                d->reject();
-        });
+                if (d->isVisible())
+                    d->reject();
+            });
             d->btnEinmalig->click();
             d->editBetreff->setText(QStringLiteral("Neu aus dem Planer"));
             d->btnSpeichern->click();

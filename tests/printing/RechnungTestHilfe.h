@@ -131,7 +131,7 @@ inline TDemoRechnung legeDemoRechnungAn(TDBase& db, int kundeNr = 0, const QStri
     a.bezahltwie = 9;
     for (; !p->istEnde(); p->naechster())
         a.pferde << QStringLiteral("%1;%2;%3").arg(p->feldAlsInt64("id")).arg(tdArbeitsdatum.datumText, p->feldAlsText("name"));
-    const TAufResult e = erstelleAuftrag(a);
+    const TAufResult e = erstelleAuftrag(db, a);
     r.auftrag = e.id;
     r.vb = e.vbIds;
     fuegePostenHinzu(db, r.auftrag, r.vb[0], 1, 9001, 1);

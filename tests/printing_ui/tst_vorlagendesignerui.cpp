@@ -13,6 +13,7 @@
 #include "TestDialoge.h"
 #include "TestMain.h"
 #include "TestMaus.h"
+#include "TestWidgets.h"
 #include "uDesignerSzene.h"
 #include "uDruckFormulare.h"
 #include "uDruckFunctions.h"
@@ -36,7 +37,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -106,9 +106,7 @@ class TestVorlagenDesignerUi : public QObject {
     void oeffneDesignerAus(TfrmDrucken& druck)
     {
         m_designerGeoeffnet = false;
-        QTimer::singleShot(0, this, [this] {
-            auto* d = qobject_cast<TfrmVorlagenDesigner*>(QApplication::activeModalWidget());
-            if (!d) return;
+        beimModalenDialog<TfrmVorlagenDesigner>([this](TfrmVorlagenDesigner* d) {
             m_designerGeoeffnet = true;
             m_imDesigner(*d);
             d->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();

@@ -1,6 +1,7 @@
 #include "../printing/ReportTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uDruckFunctions.h"
 #include "uReportArchiv.h"
 #include "uReportDrucker.h"
@@ -13,7 +14,6 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -28,15 +28,6 @@ TReportDokument fuenfzigPferde()
         fuegeMemoZeileHinzu(r, QStringLiteral("qrMemo1"), QStringLiteral("nächster Termin in 6 Wochen"));
     });
     return r.erzeuge(f);
-}
-
-
-// Closes the modal dialog that opens next.
-void schliesseNaechstenDialog()
-{
-    QTimer::singleShot(0, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-    });
 }
 
 }  // namespace
@@ -112,7 +103,7 @@ private Q_SLOTS:
     {
         TReport r(testVorlage());
         TListenFueller f(3, [](TReport&, int) {});
-        schliesseNaechstenDialog();
+        beimModalenDialog<QWidget>([](QWidget* w) { w->close(); });
         zeigeVorschau(r, f, nullptr);
         QCOMPARE(f.nachVorschauAufrufe, 1);
         QCOMPARE(f.nachDruckAufrufe, 0);
@@ -124,7 +115,7 @@ private Q_SLOTS:
         const TReportDokument d = fuenfzigPferde();
         const QString pfad = archiviereBeleg(d, {QStringLiteral("4711_R"), 1, 2}, ordner.path(), TAusgabeArt::Pdf);
         QVERIFY(!pfad.isEmpty());
-        schliesseNaechstenDialog();
+        beimModalenDialog<QWidget>([](QWidget* w) { w->close(); });
         QVERIFY(zeigeArchiviertenBeleg(pfad, nullptr));
         TTestDialoge& dialoge = installiereTestDialoge();
         QVERIFY(!zeigeArchiviertenBeleg(ordner.filePath(QStringLiteral("fehlt.qrs")), nullptr));

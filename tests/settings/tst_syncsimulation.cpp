@@ -119,7 +119,7 @@ class TestSyncSimulation : public QObject {
         auftrag.auftragstyp = 10;
         auftrag.waehrung = 1;
         auftrag.pferde = {QStringLiteral("%1;%2;%3").arg(pferdId).arg(datumZuText(auftrag.termin), pferd.name)};
-        const TAufResult au = erstelleAuftrag(auftrag);
+        const TAufResult au = erstelleAuftrag(*DBase, auftrag);
         QVERIFY(au.id > 0);
         merke(r, QStringLiteral("SELECT count(*) FROM auftrag WHERE id = ?1 AND auftragsnr = ?2"), {au.id, au.auftragsNr});
         fuegeManuellenPostenHinzu(*DBase, au.id, au.vbIds.at(0), {QStringLiteral("Beschlag vorne"), 1, 80, 19, 45});
@@ -149,7 +149,7 @@ class TestSyncSimulation : public QObject {
         kasse.eintrag.betrag = 2500;
         kasse.eintrag.mwst = 19;
         kasse.automatischeNummer = true;
-        const TKassenSpeicherErgebnis beleg = speichereKassenEintrag(kasse);
+        const TKassenSpeicherErgebnis beleg = speichereKassenEintrag(*DBase, kasse);
         QVERIFY2(beleg.ok, qPrintable(beleg.meldung));
         merke(r, QStringLiteral("SELECT count(*) FROM kasse WHERE id = ?1 AND buchungsnr = ?2"), {beleg.id, beleg.nummer});
     }

@@ -2,6 +2,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "aktuellU.h"
 #include "mahnungU.h"
 #include "uArbeitsfenster.h"
@@ -24,7 +25,6 @@
 #include <QPointer>
 #include <QApplication>
 #include <QCheckBox>
-#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -239,11 +239,9 @@ private Q_SLOTS:
         auto* auftrag = f->findChild<QPushButton*>(QStringLiteral("btnAuftrag"));
         QVERIFY(auftrag->isEnabled());
         QString ursprung = QStringLiteral("-");
-        QTimer::singleShot(0, this, [&] {
-            if (auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget())) {
-                ursprung = d->sUrsprung;
-                d->reject();
-            }
+        beimModalenDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* d) {
+            ursprung = d->sUrsprung;
+            d->reject();
         });
         auftrag->click();
         QCOMPARE(ursprung, QString());
@@ -251,11 +249,9 @@ private Q_SLOTS:
         auto* kasse = f->findChild<QPushButton*>(QStringLiteral("btnKasse"));
         QVERIFY(kasse->isEnabled());
         bool neueEinnahme = false;
-        QTimer::singleShot(0, this, [&] {
-            if (auto* d = qobject_cast<TfrmKasseNeu*>(QApplication::activeModalWidget())) {
-                neueEinnahme = !d->bAendern && d->rbEingang->isChecked();
-                d->reject();
-            }
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            neueEinnahme = !d->bAendern && d->rbEingang->isChecked();
+            d->reject();
         });
         kasse->click();
         QVERIFY(neueEinnahme);

@@ -6,13 +6,13 @@
 #include "../printing/RechnungTestHilfe.h"
 #include "../printing/ReportTestHilfe.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uProzess.h"
 #include "ufrmDrucken.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QTimer>
 #include <QToolButton>
 
 class TestAuftragsDruckUi : public QObject {
@@ -23,9 +23,7 @@ class TestAuftragsDruckUi : public QObject {
     // Clicks an output button of the dialog the window opens, then closes it.
     static void klickeImDialog(const char* knopf)
     {
-        QTimer::singleShot(0, [knopf] {
-            auto* d = qobject_cast<TfrmDrucken*>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        beimModalenDialog<TfrmDrucken>([knopf](TfrmDrucken* d) {
             d->findChild<QToolButton*>(QLatin1String(knopf))->click();
             d->reject();
         });

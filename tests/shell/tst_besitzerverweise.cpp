@@ -167,9 +167,7 @@ private Q_SLOTS:
         // "Neuer Vorgang": the new-order dialog for the customer.
         QString ursprung;
         int partei = 0;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        beimModalenDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* d) {
             ursprung = d->sUrsprung;
             partei = d->partei();
             d->reject();

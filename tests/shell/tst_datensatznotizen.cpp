@@ -3,6 +3,7 @@
 // page's grid.
 #include "../controls/ControlsTestHilfe.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uDB.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -14,11 +15,9 @@
 #include "ufrmStall.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -26,9 +25,7 @@ namespace {
 // the new one and presses OK.
 void antworteEditor(const QString& erwartet, const QString& neu, QString* titel)
 {
-    QTimer::singleShot(0, [erwartet, neu, titel] {
-        auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-        QVERIFY(editor);
+    beimModalenDialog<TfrmMiniEdit>([erwartet, neu, titel](TfrmMiniEdit* editor) {
         *titel = editor->windowTitle();
         auto* text = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
         QCOMPARE(text->toPlainText(), erwartet);
@@ -124,7 +121,7 @@ private Q_SLOTS:
         antworteEditor(QString(), QStringLiteral("Hufe vorne\nweich"), &titel);
         neu->click();
         QVERIFY(titel.startsWith(QStringLiteral("Notiz für")));
-        QList<TNotiz> notizen = notizenVon(tabelle, id, QStringLiteral("/"));
+        QList<TNotiz> notizen = notizenVon(*DBase, tabelle, id, QStringLiteral("/"));
         QCOMPARE(notizen.size(), 1);
         QCOMPARE(gitterText(gitter), QStringLiteral("Hufe vorne/weich"));
 
@@ -146,11 +143,11 @@ private Q_SLOTS:
         dialoge.antworten.enqueue(TAntwort::Nein);
         gitter->setCurrentCell(0, 3);
         loeschen->click();
-        QCOMPARE(notizenVon(tabelle, id, QStringLiteral("/")).size(), 1);
+        QCOMPARE(notizenVon(*DBase, tabelle, id, QStringLiteral("/")).size(), 1);
         dialoge.antworten.enqueue(TAntwort::Ja);
         loeschen->click();
         QCOMPARE(dialoge.fragen.size(), 2);
-        QVERIFY(notizenVon(tabelle, id, QStringLiteral("/")).isEmpty());
+        QVERIFY(notizenVon(*DBase, tabelle, id, QStringLiteral("/")).isEmpty());
         QCOMPARE(gitterText(gitter), QString());
     }
 

@@ -24,6 +24,8 @@
 #include "uUhr.h"
 #include "ufrmAktuell.h"
 #include "ufrmAuftrag.h"
+#include "ufrmEinstellungen3.h"
+#include "ufrmEinstellungen4.h"
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmNotizen.h"
@@ -45,7 +47,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -310,9 +311,7 @@ private Q_SLOTS:
         TMainForm fenster;
         int gezeigt = 0;
         const auto schliesse = [&gezeigt] {
-            QTimer::singleShot(0, [&gezeigt] {
-                auto* dialog = qobject_cast<TfrmMandanten*>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
+            beimModalenDialog<TfrmMandanten>([&gezeigt](TfrmMandanten* dialog) {
                 ++gezeigt;
                 dialog->findChild<QPushButton*>(QStringLiteral("btnAbbruch"))->click();
             });
@@ -322,6 +321,26 @@ private Q_SLOTS:
         schliesse();
         fenster.findChild<QAction*>(QStringLiteral("mnuMandantenQ"))->trigger();
         QCOMPARE(gezeigt, 2);
+    }
+
+    // "Einstellungen [3]" and "[4]" of the menu "Optionen" open the shoeing
+    // periods and the categories.
+    void einstellungenDreiUndVierUeberMenue()
+    {
+        TMainForm fenster;
+        QStringList gezeigt;
+        beimModalenDialog<TfrmEinstellungen3>([&gezeigt](TfrmEinstellungen3* d) {
+            gezeigt << d->windowTitle();
+            d->reject();
+        });
+        aktion(fenster, QStringLiteral("mnuEinstellungen3"))->trigger();
+        beimModalenDialog<TfrmEinstellungen4>([&gezeigt](TfrmEinstellungen4* d) {
+            gezeigt << d->windowTitle();
+            d->reject();
+        });
+        aktion(fenster, QStringLiteral("mnuEinstellungen4"))->trigger();
+        QCOMPARE(gezeigt, (QStringList{QStringLiteral("Einstellungen [3] - Beschlagszeiträume"),
+                                       QStringLiteral("Einstellungen [4] - Kategorien")}));
     }
 
     // The start-up question for the company data comes while the shipped
@@ -398,9 +417,7 @@ private Q_SLOTS:
         QCOMPARE(liste->List[0].text, QStringLiteral("[ Kd ] - Müllerschön, Ida;0421 77"));
         QVERIFY(liste->width() > 100);
 
-        QTimer::singleShot(0, [] {
-            auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
             editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("ruft zurück"));
             editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         });
@@ -408,7 +425,7 @@ private Q_SLOTS:
         const QPoint mitte = liste->zeilenRechteck(0).center();
         QTest::mousePress(liste, Qt::LeftButton, {}, mitte);
         QTest::mouseRelease(liste, Qt::LeftButton, {}, mitte);
-        QCOMPARE(notizenVon(QStringLiteral("besitzer"), 90001, QStringLiteral("/")).size(), 1);
+        QCOMPARE(notizenVon(*DBase, QStringLiteral("besitzer"), 90001, QStringLiteral("/")).size(), 1);
 
         QTest::keyClick(mnu, Qt::Key_Escape);
         QVERIFY(liste->isHidden());

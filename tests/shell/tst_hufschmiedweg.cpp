@@ -47,27 +47,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
-
-// Runs `tun` on the modal dialog of that name once it is up (it runs its
-// own event loop); the dialogs it opens are met the same way.
-void beimDialog(const char* name, std::function<void(QWidget* dialog)> tun)
-{
-    auto* warte = new QTimer;
-    warte->setInterval(5);
-    QObject::connect(warte, &QTimer::timeout, [warte, name, tun] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != QLatin1String(name))
-            return;
-        warte->stop();
-        warte->deleteLater();
-        tun(dialog);
-    });
-    warte->start();
-}
 
 // Leaves the field with Tab, as the user does after typing.
 void verlasseHufschmiedweg(QWidget* feld)
@@ -244,7 +226,7 @@ private Q_SLOTS:
         // ---- The new order for the customer and her horse ---------------------------------------
         qint64 auftrag = 0;
         const qint64 termineVorher = wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM termine"));
-        beimDialog("frmAuftragNeu", [&](QWidget* w) {
+        beimModalenDialog<QWidget>("frmAuftragNeu", [&](QWidget* w) {
             auto* d = static_cast<TfrmAuftragNeu*>(w);
             [&] {
                 QCOMPARE(d->partei(), kunde);
@@ -311,7 +293,7 @@ private Q_SLOTS:
             geoeffnet << url;
             return true;
         });
-        beimDialog("frmDrucken", [](QWidget* d) {
+        beimModalenDialog<QWidget>("frmDrucken", [](QWidget* d) {
             d->findChild<QToolButton*>(QStringLiteral("shpPDF"))->click();
             static_cast<QDialog*>(d)->reject();
         });
@@ -328,7 +310,7 @@ private Q_SLOTS:
 
         // ---- The payment a week later, with the cash discount ----------------------------------------
         QString skonto;
-        beimDialog("frmVerbuchen", [&](QWidget* w) {
+        beimModalenDialog<QWidget>("frmVerbuchen", [&](QWidget* w) {
             auto* d = static_cast<TfrmVerbuchen*>(w);
             [&] {
                 QCOMPARE(d->lblKopf->text(), QStringLiteral("Rechnung %1 buchen").arg(naechsteNr));

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "TestMaus.h"
 #include "TestWebDav.h"
+#include "TestWidgets.h"
 #include "aboutU.h"
 #include "erstSchritteU.h"
 #include "loginU.h"
@@ -23,7 +24,6 @@
 #include "ufrmInternet.h"
 #include "ufrmKarte.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -31,10 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 
-#include <functional>
-#include <memory>
 
 class TestInfoFensterUi : public QObject {
     Q_OBJECT
@@ -49,21 +46,6 @@ class TestInfoFensterUi : public QObject {
         ini.schreibeText(QStringLiteral("Server"), QStringLiteral("DownloadBasis"), basis);
         ini.schreibeText(QStringLiteral("Server"), QStringLiteral("CADatei"), m_server.caDatei());
         ini.speichere();
-    }
-
-    // Closes each modal window as soon as it is up, after showing it to `sieh`.
-    static std::unique_ptr<QTimer> schliesseModale(std::function<void(QWidget*)> sieh)
-    {
-        auto waechter = std::make_unique<QTimer>();
-        waechter->setInterval(20);
-        QObject::connect(waechter.get(), &QTimer::timeout, qApp, [sieh] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
-                sieh(w);
-                w->close();
-            }
-        });
-        waechter->start();
-        return waechter;
     }
 
 private Q_SLOTS:
@@ -134,7 +116,7 @@ private Q_SLOTS:
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QStringList geoeffnet;
-        auto waechter = schliesseModale([&](QWidget* w) { geoeffnet << w->objectName(); });
+        auto waechter = schliesseJedenModalenDialog([&](QWidget* w) { geoeffnet << w->objectName(); });
         TVL_Menu* mnu = fenster.seitenMenue();
         const QPoint inetUpd(mnu->width() / 8, skaliere(25));
         bewegeMaus(mnu, inetUpd);
@@ -152,7 +134,7 @@ private Q_SLOTS:
         richteDownloadEin(m_server.adresse() + QStringLiteral("/neu/"));
         AutoCheckUpdateInternet = true;
         QStringList geoeffnet;
-        auto waechter = schliesseModale([&](QWidget* w) { geoeffnet << w->objectName(); });
+        auto waechter = schliesseJedenModalenDialog([&](QWidget* w) { geoeffnet << w->objectName(); });
         TMainForm fenster;
         fenster.show();
         QTRY_VERIFY(fenster.ersteAnzeigeErledigt());
@@ -173,7 +155,7 @@ private Q_SLOTS:
         leiste.sUpdateHinweis = QStringLiteral("Aktualisierung im Internet: 8.9.0.1");
         QRect dialogRahmen;
         QString name;
-        auto waechter = schliesseModale([&](QWidget* w) {
+        auto waechter = schliesseJedenModalenDialog([&](QWidget* w) {
             name = w->objectName();
             dialogRahmen = w->frameGeometry();
         });
@@ -223,7 +205,7 @@ private Q_SLOTS:
     {
         QString titel;
         QSize groesse, kleinste, groesste, bild;
-        auto waechter = schliesseModale([&](QWidget* w) {
+        auto waechter = schliesseJedenModalenDialog([&](QWidget* w) {
             auto* karte = qobject_cast<TfrmKarte*>(w);
             QVERIFY(karte);
             titel = karte->windowTitle();

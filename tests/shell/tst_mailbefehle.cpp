@@ -98,8 +98,8 @@ private Q_SLOTS:
     void kopieUndAnhaenge()
     {
         fakeMailprogramm(0);
-        fuegeNotizEin(QStringLiteral("besitzer"), 1, QStringLiteral("vor dem Senden"));
-        const auto notizen = notizenVon(QStringLiteral("besitzer"), 1, QStringLiteral("/")).size();
+        fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 1, QStringLiteral("vor dem Senden"));
+        const auto notizen = notizenVon(*DBase, QStringLiteral("besitzer"), 1, QStringLiteral("/")).size();
         oeffneArbeitsfenster(kFensterNotizen);
         QVERIFY(frmNotizen);
         TDBase* vorher = DBase.get();
@@ -122,8 +122,8 @@ private Q_SLOTS:
                      DBase->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM notizen"))->feldAlsInt("n"));
         }
         QCOMPARE(DBase.get(), vorher);
-        fuegeNotizEin(QStringLiteral("besitzer"), 1, QStringLiteral("nach dem Senden"));
-        QCOMPARE(notizenVon(QStringLiteral("besitzer"), 1, QStringLiteral("/")).size(), notizen + 1);
+        fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 1, QStringLiteral("nach dem Senden"));
+        QCOMPARE(notizenVon(*DBase, QStringLiteral("besitzer"), 1, QStringLiteral("/")).size(), notizen + 1);
         QVERIFY(frmNotizen->findChild<QTreeWidget*>(QStringLiteral("lvNotizen"))->topLevelItemCount() > 0);
     }
 

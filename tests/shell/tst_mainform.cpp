@@ -4,6 +4,7 @@
 #include "TestFenster.h"
 #include "TestMain.h"
 #include "TestMaus.h"
+#include "TestWidgets.h"
 #include "VL_List.h"
 #include "VL_Menu.h"
 #include "mahnungU.h"
@@ -37,7 +38,6 @@
 #include "ufrmDebug.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDialog>
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -52,7 +52,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTimer>
 
 namespace {
 
@@ -452,11 +451,9 @@ private Q_SLOTS:
             return std::make_unique<QPrinter>();
         });
         QString titel;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* d = QApplication::activeModalWidget()) {
-                titel = d->windowTitle();
-                qobject_cast<QDialog*>(d)->reject();
-            }
+        beimModalenDialog<QDialog>([&](QDialog* d) {
+            titel = d->windowTitle();
+            d->reject();
         });
         aktionMainform(fenster, "mnuPrinterPrefs")->trigger();
         QCOMPARE(titel, QStringLiteral("Druckereinstellungen"));
@@ -932,9 +929,7 @@ private Q_SLOTS:
         zeige(fenster);
         TStatusLeiste* status = fenster.statusLeiste();
         const auto waehle = [](QDate datum) {
-            QTimer::singleShot(0, [datum] {
-                QWidget* dialog = QApplication::activeModalWidget();
-                QVERIFY(dialog);
+            beimModalenDialog<QWidget>([datum](QWidget* dialog) {
                 dialog->findChild<QCalendarWidget*>(QStringLiteral("Calendar1"))->setSelectedDate(datum);
                 QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
             });

@@ -2,6 +2,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "besitzerU.h"
 #include "uArbeitsfenster.h"
 #include "uDB.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -65,11 +65,11 @@ private Q_SLOTS:
         DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES "
                                               "(7, 'Müller', 'Anna', 0), (8, 'Schulz', 'Eva', 0);"));
         setzeTestUhr(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
-        fuegeNotizEin(QStringLiteral("besitzer"), 7, QStringLiteral("{\\rtf1 Frau M\\'fcller zahlt bar\\par}"));
+        fuegeNotizEin(*DBase, QStringLiteral("besitzer"), 7, QStringLiteral("{\\rtf1 Frau M\\'fcller zahlt bar\\par}"));
         setzeTestUhr(QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
-        fuegeNotizEin(QStringLiteral("lieferanten"), 3, QStringLiteral("Lieferung dienstags\nab 8 Uhr"));
+        fuegeNotizEin(*DBase, QStringLiteral("lieferanten"), 3, QStringLiteral("Lieferung dienstags\nab 8 Uhr"));
         setzeTestUhr(QDateTime(QDate(2024, 3, 3), QTime(9, 0)));
-        fuegeNotizEin(QStringLiteral("pferd"), 5, QStringLiteral("{\\rtf1 {\\b Hufrehe} beachten \\u937?}"));
+        fuegeNotizEin(*DBase, QStringLiteral("pferd"), 5, QStringLiteral("{\\rtf1 {\\b Hufrehe} beachten \\u937?}"));
     }
     void cleanup()
     {
@@ -98,9 +98,9 @@ private Q_SLOTS:
         QFETCH(int, rechte);
         QFETCH(QStringList, arten);
         setzeTestUhr(QDateTime(QDate(2024, 2, 2), QTime(9, 0)));
-        fuegeNotizEin(QStringLiteral("stall"), 4, QStringLiteral("Tor klemmt"));
+        fuegeNotizEin(*DBase, QStringLiteral("stall"), 4, QStringLiteral("Tor klemmt"));
         setzeTestUhr(QDateTime(QDate(2024, 2, 1), QTime(9, 0)));
-        fuegeNotizEin(QStringLiteral("mitarbeiter"), 2, QStringLiteral("Urlaub im Mai"));
+        fuegeNotizEin(*DBase, QStringLiteral("mitarbeiter"), 2, QStringLiteral("Urlaub im Mai"));
         nRechte = quint16(rechte);
         oeffne();
         QStringList gezeigt;
@@ -135,9 +135,7 @@ private Q_SLOTS:
         oeffne();
         waehle(1);
         QString titel;
-        QTimer::singleShot(0, [&titel] {
-            auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        beimModalenDialog<TfrmMiniEdit>([&titel](TfrmMiniEdit* editor) {
             titel = editor->windowTitle();
             auto* feld = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
             QCOMPARE(feld->toPlainText(), QStringLiteral("Lieferung dienstags\nab 8 Uhr"));
@@ -186,7 +184,7 @@ private Q_SLOTS:
     {
         DBase = oeffneDemoKopie(m_ordner.path());
         setzeTestUhr(QDateTime(QDate(2025, 7, 5), QTime(9, 0)));
-        fuegeNotizEin(QStringLiteral("pferd"), 1, QStringLiteral("{\\rtf1 {\\b Hufrehe}: vorne links kühlen\\par Eisen erst nach Freigabe}"));
+        fuegeNotizEin(*DBase, QStringLiteral("pferd"), 1, QStringLiteral("{\\rtf1 {\\b Hufrehe}: vorne links kühlen\\par Eisen erst nach Freigabe}"));
         oeffne()->resize(720, 420);
         QCoreApplication::processEvents();
         QVERIFY(liste()->topLevelItemCount() > 10);

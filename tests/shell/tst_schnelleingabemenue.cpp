@@ -3,15 +3,14 @@
 // quick-entry key, which opens the one the settings name.
 #include "../shell/HauptfensterTestHilfe.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "mainU.h"
 #include "uDB.h"
 #include "ufrmQuick.h"
 #include "ufrmQuick2.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace {
 
@@ -19,11 +18,9 @@ namespace {
 QString geoeffneterDialog(const std::function<void()>& ausloesen)
 {
     QString klasse;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            klasse = QString::fromLatin1(dialog->metaObject()->className());
-            dialog->close();
-        }
+    beimModalenDialog<QWidget>([&](QWidget* dialog) {
+        klasse = QString::fromLatin1(dialog->metaObject()->className());
+        dialog->close();
     });
     ausloesen();
     return klasse;

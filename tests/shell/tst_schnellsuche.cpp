@@ -1,6 +1,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uNotizen.h"
 #include "uRechte.h"
 #include "uSchnellsuche.h"
@@ -9,7 +10,6 @@
 #include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -123,9 +123,7 @@ private Q_SLOTS:
         QFETCH(QString, tabelle);
         QFETCH(QString, titel);
         QString gezeigt;
-        QTimer::singleShot(0, [&gezeigt] {
-            auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        beimModalenDialog<TfrmMiniEdit>([&gezeigt](TfrmMiniEdit* editor) {
             gezeigt = editor->windowTitle();
             editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("Rechnung per Post"));
             editor->findChild<QAbstractButton*>(QStringLiteral("btnOK"))->click();
@@ -133,7 +131,7 @@ private Q_SLOTS:
         const int notiz = oeffneNotizZumTreffer(eintrag, id);
         QCOMPARE(gezeigt, titel);
         QVERIFY(notiz > 0);
-        QCOMPARE(notizText(ladeNotiz(tabelle, id, notiz)->bemerkung, QStringLiteral("/")), QStringLiteral("Rechnung per Post"));
+        QCOMPARE(notizText(ladeNotiz(*DBase, tabelle, id, notiz)->bemerkung, QStringLiteral("/")), QStringLiteral("Rechnung per Post"));
         QCOMPARE(oeffneNotizZumTreffer(QStringLiteral("Gefunden:"), id), 0);
     }
 };

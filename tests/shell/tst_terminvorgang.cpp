@@ -4,6 +4,7 @@
 #include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "pferdU.h"
 #include "ufrmAuftragNeu.h"
 #include "ufrmTerminNeu.h"
@@ -22,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QToolButton>
 #include "uHtmlDelegate.h"
 #include "uListenModell.h"
@@ -41,9 +41,7 @@ private Q_SLOTS:
         TfrmTerminNeu d(1, id, nullptr, {}, {}, nArtBeschlag);
         d.show();
         bool gesehen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* a = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
-            QVERIFY(a);
+        beimModalenDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* a) {
             gesehen = true;
             // Closed however the checks end, so the test never hangs.
             const auto schliessen = qScopeGuard([a] {

@@ -157,7 +157,7 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
                 const int art = findeTierart(*DBase, t.art);
                 if (!t.art.isEmpty() && art >= 0)
                     setzePferdTierart(*DBase, pferdId, art);
-                if (!e.notiz.trimmed().isEmpty()) fuegeNotizEin(QLatin1String(sNotizPferd), pferdId, e.notiz);
+                if (!e.notiz.trimmed().isEmpty()) fuegeNotizEin(*DBase, QLatin1String(sNotizPferd), pferdId, e.notiz);
             }
             speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, pferdId, besitzerId, {});
             pferdName = holePferdName(*DBase, pferdId);
@@ -170,7 +170,7 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
             a.waehrung = Hauptwaehrung != 0 ? 1 : 0;
             if (pferdId > 0)
                 a.pferde << QStringLiteral("%1;%2;%3").arg(QString::number(pferdId), datumZuText(e.termin), pferdName);
-            const TAufResult auftrag = erstelleAuftrag(a);
+            const TAufResult auftrag = erstelleAuftrag(*DBase, a);
             ergebnis.auftragId = auftrag.id;
             // An order's amounts come from its lines: without a treatment a
             // typed sum becomes a flat-rate line, so the order keeps it.

@@ -178,7 +178,7 @@ QWidget* TfrmBesitzer::baueListenTeil()
     m_lstvBesitzer->setzeSpalten(spalten);
     // The main window looks the direct-debit kind up once; a window opened
     // without it asks itself.
-    const QString lastschrift = sLastschriftId.isEmpty() ? holeLastschriftId() : sLastschriftId;
+    const QString lastschrift = sLastschriftId.isEmpty() ? holeLastschriftId(*DBase) : sLastschriftId;
     m_lstvBesitzer->modell()->setzeZellRegel(
         [lastschrift](const TDBTable& z, int zeile, int spalte, int rolle) -> QVariant {
             const bool band = zeile % 4 < 2;

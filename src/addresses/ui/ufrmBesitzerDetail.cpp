@@ -579,7 +579,7 @@ bool TfrmBesitzer::speichereBesitzer()
     if (const auto jetzt = ladeBesitzerDetail(*DBase, gespeichert.id)) zeigeGespeichert(*jetzt);
     bGeaendert = 0;
     setzeSpeichernFarbe(false);
-    zeigeAdressenAnzahl();
+    zeigeAdressenAnzahl(*DBase);
     aktualisiereVerweisKnoepfe();
     return true;
 }
@@ -619,7 +619,7 @@ void TfrmBesitzer::btnKillClick()
         nAktBesitzer = 0;
     }
     zeigeAnzahl(m_lstvBesitzer->anzahl());
-    zeigeAdressenAnzahl();
+    zeigeAdressenAnzahl(*DBase);
 }
 
 // ---- Field helpers --------------------------------------------------------------------

@@ -132,7 +132,7 @@ void TfrmBesitzerNeu::btnOKClick()
         return;
     }
     nNeueID = gespeichert.id;
-    zeigeAdressenAnzahl();
+    zeigeAdressenAnzahl(*DBase);
     accept();
 }
 

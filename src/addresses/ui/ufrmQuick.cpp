@@ -431,7 +431,7 @@ int TfrmQuick::speichere()
         zeigeInfo(g.fehler);
         return 0;
     }
-    zeigeAdressenAnzahl();
+    zeigeAdressenAnzahl(*DBase);
     aktualisiereOffeneListen(g.besitzerId, g.stallId, g.pferdIds.isEmpty() ? 0 : g.pferdIds.last());
     return g.besitzerId;
 }

@@ -514,7 +514,7 @@ int TfrmQuick2::speichere()
         return -1;
     }
     if (!g.fotoFehler.isEmpty()) zeigeFehler(g.fotoFehler);
-    zeigeAdressenAnzahl();
+    zeigeAdressenAnzahl(*DBase);
     aktualisiereOffeneListen(g.besitzerId, 0, g.pferdId);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ufrmExportOutlook.h"
 
 #include "outlookExportU.h"
+#include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFeldHelfer.h"
@@ -118,10 +119,11 @@ int TfrmExportOutlook::zaehle()
 {
     int anzahl = 0;
     if (pcSeiten->currentIndex() == kKalender)
-        anzahl = zaehleNeueTermine(rbMonat->isChecked() ? std::optional(TExportMonat{m_jahr, updownMonat->value()})
-                                                        : std::nullopt);
+        anzahl = zaehleNeueTermine(*DBase, rbMonat->isChecked()
+                                               ? std::optional(TExportMonat{m_jahr, updownMonat->value()})
+                                               : std::nullopt);
     else if (pcSeiten->currentIndex() == kAdressen)
-        anzahl = zaehleNeueKontakte();
+        anzahl = zaehleNeueKontakte(*DBase);
     lblAnzahlSaetze->setText(_("%1 Datensätze").arg(anzahl));
     btnExport->setEnabled(anzahl > 0);
     return anzahl;
@@ -139,10 +141,10 @@ void TfrmExportOutlook::exportiere()
     pcSeiten->setEnabled(false);
     btnExport->setEnabled(false);
     const TOutlookExportErgebnis e =
-        kalender ? exportiereTermine(pfad, rbMonat->isChecked()
-                                               ? std::optional(TExportMonat{m_jahr, updownMonat->value()})
-                                               : std::nullopt)
-                 : exportiereKontakte(pfad);
+        kalender ? exportiereTermine(*DBase, pfad, rbMonat->isChecked()
+                                                       ? std::optional(TExportMonat{m_jahr, updownMonat->value()})
+                                                       : std::nullopt)
+                 : exportiereKontakte(*DBase, pfad);
     pcSeiten->setEnabled(true);
     if (!e.fehler.isEmpty()) {
         zeigeFehler(e.fehler);

@@ -288,7 +288,7 @@ void TfrmImportOutlook::importiere()
         zeigeFehler(ergebnis.fehler);
         return;
     }
-    zeigeAdressenAnzahl();
+    zeigeAdressenAnzahl(*DBase);
     zeigeInfo(kontaktImportMeldung(ergebnis));
 }
 

@@ -488,7 +488,7 @@ void TfrmImportText::importiere()
         return;
     }
     e.ohneNamen += ohneNamen;
-    zeigeAdressenAnzahl();
+    zeigeAdressenAnzahl(*DBase);
     zeigeInfo(textImportMeldung(e, tabelle));
     m_fertig = true;
     btnWeiter->setText(_("Beenden"));

@@ -787,7 +787,7 @@ bool TfrmKasseNeu::speichereEintrag()
     s.herkunft = sHerkunft;
     TKassenSpeicherErgebnis r;
     try {
-        r = speichereKassenEintrag(s);
+        r = speichereKassenEintrag(*DBase, s);
     } catch (const EFehler& f) {
         zeigeFehler(f.meldung());
         return false;

@@ -356,7 +356,7 @@ bool TfrmKasseNeu2::speichere()
     const bool ohneFehler = fuehreAusMitFehlerMeldung([&] {
         u.anteil = inCent(textZuBetrag(editBetrag_K->text()));
         u.mwst = mwStAusCombo(cmbMwSt);
-        ergebnis = uebernimmInKasse(u);
+        ergebnis = uebernimmInKasse(*DBase, u);
     });
     if (!ohneFehler)
         return false;

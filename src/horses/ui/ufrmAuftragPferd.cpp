@@ -115,7 +115,7 @@ TfrmAuftragPferd::TfrmAuftragPferd(TModus modus, qint64 satzId, qint64 kunde, co
 
     if (modus != TModus::KassenbuchNeu) {
         fuelleZiel();
-        m_kunde = kundeDesSatzes(satz(), m_satzId);
+        m_kunde = kundeDesSatzes(*DBase, satz(), m_satzId);
     }
     fuelleQuelle();
     for (int pferd : neuePferde)
@@ -132,7 +132,7 @@ TPferdSatz TfrmAuftragPferd::satz() const
 void TfrmAuftragPferd::fuelleZiel()
 {
     lstvZiel->clear();
-    for (const TPferdZeile& z : holePferdZeilen(satz(), m_satzId))
+    for (const TPferdZeile& z : holePferdZeilen(*DBase, satz(), m_satzId))
         new QTreeWidgetItem(lstvZiel, {z.termin != 0 ? z.name + QStringLiteral(" - ") + tagText(z.termin) : z.name,
                                        QString::number(z.pferd), QString::number(z.nid)});
 }
@@ -202,7 +202,7 @@ void TfrmAuftragPferd::btnDelPostenClick()
         == TAntwort::Nein)
         return;
     if (!istNeu(zeile)
-        && !fuehreAusMitFehlerMeldung([&] { loeschePferdZeile(satz(), m_satzId, zeile->text(2).toLongLong()); }))
+        && !fuehreAusMitFehlerMeldung([&] { loeschePferdZeile(*DBase, satz(), m_satzId, zeile->text(2).toLongLong()); }))
         return;
     delete zeile;
 }
@@ -214,7 +214,7 @@ void TfrmAuftragPferd::btnTerminClick()
         return;
     const qint64 nid = zeile->text(2).toLongLong();
     const QString tabelle = pferdZeilenTabelle(satz());
-    const double termin = terminDerPferdZeile(satz(), nid);
+    const double termin = terminDerPferdZeile(*DBase, satz(), nid);
     // The general input dialog stores the date in the line and moves the horse's shoeing with it.
     if (zeigeDialog(QStringLiteral("AllgEingabe.") + tabelle, this, nid, termin > 0 ? tagText(termin) : QString()) != 0)
         fuelleZiel();
@@ -238,7 +238,8 @@ void TfrmAuftragPferd::btnPferdNeuClick()
 void TfrmAuftragPferd::btnOkClick()
 {
     if (m_modus != TModus::KassenbuchNeu
-        && !fuehreAusMitFehlerMeldung([this] { speichereNeuePferdZeilen(satz(), m_satzId, neuePferde(), tdArbeitsdatum.datum); }))
+        && !fuehreAusMitFehlerMeldung(
+            [this] { speichereNeuePferdZeilen(*DBase, satz(), m_satzId, neuePferde(), tdArbeitsdatum.datum); }))
         return;
     accept();
 }

@@ -480,7 +480,8 @@ void TfrmStall::btnKillClick()
     const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(*DBase, nAktStall);
     const QString name = gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0);
     // The first stable is shown next.
-    verschiebeAktuellenInPapierkorb(nAktStall, name, 0, verschiebeStallInPapierkorb);
+    verschiebeAktuellenInPapierkorb(nAktStall, name, 0,
+                                    [](int id, const QString& name) { verschiebeStallInPapierkorb(*DBase, id, name); });
 }
 
 void TfrmStall::zeigeHinweise(bool zeigen)

@@ -740,7 +740,7 @@ void TfrmAuftragNeu::zeigeTag()
     const double tag = datum();
     QStringList eintraege;
     fuelleTagesTermine(*DBase, eintraege, tag);
-    const TFreieZeit frei = freieZeit(tag);
+    const TFreieZeit frei = freieZeit(*DBase, tag);
     HTMListbox1->setHtml(frei.html + tagesListe(eintraege));
     cmbUhrzeit->setCurrentText(frei.uhrzeit);
     Label12->setText(_("Eingetragene Termine am ") + datumZuText(tag));
@@ -841,7 +841,7 @@ void TfrmAuftragNeu::btnOKClick()
         return;
     }
     try {
-        const TAufResult neu = erstelleAuftrag(baueAuftrag(*DBase, e));
+        const TAufResult neu = erstelleAuftrag(*DBase, baueAuftrag(*DBase, e));
         nNeuerAuftrag = neu.id;
     } catch (const EFehler& fehler) {
         // Nothing was written; the dialog stays open with the user's entries.

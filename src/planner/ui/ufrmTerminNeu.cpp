@@ -785,7 +785,7 @@ void TfrmTerminNeu::speichereVorgang()
         e.pferde.append({z->text(1).toLongLong(), z->text(2), z->text(0)});
     }
     e.mitProfil = chkProfil->isChecked();
-    if (!fuehreAusMitFehlerMeldung([&] { erstelleAuftrag(baueAuftrag(*DBase, e)); }))
+    if (!fuehreAusMitFehlerMeldung([&] { erstelleAuftrag(*DBase, baueAuftrag(*DBase, e)); }))
         return;
     if (!sIniDatei.isEmpty()) {
         TIniDatei ini(sIniDatei);

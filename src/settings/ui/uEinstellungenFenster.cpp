@@ -7,6 +7,8 @@
 #include "ufrmAllgEingabe.h"
 #include "ufrmEigenschaften.h"
 #include "ufrmEinstellungen2.h"
+#include "ufrmEinstellungen3.h"
+#include "ufrmEinstellungen4.h"
 #include "ufrmMwst.h"
 
 #include <QApplication>
@@ -46,6 +48,14 @@ void registriereEinstellungsFenster()
                       [](const QString& kontext) { oeffneEigenschaftenDialog(QApplication::activeWindow(), kontext); });
     registriereBefehl(QStringLiteral("mnuEinstellungen2"), TModul::Frei,
                       [](const QString& kontext) { oeffneEinstellungen2(QApplication::activeWindow(), kontext); });
+    registriereBefehl(QStringLiteral("mnuEinstellungen3"), TModul::Frei, [] {
+        TfrmEinstellungen3 fenster(QApplication::activeWindow());
+        fenster.exec();
+    });
+    registriereBefehl(QStringLiteral("mnuEinstellungen4"), TModul::Frei, [] {
+        TfrmEinstellungen4 fenster(QApplication::activeWindow());
+        fenster.exec();
+    });
     registriereBefehl(QStringLiteral("MwSt1"), TModul::Frei, [] {
         TfrmMwst dialog(QApplication::activeWindow());
         dialog.exec();

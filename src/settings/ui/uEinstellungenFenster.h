@@ -1,8 +1,10 @@
 #pragma once
 // The settings windows the registry offers: the options dialog (command
 // "mnuEinstellungen"), the lookup-lists dialog ("mnuEinstellungen2"), the
-// VAT-rate change ("MwSt1"), and the general input dialog for the windows
-// of other subsystems ("AllgEingabe.<mode>", uEinstellungenFenster.cpp).
+// shoeing periods ("mnuEinstellungen3"), the categories
+// ("mnuEinstellungen4"), the VAT-rate change ("MwSt1"), and the general input
+// dialog for the windows of other subsystems ("AllgEingabe.<mode>",
+// uEinstellungenFenster.cpp).
 // Called once by registriereSubsysteme.
 //
 // A window that opens a settings dialog on a page passes the page's number

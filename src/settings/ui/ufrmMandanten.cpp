@@ -2,6 +2,7 @@
 
 #include "plzBlzU.h"
 #include "uAllgemein.h"
+#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
@@ -265,7 +266,7 @@ void TfrmMandanten::baueOberflaeche()
 void TfrmMandanten::zeigeMandant()
 {
     editWebseite->setText(QStringLiteral("http://"));
-    const TMandantEingabe e = ladeMandantEingabe();
+    const TMandantEingabe e = ladeMandantEingabe(*DBase);
     editVorname->setText(e.vorname);
     editName->setText(e.name);
     editBezeichnung->setText(e.bezeichnung);
@@ -452,7 +453,7 @@ void TfrmMandanten::okGeklickt()
                  felder->bic->text()};
     QString fehler;
     bool gespeichert = false;
-    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = speichereMandantEingabe(e, fehler); })) return;
+    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = speichereMandantEingabe(*DBase, e, fehler); })) return;
     if (!gespeichert) {
         zeigeFehler(_("Die Mandanten-Daten konnten nicht gespeichert werden.") + QLatin1Char('\n') + fehler);
         return;

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 // The child of that name and type; fails the running test when it is missing.
 template <class T>
@@ -16,18 +18,41 @@ T* kindMitName(const QObject* eltern, const char* name)
 }
 
 // Runs `tun` on the modal dialog of type T once it is up (it runs its own
-// event loop), however many events come before it.
+// event loop), however many events come before it. With a name, only on the
+// dialog of that objectName: the modal dialogs before it are left to others.
+// T may be QDialog or QWidget where any dialog will do.
 template <class T, class Tun>
-void beimModalenDialog(Tun tun)
+void beimModalenDialog(const char* name, Tun tun)
 {
     auto* warte = new QTimer;
     warte->setInterval(5);
-    QObject::connect(warte, &QTimer::timeout, [warte, tun] {
+    QObject::connect(warte, &QTimer::timeout, [warte, name, tun] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+        if (!dialog || (name && dialog->objectName() != QLatin1String(name))) return;
         warte->stop();
         warte->deleteLater();
         tun(dialog);
     });
     warte->start();
+}
+template <class T, class Tun>
+void beimModalenDialog(Tun tun)
+{
+    beimModalenDialog<T>(nullptr, tun);
+}
+
+// While the returned watcher runs, shows every modal dialog to `sieh` as soon
+// as it is up and closes it; stopping or destroying the watcher ends that.
+inline std::unique_ptr<QTimer> schliesseJedenModalenDialog(std::function<void(QWidget*)> sieh)
+{
+    auto waechter = std::make_unique<QTimer>();
+    waechter->setInterval(5);
+    QObject::connect(waechter.get(), &QTimer::timeout, waechter.get(), [sieh = std::move(sieh)] {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible()) {
+            sieh(dialog);
+            dialog->close();
+        }
+    });
+    waechter->start();
+    return waechter;
 }

@@ -6,8 +6,8 @@
 #include "TestWidgets.h"
 #include "einstellungenZeitKatU.h"
 #include "uFarbWahl.h"
+#include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
-#include "uWartungsFenster.h"
 #include "ufrmEinstellungen3.h"
 #include "ufrmEinstellungen4.h"
 
@@ -33,7 +33,7 @@ private Q_SLOTS:
     {
         m_dialoge = &bereiteEinstellungenVor(m_ordner, true);
         leereRegister();
-        registriereWartungsFenster();
+        registriereEinstellungsFenster();
     }
     void cleanup()
     {
