@@ -153,7 +153,7 @@ qint64 debitorStart()
     return qMax(1, StartDebitor);
 }
 
-qint64 naechsteDebitorNr(TDBase& db)
+qint64 naechsteDebitorNrImBlock(TDBase& db)
 {
     return naechsteNummerImBlock(db, QStringLiteral("besitzer"), QStringLiteral("DebitorNr"), TNummernArt::Debitor,
                                  debitorStart());
@@ -200,7 +200,7 @@ void zieheDebitorNr(TDBase& db, const TBesitzerFelder& felder, TDatensatz& zeile
 {
     if (AutoDebitor != 1) return;
     const QString angeboten = felder.value(QStringLiteral("DebitorNr")).trimmed();
-    const QString gezogen = QString::number(naechsteDebitorNr(db));
+    const QString gezogen = QString::number(naechsteDebitorNrImBlock(db));
     zeile.setze(QStringLiteral("DebitorNr"), gezogen.toLongLong());
     ergebnis.debitorNr = gezogen;
     if (felder.value(QStringLiteral("KundenNr")).trimmed() == angeboten) {
@@ -248,7 +248,7 @@ bool hatBesitzerProfil(const TBesitzerFelder& felder)
 
 int naechsteDebitorNrVorschlag(TDBase& db)
 {
-    return int(naechsteDebitorNr(db));
+    return int(naechsteDebitorNrImBlock(db));
 }
 
 QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr)
