@@ -10,6 +10,7 @@
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uI.h"
+#include "uImportZeilen.h"
 #include "uTranslate.h"
 #include "ufrmImport1.h"
 
@@ -30,8 +31,6 @@ namespace {
 
 // Columns of the mapping list.
 enum { kFeld = 0, kFeldIdx = 1, kZiel = 2, kZielIdx = 3 };
-// Marks a contact row whose card gives no name.
-constexpr int kNichtImportierbar = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -139,9 +138,7 @@ TfrmImportOutlook::TfrmImportOutlook(QWidget* parent)
     connect(btnDatei, &QPushButton::clicked, this, &TfrmImportOutlook::waehleDatei);
     connect(btnWeiter1, &QPushButton::clicked, this, [this] { pcSchritte->setCurrentIndex(1); });
     connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool an) {
-        for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i)
-            if (!lstvKontakte->topLevelItem(i)->data(0, kNichtImportierbar).toBool())
-                lstvKontakte->topLevelItem(i)->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
+        setzeAlleImportierbaren(lstvKontakte, an);
         zeigeAnzahl();
     });
     connect(lstvKontakte, &QTreeWidget::itemChanged, this, [this] { zeigeAnzahl(); });
@@ -195,11 +192,8 @@ void TfrmImportOutlook::fuelleKontakte()
         QString hinweis = karte.erster(QStringLiteral("EMAIL"));
         if (hinweis.isEmpty())
             hinweis = karte.erster(QStringLiteral("ORG"));
-        zeile->setText(0, _("nicht importierbar: ohne Namen") +
-                              (hinweis.isEmpty() ? QString() : QStringLiteral(" (") + hinweis + QLatin1Char(')')));
-        zeile->setToolTip(0, zeile->text(0));
-        zeile->setForeground(0, Qt::gray);
-        zeile->setData(0, kNichtImportierbar, true);
+        markiereNichtImportierbar(zeile, _("nicht importierbar: ohne Namen") +
+                                             (hinweis.isEmpty() ? QString() : QStringLiteral(" (") + hinweis + QLatin1Char(')')));
     }
     lstvKontakte->sortByColumn(0, Qt::AscendingOrder);
     passeLetzteSpalteAn(lstvKontakte);
@@ -266,23 +260,14 @@ void TfrmImportOutlook::vergleichGeklickt(QTreeWidgetItem* zeile)
 
 void TfrmImportOutlook::importiere()
 {
-    QList<int> auswahl;
-    int nichtImportierbar = 0;
-    for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* zeile = lstvKontakte->topLevelItem(i);
-        if (zeile->data(0, kNichtImportierbar).toBool())
-            ++nichtImportierbar;
-        else if (zeile->checkState(0) == Qt::Checked)
-            auswahl << zeile->data(1, Qt::UserRole).toInt();
-    }
-    std::sort(auswahl.begin(), auswahl.end());
+    const TImportAuswahl auswahl = gewaehlteSaetze(lstvKontakte);
     const int status = cmbStatus->currentIndex() > 0 ? cmbStatus->currentData().toInt() : -1;
     TKontaktImportErgebnis ergebnis;
     {
         TFortschrittsLauf lauf(this, ProgressBar1);
-        ergebnis = importiereKontakte(*DBase, m_karten, auswahl, m_zuordnung, status, lauf.rueckmeldung());
+        ergebnis = importiereKontakte(*DBase, m_karten, auswahl.saetze, m_zuordnung, status, lauf.rueckmeldung());
     }
-    ergebnis.ohneNamen += nichtImportierbar;
+    ergebnis.ohneNamen += auswahl.nichtImportierbar;
     if (!ergebnis.fehler.isEmpty()) {
         ProgressBar1->setValue(0);
         zeigeFehler(ergebnis.fehler);

@@ -10,6 +10,7 @@
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uI.h"
+#include "uImportZeilen.h"
 #include "uTranslate.h"
 #include "ufrmImport1.h"
 
@@ -37,8 +38,6 @@ namespace {
 enum { kSchritt1, kSchritt2, kSchritt3, kSchritt4 };
 // Columns of the mapping list.
 enum { kTextFeld = 0, kTextFeldIdx = 1, kTextZiel = 2, kTextZielIdx = 3 };
-// Marks a record row without a value in the table's required column.
-constexpr int kSatzOhneNamen = Qt::UserRole + 1;
 
 struct TTrennerEintrag {
     const char* text;
@@ -234,9 +233,7 @@ TfrmImportText::TfrmImportText(QWidget* parent)
     });
     connect(lstvVergleich, &QTreeWidget::itemClicked, this, &TfrmImportText::vergleichGeklickt);
     connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool an) {
-        for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i)
-            if (!lstvKontakte->topLevelItem(i)->data(0, kSatzOhneNamen).toBool())
-                lstvKontakte->topLevelItem(i)->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
+        setzeAlleImportierbaren(lstvKontakte, an);
         zeigeAnzahl();
     });
     connect(lstvKontakte, &QTreeWidget::itemChanged, this, [this] { zeigeAnzahl(); });
@@ -417,9 +414,7 @@ void TfrmImportText::fuelleSaetze()
         }
         // Shown, so that the user finds it in the file; without a check box,
         // and counted as skipped.
-        zeile->setText(0, _("nicht importierbar: ohne \"%1\"").arg(pflicht));
-        zeile->setForeground(0, Qt::gray);
-        zeile->setData(0, kSatzOhneNamen, true);
+        markiereNichtImportierbar(zeile, _("nicht importierbar: ohne \"%1\"").arg(pflicht));
     }
     lstvKontakte->sortByColumn(0, Qt::AscendingOrder);
     passeLetzteSpalteAn(lstvKontakte);
@@ -463,23 +458,14 @@ void TfrmImportText::importiere()
     for (int k = 0; k < m_zuordnung.size(); ++k)
         if (!m_zuordnung.at(k).isEmpty())
             zuordnung << TFeldZuordnung{k, m_zuordnung.at(k)};
-    QList<int> auswahl;
-    int ohneNamen = 0;
-    for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* zeile = lstvKontakte->topLevelItem(i);
-        if (zeile->data(0, kSatzOhneNamen).toBool())
-            ++ohneNamen;
-        else if (zeile->checkState(0) == Qt::Checked)
-            auswahl << zeile->data(1, Qt::UserRole).toInt();
-    }
-    std::sort(auswahl.begin(), auswahl.end());
+    const TImportAuswahl auswahl = gewaehlteSaetze(lstvKontakte);
     const int status = cmbStatus->currentIndex() > 0 ? cmbStatus->currentData().toInt() : -1;
     const QString tabelle = cmbTabellen->currentData().toString();
     btnWeiter->setEnabled(false);
     TImportErgebnis e;
     {
         TFortschrittsLauf lauf(this, ProgressBar1);
-        e = importiereSaetze(*DBase, tabelle, datenSaetze(), auswahl, zuordnung, status, lauf.rueckmeldung());
+        e = importiereSaetze(*DBase, tabelle, datenSaetze(), auswahl.saetze, zuordnung, status, lauf.rueckmeldung());
     }
     btnWeiter->setEnabled(true);
     if (!e.fehler.isEmpty()) {
@@ -487,7 +473,7 @@ void TfrmImportText::importiere()
         zeigeFehler(e.fehler);
         return;
     }
-    e.ohneNamen += ohneNamen;
+    e.ohneNamen += auswahl.nichtImportierbar;
     zeigeAdressenAnzahl(*DBase);
     zeigeInfo(textImportMeldung(e, tabelle));
     m_fertig = true;
