@@ -158,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("kunden;29"));
         const int auftraege = zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = 29 AND papierkorb = 0"));
         QVERIFY(auftraege > 0);
-        QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), auftraege);
+        QCOMPARE(auftragsListe(frmAuftrag)->modell()->anzahlDatenzeilen(), auftraege);
         QVERIFY(TfrmAuftrag::listenStand().auftragId > 0);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(TfrmAuftrag::listenStand().auftragId)), 29);
         QCOMPARE(frmAuftrag->nKundeID, 29);

@@ -273,21 +273,21 @@ private Q_SLOTS:
         QPointer<TfrmAuftrag> vorgaenge = frmAuftrag.data();
         QVERIFY(vorgaenge);
         QCOMPARE(vorgaenge->nAnsicht, 0);
-        QCOMPARE(vorgaenge->liste()->lstvAuftraege->gewaehlteId(), int(auftrag));
-        QCOMPARE(vorgaenge->zeilen()->PageControl2->tabText(0).contains(QLatin1String("Sternschnuppe")), true);
+        QCOMPARE(auftragsListe(vorgaenge)->gewaehlteId(), int(auftrag));
+        QCOMPARE(kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl2")->tabText(0).contains(QLatin1String("Sternschnuppe")), true);
 
         // ---- A service and an article for the horse, from the catalogue -----------------------------
         // The farrier has set a double click to take the entry into the order.
         Doppelklick = 1;
-        const int leistung = waehleKatalogEintrag(vorgaenge->zeilen()->PageControl1, vorgaenge->zeilen()->lstvLeist);
+        const int leistung = waehleKatalogEintrag(kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl1"), kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvLeist"));
         QVERIFY(leistung > 0);
-        doppelklicke(vorgaenge->zeilen()->lstvLeist);
-        const int artikel = waehleKatalogEintrag(vorgaenge->zeilen()->PageControl1, vorgaenge->zeilen()->lstvArtikel);
+        doppelklicke(kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvLeist"));
+        const int artikel = waehleKatalogEintrag(kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl1"), kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvArtikel"));
         QVERIFY(artikel > 0);
         // One unit leaves the stock.
         const QString bestand = QStringLiteral("SELECT CAST(round(lagerbestand * 100) AS INTEGER) FROM artikel WHERE id = ?1");
         const qint64 bestandVorher = wertHufschmiedweg(bestand, {artikel});
-        doppelklicke(vorgaenge->zeilen()->lstvArtikel);
+        doppelklicke(kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvArtikel"));
         QCOMPARE(wertHufschmiedweg(bestand, {artikel}), bestandVorher - 100);
         QCOMPARE(vorgaenge->zeilen()->aktivePostenliste()->anzahl(), 2);
         const qint64 verbindung = wertHufschmiedweg(QStringLiteral("SELECT nid FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag});
@@ -319,7 +319,7 @@ private Q_SLOTS:
         setzeUrlOeffner({});
         QCOMPARE(geoeffnet.size(), 1);
         QVERIFY(pdfText(geoeffnet.front().toLocalFile()).contains(naechsteNr));
-        QCOMPARE(vorgaenge->detail()->editRechNr->text(), naechsteNr);
+        QCOMPARE(kindMitName<QLineEdit>(vorgaenge->detail(), "editRechNr")->text(), naechsteNr);
         QVERIFY(vorgaenge->bGesperrt);
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = ?1"), {auftrag}), -1);
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag}), naechsteNr);

@@ -117,7 +117,7 @@ private Q_SLOTS:
         Q_EMIT historie->itemDoubleClicked(zeile, 0);
         QVERIFY(frmAuftrag);
         QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("pferdauftrag;40"));
-        QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
+        QCOMPARE(auftragsListe(frmAuftrag)->modell()->anzahlDatenzeilen(), 1);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(40));
         delete frmAuftrag.data();
 
