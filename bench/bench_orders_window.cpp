@@ -128,7 +128,9 @@ int main(int argc, char** argv)
             uhr.start();
             auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(QStringLiteral("Vorgänge")));
             if (einmal)
-                fenster->liste()->findChild<TListenAnsicht*>(QStringLiteral("lstvAuftraege"))->modell()->setzeStueckweise(0);
+                fenster->liste()->findChild<TListenAnsicht*>(QStringLiteral("lstvAuftraege"))
+                    ->modell()
+                    ->setzeStueckweise(0);
             fenster->resize(1000, 700);
             fenster->show();
             fenster->repaint();

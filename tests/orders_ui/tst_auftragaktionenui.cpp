@@ -274,7 +274,8 @@ private Q_SLOTS:
             editor->accept();
         });
         kindMitName<QToolButton>(f->detail(), "btnEditBemerkung")->click();
-        QVERIFY(kindMitName<QTextEdit>(f->detail(), "RichEdit1")->toPlainText().contains(QStringLiteral("Zahlung bar")));
+        QVERIFY(kindMitName<QTextEdit>(f->detail(), "RichEdit1")->toPlainText().contains(
+            QStringLiteral("Zahlung bar")));
         const QString gespeichert = DBase->oeffneAbfrage(QStringLiteral("SELECT bemerkung FROM auftrag WHERE id = ?1"),
                                                         {id})->feldAlsText("bemerkung");
         QVERIFY2(gespeichert.startsWith(QStringLiteral("{\\rtf")), qPrintable(gespeichert.left(40)));

@@ -45,6 +45,13 @@ qint64 offenerAuftrag()
                                "WHERE a.abgerechnet = 0 AND a.termin >= 45809 ORDER BY a.id LIMIT 1"));
 }
 
+// Whether the header shows its page "wichtig!" (a posted order).
+bool meldungSichtbar(const TfrmAuftrag* f)
+{
+    const QTabWidget* seiten = kindMitName<QTabWidget>(f->detail(), "PageControl3");
+    return seiten->isTabVisible(seiten->indexOf(kindMitName<QWidget>(f->detail(), "tabMeldung")));
+}
+
 }  // namespace
 
 class TestAuftragDetail : public QObject {
@@ -79,12 +86,13 @@ private Q_SLOTS:
         QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text(), textFeld(id, "auftragsnr"));
         QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->text(), textFeld(id, "bezeichnung"));
         QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editDate")->text(), datumZuText(feldAuftragdetail(id, "termin")));
-        QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbBesitzer")->currentData().toLongLong(), qint64(feldAuftragdetail(id, "besitzerindex")));
+        QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbBesitzer")->currentData().toLongLong(),
+                 qint64(feldAuftragdetail(id, "besitzerindex")));
         QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbTyp")->currentText(), textFeld(id, "sAuftyp"));
         QCOMPARE(betragsFeld(f)->text(), feldBetragText(feldAuftragdetail(id, "rechbetrag"), 2));
         QVERIFY(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->isEnabled());
         QVERIFY(!f->bGesperrt);
-        QVERIFY(!kindMitName<QTabWidget>(f->detail(), "PageControl3")->isTabVisible(kindMitName<QTabWidget>(f->detail(), "PageControl3")->indexOf(kindMitName<QWidget>(f->detail(), "tabMeldung"))));
+        QVERIFY(!meldungSichtbar(f));
         const int pferde = int(wert(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(id)));
         QCOMPARE(kindMitName<QTabWidget>(f->zeilen(), "PageControl2")->count(), qMax(1, pferde));
         // F5 loads the order anew.
@@ -100,8 +108,9 @@ private Q_SLOTS:
         const qint64 id = offenerAuftrag();
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = 1, rechbetrag2 = 1 WHERE id = %1").arg(id));
         TfrmAuftrag* f = oeffne(id);
-        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setFocus();
-        QTest::keyClicks(kindMitName<QLineEdit>(f->detail(), "editBezeichnung"), QStringLiteral(" \"neu\""));
+        auto* bezeichnung = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
+        bezeichnung->setFocus();
+        QTest::keyClicks(bezeichnung, QStringLiteral(" \"neu\""));
         QVERIFY(f->bGeaendert);
         kindMitName<QLineEdit>(f->detail(), "editDate")->setText(QStringLiteral("20.06.2025"));
         kindMitName<QComboBox>(f->detail(), "cmbUhrzeit")->setCurrentText(QStringLiteral("14:30"));
@@ -131,7 +140,8 @@ private Q_SLOTS:
         QCOMPARE(qRound(termin->feldAlsFloat("endezeit") * 1440), 14 * 60 + 30 + (dauer > 0 ? dauer : 30));
         // The remark comes back as it was typed.
         f->ladeAuftrag(id);
-        QCOMPARE(kindMitName<QTextEdit>(f->detail(), "RichEdit1")->toPlainText(), QStringLiteral("Bitte \"bar\" zahlen"));
+        QCOMPARE(kindMitName<QTextEdit>(f->detail(), "RichEdit1")->toPlainText(),
+                 QStringLiteral("Bitte \"bar\" zahlen"));
         // Back in the list the row shows the new date.
         f->zeigeListenAnsicht();
         QVERIFY(auftragsListe(f)->modell()->text(0, 2).startsWith(QLatin1String("20.06.2025 14:30")));
@@ -160,9 +170,9 @@ private Q_SLOTS:
         const qint64 id = offenerAuftrag();
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = %1 WHERE id = %2").arg(waehrung).arg(id));
         TfrmAuftrag* f = oeffne(id);
-        QLineEdit* gefuellt = waehrung == 1 ? kindMitName<QLineEdit>(f->detail(), "editKostenEuro") : kindMitName<QLineEdit>(f->detail(), "editKosten");
-        QLineEdit* andere = waehrung == 1 ? kindMitName<QLineEdit>(f->detail(), "editKosten") : kindMitName<QLineEdit>(f->detail(), "editKostenEuro");
-        QLabel* beschriftung = waehrung == 1 ? kindMitName<QLabel>(f->detail(), "lblEuro") : kindMitName<QLabel>(f->detail(), "lblWaehrung2");
+        auto* gefuellt = kindMitName<QLineEdit>(f->detail(), waehrung == 1 ? "editKostenEuro" : "editKosten");
+        auto* andere = kindMitName<QLineEdit>(f->detail(), waehrung == 1 ? "editKosten" : "editKostenEuro");
+        auto* beschriftung = kindMitName<QLabel>(f->detail(), waehrung == 1 ? "lblEuro" : "lblWaehrung2");
         QVERIFY(gefuellt->isVisibleTo(f));
         QVERIFY(beschriftung->isVisibleTo(f));
         QCOMPARE(gefuellt->text(), feldBetragText(feldAuftragdetail(id, "rechbetrag"), 2));
@@ -187,7 +197,8 @@ private Q_SLOTS:
                                 .arg(zweiter));
         bServiceModus = true;
         TfrmAuftrag* f = oeffne(erster);
-        kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->setCurrentIndex(kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->findData(90));
+        auto* kondition = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond");
+        kondition->setCurrentIndex(kondition->findData(90));
         f->ladeAuftrag(zweiter);
         kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("im Servicemodus"));
         QVERIFY(f->speichereAuftrag());
@@ -210,8 +221,9 @@ private Q_SLOTS:
                                  TDatensatz().setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), zeit)));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE termine SET beginn = %1, ende = %1, beginnzeit = %2 WHERE nvorgang = %3")
                                 .arg(tag).arg(zeit).arg(id));
-        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setFocus();
-        QTest::keyClicks(kindMitName<QLineEdit>(f->detail(), "editBezeichnung"), QStringLiteral(" zuletzt"));
+        auto* bezeichnung = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
+        bezeichnung->setFocus();
+        QTest::keyClicks(bezeichnung, QStringLiteral(" zuletzt"));
         QVERIFY(f->speichereAuftrag());
         QVERIFY(textFeld(id, "bezeichnung").endsWith(QLatin1String(" zuletzt")));
         QCOMPARE(feldAuftragdetail(id, "termin"), tag);
@@ -244,19 +256,21 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zzahlungsart (nid, text, nskonto) VALUES (90, 'Ziel', 90), "
                                            "(91, 'Sofort', 91)"));
         TfrmAuftrag* f = oeffne(offenerAuftrag());
-        kindMitName<QComboBox>(f->detail(), "cmbZahlungsart")->clear();
-        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), kindMitName<QComboBox>(f->detail(), "cmbZahlungsart"), 90);
-        Q_EMIT kindMitName<QComboBox>(f->detail(), "cmbZahlungsart")->activated(kindMitName<QComboBox>(f->detail(), "cmbZahlungsart")->currentIndex());
+        auto* zahlungsart = kindMitName<QComboBox>(f->detail(), "cmbZahlungsart");
+        zahlungsart->clear();
+        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), zahlungsart, 90);
+        Q_EMIT zahlungsart->activated(zahlungsart->currentIndex());
         QCOMPARE(kindMitName<QLabel>(f->detail(), "lblZKond")->text(), QStringLiteral("Kredit"));
         QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoProzent")->text(), QStringLiteral("3"));
         QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoTage")->text(), QStringLiteral("30"));
-        kindMitName<QComboBox>(f->detail(), "cmbZahlungsart")->setCurrentIndex(kindMitName<QComboBox>(f->detail(), "cmbZahlungsart")->findData(91));
-        Q_EMIT kindMitName<QComboBox>(f->detail(), "cmbZahlungsart")->activated(kindMitName<QComboBox>(f->detail(), "cmbZahlungsart")->currentIndex());
+        zahlungsart->setCurrentIndex(zahlungsart->findData(91));
+        Q_EMIT zahlungsart->activated(zahlungsart->currentIndex());
         QCOMPARE(kindMitName<QLabel>(f->detail(), "lblSkontoTage")->text(), QStringLiteral("sofort"));
         QVERIFY(!kindMitName<QLineEdit>(f->detail(), "editSkontoTage")->isVisibleTo(f));
         QCOMPARE(kindMitName<QLabel>(f->detail(), "lblZKond")->text(), QStringLiteral("Skonto"));
         // Saved with the kind's terms.
-        kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->setCurrentIndex(kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->findData(0));
+        auto* kondition = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond");
+        kondition->setCurrentIndex(kondition->findData(0));
         QVERIFY(f->speichereAuftrag());
         QCOMPARE(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "skontotage"), -1.0);
         QCOMPARE(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "skontoprozent"), 2.0);
@@ -288,14 +302,15 @@ private Q_SLOTS:
         QVERIFY(!f->speichereAuftrag());
         QCOMPARE(textFeld(id, "bezeichnung"), titel);
         // A double click in the catalogue adds nothing.
-        kindMitName<QTabWidget>(f->zeilen(), "PageControl1")->setCurrentWidget(kindMitName<TListenAnsicht>(f->zeilen(), "lstvLeist"));
-        kindMitName<TListenAnsicht>(f->zeilen(), "lstvLeist")->waehleZeile(0);
+        auto* leistungen = kindMitName<TListenAnsicht>(f->zeilen(), "lstvLeist");
+        kindMitName<QTabWidget>(f->zeilen(), "PageControl1")->setCurrentWidget(leistungen);
+        leistungen->waehleZeile(0);
         f->zeilen()->katalogDoppelklick(1);
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(id)), zeilen);
         QCOMPARE(dialoge.meldungen.size(), 1);
         QVERIFY(dialoge.meldungen.first().text.contains(QLatin1String("abgerechnet oder gebucht")));
         if (zustand.startsWith(QLatin1String("nfibu")))
-            QVERIFY(kindMitName<QTabWidget>(f->detail(), "PageControl3")->isTabVisible(kindMitName<QTabWidget>(f->detail(), "PageControl3")->indexOf(kindMitName<QWidget>(f->detail(), "tabMeldung"))));
+            QVERIFY(meldungSichtbar(f));
     }
 
     // The service mode keeps a billed order editable and savable.
@@ -324,7 +339,8 @@ private Q_SLOTS:
         TfrmAuftrag* f = oeffne(id);
         QVERIFY(f->bLieferantenAuftrag);
         QCOMPARE(kindMitName<QLabel>(f->detail(), "lblBesitzer")->text(), QStringLiteral("Lieferant"));
-        QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbBesitzer")->currentData().toLongLong(), qint64(feldAuftragdetail(id, "besitzerindex")));
+        QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbBesitzer")->currentData().toLongLong(),
+                 qint64(feldAuftragdetail(id, "besitzerindex")));
         QCOMPARE(f->dKundenUst1, -1.0);
         QCOMPARE(f->dKundenUst2, -1.0);
     }

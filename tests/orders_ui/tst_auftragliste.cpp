@@ -57,6 +57,12 @@ class TestAuftragListe : public QObject {
         return f;
     }
     static int daten(TfrmAuftrag* f) { return auftragsListe(f)->modell()->anzahlDatenzeilen(); }
+    // The controls of the list part's bar.
+    static QComboBox* monat(TfrmAuftrag* f) { return kindMitName<QComboBox>(f->liste(), "cmbMonat"); }
+    static QComboBox* jahr(TfrmAuftrag* f) { return kindMitName<QComboBox>(f->liste(), "cmbJahr"); }
+    static TPfeilPaar* pfeile(TfrmAuftrag* f) { return kindMitName<TPfeilPaar>(f->liste(), "UpDown1"); }
+    static QLineEdit* suche(TfrmAuftrag* f) { return kindMitName<QLineEdit>(f->liste(), "editSuche"); }
+    static QTimer* suchUhr(TfrmAuftrag* f) { return kindMitName<QTimer>(f->liste(), "Timer1"); }
     static QString text(TfrmAuftrag* f, int zeile, int spalte)
     {
         return auftragsListe(f)->modell()->text(zeile, spalte);
@@ -78,8 +84,8 @@ private Q_SLOTS:
         const qint64 pferd = anzahl(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE npferdindex > 0 "
                                                    "GROUP BY npferdindex ORDER BY count(*) DESC LIMIT 1"));
         TfrmAuftrag* f = oeffne();
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbMonat")->currentIndex(), 6);
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbJahr")->currentText(), QStringLiteral("2025"));
+        QCOMPARE(monat(f)->currentIndex(), 6);
+        QCOMPARE(jahr(f)->currentText(), QStringLiteral("2025"));
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE ") + kJuni)));
         QCOMPARE(f->windowTitle(), QStringLiteral("< %1 > Vorgänge angezeigt").arg(daten(f)));
 
@@ -92,15 +98,15 @@ private Q_SLOTS:
                                                      "WHERE npferdindex = %1")
                                           .arg(pferd))));
         // Choosing a period ends the context: "* Alle *" and "* Alle *".
-        kindMitName<QComboBox>(f->liste(), "cmbMonat")->setCurrentIndex(0);
-        kindMitName<QComboBox>(f->liste(), "cmbJahr")->setCurrentIndex(0);
-        Q_EMIT kindMitName<QComboBox>(f->liste(), "cmbJahr")->activated(0);
+        monat(f)->setCurrentIndex(0);
+        jahr(f)->setCurrentIndex(0);
+        Q_EMIT jahr(f)->activated(0);
         QVERIFY(TfrmAuftrag::listenStand().kontext.isEmpty());
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND id <> 0"))));
 
         // A whole year.
-        kindMitName<QComboBox>(f->liste(), "cmbJahr")->setCurrentIndex(kindMitName<QComboBox>(f->liste(), "cmbJahr")->findText(QStringLiteral("2024")));
-        Q_EMIT kindMitName<QComboBox>(f->liste(), "cmbJahr")->activated(kindMitName<QComboBox>(f->liste(), "cmbJahr")->currentIndex());
+        jahr(f)->setCurrentIndex(jahr(f)->findText(QStringLiteral("2024")));
+        Q_EMIT jahr(f)->activated(jahr(f)->currentIndex());
         QCOMPARE(TfrmAuftrag::listenStand().jahr, 2024);
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND "
                                                      "termin >= 45292 AND termin < 45658"))));
@@ -147,9 +153,9 @@ private Q_SLOTS:
     void leererMonat()
     {
         TfrmAuftrag* f = oeffne();
-        kindMitName<QComboBox>(f->liste(), "cmbMonat")->setCurrentIndex(3);
-        kindMitName<QComboBox>(f->liste(), "cmbJahr")->setCurrentIndex(1);  // March 1998
-        Q_EMIT kindMitName<QComboBox>(f->liste(), "cmbMonat")->activated(3);
+        monat(f)->setCurrentIndex(3);
+        jahr(f)->setCurrentIndex(1);  // March 1998
+        Q_EMIT monat(f)->activated(3);
         QCOMPARE(daten(f), 0);
         QCOMPARE(auftragsListe(f)->anzahl(), 4);
         QCOMPARE(text(f, 1, 6), QStringLiteral("0,00"));
@@ -186,28 +192,28 @@ private Q_SLOTS:
     void monatBlaettern()
     {
         TfrmAuftrag* f = oeffne();
-        QCOMPARE(kindMitName<TPfeilPaar>(f->liste(), "UpDown1")->btnRunter->toolTip(), QStringLiteral("<< Mai"));
-        QCOMPARE(kindMitName<TPfeilPaar>(f->liste(), "UpDown1")->btnHoch->toolTip(), QStringLiteral("Juli >>"));
-        QTest::mouseClick(kindMitName<TPfeilPaar>(f->liste(), "UpDown1")->btnRunter, Qt::LeftButton);
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbMonat")->currentIndex(), 5);
+        QCOMPARE(pfeile(f)->btnRunter->toolTip(), QStringLiteral("<< Mai"));
+        QCOMPARE(pfeile(f)->btnHoch->toolTip(), QStringLiteral("Juli >>"));
+        QTest::mouseClick(pfeile(f)->btnRunter, Qt::LeftButton);
+        QCOMPARE(monat(f)->currentIndex(), 5);
         QCOMPARE(TfrmAuftrag::listenStand().monat, 5);
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND "
                                                      "termin >= 45778 AND termin < 45809"))));
-        kindMitName<QComboBox>(f->liste(), "cmbMonat")->setCurrentIndex(1);
-        kindMitName<QComboBox>(f->liste(), "cmbJahr")->setCurrentIndex(1);
-        QTest::mouseClick(kindMitName<TPfeilPaar>(f->liste(), "UpDown1")->btnRunter, Qt::LeftButton);
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbMonat")->currentIndex(), 0);
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbJahr")->currentIndex(), 0);
-        QCOMPARE(kindMitName<TPfeilPaar>(f->liste(), "UpDown1")->btnHoch->toolTip(), QStringLiteral(">> Januar"));
-        QTest::mouseClick(kindMitName<TPfeilPaar>(f->liste(), "UpDown1")->btnHoch, Qt::LeftButton);
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbMonat")->currentIndex(), 1);
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbJahr")->currentText(), QStringLiteral("1998"));
+        monat(f)->setCurrentIndex(1);
+        jahr(f)->setCurrentIndex(1);
+        QTest::mouseClick(pfeile(f)->btnRunter, Qt::LeftButton);
+        QCOMPARE(monat(f)->currentIndex(), 0);
+        QCOMPARE(jahr(f)->currentIndex(), 0);
+        QCOMPARE(pfeile(f)->btnHoch->toolTip(), QStringLiteral(">> Januar"));
+        QTest::mouseClick(pfeile(f)->btnHoch, Qt::LeftButton);
+        QCOMPARE(monat(f)->currentIndex(), 1);
+        QCOMPARE(jahr(f)->currentText(), QStringLiteral("1998"));
         QCOMPARE(TfrmAuftrag::listenStand().jahr, 1998);
-        kindMitName<QComboBox>(f->liste(), "cmbMonat")->setCurrentIndex(12);
-        kindMitName<QComboBox>(f->liste(), "cmbJahr")->setCurrentIndex(kindMitName<QComboBox>(f->liste(), "cmbJahr")->findText(QStringLiteral("2024")));
-        QTest::mouseClick(kindMitName<TPfeilPaar>(f->liste(), "UpDown1")->btnHoch, Qt::LeftButton);
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbMonat")->currentIndex(), 1);
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbJahr")->currentText(), QStringLiteral("2025"));
+        monat(f)->setCurrentIndex(12);
+        jahr(f)->setCurrentIndex(jahr(f)->findText(QStringLiteral("2024")));
+        QTest::mouseClick(pfeile(f)->btnHoch, Qt::LeftButton);
+        QCOMPARE(monat(f)->currentIndex(), 1);
+        QCOMPARE(jahr(f)->currentText(), QStringLiteral("2025"));
     }
 
     // Keys 100 ms apart wait for the pause; one more than 700 ms after the
@@ -215,37 +221,38 @@ private Q_SLOTS:
     void verzoegerteSuche()
     {
         TfrmAuftrag* f = oeffne();
-        kindMitName<QComboBox>(f->liste(), "cmbSortier")->setCurrentIndex(kindMitName<QComboBox>(f->liste(), "cmbSortier")->findText(QStringLiteral("Adresse")));
+        auto* sortCombo = kindMitName<QComboBox>(f->liste(), "cmbSortier");
+        sortCombo->setCurrentIndex(sortCombo->findText(QStringLiteral("Adresse")));
         const int vorher = f->nListenFuellungen;
         QDateTime uhr(QDate(2025, 6, 15), QTime(10, 0));
         setzeTestUhr(uhr);
-        QTest::keyClick(kindMitName<QLineEdit>(f->liste(), "editSuche"), Qt::Key_D);
+        QTest::keyClick(suche(f), Qt::Key_D);
         uhr = uhr.addMSecs(100);
         setzeTestUhr(uhr);
-        QTest::keyClick(kindMitName<QLineEdit>(f->liste(), "editSuche"), Qt::Key_I);
+        QTest::keyClick(suche(f), Qt::Key_I);
         QCOMPARE(f->nListenFuellungen, vorher);
-        QVERIFY(kindMitName<QTimer>(f->liste(), "Timer1")->isActive());
-        kindMitName<QTimer>(f->liste(), "Timer1")->setInterval(0);
-        kindMitName<QTimer>(f->liste(), "Timer1")->start();
+        QVERIFY(suchUhr(f)->isActive());
+        suchUhr(f)->setInterval(0);
+        suchUhr(f)->start();
         QTRY_COMPARE(f->nListenFuellungen, vorher + 1);
-        QVERIFY(!kindMitName<QTimer>(f->liste(), "Timer1")->isActive());
+        QVERIFY(!suchUhr(f)->isActive());
         QVERIFY(daten(f) > 0);
         for (int z = 0; z < daten(f); ++z)
             QVERIFY(text(f, z, 14).contains(QLatin1String("di"), Qt::CaseInsensitive));
 
         uhr = uhr.addMSecs(800);
         setzeTestUhr(uhr);
-        kindMitName<QTimer>(f->liste(), "Timer1")->setInterval(1000);
-        QTest::keyClicks(kindMitName<QLineEdit>(f->liste(), "editSuche"), QStringLiteral("t"));
+        suchUhr(f)->setInterval(1000);
+        QTest::keyClicks(suche(f), QStringLiteral("t"));
         QCOMPARE(f->nListenFuellungen, vorher + 2);
         for (int z = 0; z < daten(f); ++z)
             QVERIFY(text(f, z, 14).contains(QLatin1String("Dit"), Qt::CaseInsensitive));
 
         // One letter alone is searched by the timer.
-        kindMitName<QLineEdit>(f->liste(), "editSuche")->clear();
-        kindMitName<QTimer>(f->liste(), "Timer1")->setInterval(0);
-        QTest::keyClick(kindMitName<QLineEdit>(f->liste(), "editSuche"), Qt::Key_W);
-        QTRY_VERIFY(kindMitName<QLineEdit>(f->liste(), "editSuche")->text() == QLatin1String("w") && !kindMitName<QTimer>(f->liste(), "Timer1")->isActive());
+        suche(f)->clear();
+        suchUhr(f)->setInterval(0);
+        QTest::keyClick(suche(f), Qt::Key_W);
+        QTRY_VERIFY(suche(f)->text() == QLatin1String("w") && !suchUhr(f)->isActive());
         for (int z = 0; z < daten(f); ++z)
             QVERIFY(text(f, z, 14).contains(QLatin1Char('w'), Qt::CaseInsensitive));
     }
@@ -291,13 +298,13 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET termin = 45823 WHERE id IN "
                                            "(SELECT id FROM auftrag ORDER BY id DESC LIMIT 3)"));
         f->menueGeklickt(1, 6);
-        QCOMPARE(kindMitName<QLineEdit>(f->liste(), "editSuche")->text(), QStringLiteral("15.06.2025"));
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbMonat")->currentIndex(), 6);
+        QCOMPARE(suche(f)->text(), QStringLiteral("15.06.2025"));
+        QCOMPARE(monat(f)->currentIndex(), 6);
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE termin >= 45823 AND termin < 45824 AND papierkorb = 0"))));
-        kindMitName<QComboBox>(f->liste(), "cmbMonat")->setCurrentIndex(2);  // replaced by the month remembered at the first click
+        monat(f)->setCurrentIndex(2);  // replaced by the month remembered at the first click
         f->menueGeklickt(1, 6);
-        QVERIFY(kindMitName<QLineEdit>(f->liste(), "editSuche")->text().isEmpty());
-        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbMonat")->currentIndex(), 6);
+        QVERIFY(suche(f)->text().isEmpty());
+        QCOMPARE(monat(f)->currentIndex(), 6);
     }
 
     // The side menu: "Brutto" switches the amounts, "Detail" opens the
@@ -331,9 +338,9 @@ private Q_SLOTS:
     void alleAuftraegeInFenstern()
     {
         TfrmAuftrag* f = oeffne();
-        kindMitName<QComboBox>(f->liste(), "cmbMonat")->setCurrentIndex(0);
-        kindMitName<QComboBox>(f->liste(), "cmbJahr")->setCurrentIndex(0);
-        Q_EMIT kindMitName<QComboBox>(f->liste(), "cmbJahr")->activated(0);
+        monat(f)->setCurrentIndex(0);
+        jahr(f)->setCurrentIndex(0);
+        Q_EMIT jahr(f)->activated(0);
         auftragsListe(f)->viewport()->repaint();
         TListenModell* m = auftragsListe(f)->modell();
         const QString alle = QStringLiteral("(papierkorb = 0) AND (id <> 0)");

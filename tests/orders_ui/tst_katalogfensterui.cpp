@@ -286,7 +286,7 @@ private Q_SLOTS:
         const qint64 auftrag = wertKatalogfensterui(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND auftragstyp = 10 LIMIT 1"));
         TfrmAuftrag* a = oeffneAuftraege(QStringLiteral("aktuell;-"), auftrag);
         QVERIFY(a);
-        TListenAnsicht* katalog = typ == 1 ? kindMitName<TListenAnsicht>(a->zeilen(), "lstvLeist") : kindMitName<TListenAnsicht>(a->zeilen(), "lstvArtikel");
+        TListenAnsicht* katalog = kindMitName<TListenAnsicht>(a->zeilen(), typ == 1 ? "lstvLeist" : "lstvArtikel");
         katalog->waehleZeile(1);
         const int id = katalog->gewaehlteId();
         const qint64 zeilen = wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM verbindauftrag"));

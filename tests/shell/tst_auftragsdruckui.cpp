@@ -128,11 +128,12 @@ private Q_SLOTS:
         f->zeigeAuftrag(r.auftrag);
         QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoTage")->text(), QStringLiteral("14"));
 
-        const int eintrag = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->findText(kondition);
+        auto* bedingungen = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond");
+        const int eintrag = bedingungen->findText(kondition);
         QVERIFY(eintrag >= 0);
-        QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->itemData(eintrag).toInt() == 0, kondition.isEmpty());
-        kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->setCurrentIndex(eintrag);
-        Q_EMIT kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->activated(eintrag);
+        QCOMPARE(bedingungen->itemData(eintrag).toInt() == 0, kondition.isEmpty());
+        bedingungen->setCurrentIndex(eintrag);
+        Q_EMIT bedingungen->activated(eintrag);
         QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoTage")->text(), tage);
         QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoProzent")->text(), wert);
         QVERIFY(f->speichereAuftrag());

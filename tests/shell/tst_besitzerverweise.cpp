@@ -5,6 +5,7 @@
 // postcode and bank windows opened through the main menu.
 #include "../data/DBTestHilfe.h"
 #include "BesitzerFensterTestHilfe.h"
+#include "AuftragFensterTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TagViewer.h"

@@ -6,6 +6,7 @@
 // target window on the record asked for. A supplier saved shows in the open
 // cash book, a bookkeeping program chosen in the open bookkeeping window.
 #include "../controls/ControlsTestHilfe.h"
+#include "AuftragFensterTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
 #include "TestMain.h"

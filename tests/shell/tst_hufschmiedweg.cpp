@@ -9,6 +9,7 @@
 #include "../data/DBTestHilfe.h"
 #include "../printing/RechnungTestHilfe.h"
 #include "AnmeldeTestHilfe.h"
+#include "AuftragFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestMain.h"
 #include "TestFenster.h"
@@ -274,20 +275,24 @@ private Q_SLOTS:
         QVERIFY(vorgaenge);
         QCOMPARE(vorgaenge->nAnsicht, 0);
         QCOMPARE(auftragsListe(vorgaenge)->gewaehlteId(), int(auftrag));
-        QCOMPARE(kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl2")->tabText(0).contains(QLatin1String("Sternschnuppe")), true);
+        QCOMPARE(kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl2")->tabText(0).contains(QLatin1String("Sternschnuppe")),
+                 true);
 
         // ---- A service and an article for the horse, from the catalogue -----------------------------
         // The farrier has set a double click to take the entry into the order.
         Doppelklick = 1;
-        const int leistung = waehleKatalogEintrag(kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl1"), kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvLeist"));
+        auto* katalog = kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl1");
+        auto* leistungen = kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvLeist");
+        auto* artikelListe = kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvArtikel");
+        const int leistung = waehleKatalogEintrag(katalog, leistungen);
         QVERIFY(leistung > 0);
-        doppelklicke(kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvLeist"));
-        const int artikel = waehleKatalogEintrag(kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl1"), kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvArtikel"));
+        doppelklicke(leistungen);
+        const int artikel = waehleKatalogEintrag(katalog, artikelListe);
         QVERIFY(artikel > 0);
         // One unit leaves the stock.
         const QString bestand = QStringLiteral("SELECT CAST(round(lagerbestand * 100) AS INTEGER) FROM artikel WHERE id = ?1");
         const qint64 bestandVorher = wertHufschmiedweg(bestand, {artikel});
-        doppelklicke(kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvArtikel"));
+        doppelklicke(artikelListe);
         QCOMPARE(wertHufschmiedweg(bestand, {artikel}), bestandVorher - 100);
         QCOMPARE(vorgaenge->zeilen()->aktivePostenliste()->anzahl(), 2);
         const qint64 verbindung = wertHufschmiedweg(QStringLiteral("SELECT nid FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag});

@@ -3,6 +3,7 @@
 // invokable functions, and the count of due vaccinations for the badge.
 #include "../controls/ControlsTestHilfe.h"
 #include "../horses_ui/PferdUiHilfe.h"
+#include "AuftragFensterTestHilfe.h"
 #include "TestMain.h"
 #include "auftragListeU.h"
 #include "uAuftragsRegistrierung.h"
