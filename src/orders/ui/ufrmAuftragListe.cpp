@@ -180,91 +180,6 @@ void TAuftragListe::entferneListe(QObject* waechter)
     lstvAuftraege = nullptr;
 }
 
-// ---- The list's rows ------------------------------------------------------------------
-
-int TAuftragListe::gewaehlteId() const
-{
-    return lstvAuftraege->gewaehlteId();
-}
-
-int TAuftragListe::gewaehlteZeile() const
-{
-    return lstvAuftraege->gewaehlteZeile();
-}
-
-int TAuftragListe::anzahlAuftraege() const
-{
-    return lstvAuftraege->modell()->anzahlDatenzeilen();
-}
-
-int TAuftragListe::anzahlZeilen() const
-{
-    return lstvAuftraege->anzahl();
-}
-
-int TAuftragListe::idInZeile(int zeile) const
-{
-    return lstvAuftraege->modell()->id(zeile);
-}
-
-bool TAuftragListe::waehleId(int id)
-{
-    return lstvAuftraege->waehleId(id);
-}
-
-void TAuftragListe::waehleZeile(int zeile)
-{
-    lstvAuftraege->waehleZeile(zeile);
-}
-
-bool TAuftragListe::hatAuswahl() const
-{
-    return lstvAuftraege->selectionModel()->hasSelection();
-}
-
-void TAuftragListe::waehleAlle()
-{
-    lstvAuftraege->selectAll();
-}
-
-bool TAuftragListe::hatFokus() const
-{
-    return lstvAuftraege->hasFocus();
-}
-
-void TAuftragListe::fokussiere()
-{
-    lstvAuftraege->setFocus();
-}
-
-void TAuftragListe::setzeEinKlick(bool einKlick)
-{
-    lstvAuftraege->setSelectionMode(einKlick ? QAbstractItemView::SingleSelection
-                                             : QAbstractItemView::ExtendedSelection);
-}
-
-void TAuftragListe::ladeNeu()
-{
-    lstvAuftraege->ladeNeu();
-}
-
-TAuftragListe::TBasisTeile TAuftragListe::basisTeile() const
-{
-    return {lstvAuftraege, cmbSortier, btnSort};
-}
-
-QString TAuftragListe::jahrText() const
-{
-    return cmbJahr->currentText();
-}
-
-TMonatsPfeile TAuftragListe::monatsPfeilTexte() const
-{
-    return monatsPfeile(cmbMonat->currentIndex());
-}
-
-// ---- Period, display kind --------------------------------------------------------------
-
 void TAuftragListe::zeigePeriode(int monat, int jahr)
 {
     const QSignalBlocker m(cmbMonat), j(cmbJahr);
@@ -407,6 +322,79 @@ QVariant TAuftragListe::zellFarbe(const TDBTable& z, int zeile, int spalte, int 
     }
 }
 
+// ---- The list's rows ------------------------------------------------------------------
+
+int TAuftragListe::gewaehlteId() const
+{
+    return lstvAuftraege->gewaehlteId();
+}
+
+int TAuftragListe::gewaehlteZeile() const
+{
+    return lstvAuftraege->gewaehlteZeile();
+}
+
+int TAuftragListe::anzahlAuftraege() const
+{
+    return lstvAuftraege->modell()->anzahlDatenzeilen();
+}
+
+int TAuftragListe::anzahlZeilen() const
+{
+    return lstvAuftraege->anzahl();
+}
+
+int TAuftragListe::idInZeile(int zeile) const
+{
+    return lstvAuftraege->modell()->id(zeile);
+}
+
+bool TAuftragListe::waehleId(int id)
+{
+    return lstvAuftraege->waehleId(id);
+}
+
+void TAuftragListe::waehleZeile(int zeile)
+{
+    lstvAuftraege->waehleZeile(zeile);
+}
+
+bool TAuftragListe::hatAuswahl() const
+{
+    return lstvAuftraege->selectionModel()->hasSelection();
+}
+
+void TAuftragListe::waehleAlle()
+{
+    lstvAuftraege->selectAll();
+}
+
+bool TAuftragListe::hatFokus() const
+{
+    return lstvAuftraege->hasFocus();
+}
+
+void TAuftragListe::fokussiere()
+{
+    lstvAuftraege->setFocus();
+}
+
+void TAuftragListe::setzeEinKlick(bool einKlick)
+{
+    lstvAuftraege->setSelectionMode(einKlick ? QAbstractItemView::SingleSelection
+                                             : QAbstractItemView::ExtendedSelection);
+}
+
+void TAuftragListe::ladeNeu()
+{
+    lstvAuftraege->ladeNeu();
+}
+
+TAuftragListe::TBasisTeile TAuftragListe::basisTeile() const
+{
+    return {lstvAuftraege, cmbSortier, btnSort};
+}
+
 // ---- Filling the list --------------------------------------------------------------
 
 QString TAuftragListe::sortierung() const
@@ -519,6 +507,16 @@ void TAuftragListe::setzeMonatsPfeile()
     UpDown1->btnRunter->setToolTip(pfeile.zurueck);
     UpDown1->btnHoch->setToolTip(pfeile.vor);
     Q_EMIT periodeGezeigt();
+}
+
+QString TAuftragListe::jahrText() const
+{
+    return cmbJahr->currentText();
+}
+
+TMonatsPfeile TAuftragListe::monatsPfeilTexte() const
+{
+    return monatsPfeile(cmbMonat->currentIndex());
 }
 
 void TAuftragListe::setzeAnzeigeDatum(const QString& art)

@@ -72,6 +72,10 @@ public:
     void zeigePeriode(int monat, int jahr);
     // The tool tips of the month arrows; emits periodeGezeigt.
     void setzeMonatsPfeile();
+    // The year the box shows, as text ("2025"), and the captions of the
+    // month arrows for the month it shows.
+    QString jahrText() const;
+    TMonatsPfeile monatsPfeilTexte() const;
     // The invoices of the working day, or back to the period before ("Rechn.heute").
     void rechnungenHeute();
     // The orders of the selected row's customer (or supplier).
@@ -110,6 +114,7 @@ public:
     // order's delivery changed one).
     void ladeNeu();
 
+    // ---- Handed over once ----------------------------------------------------------
     // What the window's base (TFormMasterDetail) looks after from its
     // constructor on: the list itself, the sort combo and the button of its
     // direction.
@@ -119,11 +124,6 @@ public:
         QToolButton* richtung;
     };
     TBasisTeile basisTeile() const;
-
-    // The year the box shows, as text ("2025"), and the captions of the
-    // month arrows for the month it shows.
-    QString jahrText() const;
-    TMonatsPfeile monatsPfeilTexte() const;
 
 Q_SIGNALS:
     // A row clicked: its id (-1 for none or a sum row).
@@ -143,6 +143,7 @@ private:
     void Timer1Timer();
     void spalteGeklickt(int spalte);
 
+    // The controls, objectName as the field name.
     TListenAnsicht* lstvAuftraege = nullptr;
     QComboBox* cmbMonat = nullptr;
     QComboBox* cmbJahr = nullptr;
