@@ -34,6 +34,7 @@
 #include "ufrmAuftrag.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -105,10 +106,14 @@ int main(int argc, char** argv)
     nRechte = nAlleRechte;
     registriereAuftragsFenster();
 
-    const auto waehleAlle = [](TfrmAuftrag* fenster) {
-        fenster->liste()->cmbMonat->setCurrentIndex(0);
-        fenster->liste()->cmbJahr->setCurrentIndex(0);
-        Q_EMIT fenster->liste()->cmbJahr->activated(0);
+    // The boxes of the list part, found by their objectName before the clock runs.
+    const auto box = [](TfrmAuftrag* fenster, const char* name) {
+        return fenster->liste()->findChild<QComboBox*>(QLatin1String(name));
+    };
+    const auto waehleAlle = [](QComboBox* monat, QComboBox* jahr) {
+        monat->setCurrentIndex(0);
+        jahr->setCurrentIndex(0);
+        Q_EMIT jahr->activated(0);
     };
 
     qint64 summe = 0;
@@ -123,19 +128,23 @@ int main(int argc, char** argv)
             uhr.start();
             auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(kFensterVorgaenge));
             if (einmal)
-                fenster->liste()->lstvAuftraege->modell()->setzeStueckweise(0);
+                fenster->liste()->findChild<TListenAnsicht*>(QStringLiteral("lstvAuftraege"))
+                    ->modell()
+                    ->setzeStueckweise(0);
             fenster->resize(1000, 700);
             fenster->show();
             fenster->repaint();
             QApplication::processEvents();
             if (!einmal)
                 rundenOeffnen.push_back(uhr.nsecsElapsed() / 1e6);
+            QComboBox* monat = box(fenster, "cmbMonat");
+            QComboBox* jahr = box(fenster, "cmbJahr");
             uhr.restart();
-            waehleAlle(fenster);
+            waehleAlle(monat, jahr);
             fenster->repaint();
             QApplication::processEvents();
             (einmal ? rundenEinmal : rundenUnsere).push_back(uhr.nsecsElapsed() / 1e6);
-            zeilen = fenster->liste()->lstvAuftraege->modell()->anzahlDatenzeilen();
+            zeilen = fenster->liste()->anzahlAuftraege();
             fenster->schliesseFenster();
             QApplication::processEvents();
         }

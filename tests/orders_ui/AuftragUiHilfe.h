@@ -4,6 +4,7 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "AuftragFensterTestHilfe.h"
 #include "TestDialoge.h"
+#include "TestWidgets.h"
 #include "auftragListeU.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
@@ -21,5 +22,5 @@
 // The amount field of the order's currency: the one the detail fills.
 inline QLineEdit* betragsFeld(const TfrmAuftrag* f)
 {
-    return f->detail()->rbEuro->isChecked() ? f->detail()->editKostenEuro : f->detail()->editKosten;
+    return kindMitName<QLineEdit>(f->detail(), f->detail()->istEuro() ? "editKostenEuro" : "editKosten");
 }

@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(anfrage.formular, 7);
         QVERIFY(!anfrage.ohneRechnungsNr);
         QCOMPARE(anfrage.auftraege.size(), size_t(2));
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
+        TListenModell* m = auftragsListe(f)->modell();
         const bool aZuerst = m->zeileMitId(int(a)) < m->zeileMitId(int(b));
         QCOMPARE(anfrage.auftraege[0].id, aZuerst ? a : b);
         QCOMPARE(anfrage.auftraege[0].titel, m->text(m->zeileMitId(int(anfrage.auftraege[0].id)), 0));
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(anfrage.listenAbfrage(6).parameter, m->parameter());
 
         QCOMPARE(m->text(m->zeileMitId(int(a)), 3), QStringLiteral("RE%1").arg(a));
-        QCOMPARE(f->detail()->editRechNr->text(), QStringLiteral("RE%1").arg(a));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editRechNr")->text(), QStringLiteral("RE%1").arg(a));
         QVERIFY(f->bGesperrt);
     }
 
@@ -116,9 +116,9 @@ private Q_SLOTS:
         TfrmAuftrag* f = fenster();
         f->zeigeAuftrag(a);
         waehle(f, {a});
-        QAction* alsPdf = f->liste()->lstvAuftraege->findChild<QAction*>(QStringLiteral("mnuAlsPDF"));
+        QAction* alsPdf = auftragsListe(f)->findChild<QAction*>(QStringLiteral("mnuAlsPDF"));
         QVERIFY(alsPdf);
-        QVERIFY(f->liste()->lstvAuftraege->findChild<QAction*>(QStringLiteral("mnuPerEmail")));
+        QVERIFY(auftragsListe(f)->findChild<QAction*>(QStringLiteral("mnuPerEmail")));
 
         RechNrAuto = 0;
         alsPdf->trigger();
@@ -159,13 +159,13 @@ private Q_SLOTS:
     void druckenSummenzeileUndOhneAuswahl()
     {
         TfrmAuftrag* f = fenster();
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
+        TListenModell* m = auftragsListe(f)->modell();
         QVERIFY(m->rowCount() > m->anzahlDatenzeilen());
-        f->liste()->lstvAuftraege->waehleZeile(m->rowCount() - 1);
+        auftragsListe(f)->waehleZeile(m->rowCount() - 1);
         f->menueGeklickt(0, 7);
         QVERIFY(m_anfragen.empty());
 
-        f->liste()->lstvAuftraege->clearSelection();
+        auftragsListe(f)->clearSelection();
         f->menueGeklickt(0, 7);
         QCOMPARE(m_anfragen.size(), size_t(1));
         QCOMPARE(m_anfragen.front().auftraege.size(), size_t(1));
@@ -186,14 +186,14 @@ private Q_SLOTS:
         QCOMPARE(feldAuftragaktionenui(id, "storniert"), 1.0);
         const qint64 storno = zahl(*DBase, QStringLiteral("SELECT id FROM auftrag WHERE rechnungsnr = 'RE4711' AND auftragstyp = -99"));
         QVERIFY(storno > 0);
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
+        TListenModell* m = auftragsListe(f)->modell();
         QVERIFY(m->zeileMitId(int(storno)) >= 0);
         QCOMPARE(m->text(m->zeileMitId(int(storno)), 0), QStringLiteral("Storno"));
 
-        f->liste()->lstvAuftraege->waehleId(int(id));
+        auftragsListe(f)->waehleId(int(id));
         f->menueGeklickt(1, 4);
         QCOMPARE(d.meldungen.last().text, QStringLiteral("Sie haben diese Rechnung bereits storniert."));
-        f->liste()->lstvAuftraege->waehleId(int(storno));
+        auftragsListe(f)->waehleId(int(storno));
         f->menueGeklickt(1, 4);
         QCOMPARE(d.meldungen.last().text, QStringLiteral("Sie können ein Storno nicht stornieren."));
         QCOMPARE(d.fragen.size(), 1);
@@ -212,7 +212,7 @@ private Q_SLOTS:
 
         const qint64 id = rechnung();
         f->fuelleListe();
-        f->liste()->lstvAuftraege->waehleId(int(id));
+        auftragsListe(f)->waehleId(int(id));
         d.antworten.enqueue(TAntwort::Nein);
         f->menueGeklickt(1, 4);
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM auftrag WHERE auftragstyp = -99 AND rechnungsnr = 'RE4711'")), 0);
@@ -226,8 +226,8 @@ private Q_SLOTS:
         const qint64 billed = rechnung();
         const qint64 id = offenerAuftrag();
         TfrmAuftrag* f = fenster();
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
-        QVERIFY(f->liste()->lstvAuftraege->waehleId(int(billed)));
+        TListenModell* m = auftragsListe(f)->modell();
+        QVERIFY(auftragsListe(f)->waehleId(int(billed)));
         QCOMPARE(f->gewaehlteZeilen().size(), size_t(1));
         QCOMPARE(f->gewaehlteZeilen().front().vorgangsNr, QStringLiteral("RE4711"));
         auto& d = installiereTestDialoge();
@@ -238,20 +238,20 @@ private Q_SLOTS:
                  QStringLiteral("Eine abgerechnete Rechnung kann nicht in den Papierkorb verschoben werden. Stornieren Sie sie."));
         QCOMPARE(feldAuftragaktionenui(billed, "papierkorb"), 0.0);
 
-        f->liste()->lstvAuftraege->waehleId(int(id));
+        auftragsListe(f)->waehleId(int(id));
         const int zeile = m->zeileMitId(int(id));
         const QString titel = m->text(zeile, 0);
         const int nachfolger = m->id(zeile + 1);
         d.antworten.enqueue(TAntwort::Ja);
         QApplication::setActiveWindow(f);
-        f->liste()->lstvAuftraege->setFocus();
-        QTest::keyClick(f->liste()->lstvAuftraege, Qt::Key_Delete);
+        auftragsListe(f)->setFocus();
+        QTest::keyClick(auftragsListe(f), Qt::Key_Delete);
         QCOMPARE(d.fragen.size(), 1);
         QCOMPARE(d.fragen.last(), QStringLiteral("Soll \"%1\" wirklich in den Papierkorb verschoben werden?").arg(titel));
         QCOMPARE(feldAuftragaktionenui(id, "papierkorb"), 1.0);
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM papierkorb WHERE [index] = %1 AND tabelle = 'Auftrag'").arg(id)), 1);
         QCOMPARE(m->zeileMitId(int(id)), -1);
-        QCOMPARE(f->liste()->lstvAuftraege->gewaehlteZeile(), zeile);
+        QCOMPARE(auftragsListe(f)->gewaehlteZeile(), zeile);
         if (nachfolger > 0) QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(nachfolger));
     }
 
@@ -263,15 +263,16 @@ private Q_SLOTS:
         const qint64 id = offenerAuftrag();
         TfrmAuftrag* f = fenster();
         f->zeigeAuftrag(id);
-        QVERIFY(f->detail()->btnEditBemerkung->isEnabled());
+        QVERIFY(kindMitName<QToolButton>(f->detail(), "btnEditBemerkung")->isEnabled());
         beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
             QVERIFY(editor->windowTitle().contains(QStringLiteral("bearbeiten")));
             auto* feldAuftragaktionenui = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
             feldAuftragaktionenui->setHtml(QStringLiteral("<b>Eisen</b> neu<br>Zahlung bar"));
             editor->accept();
         });
-        f->detail()->btnEditBemerkung->click();
-        QVERIFY(f->detail()->RichEdit1->toPlainText().contains(QStringLiteral("Zahlung bar")));
+        kindMitName<QToolButton>(f->detail(), "btnEditBemerkung")->click();
+        QVERIFY(kindMitName<QTextEdit>(f->detail(), "RichEdit1")->toPlainText().contains(
+            QStringLiteral("Zahlung bar")));
         const QString gespeichert = DBase->oeffneAbfrage(QStringLiteral("SELECT bemerkung FROM auftrag WHERE id = ?1"),
                                                         {id})->feldAlsText("bemerkung");
         QVERIFY2(gespeichert.startsWith(QStringLiteral("{\\rtf")), qPrintable(gespeichert.left(40)));
@@ -279,7 +280,7 @@ private Q_SLOTS:
 
         const qint64 abgerechnet = rechnung();
         f->zeigeAuftrag(abgerechnet);
-        QVERIFY(!f->detail()->btnEditBemerkung->isEnabled());
+        QVERIFY(!kindMitName<QToolButton>(f->detail(), "btnEditBemerkung")->isEnabled());
     }
 
     // ">" beside the customer shows the order's customer in the customers
@@ -291,8 +292,8 @@ private Q_SLOTS:
         const int kunde = int(feldAuftragaktionenui(id, "besitzerindex"));
         TfrmAuftrag* f = fenster();
         f->zeigeAuftrag(id);
-        QVERIFY(f->detail()->btnZeigeKunde->isEnabled());
-        f->detail()->btnZeigeKunde->click();
+        QVERIFY(kindMitName<QToolButton>(f->detail(), "btnZeigeKunde")->isEnabled());
+        kindMitName<QToolButton>(f->detail(), "btnZeigeKunde")->click();
         QVERIFY(frmKundenProbe);
         QCOMPARE(frmKundenProbe->gezeigt, QList<int>{kunde});
         delete frmKundenProbe.data();

@@ -22,12 +22,12 @@ private Q_SLOTS:
         fenster->resize(1100, 650);
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
-        QVERIFY(fenster->liste()->lstvAuftraege->modell()->anzahlDatenzeilen() > 10);
+        QVERIFY(auftragsListe(fenster)->modell()->anzahlDatenzeilen() > 10);
         PRUEFE_BILD(fenster, QStringLiteral("tarnisel_frmAuftrag_liste.png"),
                     {"lstvAuftraege", "cmbJahr", "cmbMonat", "mnu"});
-        fenster->liste()->lstvAuftraege->waehleZeile(3);
+        auftragsListe(fenster)->waehleZeile(3);
         fenster->zeigeDetailAnsicht();
-        QVERIFY(fenster->zeilen()->lstvAuftrag1->anzahl() > 0);
+        QVERIFY(kindMitName<TListenAnsicht>(fenster->zeilen(), "lstvAuftrag1")->anzahl() > 0);
         QVERIFY(betragsFeld(fenster)->isVisibleTo(fenster));
         QVERIFY(!betragsFeld(fenster)->text().isEmpty());
         PRUEFE_BILD(fenster, QStringLiteral("tarnisel_frmAuftrag_detail.png"),

@@ -45,6 +45,13 @@ qint64 offenerAuftrag()
                                "WHERE a.abgerechnet = 0 AND a.termin >= 45809 ORDER BY a.id LIMIT 1"));
 }
 
+// Whether the header shows its page "wichtig!" (a posted order).
+bool meldungSichtbar(const TfrmAuftrag* f)
+{
+    const QTabWidget* seiten = kindMitName<QTabWidget>(f->detail(), "PageControl3");
+    return seiten->isTabVisible(seiten->indexOf(kindMitName<QWidget>(f->detail(), "tabMeldung")));
+}
+
 }  // namespace
 
 class TestAuftragDetail : public QObject {
@@ -76,21 +83,22 @@ private Q_SLOTS:
         const qint64 id = offenerAuftrag();
         TfrmAuftrag* f = oeffne(id);
         QCOMPARE(f->nAnsicht, 0);
-        QCOMPARE(f->detail()->editAuftragsNr->text(), textFeld(id, "auftragsnr"));
-        QCOMPARE(f->detail()->editBezeichnung->text(), textFeld(id, "bezeichnung"));
-        QCOMPARE(f->detail()->editDate->text(), datumZuText(feldAuftragdetail(id, "termin")));
-        QCOMPARE(f->detail()->cmbBesitzer->currentData().toLongLong(), qint64(feldAuftragdetail(id, "besitzerindex")));
-        QCOMPARE(f->detail()->cmbTyp->currentText(), textFeld(id, "sAuftyp"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text(), textFeld(id, "auftragsnr"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->text(), textFeld(id, "bezeichnung"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editDate")->text(), datumZuText(feldAuftragdetail(id, "termin")));
+        QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbBesitzer")->currentData().toLongLong(),
+                 qint64(feldAuftragdetail(id, "besitzerindex")));
+        QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbTyp")->currentText(), textFeld(id, "sAuftyp"));
         QCOMPARE(betragsFeld(f)->text(), feldBetragText(feldAuftragdetail(id, "rechbetrag"), 2));
-        QVERIFY(f->zeilen()->lstvAuftrag1->isEnabled());
+        QVERIFY(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->isEnabled());
         QVERIFY(!f->bGesperrt);
-        QVERIFY(!f->detail()->PageControl3->isTabVisible(f->detail()->PageControl3->indexOf(f->detail()->tabMeldung)));
+        QVERIFY(!meldungSichtbar(f));
         const int pferde = int(wert(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(id)));
-        QCOMPARE(f->zeilen()->PageControl2->count(), qMax(1, pferde));
+        QCOMPARE(kindMitName<QTabWidget>(f->zeilen(), "PageControl2")->count(), qMax(1, pferde));
         // F5 loads the order anew.
-        f->detail()->editBezeichnung->setText(QStringLiteral("geändert"));
+        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("geändert"));
         QTest::keyClick(f, Qt::Key_F5);
-        QCOMPARE(f->detail()->editBezeichnung->text(), textFeld(id, "bezeichnung"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->text(), textFeld(id, "bezeichnung"));
     }
 
     // The header is saved, the totals follow the lines, and the order's
@@ -100,13 +108,14 @@ private Q_SLOTS:
         const qint64 id = offenerAuftrag();
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = 1, rechbetrag2 = 1 WHERE id = %1").arg(id));
         TfrmAuftrag* f = oeffne(id);
-        f->detail()->editBezeichnung->setFocus();
-        QTest::keyClicks(f->detail()->editBezeichnung, QStringLiteral(" \"neu\""));
+        auto* bezeichnung = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
+        bezeichnung->setFocus();
+        QTest::keyClicks(bezeichnung, QStringLiteral(" \"neu\""));
         QVERIFY(f->bGeaendert);
-        f->detail()->editDate->setText(QStringLiteral("20.06.2025"));
-        f->detail()->cmbUhrzeit->setCurrentText(QStringLiteral("14:30"));
-        f->detail()->RichEdit1->setPlainText(QStringLiteral("Bitte \"bar\" zahlen"));
-        f->detail()->cmbZahlungskond->setCurrentIndex(-1);
+        kindMitName<QLineEdit>(f->detail(), "editDate")->setText(QStringLiteral("20.06.2025"));
+        kindMitName<QComboBox>(f->detail(), "cmbUhrzeit")->setCurrentText(QStringLiteral("14:30"));
+        kindMitName<QTextEdit>(f->detail(), "RichEdit1")->setPlainText(QStringLiteral("Bitte \"bar\" zahlen"));
+        kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->setCurrentIndex(-1);
         f->menueGeklickt(0, 2);
         QVERIFY(!f->bGeaendert);
         const double tag = tagesnummerAusDatum(QDate(2025, 6, 20));
@@ -131,10 +140,11 @@ private Q_SLOTS:
         QCOMPARE(qRound(termin->feldAlsFloat("endezeit") * 1440), 14 * 60 + 30 + (dauer > 0 ? dauer : 30));
         // The remark comes back as it was typed.
         f->ladeAuftrag(id);
-        QCOMPARE(f->detail()->RichEdit1->toPlainText(), QStringLiteral("Bitte \"bar\" zahlen"));
+        QCOMPARE(kindMitName<QTextEdit>(f->detail(), "RichEdit1")->toPlainText(),
+                 QStringLiteral("Bitte \"bar\" zahlen"));
         // Back in the list the row shows the new date.
         f->zeigeListenAnsicht();
-        QVERIFY(f->liste()->lstvAuftraege->modell()->text(0, 2).startsWith(QLatin1String("20.06.2025 14:30")));
+        QVERIFY(auftragsListe(f)->modell()->text(0, 2).startsWith(QLatin1String("20.06.2025 14:30")));
     }
 
     // The amount shows in the field of the order's currency, and that field
@@ -160,9 +170,9 @@ private Q_SLOTS:
         const qint64 id = offenerAuftrag();
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = %1 WHERE id = %2").arg(waehrung).arg(id));
         TfrmAuftrag* f = oeffne(id);
-        QLineEdit* gefuellt = waehrung == 1 ? f->detail()->editKostenEuro : f->detail()->editKosten;
-        QLineEdit* andere = waehrung == 1 ? f->detail()->editKosten : f->detail()->editKostenEuro;
-        QLabel* beschriftung = waehrung == 1 ? f->detail()->lblEuro : f->detail()->lblWaehrung2;
+        auto* gefuellt = kindMitName<QLineEdit>(f->detail(), waehrung == 1 ? "editKostenEuro" : "editKosten");
+        auto* andere = kindMitName<QLineEdit>(f->detail(), waehrung == 1 ? "editKosten" : "editKostenEuro");
+        auto* beschriftung = kindMitName<QLabel>(f->detail(), waehrung == 1 ? "lblEuro" : "lblWaehrung2");
         QVERIFY(gefuellt->isVisibleTo(f));
         QVERIFY(beschriftung->isVisibleTo(f));
         QCOMPARE(gefuellt->text(), feldBetragText(feldAuftragdetail(id, "rechbetrag"), 2));
@@ -187,9 +197,10 @@ private Q_SLOTS:
                                 .arg(zweiter));
         bServiceModus = true;
         TfrmAuftrag* f = oeffne(erster);
-        f->detail()->cmbZahlungskond->setCurrentIndex(f->detail()->cmbZahlungskond->findData(90));
+        auto* kondition = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond");
+        kondition->setCurrentIndex(kondition->findData(90));
         f->ladeAuftrag(zweiter);
-        f->detail()->editBezeichnung->setText(QStringLiteral("im Servicemodus"));
+        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("im Servicemodus"));
         QVERIFY(f->speichereAuftrag());
         QCOMPARE(textFeld(zweiter, "bezeichnung"), QStringLiteral("im Servicemodus"));
         QCOMPARE(textFeld(zweiter, "zahlungsart"), QStringLiteral("Sonderkondition 2019"));
@@ -210,8 +221,9 @@ private Q_SLOTS:
                                  TDatensatz().setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), zeit)));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE termine SET beginn = %1, ende = %1, beginnzeit = %2 WHERE nvorgang = %3")
                                 .arg(tag).arg(zeit).arg(id));
-        f->detail()->editBezeichnung->setFocus();
-        QTest::keyClicks(f->detail()->editBezeichnung, QStringLiteral(" zuletzt"));
+        auto* bezeichnung = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
+        bezeichnung->setFocus();
+        QTest::keyClicks(bezeichnung, QStringLiteral(" zuletzt"));
         QVERIFY(f->speichereAuftrag());
         QVERIFY(textFeld(id, "bezeichnung").endsWith(QLatin1String(" zuletzt")));
         QCOMPARE(feldAuftragdetail(id, "termin"), tag);
@@ -229,8 +241,8 @@ private Q_SLOTS:
         TfrmAuftrag* f = oeffne(id);
         auto& dialoge = installiereTestDialoge();
         const QString vorher = textFeld(id, "bezeichnung");
-        f->detail()->editBezeichnung->setText(QStringLiteral("nicht gespeichert"));
-        f->detail()->editPreisStufe->setText(QStringLiteral("x"));
+        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("nicht gespeichert"));
+        kindMitName<QLineEdit>(f->detail(), "editPreisStufe")->setText(QStringLiteral("x"));
         QVERIFY(!f->speichereAuftrag());
         QCOMPARE(dialoge.meldungen.size(), 1);
         QCOMPARE(textFeld(id, "bezeichnung"), vorher);
@@ -244,19 +256,21 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zzahlungsart (nid, text, nskonto) VALUES (90, 'Ziel', 90), "
                                            "(91, 'Sofort', 91)"));
         TfrmAuftrag* f = oeffne(offenerAuftrag());
-        f->detail()->cmbZahlungsart->clear();
-        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), f->detail()->cmbZahlungsart, 90);
-        Q_EMIT f->detail()->cmbZahlungsart->activated(f->detail()->cmbZahlungsart->currentIndex());
-        QCOMPARE(f->detail()->lblZKond->text(), QStringLiteral("Kredit"));
-        QCOMPARE(f->detail()->editSkontoProzent->text(), QStringLiteral("3"));
-        QCOMPARE(f->detail()->editSkontoTage->text(), QStringLiteral("30"));
-        f->detail()->cmbZahlungsart->setCurrentIndex(f->detail()->cmbZahlungsart->findData(91));
-        Q_EMIT f->detail()->cmbZahlungsart->activated(f->detail()->cmbZahlungsart->currentIndex());
-        QCOMPARE(f->detail()->lblSkontoTage->text(), QStringLiteral("sofort"));
-        QVERIFY(!f->detail()->editSkontoTage->isVisibleTo(f));
-        QCOMPARE(f->detail()->lblZKond->text(), QStringLiteral("Skonto"));
+        auto* zahlungsart = kindMitName<QComboBox>(f->detail(), "cmbZahlungsart");
+        zahlungsart->clear();
+        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), zahlungsart, 90);
+        Q_EMIT zahlungsart->activated(zahlungsart->currentIndex());
+        QCOMPARE(kindMitName<QLabel>(f->detail(), "lblZKond")->text(), QStringLiteral("Kredit"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoProzent")->text(), QStringLiteral("3"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoTage")->text(), QStringLiteral("30"));
+        zahlungsart->setCurrentIndex(zahlungsart->findData(91));
+        Q_EMIT zahlungsart->activated(zahlungsart->currentIndex());
+        QCOMPARE(kindMitName<QLabel>(f->detail(), "lblSkontoTage")->text(), QStringLiteral("sofort"));
+        QVERIFY(!kindMitName<QLineEdit>(f->detail(), "editSkontoTage")->isVisibleTo(f));
+        QCOMPARE(kindMitName<QLabel>(f->detail(), "lblZKond")->text(), QStringLiteral("Skonto"));
         // Saved with the kind's terms.
-        f->detail()->cmbZahlungskond->setCurrentIndex(f->detail()->cmbZahlungskond->findData(0));
+        auto* kondition = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond");
+        kondition->setCurrentIndex(kondition->findData(0));
         QVERIFY(f->speichereAuftrag());
         QCOMPARE(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "skontotage"), -1.0);
         QCOMPARE(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "skontoprozent"), 2.0);
@@ -281,21 +295,22 @@ private Q_SLOTS:
         TfrmAuftrag* f = oeffne(id);
         auto& dialoge = installiereTestDialoge();
         QVERIFY(f->bGesperrt);
-        QVERIFY(!f->zeilen()->lstvAuftrag1->isEnabled());
-        QVERIFY(!f->zeilen()->btnNeuPosten->isEnabled());
-        QVERIFY(!f->detail()->editBezeichnung->isEnabled());
-        f->detail()->editBezeichnung->setText(QStringLiteral("anders"));
+        QVERIFY(!kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->isEnabled());
+        QVERIFY(!kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->isEnabled());
+        QVERIFY(!kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->isEnabled());
+        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("anders"));
         QVERIFY(!f->speichereAuftrag());
         QCOMPARE(textFeld(id, "bezeichnung"), titel);
         // A double click in the catalogue adds nothing.
-        f->zeilen()->PageControl1->setCurrentWidget(f->zeilen()->lstvLeist);
-        f->zeilen()->lstvLeist->waehleZeile(0);
+        auto* leistungen = kindMitName<TListenAnsicht>(f->zeilen(), "lstvLeist");
+        kindMitName<QTabWidget>(f->zeilen(), "PageControl1")->setCurrentWidget(leistungen);
+        leistungen->waehleZeile(0);
         f->zeilen()->katalogDoppelklick(1);
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(id)), zeilen);
         QCOMPARE(dialoge.meldungen.size(), 1);
         QVERIFY(dialoge.meldungen.first().text.contains(QLatin1String("abgerechnet oder gebucht")));
         if (zustand.startsWith(QLatin1String("nfibu")))
-            QVERIFY(f->detail()->PageControl3->isTabVisible(f->detail()->PageControl3->indexOf(f->detail()->tabMeldung)));
+            QVERIFY(meldungSichtbar(f));
     }
 
     // The service mode keeps a billed order editable and savable.
@@ -306,13 +321,13 @@ private Q_SLOTS:
         bServiceModus = true;
         TfrmAuftrag* f = oeffne(id);
         QVERIFY(!f->bGesperrt);
-        QVERIFY(f->zeilen()->lstvAuftrag1->isEnabled());
-        f->detail()->editBezeichnung->setText(QStringLiteral("im Servicemodus"));
+        QVERIFY(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->isEnabled());
+        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("im Servicemodus"));
         QVERIFY(f->speichereAuftrag());
         QCOMPARE(textFeld(id, "bezeichnung"), QStringLiteral("im Servicemodus"));
         const QString stueck = QStringLiteral("SELECT sum(anzahl) FROM verbindauftrag WHERE auftragindex = %1").arg(id);
         const qint64 vorher = wert(stueck);
-        f->zeilen()->lstvLeist->waehleZeile(0);
+        kindMitName<TListenAnsicht>(f->zeilen(), "lstvLeist")->waehleZeile(0);
         f->zeilen()->katalogDoppelklick(1);
         QCOMPARE(wert(stueck), vorher + 1);
     }
@@ -323,8 +338,9 @@ private Q_SLOTS:
         const qint64 id = wert(QStringLiteral("SELECT id FROM auftrag WHERE auftragstyp = 11 LIMIT 1"));
         TfrmAuftrag* f = oeffne(id);
         QVERIFY(f->bLieferantenAuftrag);
-        QCOMPARE(f->detail()->lblBesitzer->text(), QStringLiteral("Lieferant"));
-        QCOMPARE(f->detail()->cmbBesitzer->currentData().toLongLong(), qint64(feldAuftragdetail(id, "besitzerindex")));
+        QCOMPARE(kindMitName<QLabel>(f->detail(), "lblBesitzer")->text(), QStringLiteral("Lieferant"));
+        QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbBesitzer")->currentData().toLongLong(),
+                 qint64(feldAuftragdetail(id, "besitzerindex")));
         QCOMPARE(f->dKundenUst1, -1.0);
         QCOMPARE(f->dKundenUst2, -1.0);
     }
@@ -334,12 +350,12 @@ private Q_SLOTS:
     {
         TfrmAuftrag* f = oeffneAuftraege();
         f->show();
-        const int n = f->liste()->lstvAuftraege->modell()->anzahlDatenzeilen();
-        f->liste()->lstvAuftraege->waehleZeile(n + 1);
+        const int n = auftragsListe(f)->modell()->anzahlDatenzeilen();
+        auftragsListe(f)->waehleZeile(n + 1);
         f->zeigeDetailAnsicht();
         QCOMPARE(f->nAnsicht, 0);
-        QVERIFY(f->detail()->editAuftragsNr->text().isEmpty());
-        QCOMPARE(f->zeilen()->lstvAuftrag1->anzahl(), 0);
+        QVERIFY(kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text().isEmpty());
+        QCOMPARE(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->anzahl(), 0);
         QVERIFY(!f->speichereAuftrag());
     }
 };

@@ -56,10 +56,16 @@ class TestAuftragListe : public QObject {
         f->show();
         return f;
     }
-    static int daten(TfrmAuftrag* f) { return f->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(); }
+    static int daten(TfrmAuftrag* f) { return auftragsListe(f)->modell()->anzahlDatenzeilen(); }
+    // The controls of the list part's bar.
+    static QComboBox* monat(TfrmAuftrag* f) { return kindMitName<QComboBox>(f->liste(), "cmbMonat"); }
+    static QComboBox* jahr(TfrmAuftrag* f) { return kindMitName<QComboBox>(f->liste(), "cmbJahr"); }
+    static TPfeilPaar* pfeile(TfrmAuftrag* f) { return kindMitName<TPfeilPaar>(f->liste(), "UpDown1"); }
+    static QLineEdit* suche(TfrmAuftrag* f) { return kindMitName<QLineEdit>(f->liste(), "editSuche"); }
+    static QTimer* suchUhr(TfrmAuftrag* f) { return kindMitName<QTimer>(f->liste(), "Timer1"); }
     static QString text(TfrmAuftrag* f, int zeile, int spalte)
     {
-        return f->liste()->lstvAuftraege->modell()->text(zeile, spalte);
+        return auftragsListe(f)->modell()->text(zeile, spalte);
     }
 
 private Q_SLOTS:
@@ -78,8 +84,8 @@ private Q_SLOTS:
         const qint64 pferd = anzahl(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE npferdindex > 0 "
                                                    "GROUP BY npferdindex ORDER BY count(*) DESC LIMIT 1"));
         TfrmAuftrag* f = oeffne();
-        QCOMPARE(f->liste()->cmbMonat->currentIndex(), 6);
-        QCOMPARE(f->liste()->cmbJahr->currentText(), QStringLiteral("2025"));
+        QCOMPARE(monat(f)->currentIndex(), 6);
+        QCOMPARE(jahr(f)->currentText(), QStringLiteral("2025"));
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE ") + kJuni)));
         QCOMPARE(f->windowTitle(), QStringLiteral("< %1 > Vorgänge angezeigt").arg(daten(f)));
 
@@ -92,15 +98,15 @@ private Q_SLOTS:
                                                      "WHERE npferdindex = %1")
                                           .arg(pferd))));
         // Choosing a period ends the context: "* Alle *" and "* Alle *".
-        f->liste()->cmbMonat->setCurrentIndex(0);
-        f->liste()->cmbJahr->setCurrentIndex(0);
-        Q_EMIT f->liste()->cmbJahr->activated(0);
+        monat(f)->setCurrentIndex(0);
+        jahr(f)->setCurrentIndex(0);
+        Q_EMIT jahr(f)->activated(0);
         QVERIFY(TfrmAuftrag::listenStand().kontext.text().isEmpty());
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND id <> 0"))));
 
         // A whole year.
-        f->liste()->cmbJahr->setCurrentIndex(f->liste()->cmbJahr->findText(QStringLiteral("2024")));
-        Q_EMIT f->liste()->cmbJahr->activated(f->liste()->cmbJahr->currentIndex());
+        jahr(f)->setCurrentIndex(jahr(f)->findText(QStringLiteral("2024")));
+        Q_EMIT jahr(f)->activated(jahr(f)->currentIndex());
         QCOMPARE(TfrmAuftrag::listenStand().jahr, 2024);
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND "
                                                      "termin >= 45292 AND termin < 45658"))));
@@ -115,7 +121,7 @@ private Q_SLOTS:
     void summen()
     {
         TfrmAuftrag* f = oeffne();
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
+        TListenModell* m = auftragsListe(f)->modell();
         const int n = daten(f);
         QCOMPARE(m->rowCount(), n + 4);
         QCOMPARE(text(f, n, 0), QString(22, QLatin1Char('-')));
@@ -139,19 +145,19 @@ private Q_SLOTS:
         QCOMPARE(text(f, n + 2, 6), summe(mitNr, "rechbetrag2"));
         QCOMPARE(text(f, n + 3, 9), summe(kJuni, "davonbezahlt"));
         // A selected sum row is no order.
-        f->liste()->lstvAuftraege->waehleZeile(n + 2);
-        QCOMPARE(f->liste()->lstvAuftraege->gewaehlteId(), -1);
+        auftragsListe(f)->waehleZeile(n + 2);
+        QCOMPARE(auftragsListe(f)->gewaehlteId(), -1);
     }
 
     // An empty month: only the separator and the sums, all 0,00.
     void leererMonat()
     {
         TfrmAuftrag* f = oeffne();
-        f->liste()->cmbMonat->setCurrentIndex(3);
-        f->liste()->cmbJahr->setCurrentIndex(1);  // March 1998
-        Q_EMIT f->liste()->cmbMonat->activated(3);
+        monat(f)->setCurrentIndex(3);
+        jahr(f)->setCurrentIndex(1);  // March 1998
+        Q_EMIT monat(f)->activated(3);
         QCOMPARE(daten(f), 0);
-        QCOMPARE(f->liste()->lstvAuftraege->anzahl(), 4);
+        QCOMPARE(auftragsListe(f)->anzahl(), 4);
         QCOMPARE(text(f, 1, 6), QStringLiteral("0,00"));
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(0));
         QCOMPARE(f->windowTitle(), QStringLiteral("< 0 > Vorgänge angezeigt"));
@@ -172,7 +178,7 @@ private Q_SLOTS:
         const qint64 offen = anzahl(QStringLiteral("SELECT id FROM auftrag WHERE ") + kJuni +
                                     QStringLiteral(" AND abgerechnet = 0 LIMIT 1"));
         TfrmAuftrag* f = oeffne();
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
+        TListenModell* m = auftragsListe(f)->modell();
         QCOMPARE(m->bildIndex(m->zeileMitId(int(bezahlt))), int(TAuftragsBild::Geld));
         QCOMPARE(m->bildIndex(m->zeileMitId(int(gebucht))), int(TAuftragsBild::Fibu));
         QCOMPARE(m->bildIndex(m->zeileMitId(int(storniert))), int(TAuftragsBild::Storno));
@@ -186,28 +192,28 @@ private Q_SLOTS:
     void monatBlaettern()
     {
         TfrmAuftrag* f = oeffne();
-        QCOMPARE(f->liste()->UpDown1->btnRunter->toolTip(), QStringLiteral("<< Mai"));
-        QCOMPARE(f->liste()->UpDown1->btnHoch->toolTip(), QStringLiteral("Juli >>"));
-        QTest::mouseClick(f->liste()->UpDown1->btnRunter, Qt::LeftButton);
-        QCOMPARE(f->liste()->cmbMonat->currentIndex(), 5);
+        QCOMPARE(pfeile(f)->btnRunter->toolTip(), QStringLiteral("<< Mai"));
+        QCOMPARE(pfeile(f)->btnHoch->toolTip(), QStringLiteral("Juli >>"));
+        QTest::mouseClick(pfeile(f)->btnRunter, Qt::LeftButton);
+        QCOMPARE(monat(f)->currentIndex(), 5);
         QCOMPARE(TfrmAuftrag::listenStand().monat, 5);
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND "
                                                      "termin >= 45778 AND termin < 45809"))));
-        f->liste()->cmbMonat->setCurrentIndex(1);
-        f->liste()->cmbJahr->setCurrentIndex(1);
-        QTest::mouseClick(f->liste()->UpDown1->btnRunter, Qt::LeftButton);
-        QCOMPARE(f->liste()->cmbMonat->currentIndex(), 0);
-        QCOMPARE(f->liste()->cmbJahr->currentIndex(), 0);
-        QCOMPARE(f->liste()->UpDown1->btnHoch->toolTip(), QStringLiteral(">> Januar"));
-        QTest::mouseClick(f->liste()->UpDown1->btnHoch, Qt::LeftButton);
-        QCOMPARE(f->liste()->cmbMonat->currentIndex(), 1);
-        QCOMPARE(f->liste()->cmbJahr->currentText(), QStringLiteral("1998"));
+        monat(f)->setCurrentIndex(1);
+        jahr(f)->setCurrentIndex(1);
+        QTest::mouseClick(pfeile(f)->btnRunter, Qt::LeftButton);
+        QCOMPARE(monat(f)->currentIndex(), 0);
+        QCOMPARE(jahr(f)->currentIndex(), 0);
+        QCOMPARE(pfeile(f)->btnHoch->toolTip(), QStringLiteral(">> Januar"));
+        QTest::mouseClick(pfeile(f)->btnHoch, Qt::LeftButton);
+        QCOMPARE(monat(f)->currentIndex(), 1);
+        QCOMPARE(jahr(f)->currentText(), QStringLiteral("1998"));
         QCOMPARE(TfrmAuftrag::listenStand().jahr, 1998);
-        f->liste()->cmbMonat->setCurrentIndex(12);
-        f->liste()->cmbJahr->setCurrentIndex(f->liste()->cmbJahr->findText(QStringLiteral("2024")));
-        QTest::mouseClick(f->liste()->UpDown1->btnHoch, Qt::LeftButton);
-        QCOMPARE(f->liste()->cmbMonat->currentIndex(), 1);
-        QCOMPARE(f->liste()->cmbJahr->currentText(), QStringLiteral("2025"));
+        monat(f)->setCurrentIndex(12);
+        jahr(f)->setCurrentIndex(jahr(f)->findText(QStringLiteral("2024")));
+        QTest::mouseClick(pfeile(f)->btnHoch, Qt::LeftButton);
+        QCOMPARE(monat(f)->currentIndex(), 1);
+        QCOMPARE(jahr(f)->currentText(), QStringLiteral("2025"));
     }
 
     // Keys 100 ms apart wait for the pause; one more than 700 ms after the
@@ -215,37 +221,38 @@ private Q_SLOTS:
     void verzoegerteSuche()
     {
         TfrmAuftrag* f = oeffne();
-        f->liste()->cmbSortier->setCurrentIndex(f->liste()->cmbSortier->findText(QStringLiteral("Adresse")));
+        auto* sortCombo = kindMitName<QComboBox>(f->liste(), "cmbSortier");
+        sortCombo->setCurrentIndex(sortCombo->findText(QStringLiteral("Adresse")));
         const int vorher = f->nListenFuellungen;
         QDateTime uhr(QDate(2025, 6, 15), QTime(10, 0));
         setzeTestUhr(uhr);
-        QTest::keyClick(f->liste()->editSuche, Qt::Key_D);
+        QTest::keyClick(suche(f), Qt::Key_D);
         uhr = uhr.addMSecs(100);
         setzeTestUhr(uhr);
-        QTest::keyClick(f->liste()->editSuche, Qt::Key_I);
+        QTest::keyClick(suche(f), Qt::Key_I);
         QCOMPARE(f->nListenFuellungen, vorher);
-        QVERIFY(f->liste()->Timer1->isActive());
-        f->liste()->Timer1->setInterval(0);
-        f->liste()->Timer1->start();
+        QVERIFY(suchUhr(f)->isActive());
+        suchUhr(f)->setInterval(0);
+        suchUhr(f)->start();
         QTRY_COMPARE(f->nListenFuellungen, vorher + 1);
-        QVERIFY(!f->liste()->Timer1->isActive());
+        QVERIFY(!suchUhr(f)->isActive());
         QVERIFY(daten(f) > 0);
         for (int z = 0; z < daten(f); ++z)
             QVERIFY(text(f, z, 14).contains(QLatin1String("di"), Qt::CaseInsensitive));
 
         uhr = uhr.addMSecs(800);
         setzeTestUhr(uhr);
-        f->liste()->Timer1->setInterval(1000);
-        QTest::keyClicks(f->liste()->editSuche, QStringLiteral("t"));
+        suchUhr(f)->setInterval(1000);
+        QTest::keyClicks(suche(f), QStringLiteral("t"));
         QCOMPARE(f->nListenFuellungen, vorher + 2);
         for (int z = 0; z < daten(f); ++z)
             QVERIFY(text(f, z, 14).contains(QLatin1String("Dit"), Qt::CaseInsensitive));
 
         // One letter alone is searched by the timer.
-        f->liste()->editSuche->clear();
-        f->liste()->Timer1->setInterval(0);
-        QTest::keyClick(f->liste()->editSuche, Qt::Key_W);
-        QTRY_VERIFY(f->liste()->editSuche->text() == QLatin1String("w") && !f->liste()->Timer1->isActive());
+        suche(f)->clear();
+        suchUhr(f)->setInterval(0);
+        QTest::keyClick(suche(f), Qt::Key_W);
+        QTRY_VERIFY(suche(f)->text() == QLatin1String("w") && !suchUhr(f)->isActive());
         for (int z = 0; z < daten(f); ++z)
             QVERIFY(text(f, z, 14).contains(QLatin1Char('w'), Qt::CaseInsensitive));
     }
@@ -255,23 +262,23 @@ private Q_SLOTS:
     void sortierung()
     {
         TfrmAuftrag* f = oeffne();
-        const int id = f->liste()->lstvAuftraege->modell()->id(2);
-        f->liste()->lstvAuftraege->waehleZeile(2);
-        f->liste()->lstvAuftraege->header()->sectionClicked(2);
+        const int id = auftragsListe(f)->modell()->id(2);
+        auftragsListe(f)->waehleZeile(2);
+        auftragsListe(f)->header()->sectionClicked(2);
         QCOMPARE(f->sSortFeld.toLower(), QStringLiteral("termin"));
-        QCOMPARE(f->liste()->lstvAuftraege->gewaehlteId(), id);
+        QCOMPARE(auftragsListe(f)->gewaehlteId(), id);
         const int richtung = f->nSortRichtung;
-        Q_EMIT f->liste()->lstvAuftraege->header()->sectionClicked(2);
+        Q_EMIT auftragsListe(f)->header()->sectionClicked(2);
         QCOMPARE(f->nSortRichtung, 1 - richtung);
-        QCOMPARE(f->liste()->lstvAuftraege->gewaehlteId(), id);
-        const TDBTable* erste = f->liste()->lstvAuftraege->modell()->zeile(0);
+        QCOMPARE(auftragsListe(f)->gewaehlteId(), id);
+        const TDBTable* erste = auftragsListe(f)->modell()->zeile(0);
         const double erstesDatum = erste->feldAlsFloat("termin");
-        const TDBTable* letzte = f->liste()->lstvAuftraege->modell()->zeile(daten(f) - 1);
+        const TDBTable* letzte = auftragsListe(f)->modell()->zeile(daten(f) - 1);
         QVERIFY(richtung == 1 ? erstesDatum >= letzte->feldAlsFloat("termin")
                               : erstesDatum <= letzte->feldAlsFloat("termin"));
         // "Kosten" does not sort.
         const QString vorher = f->sSortFeld;
-        Q_EMIT f->liste()->lstvAuftraege->header()->sectionClicked(6);
+        Q_EMIT auftragsListe(f)->header()->sectionClicked(6);
         QCOMPARE(f->sSortFeld, vorher);
     }
 
@@ -280,9 +287,9 @@ private Q_SLOTS:
     void kundeUndHeute()
     {
         TfrmAuftrag* f = oeffne();
-        f->liste()->lstvAuftraege->waehleZeile(0);
-        const qint64 kunde = f->liste()->lstvAuftraege->modell()->zeile(0)->feldAlsInt64("besitzerindex");
-        f->liste()->lstvAuftraege->findChild<QAction*>(QStringLiteral("mnuAlleVorgdesKunden"))->trigger();
+        auftragsListe(f)->waehleZeile(0);
+        const qint64 kunde = auftragsListe(f)->modell()->zeile(0)->feldAlsInt64("besitzerindex");
+        auftragsListe(f)->findChild<QAction*>(QStringLiteral("mnuAlleVorgdesKunden"))->trigger();
         QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("kunden;%1").arg(kunde));
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = %1 "
                                                      "AND auftragstyp <> 11 AND papierkorb = 0")
@@ -291,13 +298,13 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET termin = 45823 WHERE id IN "
                                            "(SELECT id FROM auftrag ORDER BY id DESC LIMIT 3)"));
         f->menueGeklickt(1, 6);
-        QCOMPARE(f->liste()->editSuche->text(), QStringLiteral("15.06.2025"));
-        QCOMPARE(f->liste()->cmbMonat->currentIndex(), 6);
+        QCOMPARE(suche(f)->text(), QStringLiteral("15.06.2025"));
+        QCOMPARE(monat(f)->currentIndex(), 6);
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE termin >= 45823 AND termin < 45824 AND papierkorb = 0"))));
-        f->liste()->cmbMonat->setCurrentIndex(2);  // replaced by the month remembered at the first click
+        monat(f)->setCurrentIndex(2);  // replaced by the month remembered at the first click
         f->menueGeklickt(1, 6);
-        QVERIFY(f->liste()->editSuche->text().isEmpty());
-        QCOMPARE(f->liste()->cmbMonat->currentIndex(), 6);
+        QVERIFY(suche(f)->text().isEmpty());
+        QCOMPARE(monat(f)->currentIndex(), 6);
     }
 
     // The side menu: "Brutto" switches the amounts, "Detail" opens the
@@ -321,7 +328,7 @@ private Q_SLOTS:
         klickeSeitenMenue(mnu, 0, 0);
         QCOMPARE(f->nAnsicht, 0);
         QCOMPARE(mnu->List().at(0).text, QStringLiteral("Gesamt"));
-        QVERIFY(!f->detail()->editAuftragsNr->text().isEmpty());
+        QVERIFY(!kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text().isEmpty());
     }
 
     // Every order of all years, more than one window of rows: the count and
@@ -331,11 +338,11 @@ private Q_SLOTS:
     void alleAuftraegeInFenstern()
     {
         TfrmAuftrag* f = oeffne();
-        f->liste()->cmbMonat->setCurrentIndex(0);
-        f->liste()->cmbJahr->setCurrentIndex(0);
-        Q_EMIT f->liste()->cmbJahr->activated(0);
-        f->liste()->lstvAuftraege->viewport()->repaint();
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
+        monat(f)->setCurrentIndex(0);
+        jahr(f)->setCurrentIndex(0);
+        Q_EMIT jahr(f)->activated(0);
+        auftragsListe(f)->viewport()->repaint();
+        TListenModell* m = auftragsListe(f)->modell();
         const QString alle = QStringLiteral("(papierkorb = 0) AND (id <> 0)");
         const int n = daten(f);
         QCOMPARE(n, int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE ") + alle)));
@@ -360,9 +367,9 @@ private Q_SLOTS:
         // As the user sees it: the bar and the list at the top, and the rows
         // of a window read only on scrolling down to it.
         PRUEFE_BILD(f, QStringLiteral("vorgaenge_alle.png"), {"cmbMonat", "cmbJahr", "lstvAuftraege"});
-        f->liste()->lstvAuftraege->scrollTo(m->index(weit, 0), QAbstractItemView::PositionAtTop);
+        auftragsListe(f)->scrollTo(m->index(weit, 0), QAbstractItemView::PositionAtTop);
         PRUEFE_BILD(f, QStringLiteral("vorgaenge_alle_weiter.png"), {"lstvAuftraege"});
-        QVERIFY(!f->liste()->lstvAuftraege->modell()->text(weit, 0).isEmpty());
+        QVERIFY(!auftragsListe(f)->modell()->text(weit, 0).isEmpty());
 
         // Found by its id beyond the first window, shown in the detail.
         const auto auftragsNr = [](int id) {
@@ -370,31 +377,31 @@ private Q_SLOTS:
                 ->feldAlsText("auftragsnr");
         };
         f->zeigeAuftrag(einmal.id(weit));
-        QCOMPARE(f->liste()->lstvAuftraege->gewaehlteZeile(), weit);
+        QCOMPARE(auftragsListe(f)->gewaehlteZeile(), weit);
         QCOMPARE(f->nAnsicht, 0);
-        QCOMPARE(f->detail()->editAuftragsNr->text(), auftragsNr(einmal.id(weit)));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text(), auftragsNr(einmal.id(weit)));
 
         // The row arrows of the detail across the border of the first window.
         const int rand = TfrmAuftrag::nListenFenster - 1;
         f->zeigeAuftrag(einmal.id(rand));
-        QCOMPARE(f->liste()->lstvAuftraege->gewaehlteZeile(), rand);
+        QCOMPARE(auftragsListe(f)->gewaehlteZeile(), rand);
         f->menueGeklickt(0, 6);
-        QCOMPARE(f->liste()->lstvAuftraege->gewaehlteZeile(), rand + 1);
+        QCOMPARE(auftragsListe(f)->gewaehlteZeile(), rand + 1);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(einmal.id(rand + 1)));
-        QCOMPARE(f->detail()->editAuftragsNr->text(), auftragsNr(einmal.id(rand + 1)));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text(), auftragsNr(einmal.id(rand + 1)));
         f->menueGeklickt(0, 5);
         f->menueGeklickt(0, 5);
-        QCOMPARE(f->liste()->lstvAuftraege->gewaehlteZeile(), rand - 1);
-        QCOMPARE(f->detail()->editAuftragsNr->text(), auftragsNr(einmal.id(rand - 1)));
+        QCOMPARE(auftragsListe(f)->gewaehlteZeile(), rand - 1);
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text(), auftragsNr(einmal.id(rand - 1)));
 
         // The last order of the list: no row beyond it.
         f->zeigeAuftrag(einmal.id(n - 1));
         f->menueGeklickt(0, 6);
-        QCOMPARE(f->liste()->lstvAuftraege->gewaehlteZeile(), n - 1);
+        QCOMPARE(auftragsListe(f)->gewaehlteZeile(), n - 1);
 
         // Rows chosen in two windows, as the print takes them.
         f->zeigeListenAnsicht();
-        auto* auswahl = f->liste()->lstvAuftraege->selectionModel();
+        auto* auswahl = auftragsListe(f)->selectionModel();
         auswahl->select(m->index(5, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         auswahl->select(m->index(n - 2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         const std::vector<TAuftragsZeile> gewaehlt = f->gewaehlteZeilen();
@@ -440,7 +447,7 @@ private Q_SLOTS:
         QFile datei(pfad + QStringLiteral(".csv"));
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
+        TListenModell* m = auftragsListe(f)->modell();
         QCOMPARE(zeilen.size(), 1 + m->rowCount());
         // The first row's customer, as the list shows it.
         const QString nummer = m->zeile(0)->feldAlsText("adresse");
@@ -473,7 +480,7 @@ private Q_SLOTS:
         TfrmAuftrag* f = oeffneAuftraege({}, id);
         QCOMPARE(f->nAnsicht, 0);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
-        QCOMPARE(f->detail()->editAuftragsNr->text(),
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text(),
                  DBase->oeffneAbfrage(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = %1").arg(id))
                      ->feldAlsText("auftragsnr"));
         auto& dialoge = installiereTestDialoge();

@@ -324,11 +324,11 @@ private Q_SLOTS:
         QCOMPARE(TfrmAuftrag::listenStand().monat, 7);
         QCOMPARE(TfrmAuftrag::listenStand().jahr, 2025);
         QVERIFY(TfrmAuftrag::listenStand().kontext.text().isEmpty());
-        QCOMPARE(frmAuftrag->liste()->cmbMonat->currentIndex(), 7);
-        QCOMPARE(frmAuftrag->liste()->cmbJahr->currentText(), QStringLiteral("2025"));
-        QCOMPARE(frmAuftrag->liste()->lstvAuftraege->gewaehlteId(), int(id));
+        QCOMPARE(kindMitName<QComboBox>(frmAuftrag->liste(), "cmbMonat")->currentIndex(), 7);
+        QCOMPARE(kindMitName<QComboBox>(frmAuftrag->liste(), "cmbJahr")->currentText(), QStringLiteral("2025"));
+        QCOMPARE(auftragsListe(frmAuftrag)->gewaehlteId(), int(id));
         QCOMPARE(frmAuftrag->nAnsicht, 0);
-        QCOMPARE(frmAuftrag->detail()->editAuftragsNr->text(), a->feldAlsText("auftragsnr"));
+        QCOMPARE(kindMitName<QLineEdit>(frmAuftrag->detail(), "editAuftragsNr")->text(), a->feldAlsText("auftragsnr"));
     }
 
     // An order for a shoeing appointment ("jetzt einen Vorgang anlegen"):
@@ -399,7 +399,7 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM termine WHERE nvorgang = ?1"), {id}), 1);
         // The orders window shows the condition's days.
         QVERIFY(frmAuftrag);
-        QCOMPARE(frmAuftrag->detail()->editSkontoTage->text(), QString::number(kond.tage));
+        QCOMPARE(kindMitName<QLineEdit>(frmAuftrag->detail(), "editSkontoTage")->text(), QString::number(kond.tage));
     }
 
     // "NEU" of the orders window: the dialog of origin "Vorgang", and OK
@@ -422,8 +422,8 @@ private Q_SLOTS:
         QCOMPARE(ursprung, QStringLiteral("Vorgang"));
         QVERIFY(neu > 0);
         QCOMPARE(frmAuftrag.data(), fenster);
-        QCOMPARE(fenster->liste()->cmbMonat->currentIndex(), 9);
-        QCOMPARE(fenster->liste()->lstvAuftraege->gewaehlteId(), int(neu));
+        QCOMPARE(kindMitName<QComboBox>(fenster->liste(), "cmbMonat")->currentIndex(), 9);
+        QCOMPARE(auftragsListe(fenster)->gewaehlteId(), int(neu));
         QCOMPARE(fenster->nAnsicht, 0);
     }
 

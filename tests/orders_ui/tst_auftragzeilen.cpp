@@ -74,11 +74,14 @@ class TestAuftragZeilen : public QObject {
         return f;
     }
 
-    static void doppelklick(TfrmAuftrag* f, TListenAnsicht* katalog, int typ, int id)
+    // A double click on the row of that id in a catalogue list (by its objectName).
+    static void doppelklick(TfrmAuftrag* f, const char* katalog, int typ, int id)
     {
-        QVERIFY(katalog->waehleId(id));
+        QVERIFY(kindMitName<TListenAnsicht>(f->zeilen(), katalog)->waehleId(id));
         f->zeilen()->katalogDoppelklick(typ);
     }
+    // The horse pages of the lines.
+    static QTabWidget* pferdSeiten(TfrmAuftrag* f) { return kindMitName<QTabWidget>(f->zeilen(), "PageControl2"); }
 
     QString zeilen(const QString& spalten, const QString& bedingung = {})
     {
@@ -109,11 +112,11 @@ private Q_SLOTS:
     void leistungJeSeite()
     {
         TfrmAuftrag* f = neuerAuftrag();
-        QCOMPARE(f->zeilen()->PageControl2->count(), 2);
-        doppelklick(f, f->zeilen()->lstvLeist, 1, 1);
-        doppelklick(f, f->zeilen()->lstvLeist, 1, 1);
-        f->zeilen()->PageControl2->setCurrentIndex(1);
-        doppelklick(f, f->zeilen()->lstvLeist, 1, 1);
+        QCOMPARE(pferdSeiten(f)->count(), 2);
+        doppelklick(f, "lstvLeist", 1, 1);
+        doppelklick(f, "lstvLeist", 1, 1);
+        pferdSeiten(f)->setCurrentIndex(1);
+        doppelklick(f, "lstvLeist", 1, 1);
         QCOMPARE(zeilen(QStringLiteral("typ, [index], anzahl, preis, mwst, nvbauftragindex")),
                  QStringLiteral("1|1|2|85,5|19|%1;1|1|1|85,5|19|%2").arg(m_links[0]).arg(m_links[1]));
         QCOMPARE(f->zeilen()->postenliste(1)->anzahl(), 1);
@@ -122,7 +125,7 @@ private Q_SLOTS:
         // Totals: 3 × 85.50 net, 19 % on top.
         QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)), 256.5);
         QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag2 FROM auftrag WHERE id = %1").arg(m_auftrag)), 305.24);
-        QCOMPARE(f->detail()->editKosten->text(), QStringLiteral("256,50"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editKosten")->text(), QStringLiteral("256,50"));
     }
 
     // Every line of an order is shown: one whose horse link no page shows
@@ -139,7 +142,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, link);
         TfrmAuftrag* f = neuerAuftrag();
-        doppelklick(f, f->zeilen()->lstvLeist, 1, 1);
+        doppelklick(f, "lstvLeist", 1, 1);
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], "
                                            "position, nr, bezeichnung, anzahl, preis, mwst, dauer) VALUES "
                                            "(900001, %1, %2, 99, 0, 1000, 0, 'Anfahrt', 1, 30, 19, 0)")
@@ -147,21 +150,21 @@ private Q_SLOTS:
                                 .arg(link));
         speichereAuftragsSummen(*DBase, m_auftrag);
         f->ladeAuftrag(m_auftrag);
-        QCOMPARE(f->zeilen()->PageControl2->count(), 3);
-        QCOMPARE(f->zeilen()->PageControl2->tabText(2), QStringLiteral("< kein Pferd >"));
+        QCOMPARE(pferdSeiten(f)->count(), 3);
+        QCOMPARE(pferdSeiten(f)->tabText(2), QStringLiteral("< kein Pferd >"));
         QCOMPARE(f->zeilen()->postenliste(3)->anzahl(), 1);
         QCOMPARE(f->zeilen()->postenliste(3)->modell()->text(0, 2), QStringLiteral("Anfahrt"));
         double gezeigt = 0;
-        for (int n = 1; n <= f->zeilen()->PageControl2->count(); ++n)
+        for (int n = 1; n <= pferdSeiten(f)->count(); ++n)
             for (int z = 0; z < f->zeilen()->postenliste(n)->anzahl(); ++z)
                 gezeigt += f->zeilen()->postenliste(n)->modell()->zeile(z)->feldAlsFloat("anzahl") *
                            f->zeilen()->postenliste(n)->modell()->zeile(z)->feldAlsFloat("preis");
         QCOMPARE(gezeigt, zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)));
         // A line added on that page lands on the order's first horse; the
         // page keeps showing the lines without a horse.
-        f->zeilen()->PageControl2->setCurrentIndex(2);
-        doppelklick(f, f->zeilen()->lstvLeist, 1, 2);
-        QCOMPARE(f->zeilen()->PageControl2->count(), 3);
+        pferdSeiten(f)->setCurrentIndex(2);
+        doppelklick(f, "lstvLeist", 1, 2);
+        QCOMPARE(pferdSeiten(f)->count(), 3);
         QCOMPARE(f->zeilen()->postenliste(3)->anzahl(), 1);
         QCOMPARE(f->zeilen()->postenliste(1)->anzahl(), 2);
     }
@@ -172,11 +175,11 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE leistungen SET preis3euro = 44 WHERE id = 1"));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET vkpreis3euro = 4.25 WHERE id = 1"));
         TfrmAuftrag* f = neuerAuftrag(1);
-        QVERIFY(f->detail()->rbEuro->isChecked());
-        doppelklick(f, f->zeilen()->lstvLeist, 1, 1);
-        doppelklick(f, f->zeilen()->lstvArtikel, 2, 1);
+        QVERIFY(kindMitName<QRadioButton>(f->detail(), "rbEuro")->isChecked());
+        doppelklick(f, "lstvLeist", 1, 1);
+        doppelklick(f, "lstvArtikel", 2, 1);
         QCOMPARE(zeilen(QStringLiteral("typ, preis")), QStringLiteral("1|44;2|4,25"));
-        QCOMPARE(f->detail()->editKostenEuro->text(), QStringLiteral("48,25"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editKostenEuro")->text(), QStringLiteral("48,25"));
     }
 
     // The customer's own rate replaces the standard rate.
@@ -187,7 +190,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET ust1 = 7, ust2 = -1 WHERE id = %1").arg(m_kunde));
         TfrmAuftrag* f = neuerAuftrag();
         QCOMPARE(f->dKundenUst1, 7.0);
-        doppelklick(f, f->zeilen()->lstvLeist, 1, 2);
+        doppelklick(f, "lstvLeist", 1, 2);
         QCOMPARE(zeilen(QStringLiteral("mwst")), QStringLiteral("7"));
         QCOMPARE(f->zeilen()->postenliste(1)->modell()->text(0, 8), QStringLiteral("7,0 %"));
     }
@@ -199,12 +202,12 @@ private Q_SLOTS:
     {
         TfrmAuftrag* f = neuerAuftrag();
         const double vorher1 = lager(1), vorher2 = lager(2), vorher5 = lager(5);
-        doppelklick(f, f->zeilen()->lstvArtikel, 2, 1);
-        doppelklick(f, f->zeilen()->lstvArtikel, 2, 1);
+        doppelklick(f, "lstvArtikel", 2, 1);
+        doppelklick(f, "lstvArtikel", 2, 1);
         QCOMPARE(lager(1), vorher1 - 2);
-        doppelklick(f, f->zeilen()->lstvLeistGruppe, 0, 1);
-        doppelklick(f, f->zeilen()->lstvLeistGruppe, 0, 1);
-        doppelklick(f, f->zeilen()->lstvLeistGruppe, 0, 1);
+        doppelklick(f, "lstvLeistGruppe", 0, 1);
+        doppelklick(f, "lstvLeistGruppe", 0, 1);
+        doppelklick(f, "lstvLeistGruppe", 0, 1);
         QCOMPARE(lager(2), vorher2 - 6);
         QCOMPARE(lager(5), vorher5 - 3);
 
@@ -213,7 +216,7 @@ private Q_SLOTS:
         for (int runde = 0; runde < 2; ++runde) {
             dialoge.antworten.enqueue(TAntwort::Ja);
             liste->waehleZeile(0);
-            f->zeilen()->btnDelPosten->click();
+            kindMitName<QPushButton>(f->zeilen(), "btnDelPosten")->click();
         }
         QCOMPARE(dialoge.fragen.size(), 2);
         QVERIFY2(dialoge.fragen.first().startsWith(QStringLiteral("Soll der Posten wirklich gelöscht werden?")), qPrintable(dialoge.fragen.first()));
@@ -223,10 +226,10 @@ private Q_SLOTS:
         QCOMPARE(wertAuftragzeilen(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(m_auftrag)), qint64(0));
         QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)), 0.0);
         // "Nein" keeps the line.
-        doppelklick(f, f->zeilen()->lstvArtikel, 2, 1);
+        doppelklick(f, "lstvArtikel", 2, 1);
         dialoge.antworten.enqueue(TAntwort::Nein);
         liste->waehleZeile(0);
-        f->zeilen()->btnDelPosten->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnDelPosten")->click();
         QCOMPARE(lager(1), vorher1 - 1);
     }
 
@@ -236,9 +239,9 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = 3, mindestmenge = 5 WHERE id = 4"));
         TfrmAuftrag* f = neuerAuftrag();
         auto& dialoge = installiereTestDialoge();
-        TListenModell* artikel = f->zeilen()->lstvArtikel->modell();
+        TListenModell* artikel = kindMitName<TListenAnsicht>(f->zeilen(), "lstvArtikel")->modell();
         QVERIFY(artikel->text(artikel->zeileMitId(4), 0).startsWith(QLatin1String("[!]")));
-        doppelklick(f, f->zeilen()->lstvArtikel, 2, 4);
+        doppelklick(f, "lstvArtikel", 2, 4);
         QCOMPARE(dialoge.meldungen.size(), 1);
         QVERIFY(dialoge.meldungen.first().text.startsWith(QLatin1String("Mindestmenge des Artikels erreicht!")));
         QCOMPARE(zeilen(QStringLiteral("id")), QString());
@@ -249,10 +252,10 @@ private Q_SLOTS:
     void ziehenUndAblegen()
     {
         TfrmAuftrag* f = neuerAuftrag();
-        f->zeilen()->PageControl2->setCurrentIndex(1);
+        pferdSeiten(f)->setCurrentIndex(1);
         TListenAnsicht* ziel = f->zeilen()->postenliste(2);
-        QVERIFY(f->zeilen()->lstvLeist->waehleId(3));
-        TListenModell* katalog = f->zeilen()->lstvLeist->modell();
+        QVERIFY(kindMitName<TListenAnsicht>(f->zeilen(), "lstvLeist")->waehleId(3));
+        TListenModell* katalog = kindMitName<TListenAnsicht>(f->zeilen(), "lstvLeist")->modell();
         std::unique_ptr<QMimeData> daten(katalog->mimeData({katalog->index(katalog->zeileMitId(3), 0)}));
         const QPoint punkt(20, 20);
         QDragEnterEvent hinein(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
@@ -277,24 +280,25 @@ private Q_SLOTS:
             d->editPreis->setText(QStringLiteral("119,00"));
             d->btnOk->click();
         });
-        f->zeilen()->btnNeuPosten->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->click();
         QCOMPARE(zeilen(QStringLiteral("typ, position, bezeichnung, anzahl, preis, mwst, nvbauftragindex")),
                  QStringLiteral("99|1000|Sonderbeschlag \"Eisen\"\r\nmit Stollen|2|100|19|%1").arg(m_links[0]));
-        QCOMPARE(f->zeilen()->lstvAuftrag1->anzahl(), 1);
-        QCOMPARE(f->zeilen()->lstvAuftrag1->modell()->text(0, 2), QStringLiteral("Sonderbeschlag \"Eisen\" / mit Stollen"));
-        QCOMPARE(f->detail()->editKosten->text(), QStringLiteral("200,00"));
+        QCOMPARE(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->anzahl(), 1);
+        QCOMPARE(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->modell()->text(0, 2),
+                 QStringLiteral("Sonderbeschlag \"Eisen\" / mit Stollen"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editKosten")->text(), QStringLiteral("200,00"));
 
-        doppelklick(f, f->zeilen()->lstvArtikel, 2, 1);
-        doppelklick(f, f->zeilen()->lstvArtikel, 2, 1);
+        doppelklick(f, "lstvArtikel", 2, 1);
+        doppelklick(f, "lstvArtikel", 2, 1);
         const double vorher = lager(1);
-        TListenAnsicht* liste = f->zeilen()->lstvAuftrag1;
+        TListenAnsicht* liste = kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1");
         liste->waehleId(int(wertAuftragzeilen(QStringLiteral("SELECT id FROM verbindauftrag WHERE auftragindex = %1 AND typ = 2").arg(m_auftrag))));
         beimModalenDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
             QCOMPARE(d->editAnzahl->text(), QStringLiteral("2"));
             d->editAnzahl->setText(QStringLiteral("5"));
             d->btnOk->click();
         });
-        f->zeilen()->btnEditPosten->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnEditPosten")->click();
         QCOMPARE(lager(1), vorher - 3);
         QCOMPARE(zeilen(QStringLiteral("anzahl"), QStringLiteral("AND typ = 2")), QStringLiteral("5"));
     }
@@ -312,9 +316,9 @@ private Q_SLOTS:
             d->editPreisEuro->setText(QStringLiteral("59,50"));
             d->btnOk->click();
         });
-        f->zeilen()->btnNeuPosten->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->click();
         QCOMPARE(zeilen(QStringLiteral("typ, anzahl, preis, mwst")), QStringLiteral("99|1|50|19"));
-        QCOMPARE(f->detail()->editKostenEuro->text(), QStringLiteral("50,00"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editKostenEuro")->text(), QStringLiteral("50,00"));
     }
 
     // An order that has no horse link yet gets one with its first line,
@@ -324,16 +328,16 @@ private Q_SLOTS:
         TfrmAuftrag* f = neuerAuftrag();
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag));
         f->ladeAuftrag(m_auftrag);
-        QCOMPARE(f->zeilen()->PageControl2->count(), 1);
-        QCOMPARE(f->zeilen()->pferdVerbindung(f->zeilen()->lstvAuftrag1), qint64(-1));
+        QCOMPARE(pferdSeiten(f)->count(), 1);
+        QCOMPARE(f->zeilen()->pferdVerbindung(f->zeilen()->postenliste(1)), qint64(-1));
         beimModalenDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
             d->memoBezeichnung->setPlainText(QStringLiteral("Beratung"));
             d->editPreis->setText(QStringLiteral("20"));
             d->btnOk->click();
         });
-        f->zeilen()->btnNeuPosten->click();
-        QVERIFY(f->zeilen()->pferdVerbindung(f->zeilen()->lstvAuftrag1) > 0);
-        QCOMPARE(f->zeilen()->lstvAuftrag1->anzahl(), 1);
+        kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->click();
+        QVERIFY(f->zeilen()->pferdVerbindung(f->zeilen()->postenliste(1)) > 0);
+        QCOMPARE(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->anzahl(), 1);
         QCOMPARE(wertAuftragzeilen(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag)),
                  qint64(1));
     }
@@ -349,7 +353,7 @@ private Q_SLOTS:
             QVERIFY(d->isVisible());
             d->btnQuit->click();
         });
-        f->zeilen()->btnNeuPosten->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->click();
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Geben Sie einen Namen ein.")});
         QCOMPARE(zeilen(QStringLiteral("id")), QString());
     }

@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(f->lstvLeistungen->anzahl(), vorher + 1);
         QCOMPARE(f->lstvLeistungen->gewaehlteId(), int(id));
         // The orders window's catalogue offers it at once.
-        QVERIFY(auftraege->zeilen()->lstvLeist->modell()->zeileMitId(int(id)) >= 0);
+        QVERIFY(kindMitName<TListenAnsicht>(auftraege->zeilen(), "lstvLeist")->modell()->zeileMitId(int(id)) >= 0);
     }
 
     // A copy is named "(Kopie)"; the recycle bin asks once for several rows
@@ -286,7 +286,7 @@ private Q_SLOTS:
         const qint64 auftrag = wertKatalogfensterui(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND auftragstyp = 10 LIMIT 1"));
         TfrmAuftrag* a = oeffneAuftraege({TAuftragKontextArt::Aktuell, 0}, auftrag);
         QVERIFY(a);
-        TListenAnsicht* katalog = typ == 1 ? a->zeilen()->lstvLeist : a->zeilen()->lstvArtikel;
+        TListenAnsicht* katalog = kindMitName<TListenAnsicht>(a->zeilen(), typ == 1 ? "lstvLeist" : "lstvArtikel");
         katalog->waehleZeile(1);
         const int id = katalog->gewaehlteId();
         const qint64 zeilen = wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM verbindauftrag"));

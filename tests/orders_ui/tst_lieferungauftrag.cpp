@@ -45,11 +45,11 @@ private Q_SLOTS:
         const qint64 kunde = auftragVomTyp(false);
         QVERIFY(kunde > 0);
         f->zeigeAuftrag(kunde);
-        QVERIFY(!f->zeilen()->btnLieferung->isEnabled());
+        QVERIFY(!kindMitName<QPushButton>(f->zeilen(), "btnLieferung")->isEnabled());
         const qint64 bestellung = auftragVomTyp(true);
         QVERIFY(bestellung > 0);
         zeigeBestellung(f, bestellung);
-        QVERIFY(f->zeilen()->btnLieferung->isEnabled());
+        QVERIFY(kindMitName<QPushButton>(f->zeilen(), "btnLieferung")->isEnabled());
     }
 
     void lieferungAusDemFenster()
@@ -65,10 +65,10 @@ private Q_SLOTS:
             dialog->findChild<QRadioButton*>(QStringLiteral("rbGeliefert"))->click();
             dialog->btnOkClick();
         });
-        f->zeilen()->btnLieferung->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnLieferung")->click();
         QVERIFY(gezeigt);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT lieferung FROM auftrag WHERE id = %1").arg(bestellung)), qint64(1));
-        QCOMPARE(f->detail()->editLieferdatum->text(), datumZuText(jetzt().date()));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editLieferdatum")->text(), datumZuText(jetzt().date()));
     }
 };
 

@@ -311,7 +311,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET termin = 45823 WHERE id = %1").arg(m_id));
         TfrmAuftrag* f = oeffneAuftraege();
         f->show();
-        QVERIFY(f->liste()->lstvAuftraege->waehleId(int(m_id)));
+        QVERIFY(auftragsListe(f)->waehleId(int(m_id)));
         beimModalenDialog<TfrmVerbuchen>([](TfrmVerbuchen* d) {
             d->rbVollBezahlt->click();
             d->btnOK->click();
@@ -319,7 +319,7 @@ private Q_SLOTS:
         f->menueGeklickt(1, 3);
         QVERIFY(bZahlungGebucht);
         QCOMPARE(int(feldVerbuchenui(m_id, "bezahlt")), -1);
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
+        TListenModell* m = auftragsListe(f)->modell();
         QCOMPARE(m->bildIndex(m->zeileMitId(int(m_id))), int(TAuftragsBild::Geld));
         QCOMPARE(m->text(m->zeileMitId(int(m_id)), 9), QStringLiteral("ja"));
     }
@@ -332,7 +332,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET termin = 45823 WHERE id = %1").arg(m_id));
         TfrmAuftrag* f = oeffneAuftraege();
         f->show();
-        QVERIFY(f->liste()->lstvAuftraege->waehleId(int(m_id)));
+        QVERIFY(auftragsListe(f)->waehleId(int(m_id)));
         QList<TDruckAnfrage> anfragen;
         setzeDruckDialog([&](const TDruckAnfrage& anfrage, QWidget*) {
             anfragen << anfrage;

@@ -51,11 +51,11 @@ private Q_SLOTS:
         // The date is typed into the general input dialog.
         registriereEinstellungsFenster();
         tippeDatumBeimNaechstenDialog(QStringLiteral("20.06.2025"));
-        f->zeilen()->btnTermin->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnTermin")->click();
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
                  qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
         tippeDatumBeimNaechstenDialog(QStringLiteral("31.02.2025"));
-        f->zeilen()->btnTermin->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnTermin")->click();
         QCOMPARE(d.meldungen.size(), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
                  qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
@@ -65,7 +65,7 @@ private Q_SLOTS:
         f->ladeAuftrag(id);
         QCOMPARE(f->zeilen()->pferdVerbindung(f->zeilen()->aktivePostenliste()), qint64(-1));
         tippeDatumBeimNaechstenDialog(QStringLiteral("21.06.2025"));
-        f->zeilen()->btnTermin->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnTermin")->click();
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = %1 AND termin = %2")
                             .arg(id)
                             .arg(tagesnummerAusDatum(QDate(2025, 6, 21)))),
@@ -99,9 +99,9 @@ private Q_SLOTS:
             });
         };
         schliesseDialog();
-        f->zeilen()->btnPferd->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnPferd")->click();
         schliesseDialog();
-        f->zeilen()->btnProtokoll2->click();
+        kindMitName<QPushButton>(f->zeilen(), "btnProtokoll2")->click();
         QVERIFY2(gesehen.size() >= 2, qPrintable(gesehen.join(QLatin1Char(','))));
         QCOMPARE(gesehen[0], QStringLiteral("frmAuftragPferd"));
         QCOMPARE(gesehen[1].toLongLong(), pferde);

@@ -83,9 +83,9 @@ private Q_SLOTS:
         QVERIFY(nummer.startsWith(QStringLiteral("RE")));
         QCOMPARE(m_geoeffnet.size(), 1);
         QVERIFY(pdfText(m_geoeffnet.front().toLocalFile()).contains(nummer));
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
+        TListenModell* m = auftragsListe(f)->modell();
         QCOMPARE(m->text(m->zeileMitId(int(r.auftrag)), 4), nummer);
-        QCOMPARE(f->detail()->editRechNr->text(), nummer);
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editRechNr")->text(), nummer);
         QVERIFY(f->bGesperrt);
         // The order as it now stands: its lines stay in view.
         QCOMPARE(f->zeilen()->aktivePostenliste()->anzahl(), posten);
@@ -124,15 +124,16 @@ private Q_SLOTS:
         TfrmAuftrag* f = oeffneAuftraege();
         f->show();
         f->zeigeAuftrag(r.auftrag);
-        QCOMPARE(f->detail()->editSkontoTage->text(), QStringLiteral("14"));
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoTage")->text(), QStringLiteral("14"));
 
-        const int eintrag = f->detail()->cmbZahlungskond->findText(kondition);
+        auto* bedingungen = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond");
+        const int eintrag = bedingungen->findText(kondition);
         QVERIFY(eintrag >= 0);
-        QCOMPARE(f->detail()->cmbZahlungskond->itemData(eintrag).toInt() == 0, kondition.isEmpty());
-        f->detail()->cmbZahlungskond->setCurrentIndex(eintrag);
-        Q_EMIT f->detail()->cmbZahlungskond->activated(eintrag);
-        QCOMPARE(f->detail()->editSkontoTage->text(), tage);
-        QCOMPARE(f->detail()->editSkontoProzent->text(), wert);
+        QCOMPARE(bedingungen->itemData(eintrag).toInt() == 0, kondition.isEmpty());
+        bedingungen->setCurrentIndex(eintrag);
+        Q_EMIT bedingungen->activated(eintrag);
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoTage")->text(), tage);
+        QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editSkontoProzent")->text(), wert);
         QVERIFY(f->speichereAuftrag());
 
         klickeImDialog("shpPDF");

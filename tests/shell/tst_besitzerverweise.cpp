@@ -5,6 +5,7 @@
 // postcode and bank windows opened through the main menu.
 #include "../data/DBTestHilfe.h"
 #include "BesitzerFensterTestHilfe.h"
+#include "AuftragFensterTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TagViewer.h"
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("kunden;29"));
         const int auftraege = zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = 29 AND papierkorb = 0"));
         QVERIFY(auftraege > 0);
-        QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), auftraege);
+        QCOMPARE(auftragsListe(frmAuftrag)->modell()->anzahlDatenzeilen(), auftraege);
         QVERIFY(TfrmAuftrag::listenStand().auftragId > 0);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(TfrmAuftrag::listenStand().auftragId)), 29);
         QCOMPARE(frmAuftrag->nKundeID, 29);

@@ -6,6 +6,7 @@
 // target window on the record asked for. A supplier saved shows in the open
 // cash book, a bookkeeping program chosen in the open bookkeeping window.
 #include "../controls/ControlsTestHilfe.h"
+#include "AuftragFensterTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
@@ -140,8 +141,8 @@ private Q_SLOTS:
         QVERIFY(frmAuftrag);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, auftrag);
         QCOMPARE(frmAuftrag->bLieferantenAuftrag, lieferant);
-        QCOMPARE(frmAuftrag->detail()->cmbBesitzer->currentData().toInt(), wer);
-        frmAuftrag->detail()->btnZeigeKunde->click();
+        QCOMPARE(kindMitName<QComboBox>(frmAuftrag->detail(), "cmbBesitzer")->currentData().toInt(), wer);
+        kindMitName<QToolButton>(frmAuftrag->detail(), "btnZeigeKunde")->click();
         QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
         if (lieferant) {
             QVERIFY(frmLieferant);
@@ -198,7 +199,7 @@ private Q_SLOTS:
         case TPlanerLink::Vorgang:
             QVERIFY(frmAuftrag);
             QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("terminplaner;%1").arg(id));
-            QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
+            QCOMPARE(auftragsListe(frmAuftrag)->modell()->anzahlDatenzeilen(), 1);
             QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
             break;
         case TPlanerLink::Kasse:

@@ -9,6 +9,7 @@
 #include "../data/DBTestHilfe.h"
 #include "../printing/RechnungTestHilfe.h"
 #include "AnmeldeTestHilfe.h"
+#include "AuftragFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestMain.h"
 #include "TestFenster.h"
@@ -255,21 +256,25 @@ private Q_SLOTS:
         QPointer<TfrmAuftrag> vorgaenge = frmAuftrag.data();
         QVERIFY(vorgaenge);
         QCOMPARE(vorgaenge->nAnsicht, 0);
-        QCOMPARE(vorgaenge->liste()->lstvAuftraege->gewaehlteId(), int(auftrag));
-        QCOMPARE(vorgaenge->zeilen()->PageControl2->tabText(0).contains(QLatin1String("Sternschnuppe")), true);
+        QCOMPARE(auftragsListe(vorgaenge)->gewaehlteId(), int(auftrag));
+        QCOMPARE(kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl2")->tabText(0).contains(QLatin1String("Sternschnuppe")),
+                 true);
 
         // ---- A service and an article for the horse, from the catalogue -----------------------------
         // The farrier has set a double click to take the entry into the order.
         Doppelklick = 1;
-        const int leistung = waehleKatalogEintrag(vorgaenge->zeilen()->PageControl1, vorgaenge->zeilen()->lstvLeist);
+        auto* katalog = kindMitName<QTabWidget>(vorgaenge->zeilen(), "PageControl1");
+        auto* leistungen = kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvLeist");
+        auto* artikelListe = kindMitName<TListenAnsicht>(vorgaenge->zeilen(), "lstvArtikel");
+        const int leistung = waehleKatalogEintrag(katalog, leistungen);
         QVERIFY(leistung > 0);
-        doppelklicke(vorgaenge->zeilen()->lstvLeist);
-        const int artikel = waehleKatalogEintrag(vorgaenge->zeilen()->PageControl1, vorgaenge->zeilen()->lstvArtikel);
+        doppelklicke(leistungen);
+        const int artikel = waehleKatalogEintrag(katalog, artikelListe);
         QVERIFY(artikel > 0);
         // One unit leaves the stock.
         const QString bestand = QStringLiteral("SELECT CAST(round(lagerbestand * 100) AS INTEGER) FROM artikel WHERE id = ?1");
         const qint64 bestandVorher = wertHufschmiedweg(bestand, {artikel});
-        doppelklicke(vorgaenge->zeilen()->lstvArtikel);
+        doppelklicke(artikelListe);
         QCOMPARE(wertHufschmiedweg(bestand, {artikel}), bestandVorher - 100);
         QCOMPARE(vorgaenge->zeilen()->aktivePostenliste()->anzahl(), 2);
         const qint64 verbindung = wertHufschmiedweg(QStringLiteral("SELECT nid FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag});
@@ -301,7 +306,7 @@ private Q_SLOTS:
         setzeUrlOeffner({});
         QCOMPARE(geoeffnet.size(), 1);
         QVERIFY(pdfText(geoeffnet.front().toLocalFile()).contains(naechsteNr));
-        QCOMPARE(vorgaenge->detail()->editRechNr->text(), naechsteNr);
+        QCOMPARE(kindMitName<QLineEdit>(vorgaenge->detail(), "editRechNr")->text(), naechsteNr);
         QVERIFY(vorgaenge->bGesperrt);
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = ?1"), {auftrag}), -1);
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag}), naechsteNr);

@@ -3,6 +3,7 @@
 // invokable functions, and the count of due vaccinations for the badge.
 #include "../controls/ControlsTestHilfe.h"
 #include "../horses_ui/PferdUiHilfe.h"
+#include "AuftragFensterTestHilfe.h"
 #include "TestMain.h"
 #include "auftragListeU.h"
 #include "uAuftragsRegistrierung.h"
@@ -117,7 +118,7 @@ private Q_SLOTS:
         Q_EMIT historie->itemDoubleClicked(zeile, 0);
         QVERIFY(frmAuftrag);
         QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("pferdauftrag;40"));
-        QCOMPARE(frmAuftrag->liste()->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
+        QCOMPARE(auftragsListe(frmAuftrag)->modell()->anzahlDatenzeilen(), 1);
         QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(40));
         delete frmAuftrag.data();
 

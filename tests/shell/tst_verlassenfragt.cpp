@@ -190,14 +190,15 @@ class TestVerlassenFragt : public QObject {
         TfrmAuftrag* f = oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, id}, id);
         f->resize(1000, 650);
         f->show();
-        f->detail()->editBezeichnung->setFocus();
-        f->detail()->editBezeichnung->end(false);
-        QTest::keyClicks(f->detail()->editBezeichnung, QStringLiteral("x"));
+        auto* bezeichnung = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
+        bezeichnung->setFocus();
+        bezeichnung->end(false);
+        QTest::keyClicks(bezeichnung, QStringLiteral("x"));
         QVERIFY(f->bGeaendert);
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort(antwort));
         if (weg == QLatin1String("Esc"))
-            QTest::keyClick(f->detail()->editBezeichnung, Qt::Key_Escape);
+            QTest::keyClick(bezeichnung, Qt::Key_Escape);
         else if (weg == QLatin1String("Gesamt"))
             f->menueGeklickt(0, 1);
         else
@@ -207,7 +208,7 @@ class TestVerlassenFragt : public QObject {
         if (antwort == int(TAntwort::Abbrechen)) {
             QVERIFY(frmAuftrag);
             QCOMPARE(f->nAnsicht, 0);
-            QCOMPARE(f->detail()->editBezeichnung->text(), alt + QLatin1Char('x'));
+            QCOMPARE(bezeichnung->text(), alt + QLatin1Char('x'));
         } else if (weg == QLatin1String("Schliessen")) {
             QTRY_VERIFY(!frmAuftrag);
         } else {

@@ -34,13 +34,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSplitter>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 QPointer<TfrmAuftrag> frmAuftrag;
@@ -101,13 +96,10 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     haupt->addWidget(mnu);
     haupt->addWidget(ansichten, 1);
 
-    setzeHauptliste(m_liste->lstvAuftraege, 5);
+    const TAuftragListe::TBasisTeile basis = m_liste->basisTeile();
+    setzeHauptliste(basis.liste, 5);
     setzeAnsichten(m_liste, pnlDetail);
-    setzeSortierung(m_liste->cmbSortier, m_liste->btnSort, spaltenVon(QStringLiteral("auftrag")));
-    if (sSpracheKurz != QLatin1String("de")) {
-        m_liste->cmbSortier->hide();
-        m_liste->btnSort->hide();
-    }
+    setzeSortierung(basis.sortierung, basis.richtung, spaltenVon(QStringLiteral("auftrag")));
     TranslateProperties(this);
 
     // The period: the caller's for the current-day view, else the working month.
@@ -123,13 +115,9 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }
-    m_detail->fuelleCombos();
-    m_detail->folgeEinstellungen();
+    m_detail->richteEin();
     m_stand.auftragId = 0;
     leereDetail();
-    m_liste->editSuche->clear();
-    m_detail->lblRechNrAuto->setText(QStringLiteral("  (") + (RechNrAuto != 0 ? _("auto") : _("manuell")) +
-                                     QStringLiteral(")  "));
     fuelleListe();
     resize(skaliere(980), skaliere(600));
     m_laedt = false;
@@ -166,7 +154,7 @@ void TfrmAuftrag::speichereEinstellungen()
     TIniDatei ini(sIniDatei);
     ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
     ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_liste->anzeigeDatum());
-    ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("Splitter"), m_zeilen->Splitter1->sizes().value(0));
+    ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("Splitter"), m_zeilen->splitterBreite());
     ini.schreibeBool(kAbschnittAuftrag, QStringLiteral("b1click"), b1click);
     ini.speichere();
 }
@@ -181,7 +169,7 @@ void TfrmAuftrag::baueMenue()
     const TFarbe speichern = m_speichern == TSpeichern::Gesperrt    ? kFarbeGesperrt
                              : m_speichern == TSpeichern::Geaendert ? kMenueFarbeGeaendert
                                                                     : TFarbe(0);
-    const TMonatsPfeile pfeile = liste ? monatsPfeile(m_liste->cmbMonat->currentIndex()) : TMonatsPfeile{};
+    const TMonatsPfeile pfeile = liste ? m_liste->monatsPfeilTexte() : TMonatsPfeile{};
     mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, 1, TVL_Menu::kOhneIcon);
     mnu->fuegeEintragHinzu(0, _("Speichern"), speichern, 2, liste ? kGesperrt : 7);
     mnu->fuegeEintragHinzu(0, _("NEU"), 0, 3, 4);
@@ -217,7 +205,7 @@ std::vector<TAuftragsZeile> TfrmAuftrag::gewaehlteZeilen() const
 
 void TfrmAuftrag::oeffneZahlungseingang()
 {
-    const int id = m_liste->lstvAuftraege->gewaehlteId();
+    const int id = m_liste->gewaehlteId();
     if (id <= 0)
         return;
     bZahlungGebucht = false;
@@ -298,11 +286,10 @@ void TfrmAuftrag::ladeAuftrag(qint64 id)
 void TfrmAuftrag::ansichtGewechselt()
 {
     if (nAnsicht == 0) {
-        m_stand.auftragId = m_liste->lstvAuftraege->gewaehlteId();
+        m_stand.auftragId = m_liste->gewaehlteId();
         if (m_stand.auftragId <= 0) {
             leereDetail();
             m_zeilen->entferneWeiterePferdeSeiten();
-            m_zeilen->lstvAuftrag1->modell()->leere();
         }
     } else if (m_listeVeraltet) {
         m_listeVeraltet = false;
@@ -326,13 +313,13 @@ void TfrmAuftrag::zeigeAuftrag(qint64 id)
     if (!darfDatensatzVerlassen())
         return;
     m_stand.auftragId = id;
-    if (m_liste->lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
+    if (m_liste->anzahlAuftraege() == 0)
         return;
-    if (!m_liste->lstvAuftraege->waehleId(int(id))) {
+    if (!m_liste->waehleId(int(id))) {
         zeigeWarnung(_("Datensatz nicht gefunden!"));
         return;
     }
-    m_liste->lstvAuftraege->setFocus();
+    m_liste->fokussiere();
     if (!b1click)
         zeigeDetailAnsicht();
 }
@@ -344,10 +331,9 @@ bool TfrmAuftrag::zeigeKontext(const QString& kontext)
     m_stand.kontext = TAuftragKontext::ausText(kontext);
     fuelleListe();
     leereDetail();
-    TListenAnsicht* auftraege = m_liste->lstvAuftraege;
-    const int erstes = auftraege->modell()->anzahlDatenzeilen() > 0 ? auftraege->modell()->id(0) : -1;
-    if (erstes > 0 && auftraege->waehleId(erstes)) {
-        auftraege->setFocus();
+    const int erstes = m_liste->anzahlAuftraege() > 0 ? m_liste->idInZeile(0) : -1;
+    if (erstes > 0 && m_liste->waehleId(erstes)) {
+        m_liste->fokussiere();
         ladeAuftrag(erstes);
     }
     return true;
@@ -383,14 +369,14 @@ void TfrmAuftrag::zeigeDetailOderListe()
 
 void TfrmAuftrag::waehleNachbarn(bool vor)
 {
-    const int zeile = m_liste->lstvAuftraege->gewaehlteZeile();
+    const int zeile = m_liste->gewaehlteZeile();
     const int ziel = vor ? zeile + 1 : zeile - 1;
-    if (zeile < 0 || ziel < 0 || m_liste->lstvAuftraege->modell()->id(ziel) < 0)
+    if (zeile < 0 || ziel < 0 || m_liste->idInZeile(ziel) < 0)
         return;
     if (nAnsicht == 0 && !darfDatensatzVerlassen())
         return;
-    m_liste->lstvAuftraege->waehleZeile(ziel);
-    m_stand.auftragId = m_liste->lstvAuftraege->gewaehlteId();
+    m_liste->waehleZeile(ziel);
+    m_stand.auftragId = m_liste->gewaehlteId();
     if (nAnsicht == 0)
         ladeAuftrag(m_stand.auftragId);
 }
@@ -417,8 +403,7 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     switch (id) {
     case 1:
         b1click = !b1click;
-        m_liste->lstvAuftraege->setSelectionMode(b1click ? QAbstractItemView::SingleSelection
-                                                : QAbstractItemView::ExtendedSelection);
+        m_liste->setzeEinKlick(b1click);
         QTimer::singleShot(0, this, &TfrmAuftrag::baueMenue);
         break;
     case 2:
@@ -434,7 +419,7 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     // The options and the statistics of the main menu, once they are built.
     case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"
     // The statistics of the orders per month for the year shown here.
-    case 8: fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("3;") + m_liste->cmbJahr->currentText()); break;
+    case 8: fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("3;") + m_liste->jahrText()); break;
     case 9: gibAuswahlAlsPdfAus(false); break;
     case 10: gibAuswahlAlsPdfAus(true); break;
     default: break;
@@ -443,9 +428,9 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
 
 bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
 {
-    if (m_liste->lstvAuftraege->modell()->anzahlDatenzeilen() > 0) {
+    if (m_liste->anzahlAuftraege() > 0) {
         if (taste->key() == Qt::Key_A && taste->modifiers() == Qt::ControlModifier && nAnsicht == 1 && !b1click) {
-            m_liste->lstvAuftraege->selectAll();
+            m_liste->waehleAlle();
             return true;
         }
         if (taste->key() == Qt::Key_F2 && !m_laedt) {
@@ -453,7 +438,7 @@ bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
             return true;
         }
         if (taste->key() == Qt::Key_Delete && taste->modifiers() == Qt::NoModifier && nAnsicht == 1
-            && m_liste->lstvAuftraege->hasFocus()) {
+            && m_liste->hatFokus()) {
             verschiebeAuswahlInPapierkorb();
             return true;
         }

@@ -9,10 +9,12 @@
 // It is built of three parts: the list (TAuftragListe: the bar, the period,
 // the search, the sort, filling the list and its sum rows), the header of
 // the detail (TAuftragDetail) and the lines with the catalogue
-// (TAuftragZeilen); their controls are reached through the parts (liste(),
-// detail(), zeilen()). The window ties the parts together: it loads,
-// locks and saves an order, runs the side menu and the keys, and hears from
-// the list when a row is chosen and when the list was filled anew.
+// (TAuftragZeilen). Each part keeps its controls to itself and offers the
+// operations the window needs (liste(), detail(), zeilen()); tests find the
+// controls by objectName inside the part. The window ties the parts
+// together: it loads, locks and saves an order, runs the side menu and the
+// keys, and hears from the parts through their signals (a row chosen, the
+// list filled anew, the lines changed, a button that opens another window).
 //
 // In the service mode (bServiceModus, uRechte.h) billed and posted orders
 // stay editable.

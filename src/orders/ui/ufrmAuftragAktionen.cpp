@@ -18,12 +18,9 @@
 #include "uListenModell.h"
 #include "uPdfLauf.h"
 #include "uProzess.h"
-#include "uRtfFeld.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 #include "ufrmMiniEdit.h"
-
-#include <QLineEdit>
 
 namespace {
 
@@ -36,13 +33,13 @@ bool istRechnungsDruck(const TDruckErgebnis& e)
 
 bool TfrmAuftrag::waehleDruckZeilen()
 {
-    if (m_liste->lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
+    if (m_liste->anzahlAuftraege() == 0)
         return false;
-    if (!m_liste->lstvAuftraege->selectionModel()->hasSelection()) {
-        m_liste->lstvAuftraege->waehleZeile(0);
-        m_liste->lstvAuftraege->setFocus();
+    if (!m_liste->hatAuswahl()) {
+        m_liste->waehleZeile(0);
+        m_liste->fokussiere();
     }
-    return m_liste->lstvAuftraege->gewaehlteId() > 0;  // not a sum row
+    return m_liste->gewaehlteId() > 0;  // not a sum row
 }
 
 void TfrmAuftrag::zeigeAbgerechnet()
@@ -108,7 +105,7 @@ void TfrmAuftrag::druckeAuswahl()
 
 void TfrmAuftrag::storniereAuswahl()
 {
-    const int id = m_liste->lstvAuftraege->gewaehlteId();
+    const int id = m_liste->gewaehlteId();
     if (id <= 0)
         return;
     const TStornoStand stand = pruefeStorno(*DBase, id);
@@ -131,8 +128,8 @@ void TfrmAuftrag::storniereAuswahl()
 void TfrmAuftrag::verschiebeAuswahlInPapierkorb()
 {
     const std::vector<TAuftragsZeile> zeilen = gewaehlteZeilen();
-    const int zeile = m_liste->lstvAuftraege->gewaehlteZeile();
-    const int id = m_liste->lstvAuftraege->gewaehlteId();
+    const int zeile = m_liste->gewaehlteZeile();
+    const int id = m_liste->gewaehlteId();
     if (id <= 0 || zeilen.empty())
         return;
     const auto gewaehlt = std::find_if(zeilen.begin(), zeilen.end(), [id](const TAuftragsZeile& z) { return z.id == id; });
@@ -156,14 +153,14 @@ void TfrmAuftrag::verschiebeAuswahlInPapierkorb()
 
     // The row that now stands where the order stood becomes the selected one.
     fuelleListe();
-    const int anzahl = m_liste->lstvAuftraege->anzahl();
+    const int anzahl = m_liste->anzahlZeilen();
     const int neu = zeile < anzahl ? zeile : anzahl - 1;
     leereDetail();
     m_stand.auftragId = 0;
     if (neu < 0)
         return;
-    m_liste->lstvAuftraege->waehleZeile(neu);
-    const int neueId = m_liste->lstvAuftraege->modell()->id(neu);
+    m_liste->waehleZeile(neu);
+    const int neueId = m_liste->idInZeile(neu);
     if (neueId > 0) {
         m_stand.auftragId = neueId;
         ladeAuftrag(neueId);
@@ -172,7 +169,7 @@ void TfrmAuftrag::verschiebeAuswahlInPapierkorb()
 
 void TfrmAuftrag::zeigeKunde()
 {
-    const int id = m_detail->cmbBesitzer->currentData().toInt();
+    const int id = m_detail->kundeId();
     if (id == 0)
         return;
     // The customer and supplier windows belong to the addresses: they open
@@ -189,13 +186,13 @@ void TfrmAuftrag::btnEditBemerkungClick()
         return;
     TfrmMiniEdit editor(this);
     editor.zeigeLegende(false);
-    editor.setWindowTitle(formatiere(_("Text für Auftrag \"%s\" bearbeiten"), {m_detail->editAuftragsNr->text()}));
-    editor.setzeText(holeRtfText(m_detail->RichEdit1));
+    editor.setWindowTitle(formatiere(_("Text für Auftrag \"%s\" bearbeiten"), {m_detail->auftragsNr()}));
+    editor.setzeText(m_detail->bemerkung());
     if (editor.exec() != QDialog::Accepted)
         return;
-    setzeRtfText(editor.text(), m_detail->RichEdit1);
+    m_detail->setzeBemerkung(editor.text());
     try {
-        speichereAuftragsBemerkung(*DBase, m_stand.auftragId, holeRtfText(m_detail->RichEdit1), bServiceModus);
+        speichereAuftragsBemerkung(*DBase, m_stand.auftragId, m_detail->bemerkung(), bServiceModus);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }
@@ -203,26 +200,26 @@ void TfrmAuftrag::btnEditBemerkungClick()
 
 void TfrmAuftrag::btnLieferungClick()
 {
-    const int id = m_liste->lstvAuftraege->gewaehlteId();
+    const int id = m_liste->gewaehlteId();
     if (id <= 0 || !bLieferantenAuftrag || !darfDatensatzVerlassen())
         return;
     if (!zeigeLieferung(id, this))
         return;
-    m_liste->lstvAuftraege->ladeNeu();
-    m_liste->lstvAuftraege->waehleId(id);
+    m_liste->ladeNeu();
+    m_liste->waehleId(id);
     ladeAuftrag(id);
 }
 
 void TfrmAuftrag::oeffneHufprotokoll()
 {
-    const int id = m_liste->lstvAuftraege->gewaehlteId();
+    const int id = m_liste->gewaehlteId();
     if (id > 0 && zeigeDialog(QStringLiteral("Hufprotokoll.Vorgang"), this, id) > 0)
         m_zeilen->fuellePosten(id);
 }
 
 void TfrmAuftrag::oeffnePferde()
 {
-    const int id = m_liste->lstvAuftraege->gewaehlteId();
+    const int id = m_liste->gewaehlteId();
     if (id <= 0)
         return;
     // Deleted lines stay deleted even when the dialog is cancelled, so the
@@ -234,15 +231,14 @@ void TfrmAuftrag::oeffnePferde()
 
 void TfrmAuftrag::aendereTermin()
 {
-    const int id = m_liste->lstvAuftraege->gewaehlteId();
+    const int id = m_liste->gewaehlteId();
     TListenAnsicht* liste = m_zeilen->aktivePostenliste();
     if (id <= 0 || !liste)
         return;
     qint64 verbindung = m_zeilen->pferdVerbindung(liste);
     if (verbindung == -1) {
-        const QString kopfDatum = m_detail->editDate->text().trimmed();
-        verbindung = fuegePferdZuAuftrag(*DBase, id, kopfDatum.isEmpty() ? 0 : datumTextZuTagesnummer(kopfDatum));
-        liste->setProperty("verbindung", verbindung);
+        verbindung = fuegePferdZuAuftrag(*DBase, id, m_detail->termin());
+        m_zeilen->setzePferdVerbindung(liste, verbindung);
     }
     const double termin = pferdTermin(*DBase, verbindung);
     // The general input dialog writes the date and moves the horse's shoeing with it.

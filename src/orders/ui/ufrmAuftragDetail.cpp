@@ -44,7 +44,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -177,6 +176,8 @@ QWidget* TAuftragDetail::baueKopf()
     connect(editDate, &QLineEdit::editingFinished, this, [this] { pruefeDatum(editDate); });
     connect(cmbTyp, &QComboBox::activated, this, &TAuftragDetail::cmbTypChange);
     connect(editBezeichnung, &QLineEdit::textEdited, this, &TAuftragDetail::geaendert);
+    connect(cmbBesitzer, &QComboBox::activated, this, &TAuftragDetail::kundeGewaehlt);
+    connect(btnZeigeKunde, &QToolButton::clicked, this, &TAuftragDetail::kundeZeigen);
     return kopf;
 }
 
@@ -369,6 +370,7 @@ QWidget* TAuftragDetail::baueKopfSeiten()
     bemLayout->addLayout(bemKopf);
     bemLayout->addWidget(RichEdit1, 1);
     PageControl3->addTab(bem, _("Bemerkung"));
+    connect(btnEditBemerkung, &QToolButton::clicked, this, &TAuftragDetail::bemerkungBearbeiten);
 
     // "wichtig!": the notice of a posted order.
     tabMeldung = benannt(new QWidget(PageControl3), "tabMeldung");
@@ -383,6 +385,13 @@ QWidget* TAuftragDetail::baueKopfSeiten()
     meldungLayout->addWidget(meldung, 1, Qt::AlignTop);
     PageControl3->addTab(tabMeldung, _("wichtig!"));
     return PageControl3;
+}
+
+void TAuftragDetail::richteEin()
+{
+    fuelleCombos();
+    folgeEinstellungen();
+    lblRechNrAuto->setText(QStringLiteral("  (") + (RechNrAuto != 0 ? _("auto") : _("manuell")) + QStringLiteral(")  "));
 }
 
 void TAuftragDetail::fuelleCombos()
@@ -459,6 +468,94 @@ void TAuftragDetail::zeigeWaehrung(int waehrung)
     lblEuro->setVisible(euro);
 }
 
+bool TAuftragDetail::istEuro() const
+{
+    return rbEuro->isChecked();
+}
+
+void TAuftragDetail::zeigeKosten(const QString& betrag, int dauer)
+{
+    const bool euro = istEuro();
+    (euro ? editKostenEuro : editKosten)->setText(betrag);
+    (euro ? editKosten : editKostenEuro)->clear();
+    editDauer->setText(QString::number(dauer));
+}
+
+void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typText, bool lieferant)
+{
+    faerbe(shpAbgerechnet, t.rechnungsnr.isEmpty() ? QColor(Qt::white) : kBerechnet);
+    editAuftragsNr->setText(t.auftragsnr);
+    editBezeichnung->setText(t.bezeichnung);
+    editDate->setText(datumText(t.termin));
+    cmbUhrzeit->setCurrentText(t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
+    cmbMitarbeiter->setCurrentIndex(t.mitarbeiterindex > 0 ? cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
+    zeigeWaehrung(t.waehrung);
+    editPreisStufe->setText(t.preisstufe);
+    editDauer->setText(t.arbeitsdauer);
+    if (t.konto == -1) {
+        rbAutoKonto->setChecked(true);
+    } else if (t.konto != 0) {
+        rbKonto->setChecked(true);
+        editKonto->setText(QString::number(t.konto));
+    }
+    editBelegNr->setText(t.belegnr);
+    editBuchungstext->setText(t.buchungstext);
+    PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), t.nfibu >= 1 && t.nfibu <= 3);
+    setzeRtfText(t.bemerkung, RichEdit1);
+    fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, t.bezahltwie);
+    const int kond = cmbZahlungskond->findText(t.zahlungsart);
+    if (kond >= 0)
+        cmbZahlungskond->setCurrentIndex(kond);
+    editLieferdatum->setText(datumText(t.geliefertam));
+    cmbVersandart->setEditText(t.versandart);
+    cmbLieferbed->setEditText(t.lieferbedingung);
+    editRechNr->setText(t.rechnungsnr);
+    cmbTyp->setCurrentIndex(cmbTyp->findText(typText));
+    if (lieferant) {
+        fuelleLieferantenCombo(cmbBesitzer, int(t.besitzerindex));
+        lblBesitzer->setText(_("Lieferant"));
+    } else {
+        fuelleBesitzerCombo(cmbBesitzer, QStringLiteral("kein"), 0);
+        lblBesitzer->setText(_("Kunde"));
+    }
+    if (t.besitzerindex != 0)
+        cmbBesitzer->setCurrentIndex(cmbBesitzer->findData(int(t.besitzerindex)));
+}
+
+void TAuftragDetail::zeigeKundenVorgaben(const TKundenVorgaben& vorgaben)
+{
+    editPreisStufe->setText(QString::number(vorgaben.preisstufe));
+    if (vorgaben.zahlungsweise != 0) {
+        cmbZahlungsart->setCurrentIndex(cmbZahlungsart->findData(vorgaben.zahlungsweise));
+        cmbZahlungsartChange();
+    }
+}
+
+int TAuftragDetail::kundeId() const
+{
+    return cmbBesitzer->currentData().toInt();
+}
+
+QString TAuftragDetail::auftragsNr() const
+{
+    return editAuftragsNr->text();
+}
+
+double TAuftragDetail::termin() const
+{
+    return tagAus(editDate);
+}
+
+QString TAuftragDetail::bemerkung() const
+{
+    return holeRtfText(RichEdit1);
+}
+
+void TAuftragDetail::setzeBemerkung(const QString& rtf)
+{
+    setzeRtfText(rtf, RichEdit1);
+}
+
 void TAuftragDetail::sperre(bool sperren)
 {
     faerbe(Shape1, sperren ? kZeileGesperrt : kEditierbar);
@@ -493,7 +590,6 @@ void TAuftragDetail::zeigeZahlungsbedingung(int tage, double betrag, double proz
         lblZKond->setText(_("Skonto"));
         lblZKond->setStyleSheet(QString());
     }
-    editSkontoProzent->setProperty("kredit", wert < 0);
 }
 
 void TAuftragDetail::cmbZahlungsartChange()
@@ -541,9 +637,9 @@ TAuftragsKopf TAuftragDetail::liesKopf() const
     kopf.typText = cmbTyp->currentText();
     kopf.auftragsnr = editAuftragsNr->text();
     kopf.bezeichnung = editBezeichnung->text();
-    kopf.besitzerindex = cmbBesitzer->currentData().toInt();
+    kopf.besitzerindex = kundeId();
     kopf.mitarbeiterindex = cmbMitarbeiter->currentIndex() < 0 ? -1 : cmbMitarbeiter->currentData().toInt();
-    kopf.termin = tagAus(editDate);
+    kopf.termin = termin();
     kopf.uhrzeit = zeitAus(cmbUhrzeit);
     bool ok = false;
     kopf.preisstufe = editPreisStufe->text().trimmed().toInt(&ok);
@@ -559,7 +655,7 @@ TAuftragsKopf TAuftragDetail::liesKopf() const
         kopf.rechnungsnr = editRechNr->text();
     kopf.belegnr = editBelegNr->text();
     kopf.buchungstext = editBuchungstext->text();
-    kopf.bemerkung = holeRtfText(RichEdit1);
+    kopf.bemerkung = bemerkung();
     kopf.konto = rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty()
                      ? editKonto->text().trimmed().toInt(&ok)
                      : -1;
@@ -576,18 +672,17 @@ void TfrmAuftrag::baueDetailTeil()
     pnlDetail = benannt(new QWidget(this), "pnlDetail");
     m_detail = new TAuftragDetail(pnlDetail);
     connect(m_detail, &TAuftragDetail::geaendert, this, &TfrmAuftrag::editChanged);
-    connect(m_detail->cmbBesitzer, &QComboBox::activated, this, &TfrmAuftrag::cmbBesitzerChange);
-    connect(m_detail->btnZeigeKunde, &QToolButton::clicked, this, &TfrmAuftrag::zeigeKunde);
-    connect(m_detail->btnEditBemerkung, &QToolButton::clicked, this, &TfrmAuftrag::btnEditBemerkungClick);
+    connect(m_detail, &TAuftragDetail::kundeGewaehlt, this, &TfrmAuftrag::cmbBesitzerChange);
+    connect(m_detail, &TAuftragDetail::kundeZeigen, this, &TfrmAuftrag::zeigeKunde);
+    connect(m_detail, &TAuftragDetail::bemerkungBearbeiten, this, &TfrmAuftrag::btnEditBemerkungClick);
 
     m_zeilen = new TAuftragZeilen(m_bilder, [this] { return zeilenAuftrag(); }, pnlDetail);
-    for (TListenAnsicht* liste :
-         {m_zeilen->lstvAuftrag1, m_zeilen->lstvLeistGruppe, m_zeilen->lstvLeist, m_zeilen->lstvArtikel})
+    for (TListenAnsicht* liste : m_zeilen->spaltenListen())
         merkeSpaltenbreiten(liste);
-    connect(m_zeilen->btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
-    connect(m_zeilen->btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
-    connect(m_zeilen->btnLieferung, &QPushButton::clicked, this, &TfrmAuftrag::btnLieferungClick);
-    connect(m_zeilen->btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
+    connect(m_zeilen, &TAuftragZeilen::pferdeOeffnen, this, &TfrmAuftrag::oeffnePferde);
+    connect(m_zeilen, &TAuftragZeilen::hufprotokollOeffnen, this, &TfrmAuftrag::oeffneHufprotokoll);
+    connect(m_zeilen, &TAuftragZeilen::lieferungOeffnen, this, &TfrmAuftrag::btnLieferungClick);
+    connect(m_zeilen, &TAuftragZeilen::terminAendern, this, &TfrmAuftrag::aendereTermin);
     connect(m_zeilen, &TAuftragZeilen::postenGeaendert, this, [this] {
         zeigeBetrag();
         // The list row shows the new amount once the list is shown again.
@@ -607,9 +702,7 @@ void TfrmAuftrag::leereDetail()
     m_laedt = true;
     setzeSpeichernZustand(TSpeichern::Normal);
     m_detail->leere();
-    m_zeilen->PageControl2->setTabText(0, _("< kein Pferd >"));
-    m_zeilen->lstvAuftrag1->modell()->leere();
-    m_zeilen->lstvAuftrag1->setProperty("verbindung", qint64(-1));
+    m_zeilen->leere();
     bGesperrt = false;
     m_laedt = vorher;
 }
@@ -625,16 +718,9 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         const TGespeicherterKopf& t = *gespeichert;
         bFesteMwSt = t.mwst != 0.0;
         dFesteMwSt = bFesteMwSt ? t.mwst : -1;
-        faerbe(m_detail->shpAbgerechnet, t.rechnungsnr.isEmpty() ? QColor(Qt::white) : kBerechnet);
-        m_detail->editAuftragsNr->setText(t.auftragsnr);
-        m_detail->editBezeichnung->setText(t.bezeichnung);
-        m_detail->editDate->setText(datumText(t.termin));
-        m_detail->cmbUhrzeit->setCurrentText(t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
-        m_detail->cmbMitarbeiter->setCurrentIndex(
-            t.mitarbeiterindex > 0 ? m_detail->cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
-        m_detail->zeigeWaehrung(t.waehrung);
-        m_detail->editPreisStufe->setText(t.preisstufe);
-        m_detail->editDauer->setText(t.arbeitsdauer);
+        nKundeID = t.besitzerindex;
+        bLieferantenAuftrag = istLieferantenBestellung(*DBase, t.auftragstyp);
+        m_detail->zeigeKopf(t, holeAuftragstypText(*DBase, t.auftragstyp), bLieferantenAuftrag);
         zeigeBetrag();
 
         bAuftragAbgerechnet = t.abgerechnet == -1;
@@ -646,58 +732,23 @@ void TfrmAuftrag::ladeDetail(qint64 id)
             const TZahlungskond k = ladeAbrechnungsKond(*DBase, id);
             m_detail->zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
         }
-        if (t.konto == -1) {
-            m_detail->rbAutoKonto->setChecked(true);
-        } else if (t.konto != 0) {
-            m_detail->rbKonto->setChecked(true);
-            m_detail->editKonto->setText(QString::number(t.konto));
-        }
-        m_detail->editBelegNr->setText(t.belegnr);
-        m_detail->editBuchungstext->setText(t.buchungstext);
-        m_detail->PageControl3->setTabVisible(m_detail->PageControl3->indexOf(m_detail->tabMeldung),
-                                              t.nfibu >= 1 && t.nfibu <= 3);
-        setzeRtfText(t.bemerkung, m_detail->RichEdit1);
-        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), m_detail->cmbZahlungsart, t.bezahltwie);
-        const int kond = m_detail->cmbZahlungskond->findText(t.zahlungsart);
-        if (kond >= 0)
-            m_detail->cmbZahlungskond->setCurrentIndex(kond);
-        m_detail->editLieferdatum->setText(datumText(t.geliefertam));
-        m_detail->cmbVersandart->setEditText(t.versandart);
-        m_detail->cmbLieferbed->setEditText(t.lieferbedingung);
-        m_detail->editRechNr->setText(t.rechnungsnr);
-        m_detail->cmbTyp->setCurrentIndex(m_detail->cmbTyp->findText(holeAuftragstypText(*DBase, t.auftragstyp)));
-        nKundeID = t.besitzerindex;
-        bLieferantenAuftrag = istLieferantenBestellung(*DBase, t.auftragstyp);
-        m_zeilen->btnLieferung->setEnabled(bLieferantenAuftrag);
+        m_zeilen->erlaubeLieferung(bLieferantenAuftrag);
         if (bLieferantenAuftrag) {
-            fuelleLieferantenCombo(m_detail->cmbBesitzer, int(nKundeID));
-            m_detail->lblBesitzer->setText(_("Lieferant"));
             dKundenUst1 = dKundenUst2 = -1;
         } else {
-            fuelleBesitzerCombo(m_detail->cmbBesitzer, QStringLiteral("kein"), 0);
-            m_detail->lblBesitzer->setText(_("Kunde"));
             const TKundenUst ust = holeKundenUst(*DBase, nKundeID);
             dKundenUst1 = ust.ust1;
             dKundenUst2 = ust.ust2;
         }
-        if (nKundeID != 0)
-            m_detail->cmbBesitzer->setCurrentIndex(m_detail->cmbBesitzer->findData(int(nKundeID)));
     }
 
     // One page per horse link, the first page reused.
-    const double kopfDatum = m_detail->editDate->text().isEmpty() ? 0 : tagAus(m_detail->editDate);
-    int n = 1;
-    for (const TPferdZeile& seite : ladeAuftragsPferdSeiten(*DBase, id)) {
-        const QString titel = pferdSeitenTitel(seite.name, seite.pferd, seite.termin > 0 ? seite.termin : kopfDatum);
-        if (n == 1) {
-            m_zeilen->PageControl2->setTabText(0, titel);
-            m_zeilen->lstvAuftrag1->setProperty("verbindung", seite.nid > 0 ? seite.nid : qint64(-1));
-        } else {
-            m_zeilen->erzeugePostenliste(titel, n, seite.nid > 0 ? seite.nid : -1);
-        }
-        ++n;
-    }
-    m_zeilen->PageControl2->setCurrentIndex(0);
+    const double kopfDatum = m_detail->termin();
+    std::vector<TAuftragZeilen::TPferdSeite> seiten;
+    for (const TPferdZeile& seite : ladeAuftragsPferdSeiten(*DBase, id))
+        seiten.push_back({pferdSeitenTitel(seite.name, seite.pferd, seite.termin > 0 ? seite.termin : kopfDatum),
+                          seite.nid > 0 ? seite.nid : qint64(-1)});
+    m_zeilen->zeigePferdSeiten(seiten);
     // The header as shown, to tell the user's own changes at saving.
     m_angezeigterKopf.reset();
     if (gespeichert) {
@@ -715,7 +766,7 @@ TAuftragZeilen::TAuftrag TfrmAuftrag::zeilenAuftrag() const
     a.id = m_stand.auftragId;
     a.kunde = nKundeID;
     a.lieferant = bLieferantenAuftrag;
-    a.euro = m_detail->rbEuro->isChecked();
+    a.euro = m_detail->istEuro();
     if (bFesteMwSt)
         a.festeMwSt = dFesteMwSt;
     return a;
@@ -739,33 +790,21 @@ void TfrmAuftrag::zeigeBetrag()
     TCent betrag = bBruttoAnzeige ? s.brutto : s.netto;
     if (s.festeMwSt)
         betrag += s.skonto;
-    const QString text = feldBetragText(ausCent(betrag), 2);
-    const bool euro = m_detail->rbEuro->isChecked();
-    (euro ? m_detail->editKostenEuro : m_detail->editKosten)->setText(text);
-    (euro ? m_detail->editKosten : m_detail->editKostenEuro)->clear();
-    m_detail->editDauer->setText(QString::number(s.arbeitsdauer));
+    m_detail->zeigeKosten(feldBetragText(ausCent(betrag), 2), s.arbeitsdauer);
 }
 
 void TfrmAuftrag::sperreDetail(bool sperren)
 {
     bGesperrt = sperren;
     m_detail->sperre(sperren);
-    for (int i = 0; i < m_zeilen->PageControl2->count(); ++i)
-        if (TListenAnsicht* liste = m_zeilen->postenliste(i + 1))
-            liste->setEnabled(!sperren);
-    m_zeilen->pnlBottom->setEnabled(!sperren);
+    m_zeilen->sperre(sperren);
 }
 
 void TfrmAuftrag::cmbBesitzerChange()
 {
     if (bLieferantenAuftrag)
         return editChanged();
-    const TKundenVorgaben v = holeKundenVorgaben(*DBase, m_detail->cmbBesitzer->currentData().toInt());
-    m_detail->editPreisStufe->setText(QString::number(v.preisstufe));
-    if (v.zahlungsweise != 0) {
-        m_detail->cmbZahlungsart->setCurrentIndex(m_detail->cmbZahlungsart->findData(v.zahlungsweise));
-        m_detail->cmbZahlungsartChange();
-    }
+    m_detail->zeigeKundenVorgaben(holeKundenVorgaben(*DBase, m_detail->kundeId()));
     editChanged();
 }
 

@@ -100,6 +100,11 @@ TAuftragListe::TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& st
     cmbSortier->setObjectName(QStringLiteral("cmbSortier"));
     btnSort = new QToolButton(this);
     btnSort->setObjectName(QStringLiteral("btnSort"));
+    // The sort columns are the German names of the table's columns.
+    if (sSpracheKurz != QLatin1String("de")) {
+        cmbSortier->hide();
+        btnSort->hide();
+    }
     lblLoad = new QLabel(this);
     lblLoad->setObjectName(QStringLiteral("lblLoad"));
     lblLoad->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
@@ -132,8 +137,7 @@ TAuftragListe::TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& st
 
     lstvAuftraege = new TListenAnsicht(this);
     lstvAuftraege->setObjectName(QStringLiteral("lstvAuftraege"));
-    lstvAuftraege->setSelectionMode(einKlick ? QAbstractItemView::SingleSelection
-                                            : QAbstractItemView::ExtendedSelection);
+    setzeEinKlick(einKlick);
     lstvAuftraege->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* alleDesKunden = new QAction(_("alle Vorgänge des Kunden"), lstvAuftraege);
     alleDesKunden->setObjectName(QStringLiteral("mnuAlleVorgdesKunden"));
@@ -318,6 +322,79 @@ QVariant TAuftragListe::zellFarbe(const TDBTable& z, int zeile, int spalte, int 
     }
 }
 
+// ---- The list's rows ------------------------------------------------------------------
+
+int TAuftragListe::gewaehlteId() const
+{
+    return lstvAuftraege->gewaehlteId();
+}
+
+int TAuftragListe::gewaehlteZeile() const
+{
+    return lstvAuftraege->gewaehlteZeile();
+}
+
+int TAuftragListe::anzahlAuftraege() const
+{
+    return lstvAuftraege->modell()->anzahlDatenzeilen();
+}
+
+int TAuftragListe::anzahlZeilen() const
+{
+    return lstvAuftraege->anzahl();
+}
+
+int TAuftragListe::idInZeile(int zeile) const
+{
+    return lstvAuftraege->modell()->id(zeile);
+}
+
+bool TAuftragListe::waehleId(int id)
+{
+    return lstvAuftraege->waehleId(id);
+}
+
+void TAuftragListe::waehleZeile(int zeile)
+{
+    lstvAuftraege->waehleZeile(zeile);
+}
+
+bool TAuftragListe::hatAuswahl() const
+{
+    return lstvAuftraege->selectionModel()->hasSelection();
+}
+
+void TAuftragListe::waehleAlle()
+{
+    lstvAuftraege->selectAll();
+}
+
+bool TAuftragListe::hatFokus() const
+{
+    return lstvAuftraege->hasFocus();
+}
+
+void TAuftragListe::fokussiere()
+{
+    lstvAuftraege->setFocus();
+}
+
+void TAuftragListe::setzeEinKlick(bool einKlick)
+{
+    lstvAuftraege->setSelectionMode(einKlick ? QAbstractItemView::SingleSelection
+                                             : QAbstractItemView::ExtendedSelection);
+}
+
+void TAuftragListe::ladeNeu()
+{
+    lstvAuftraege->ladeNeu();
+}
+
+TAuftragListe::TBasisTeile TAuftragListe::basisTeile() const
+{
+    return {lstvAuftraege, cmbSortier, btnSort};
+}
+
 // ---- Filling the list --------------------------------------------------------------
 
 QString TAuftragListe::sortierung() const
@@ -426,10 +503,20 @@ void TAuftragListe::naechsterMonat()
 
 void TAuftragListe::setzeMonatsPfeile()
 {
-    const TMonatsPfeile pfeile = monatsPfeile(cmbMonat->currentIndex());
+    const TMonatsPfeile pfeile = monatsPfeilTexte();
     UpDown1->btnRunter->setToolTip(pfeile.zurueck);
     UpDown1->btnHoch->setToolTip(pfeile.vor);
     Q_EMIT periodeGezeigt();
+}
+
+QString TAuftragListe::jahrText() const
+{
+    return cmbJahr->currentText();
+}
+
+TMonatsPfeile TAuftragListe::monatsPfeilTexte() const
+{
+    return monatsPfeile(cmbMonat->currentIndex());
 }
 
 void TAuftragListe::setzeAnzeigeDatum(const QString& art)
@@ -455,7 +542,7 @@ void TAuftragListe::editSucheChange()
     if (m_anbindung.laedt())
         return;
     const qint64 jetztZeit = jetztMsListe();
-    if (editSuche->text().size() == 1 && !Timer1->property("laeuftAb").toBool())
+    if (editSuche->text().size() == 1 && !m_suchUhrLaeuftAb)
         m_suchZeit = jetztZeit;
     if (jetztZeit - m_suchZeit > 699) {
         Timer1->stop();
@@ -473,9 +560,9 @@ void TAuftragListe::Timer1Timer()
 {
     // The timer's own call searches even for one character.
     m_suchZeit = jetztMsListe() - 701;
-    Timer1->setProperty("laeuftAb", true);
+    m_suchUhrLaeuftAb = true;
     editSucheChange();
-    Timer1->setProperty("laeuftAb", false);
+    m_suchUhrLaeuftAb = false;
 }
 
 void TAuftragListe::spalteGeklickt(int spalte)

@@ -72,6 +72,10 @@ public:
     void zeigePeriode(int monat, int jahr);
     // The tool tips of the month arrows; emits periodeGezeigt.
     void setzeMonatsPfeile();
+    // The year the box shows, as text ("2025"), and the captions of the
+    // month arrows for the month it shows.
+    QString jahrText() const;
+    TMonatsPfeile monatsPfeilTexte() const;
     // The invoices of the working day, or back to the period before ("Rechn.heute").
     void rechnungenHeute();
     // The orders of the selected row's customer (or supplier).
@@ -85,17 +89,41 @@ public:
     // The date kind on the button and checked in its menu.
     void zeigeAnzeigeDatum(const QString& art);
 
-    // ---- Controls (objectName as the field name) ---------------------------------
-    TListenAnsicht* lstvAuftraege = nullptr;
-    QComboBox* cmbMonat = nullptr;
-    QComboBox* cmbJahr = nullptr;
-    QComboBox* cmbSortier = nullptr;
-    QToolButton* btnSort = nullptr;
-    QLineEdit* editSuche = nullptr;
-    QToolButton* btnAnzeigeTyp = nullptr;
-    TPfeilPaar* UpDown1 = nullptr;  // month back and forward
-    QLabel* lblLoad = nullptr;
-    QTimer* Timer1 = nullptr;  // the delayed search
+    // ---- The list's rows ----------------------------------------------------------
+    // The selected order's id (-1 for none or a sum row) and row (-1 none).
+    int gewaehlteId() const;
+    int gewaehlteZeile() const;
+    // The orders listed, without the sum rows; and every row, with them.
+    int anzahlAuftraege() const;
+    int anzahlZeilen() const;
+    // The id of a row (-1 for a sum row).
+    int idInZeile(int zeile) const;
+    // True when the list holds the order, which is then the one selected.
+    bool waehleId(int id);
+    void waehleZeile(int zeile);
+    // Whether a row is selected.
+    bool hatAuswahl() const;
+    // Every row selected (Ctrl+A).
+    void waehleAlle();
+    // The list has the keyboard focus, or gets it.
+    bool hatFokus() const;
+    void fokussiere();
+    // One row chosen at a time (one click opens the detail), or several.
+    void setzeEinKlick(bool einKlick);
+    // The rows read anew by the query they were read with (a supplier
+    // order's delivery changed one).
+    void ladeNeu();
+
+    // ---- Handed over once ----------------------------------------------------------
+    // What the window's base (TFormMasterDetail) looks after from its
+    // constructor on: the list itself, the sort combo and the button of its
+    // direction.
+    struct TBasisTeile {
+        TListenAnsicht* liste;
+        QComboBox* sortierung;
+        QToolButton* richtung;
+    };
+    TBasisTeile basisTeile() const;
 
 Q_SIGNALS:
     // A row clicked: its id (-1 for none or a sum row).
@@ -114,6 +142,19 @@ private:
     void editSucheChange();
     void Timer1Timer();
     void spalteGeklickt(int spalte);
+
+    // The controls, objectName as the field name.
+    TListenAnsicht* lstvAuftraege = nullptr;
+    QComboBox* cmbMonat = nullptr;
+    QComboBox* cmbJahr = nullptr;
+    QComboBox* cmbSortier = nullptr;
+    QToolButton* btnSort = nullptr;
+    QLineEdit* editSuche = nullptr;
+    QToolButton* btnAnzeigeTyp = nullptr;
+    TPfeilPaar* UpDown1 = nullptr;  // month back and forward
+    QLabel* lblLoad = nullptr;
+    QTimer* Timer1 = nullptr;  // the delayed search
+    bool m_suchUhrLaeuftAb = false;  // Timer1's own call searches even for one character
 
     TFormMasterDetail& m_fenster;
     TAuftragListenStand& m_stand;

@@ -58,6 +58,14 @@ QString typText(int typ)
     return QString::number(typ);
 }
 
+// A line list of one horse page: the horse link (vbauftragpferd) its lines
+// belong to, -1 for none, goes with it.
+class TPostenliste : public TListenAnsicht {
+public:
+    TPostenliste(qint64 verbindung, QWidget* parent) : TListenAnsicht(parent), verbindung(verbindung) {}
+    qint64 verbindung;
+};
+
 }  // namespace
 
 // ---- Set-up ------------------------------------------------------------------------
@@ -84,9 +92,8 @@ QWidget* TAuftragZeilen::baueZeilenSeiten()
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     auto* seite1 = new QWidget(PageControl2);
     seite1->setObjectName(QStringLiteral("TSheet1"));
-    lstvAuftrag1 = new TListenAnsicht(seite1);
+    lstvAuftrag1 = new TPostenliste(-1, seite1);
     lstvAuftrag1->setObjectName(QStringLiteral("lstvAuftrag1"));
-    lstvAuftrag1->setProperty("verbindung", qint64(-1));
     auto* seitenLayout = new QVBoxLayout(seite1);
     seitenLayout->setContentsMargins(0, 0, 0, 0);
     seitenLayout->addWidget(lstvAuftrag1);
@@ -138,6 +145,10 @@ QWidget* TAuftragZeilen::baueZeilenSeiten()
     connect(btnNeuPosten, &QPushButton::clicked, this, &TAuftragZeilen::btnNeuPostenClick);
     connect(btnEditPosten, &QPushButton::clicked, this, &TAuftragZeilen::btnEditPostenClick);
     connect(btnDelPosten, &QPushButton::clicked, this, &TAuftragZeilen::loescheGewaehltenPosten);
+    connect(btnPferd, &QPushButton::clicked, this, &TAuftragZeilen::pferdeOeffnen);
+    connect(btnProtokoll2, &QPushButton::clicked, this, &TAuftragZeilen::hufprotokollOeffnen);
+    connect(btnLieferung, &QPushButton::clicked, this, &TAuftragZeilen::lieferungOeffnen);
+    connect(btnTermin, &QPushButton::clicked, this, &TAuftragZeilen::terminAendern);
     return teil;
 }
 
@@ -224,9 +235,8 @@ TListenAnsicht* TAuftragZeilen::erzeugePostenliste(const QString& titel, int num
 {
     auto* seite = new QWidget(PageControl2);
     seite->setObjectName(QStringLiteral("TSheet%1").arg(nummer));
-    auto* liste = new TListenAnsicht(seite);
+    auto* liste = new TPostenliste(verbindung, seite);
     liste->setObjectName(QStringLiteral("lstvAuftrag%1").arg(nummer));
-    liste->setProperty("verbindung", verbindung);
     auto* layout = new QVBoxLayout(seite);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(liste);
@@ -263,7 +273,59 @@ TListenAnsicht* TAuftragZeilen::aktivePostenliste() const
 
 qint64 TAuftragZeilen::pferdVerbindung(const TListenAnsicht* liste) const
 {
-    return liste ? liste->property("verbindung").toLongLong() : -1;
+    const auto* posten = dynamic_cast<const TPostenliste*>(liste);
+    return posten ? posten->verbindung : -1;
+}
+
+void TAuftragZeilen::setzePferdVerbindung(TListenAnsicht* liste, qint64 verbindung)
+{
+    if (auto* posten = dynamic_cast<TPostenliste*>(liste))
+        posten->verbindung = verbindung;
+}
+
+void TAuftragZeilen::leere()
+{
+    PageControl2->setTabText(0, _("< kein Pferd >"));
+    lstvAuftrag1->modell()->leere();
+    setzePferdVerbindung(lstvAuftrag1, -1);
+}
+
+void TAuftragZeilen::zeigePferdSeiten(const std::vector<TPferdSeite>& seiten)
+{
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        if (i == 0) {
+            PageControl2->setTabText(0, seiten[i].titel);
+            setzePferdVerbindung(lstvAuftrag1, seiten[i].verbindung);
+        } else {
+            erzeugePostenliste(seiten[i].titel, int(i) + 1, seiten[i].verbindung);
+        }
+    }
+    PageControl2->setCurrentIndex(0);
+}
+
+// ---- The order's state, the window's ini ----------------------------------------------
+
+void TAuftragZeilen::sperre(bool sperren)
+{
+    for (int i = 0; i < PageControl2->count(); ++i)
+        if (TListenAnsicht* liste = postenliste(i + 1))
+            liste->setEnabled(!sperren);
+    pnlBottom->setEnabled(!sperren);
+}
+
+void TAuftragZeilen::erlaubeLieferung(bool erlaubt)
+{
+    btnLieferung->setEnabled(erlaubt);
+}
+
+int TAuftragZeilen::splitterBreite() const
+{
+    return Splitter1->sizes().value(0);
+}
+
+std::vector<TListenAnsicht*> TAuftragZeilen::spaltenListen() const
+{
+    return {lstvAuftrag1, lstvLeistGruppe, lstvLeist, lstvArtikel};
 }
 
 // ---- Filling -------------------------------------------------------------------------
@@ -398,7 +460,7 @@ void TAuftragZeilen::merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeile
     for (int n = 1; n <= PageControl2->count(); ++n)
         if (pferdVerbindung(postenliste(n)) == link)
             return;
-    liste->setProperty("verbindung", link);
+    setzePferdVerbindung(liste, link);
 }
 
 void TAuftragZeilen::nachPostenAenderung(qint64 auftragId)

@@ -8,9 +8,11 @@
 // (postenGeaendert), so that the amounts and the list follow.
 #include <QIcon>
 #include <QList>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 class QSplitter;
@@ -64,7 +66,60 @@ public:
     // 2 articles) on its selected row.
     void zeigeKatalogEintrag(int typ);
 
-    // ---- Controls (objectName as the field name) ---------------------------------
+    // ---- The pages -------------------------------------------------------------------
+    // One horse page as the order shows it: its caption and the horse link
+    // its lines belong to (-1 none).
+    struct TPferdSeite {
+        QString titel;
+        qint64 verbindung = -1;
+    };
+    // Only the first page, empty, "< kein Pferd >" and without horse link.
+    // Further pages stay until entferneWeiterePferdeSeiten.
+    void leere();
+    // The pages of an order on the first page that entferneWeiterePferdeSeiten
+    // left: the first one reused, the others added; the first one chosen.
+    // Their lines come with fuellePosten.
+    void zeigePferdSeiten(const std::vector<TPferdSeite>& seiten);
+    // The horse link of a line list, and a new one for it.
+    void setzePferdVerbindung(TListenAnsicht* liste, qint64 verbindung);
+
+    // ---- The order's state ----------------------------------------------------------
+    // The line lists and the buttons below them refuse changes (a billed or
+    // posted order).
+    void sperre(bool sperren);
+    // "Lieferung" can be chosen (a supplier order).
+    void erlaubeLieferung(bool erlaubt);
+
+    // ---- What the window keeps in its ini ---------------------------------------------
+    // The width of the lines beside the catalogue (the splitter's left side).
+    int splitterBreite() const;
+    // The lists whose column widths the window keeps: the first line list
+    // and the three catalogue lists.
+    std::vector<TListenAnsicht*> spaltenListen() const;
+
+Q_SIGNALS:
+    // Lines were added, changed or deleted in the order.
+    void postenGeaendert();
+    // The buttons below the lines that open other windows: "Pferd(e)",
+    // "Hufprotokoll", "Lieferung" and "Termin".
+    void pferdeOeffnen();
+    void hufprotokollOeffnen();
+    void lieferungOeffnen();
+    void terminAendern();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QWidget* baueZeilenSeiten();
+    QWidget* baueKatalog();
+    void richtePostenlisteEin(TListenAnsicht* liste);
+    void nachPostenAenderung(qint64 auftragId);
+    void merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId);
+    bool nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis);
+    TListenAnsicht* katalog(int typ) const;
+
+    // The controls, objectName as the field name.
     QSplitter* Splitter1 = nullptr;      // the lines left, the catalogue right
     QTabWidget* PageControl2 = nullptr;  // one page per horse of the order
     TListenAnsicht* lstvAuftrag1 = nullptr;
@@ -80,22 +135,6 @@ public:
     TListenAnsicht* lstvLeistGruppe = nullptr;
     TListenAnsicht* lstvLeist = nullptr;
     TListenAnsicht* lstvArtikel = nullptr;
-
-Q_SIGNALS:
-    // Lines were added, changed or deleted in the order.
-    void postenGeaendert();
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
-private:
-    QWidget* baueZeilenSeiten();
-    QWidget* baueKatalog();
-    void richtePostenlisteEin(TListenAnsicht* liste);
-    void nachPostenAenderung(qint64 auftragId);
-    void merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId);
-    bool nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis);
-    TListenAnsicht* katalog(int typ) const;
 
     QList<QIcon> m_bilder;
     std::function<TAuftrag()> m_auftrag;

@@ -13,6 +13,7 @@
 #include "uRechte.h"
 #include "uSettings.h"
 #include "uUhr.h"
+#include "TestWidgets.h"
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
 
@@ -47,6 +48,11 @@ void schliesseAuftragsTest()
         delete frmAuftrag.data();
     setzeTestUhr({});
     DBase.reset();
+}
+
+TListenAnsicht* auftragsListe(const TfrmAuftrag* f)
+{
+    return kindMitName<TListenAnsicht>(f->liste(), "lstvAuftraege");
 }
 
 // ---- The orders window ----------------------------------------------------------
@@ -99,7 +105,7 @@ TfrmAuftrag* TAuftragsFensterTest::fenster()
 
 void TAuftragsFensterTest::waehle(TfrmAuftrag* f, std::initializer_list<qint64> ids)
 {
-    TListenAnsicht* liste = f->liste()->lstvAuftraege;
+    TListenAnsicht* liste = auftragsListe(f);
     liste->clearSelection();
     TListenModell* m = liste->modell();
     for (qint64 id : ids)

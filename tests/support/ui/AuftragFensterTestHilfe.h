@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class TListenAnsicht;
 class TfrmAuftrag;
 class TfrmAuftragNeu;
 
@@ -25,6 +26,11 @@ class TfrmAuftragNeu;
 // each test once more with them shown (TARNISEL_TEST_2TEWAEHRUNG=0).
 void bereiteAuftragsTestVor(const QTemporaryDir& ordner);
 void schliesseAuftragsTest();
+
+// The window's list of orders (lstvAuftraege in its list part). The controls
+// of the three parts are their own: tests find them by objectName in the
+// part that holds them (kindMitName<QLineEdit>(f->detail(), "editKosten")).
+TListenAnsicht* auftragsListe(const TfrmAuftrag* f);
 
 // The orders window on its June 2025 list, the print dialog answered by the
 // test: what it was asked goes into m_anfragen, m_ergebnis is its answer (an
