@@ -106,15 +106,16 @@ TAnmeldeFehler leseAnmeldeFehler(TDBase& db, const QString& benutzer)
 int merkeAnmeldeFehler(TDBase& db, const QString& benutzer)
 {
     try {
-        const bool ini = imIni(db);
-        if (!ini && db.istNurLesbar()) return 0;
-        const int anzahl = std::min(leseAnmeldeFehler(db, benutzer).anzahl + 1, 1000);
-        if (!ini) {
+        if (!imIni(db)) {
+            if (db.istNurLesbar()) return 0;
+            const int anzahl = std::min(ausWert(leseLokaleEinstellung(db, schluessel(benutzer))).anzahl + 1, 1000);
             schreibeLokaleEinstellung(db, schluessel(benutzer), alsWert(anzahl));
             return anzahl;
         }
         TIniDatei datei(sIniDatei);
-        datei.schreibeText(kIniAbschnitt, iniSchluessel(db, benutzer), alsWert(anzahl));
+        const QString eintrag = iniSchluessel(db, benutzer);
+        const int anzahl = std::min(ausWert(datei.liesText(kIniAbschnitt, eintrag)).anzahl + 1, 1000);
+        datei.schreibeText(kIniAbschnitt, eintrag, alsWert(anzahl));
         return datei.speichere() ? anzahl : 0;
     } catch (const std::exception&) {
         // A busy or read-only file: the dialog's own count still brakes.
@@ -122,13 +123,17 @@ int merkeAnmeldeFehler(TDBase& db, const QString& benutzer)
     }
 }
 
-void vergissAnmeldeFehler(TDBase& db, const QString& benutzer)
+void vergissAnmeldeFehler(TDBase& db, const QString& benutzer, bool warAelter)
 {
-    // The failures before the upgrade lie in the main ini.
-    TIniDatei datei(sIniDatei);
-    if (const QString eintrag = iniSchluessel(db, benutzer); datei.hatSchluessel(kIniAbschnitt, eintrag)) {
-        datei.schluesselLoeschen(kIniAbschnitt, eintrag);
-        datei.speichere();
+    // The failures before the upgrade lie in the main ini; a database that
+    // was current at the login has none there, and the start reads no file
+    // for it.
+    if (warAelter) {
+        TIniDatei datei(sIniDatei);
+        if (const QString eintrag = iniSchluessel(db, benutzer); datei.hatSchluessel(kIniAbschnitt, eintrag)) {
+            datei.schluesselLoeschen(kIniAbschnitt, eintrag);
+            datei.speichere();
+        }
     }
     try {
         if (!imIni(db) && !db.istNurLesbar()) loescheLokaleEinstellung(db, schluessel(benutzer));

@@ -55,9 +55,10 @@ TAnmeldeFehler leseAnmeldeFehler(TDBase& db, const QString& benutzer);
 // One more failure, now (the program's clock); the count afterwards. A
 // database that cannot be written (read-only) keeps no record: 0.
 int merkeAnmeldeFehler(TDBase& db, const QString& benutzer);
-// A successful login forgets the user's failures, those kept in the main
-// ini before the database's upgrade included.
-void vergissAnmeldeFehler(TDBase& db, const QString& benutzer);
+// A successful login forgets the user's failures; warAelter: the database
+// was of an earlier version at this login, so those kept in the main ini
+// before its upgrade go too.
+void vergissAnmeldeFehler(TDBase& db, const QString& benutzer, bool warAelter);
 // The time the user still has to wait before the next try, by the brake's
 // times: 0 when the last failure lies long enough back.
 int restWartezeitMs(TDBase& db, const QString& benutzer, const TAnmeldeBremse& bremse = anmeldeBremse());

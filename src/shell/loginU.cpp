@@ -160,7 +160,7 @@ bool oeffneSitzung(TAnmeldePruefung& pruefung, const QString& benutzer, const TF
                          ersatz.empty() ? upgradeSchritte(upgradeDienste()) : ersatz))
         return false;
     if (!speichereAnmeldung(pruefung, !aktuell, melden)) return false;
-    vergissAnmeldeFehler(*DBase, benutzer);
+    vergissAnmeldeFehler(*DBase, benutzer, !aktuell);
     ergaenzeIndizesWennMoeglich(*DBase);
     if (!aktuell) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
