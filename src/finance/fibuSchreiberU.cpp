@@ -35,8 +35,6 @@ QString datevFeld(const QString& text, int maxLaenge = -1)
     return maxLaenge < 0 ? sauber : sauber.left(maxLaenge);
 }
 
-// The side a posting's amount lands on: credit for payments and expenses;
-// a negative amount (a counter-entry) turns it.
 // The currency field of the targets that have one: the main currency, in
 // which every amount of the file stands.
 QString waehrungsFeld()
@@ -44,6 +42,8 @@ QString waehrungsFeld()
     return sicheresFeld(sWaehrungText, kSemikolon);
 }
 
+// The side a posting's amount lands on: credit for payments and expenses;
+// a negative amount (a counter-entry) turns it.
 bool aufHabenSeite(const TFiBuBuchung& b)
 {
     return b.haben != (b.betrag < 0);
