@@ -26,12 +26,12 @@ namespace {
 
 const QString kSync = QStringLiteral("Sync");
 
-QString kb(qint64 bytes, int stellen)
+}  // namespace
+
+QString kilobyteText(qint64 bytes, int stellen)
 {
     return QLocale().toString(double(bytes) / 1024.0, 'f', stellen);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Settings
@@ -176,7 +176,7 @@ QString syncStatusText(const QString& stick, const TStickStatus& s)
     auto beschreibe = [&](const QString& name, const char* keine, const char* vorhanden) {
         const QFileInfo fi(imOrdner(stick, name));
         if (name.isEmpty() || !istBloserDateiname(name) || !fi.isFile()) return QString::fromUtf8(keine);
-        return QString::fromUtf8(vorhanden).arg(name, kb(fi.size(), 2)) + QLatin1Char('\r');
+        return QString::fromUtf8(vorhanden).arg(name, kilobyteText(fi.size(), 2)) + QLatin1Char('\r');
     };
     const QString cr = QStringLiteral("\r");
     switch (s.schritt) {

@@ -217,7 +217,7 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
     stelleErsatzStickEin(sIniDatei);
     const QString journal = DBase ? DBase->journalDatei() : QString();
     lblStatPC->setText(QStringLiteral("PC (%1) Journal, Größe = %2 KB")
-                           .arg(syncKennung(), QLocale().toString(double(QFileInfo(journal).size()) / 1024.0, 'f', 3)));
+                           .arg(syncKennung(), kilobyteText(QFileInfo(journal).size(), 3)));
     PageControl1->setCurrentWidget(tabUSB);
     aktualisiereSticks();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
