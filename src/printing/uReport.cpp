@@ -170,14 +170,17 @@ void TReport::schliesseSeite()
 void TReport::setzeBaender(TBandArt art)
 {
     // The closing band of a document and the band before it: the last two
-    // document-end bands that print something.
+    // document-end bands that print something, sought from the end, so that
+    // only those and the empty ones after them are laid out ahead.
     int davor = -1, schluss = -1;
     if (art == TBandArt::Belegende)
-        for (int i = 0; i < bandAnzahl(); ++i)
+        for (int i = bandAnzahl() - 1; i >= 0 && davor < 0; --i)
             if (m_vorlage.baender[i].art == art
                 && belegteHoehe(setzeBand(m_vorlage.baender[i], seitenNummer(), m_satzPuffer.get())) > 0) {
-                davor = schluss;
-                schluss = i;
+                if (schluss < 0)
+                    schluss = i;
+                else
+                    davor = i;
             }
     for (int i = 0; i < bandAnzahl() && !m_dokument.abgebrochen; ++i) {
         if (m_vorlage.baender[i].art != art) continue;
