@@ -44,8 +44,6 @@
 
 namespace {
 
-// The windows of the horses and the stables, opened on the customer's records.
-
 constexpr TFarbe kVerweisDeaktivFarbe = 0xEEBBBB;  // "bbbbee"
 
 QPushButton* linkKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)

@@ -259,11 +259,8 @@ void TfrmTelefonbuch::oeffneEintrag()
     const TTelefonArt art = artAus(*z);
     const int id = z->feldAlsInt("id");
     TfrmTelefonAendern dialog(art, id, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    lstvTelefon->ladeNeu();
-    m_stand = datenMelder().stand();
-    waehleEintrag(art, id);
+    if (dialog.exec() == QDialog::Accepted)
+        zeigeGespeichertenStand();
 }
 
 const TDBTable* TfrmTelefonbuch::gewaehlterEintrag() const
