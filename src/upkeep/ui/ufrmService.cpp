@@ -7,6 +7,7 @@
 #include "uFehlerMeldung.h"
 #include "uFensterRegeln.h"
 #include "uFormat.h"
+#include "uFortschrittsLauf.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uI.h"
@@ -189,12 +190,6 @@ void TfrmService::pruefeAnpassungen()
     btnOk->setEnabled(chkMwSt->isChecked() || chkTermine_R->isChecked() || chk_ZArt_Kunden->isChecked());
 }
 
-void TfrmService::fortschritt(int schritt, int letzter)
-{
-    ProgressBar1->setRange(0, qMax(letzter, 1));
-    ProgressBar1->setValue(schritt);
-}
-
 void TfrmService::protokoll(const QString& zeile)
 {
     Memo5->appendPlainText(zeile);
@@ -267,7 +262,8 @@ void TfrmService::btnDoublesClick()
 {
     if (!nurHauptkonto()) return;
     fuehreAusMitFehlerMeldung([this] {
-        const auto ergebnis = entferneDoubletten(*DBase, [this](int s, int l) { fortschritt(s, l); });
+        TFortschrittsLauf lauf(this, ProgressBar1);
+        const auto ergebnis = entferneDoubletten(*DBase, lauf.rueckmeldung());
         for (const TDoubletten& d : ergebnis)
             protokoll(d.tabelle + QStringLiteral(" = ") + QString::number(d.anzahl) + _(" Doubletten."));
         if (ergebnis.empty()) protokoll(_("Keine Doubletten gefunden."));
@@ -317,9 +313,10 @@ void TfrmService::btnRechBetragDauerClick()
     NachkommaRunden = 0;
     fuehreAusMitFehlerMeldung([this] {
         const auto abweichungen = pruefeAuftragsBetraege(*DBase);
+        TFortschrittsLauf lauf(this, ProgressBar1);
         for (size_t i = 0; i < abweichungen.size(); ++i) {
             const TBetragsAbweichung& a = abweichungen[i];
-            fortschritt(int(i), int(abweichungen.size()) - 1);
+            lauf.melde(int(i), int(abweichungen.size()) - 1);
             protokoll(formatiere(_("Auftrag %d: netto %.2f statt %.2f, brutto %.2f statt %.2f, Dauer %d statt %d%s"),
                                  {a.id, a.nettoGespeichert, a.nettoBerechnet, a.bruttoGespeichert, a.bruttoBerechnet,
                                   a.dauerGespeichert, a.dauerBerechnet,
@@ -336,7 +333,8 @@ void TfrmService::btnRechBetragDauerClick()
 void TfrmService::btnKd_Deb_NrClick()
 {
     fuehreAusMitFehlerMeldung([this] {
-        const int anzahl = ergaenzeKundenNummern(*DBase, [this](int s, int l) { fortschritt(s, l); });
+        TFortschrittsLauf lauf(this, ProgressBar1);
+        const int anzahl = ergaenzeKundenNummern(*DBase, lauf.rueckmeldung());
         protokoll(formatiere(_("%d Kunden haben eine Kunden- und Debitoren-Nr. erhalten."), {anzahl}));
     });
     zeigeLog();
@@ -345,7 +343,8 @@ void TfrmService::btnKd_Deb_NrClick()
 void TfrmService::btnVor_Name_SplitClick()
 {
     fuehreAusMitFehlerMeldung([this] {
-        const int anzahl = teileNamen(*DBase, [this](int s, int l) { fortschritt(s, l); });
+        TFortschrittsLauf lauf(this, ProgressBar1);
+        const int anzahl = teileNamen(*DBase, lauf.rueckmeldung());
         protokoll(formatiere(_("%d Namen in Nachname und Vorname geteilt."), {anzahl}));
     });
     zeigeLog();

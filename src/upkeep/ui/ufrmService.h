@@ -60,7 +60,6 @@ public:
 
 private:
     void pruefeAnpassungen();
-    void fortschritt(int schritt, int letzter);
     void protokoll(const QString& zeile);
     void zeigeLog();
     bool nurHauptkonto();
