@@ -1,5 +1,6 @@
 #include "bankDateiU.h"
 
+#include "bankZeilenU.h"
 #include "mt940U.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -7,26 +8,6 @@
 #include <QFile>
 
 namespace {
-
-// The first line that holds more than blanks.
-QByteArray ersteZeile(const QByteArray& inhalt)
-{
-    qsizetype pos = 0;
-    while (pos < inhalt.size()) {
-        qsizetype ende = pos;
-        while (ende < inhalt.size() && inhalt.at(ende) != '\r' && inhalt.at(ende) != '\n')
-            ++ende;
-        const QByteArray zeile = inhalt.mid(pos, ende - pos);
-        if (!zeile.trimmed().isEmpty())
-            return zeile;
-        pos = ende;
-        if (pos < inhalt.size() && inhalt.at(pos) == '\r')
-            ++pos;
-        if (pos < inhalt.size() && inhalt.at(pos) == '\n')
-            ++pos;
-    }
-    return {};
-}
 
 // The camt message a file of XML holds ("camt.053") and the line of its
 // document element; nullopt for any other file.

@@ -3,7 +3,8 @@
 // name: German banks save MT940 statements as ".sta", ".mt940" or ".MT940",
 // and a name says nothing sure about what a file holds.
 //  - MT940 (mt940U.h): the first line that is not empty starts with ":20:"
-//    or with a SWIFT block header "{1:";
+//    or with a SWIFT block header "{1:" (a byte-order mark passed over, a
+//    line ended by "@@" where the file uses it, bankZeilenU.h);
 //  - camt (XML, "<Document" … "camt.053"): refused, naming the format, which
 //    the program does not read;
 //  - any other file is a delimited text file read by the structure file

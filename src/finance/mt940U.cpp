@@ -1,5 +1,6 @@
 #include "mt940U.h"
 
+#include "bankZeilenU.h"
 #include "uFormat.h"
 #include "uKodierung.h"
 #include "uTextFormat.h"
@@ -11,11 +12,6 @@
 #include <cctype>
 
 namespace {
-
-struct TRohZeile {
-    int nr = 0;                    // from 1
-    QByteArray bytes;              // without the line end
-};
 
 struct TUmsatz {
     int zeile = 0;
@@ -33,28 +29,6 @@ struct TAuszug {
     int schlussZeile = 0;          // line of :62F:/:62M:; 0 while there is none
     QVector<TUmsatz> umsaetze;
 };
-
-QVector<TRohZeile> zeilenVon(const QByteArray& d)
-{
-    QVector<TRohZeile> zeilen;
-    qsizetype pos = 0;
-    int nr = 0;
-    while (pos < d.size()) {
-        qsizetype ende = pos;
-        while (ende < d.size() && d.at(ende) != '\r' && d.at(ende) != '\n')
-            ++ende;
-        zeilen.push_back({++nr, d.mid(pos, ende - pos)});
-        pos = ende;
-        if (pos < d.size() && d.at(pos) == '\r') {
-            ++pos;
-            if (pos < d.size() && d.at(pos) == '\n')
-                ++pos;
-        } else if (pos < d.size()) {
-            ++pos;
-        }
-    }
-    return zeilen;
-}
 
 // The tag of a line (":20:" gives "20", ":28C:" "28C", ":6l:" "6l"): one
 // to four characters, no blank among them, between two colons at the start
@@ -169,10 +143,10 @@ TBuchungsZeile lese61(const QByteArray& inhalt)
         !std::all_of(art.cbegin() + 1, art.cend(), alphanumerisch))
         return fehler(art.isEmpty() ? formatiere(_("nach dem Betrag „%s“ fehlt die Buchungsart (N, F oder S und drei "
                                                    "Zeichen)"),
-                                                 {QString::fromLatin1(betragText)})
+                                                 {zitat(QString::fromLatin1(betragText))})
                                     : formatiere(_("nach dem Betrag „%s“ folgt „%s“ statt der Buchungsart (N, F oder S "
                                                    "und drei Zeichen)"),
-                                                 {QString::fromLatin1(betragText), cp1252ZuText(art)}));
+                                                 {zitat(QString::fromLatin1(betragText)), zitat(cp1252ZuText(art))}));
     b.betrag = negativ ? -*betrag : *betrag;
     const qsizetype doppel = s.indexOf("//", i);
     if (doppel >= 0)
@@ -262,25 +236,31 @@ TText86 lese86(const QVector<QByteArray>& zeilen)
     return t;
 }
 
-// A line that looks like a tag which lost a colon ("61:…", ":61 …"). Within
-// a :61: or :86: field it would be read as text of the transaction before and
-// its own transaction would vanish.
-bool wieTagOhneDoppelpunkt(const QByteArray& zeile)
+// The tag a line looks like when it lost a colon ("61:…" and ":61 …" give
+// ":61:"); empty for any other line. Within a :61: or :86: field such a line
+// would be read as text of the transaction before and its own transaction
+// would vanish. Only the tags of balances, transactions and their texts
+// count, none of which is an hour: "09:41 Debitk.1" or "10:00 Uhr" wrapped
+// into a purpose is text, and should a tag be lost in such a line, the
+// balances tell.
+QByteArray wieTagOhneDoppelpunkt(const QByteArray& zeile)
 {
-    if (ziffern(zeile, 0, 2) && zeile.size() > 2 && zeile.at(2) == ':')
-        return true;
-    if (!zeile.startsWith(':'))
-        return false;
-    qsizetype i = 1;
-    while (ziffern(zeile, i, 1))
-        ++i;
-    return i > 1 && i < zeile.size() && zeile.at(i) == ' ';
+    static const QByteArrayList tags{"60", "60F", "60M", "61", "62", "62F", "62M", "64", "65", "86"};
+    const bool mitDoppelpunkt = zeile.startsWith(':');
+    const QByteArray rest = mitDoppelpunkt ? zeile.mid(1) : zeile;
+    // Without its first colon the tag ends at the second; without the second
+    // at a blank.
+    const qsizetype ende = rest.indexOf(mitDoppelpunkt ? ' ' : ':');
+    if (ende < 2 || ende > 3)
+        return {};
+    const QByteArray tag = rest.left(ende);
+    return tags.contains(tag) ? ':' + tag + ':' : QByteArray();
 }
 
 class TMT940Leser {
 public:
     TMT940Leser(const QByteArray& inhalt, const QString& datei)
-        : m_utf8(istGueltigesUtf8(inhalt.constData(), inhalt.size())), m_datei(datei), m_zeilen(zeilenVon(inhalt))
+        : m_utf8(istGueltigesUtf8(inhalt.constData(), inhalt.size())), m_datei(datei), m_zeilen(mt940Zeilen(inhalt))
     {
         m_auszug.mt940 = true;
         m_auszug.spalten = mt940Spalten();
@@ -288,7 +268,7 @@ public:
 
     TKontoauszug lies()
     {
-        for (const TRohZeile& z : m_zeilen)
+        for (const TDateiZeile& z : m_zeilen)
             if (!liesZeile(z))
                 return abgelehnt(m_abgelehnt);
         if (!schliesseAuszug())
@@ -318,10 +298,10 @@ private:
     }
 
     // The statement as messages name it: its number (:28C:), else its reference.
-    QString auszugsName() const { return text(m_akt.nummer.isEmpty() ? m_akt.referenz : m_akt.nummer); }
+    QString auszugsName() const { return zitat(text(m_akt.nummer.isEmpty() ? m_akt.referenz : m_akt.nummer)); }
 
     // False when the line stops the read (m_abgelehnt says why).
-    bool liesZeile(const TRohZeile& z)
+    bool liesZeile(const TDateiZeile& z)
     {
         const QByteArray& b = z.bytes;
         if (b.startsWith('{'))
@@ -344,7 +324,7 @@ private:
         if (!ziffern(tag, 0, 2))
             return lehneAb(formatiere(_("%s, Zeile %d: „%s“ ist kein MT940-Feld (nach dem Doppelpunkt stehen zwei "
                                         "Ziffern). Die Datei wird nicht gelesen."),
-                                      {m_datei, z.nr, text(b.left(ab))}));
+                                      {m_datei, z.nr, zitat(text(b.left(ab)))}));
         const QByteArray inhalt = b.mid(ab);
         if (tag == "20") {
             if (!schliesseAuszug())
@@ -393,15 +373,15 @@ private:
 
     // A line without a tag continues the field before it; false when it is
     // a tag that lost a colon inside a transaction.
-    bool setzeFort(const TRohZeile& z)
+    bool setzeFort(const TDateiZeile& z)
     {
         if (!m_offen || m_akt.umsaetze.isEmpty() || (m_tag != "61" && m_tag != "86"))
             return true;
         const QByteArray& b = z.bytes;
-        if (wieTagOhneDoppelpunkt(b))
+        if (const QByteArray tag = wieTagOhneDoppelpunkt(b); !tag.isEmpty())
             return lehneAb(formatiere(_("%s, Zeile %d: „%s“ beginnt wie ein MT940-Feld, dem ein Doppelpunkt fehlt "
-                                        "(richtig etwa „:61:“). Die Datei wird nicht gelesen."),
-                                      {m_datei, z.nr, zitat(text(b))}));
+                                        "(richtig etwa „%s“). Die Datei wird nicht gelesen."),
+                                      {m_datei, z.nr, zitat(text(b)), QString::fromLatin1(tag)}));
         TUmsatz& u = m_akt.umsaetze.last();
         if (m_tag == "61") {
             u.zeile61 += '\n' + b;
@@ -496,7 +476,7 @@ private:
     bool m_utf8;
     QString m_datei;
     QString m_abgelehnt;
-    QVector<TRohZeile> m_zeilen;
+    QVector<TDateiZeile> m_zeilen;
     TKontoauszug m_auszug;
     TAuszug m_akt;
     bool m_offen = false;

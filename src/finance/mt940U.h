@@ -6,7 +6,8 @@
 // ":62F:"/":62M:", ":64:"; others of two digits and ":NS:" are passed over
 // with their lines), a line without a tag continues the field before it,
 // and a line "-" (or "-}") ends a statement. Lines starting with "{" (SWIFT
-// block headers) are passed over.
+// block headers) are passed over. A UTF-8 byte-order mark is passed over, and
+// a file that ends its lines with "@@" is read by them (bankZeilenU.h).
 //
 //   :61: YYMMDD [MMDD] (C|D|RC|RD) [funds code letter] amount (N|F|S)xxx
 //        reference [//bank reference] [line 2: supplementary details]
@@ -36,8 +37,10 @@
 //  - a statement whose opening balance and transactions do not add up to
 //    its closing balance (a :61: tag that lost its colons is read as text,
 //    its amount is missing from the sum);
-//  - a line within a :61: or :86: field that starts like a tag without its
-//    colons ("61:…", ":61 …");
+//  - a line within a :61: or :86: field that starts like the tag of a
+//    balance, a transaction or its text without one of its colons ("61:…",
+//    ":61 …", "62F:…"; 60, 61, 62, 64, 65 and 86 with or without their
+//    letter); other lines there are text ("09:41 Debitk.1", "10:00 Uhr");
 //  - a :61: line that does not fit the grammar (an amount of more than 15
 //    characters, "1.428,00" or "65.50" written with a point);
 //  - a tag whose first two characters are not digits (":6l:", ":6:"),

@@ -213,6 +213,22 @@ private Q_SLOTS:
         QCOMPARE(fz.join(QLatin1Char(' ')), fehlerZeilen);
     }
 
+    // A delimited file keeps its bytes: a byte-order mark before its first
+    // record and "@@" are text of their fields and of the row's hash.
+    void bytesWieGelesen()
+    {
+        const TBankStruktur s = struktur(QByteArray(kStruktur).replace("f_buchungsdatum=1", "f_buchungsdatum=255"));
+        const TKontoauszug a =
+            leseKontoauszug("\xEF\xBB\xBF" "01.03.2024;Anna@@;x@@y;1,00;EUR@@\r\n02.03.2024;Bert;y;2,00;EUR@@", s.daten);
+        QVERIFY2(a.fehler.isEmpty(), qPrintable(a.fehler.value(0).text));
+        QCOMPARE(a.zeilen.size(), 2);
+        QCOMPARE(a.zeilen.at(0).felder.join(QLatin1Char('|')),
+                 QString::fromUtf8("\xEF\xBB\xBF" "01.03.2024|Anna@@|x@@y|1,00|EUR@@"));
+        QCOMPARE(a.zeilen.at(0).hash, zeilenHash("\xEF\xBB\xBF" "01.03.2024Anna@@x@@y1,00EUR@@"));
+        QCOMPARE(a.zeilen.at(1).hash, zeilenHash("02.03.2024Berty2,00EUR@@"));
+        QCOMPARE(a.zeilen.at(1).zeile, 2);
+    }
+
     // Amount, date, name and purpose of a row, and its hash over the raw
     // bytes of its field texts.
     void zeilenWerte()
@@ -429,6 +445,17 @@ private Q_SLOTS:
         QTest::newRow("eingerückt") << QByteArray(" :20:STARTUMSE\r\n") << false;
         QTest::newRow("anderes Feld zuerst") << QByteArray(":25:10020030/1\r\n:20:X\r\n") << false;
         QTest::newRow("leer") << QByteArray() << false;
+        // A UTF-8 byte-order mark is passed over; a file whose first line
+        // holds "@@" ends its lines with it, with or without CR LF after it.
+        QTest::newRow("Byte-Order-Mark") << QByteArray("\xEF\xBB\xBF:20:STARTUMSE\r\n:25:10020030/1\r\n") << true;
+        QTest::newRow("Byte-Order-Mark vor Leerzeilen") << QByteArray("\xEF\xBB\xBF\r\n\r\n:20:STARTUMSE\r\n") << true;
+        QTest::newRow("@@") << QByteArray(":20:STARTUMSE@@:25:10020030/1@@") << true;
+        QTest::newRow("@@ mit CR LF") << QByteArray(":20:STARTUMSE@@\r\n:25:10020030/1@@\r\n") << true;
+        QTest::newRow("@@ nach Leerzeile") << QByteArray("@@:20:STARTUMSE@@") << true;
+        QTest::newRow("SWIFT-Kopf mit @@") << QByteArray("{1:F01BYLADEM1AXXX0000000000}@@:20:X@@") << true;
+        QTest::newRow("Byte-Order-Mark und @@") << QByteArray("\xEF\xBB\xBF:20:X@@:25:1@@") << true;
+        QTest::newRow("@@ in CSV") << QByteArray("Datum;Name@@;Zweck;Betrag;Whr\r\n") << false;
+        QTest::newRow("Byte-Order-Mark vor CSV") << QByteArray("\xEF\xBB\xBF" "Datum;Name;Zweck;Betrag;Whr\r\n") << false;
     }
     void mt940AmInhalt()
     {

@@ -168,6 +168,15 @@ private Q_SLOTS:
             << "MUELLER, ANNA UND HANS" << "SVWZ+Rechnung RE-10023 vom 1.3.";
         QTest::newRow("strukturiert über Zeilen") << QByteArray(":86:166?00GUTSCHRIFT?20RE-1\r\n0023?32ANNA\r\n") << "ANNA"
                                                   << "RE-10023";
+        // A card payment's time, wrapped by the bank to the start of a line,
+        // and a line of a plain text that starts with a time are text.
+        QTest::newRow("Uhrzeit umbrochen")
+            << QByteArray(":86:106?00KARTENZAHLUNG?109249?20Hufbedarf Nord 2025-06-03T\r\n09:41 Debitk.1 2027-12"
+                          "?32Hufbedarf Nord\r\n")
+            << "Hufbedarf Nord" << "Hufbedarf Nord 2025-06-03T09:41 Debitk.1 2027-12";
+        QTest::newRow("Zeile beginnt mit Uhrzeit") << QByteArray(":86:Hufbeschlag Bella\r\n10:00 Uhr Stall Sonnenhof\r\n")
+                                                   << "" << "Hufbeschlag Bella 10:00 Uhr Stall Sonnenhof";
+        QTest::newRow("@@ im Text") << QByteArray(":86:Rechnung@@RE-1\r\n") << "" << "Rechnung@@RE-1";
     }
     void texte86()
     {
@@ -195,6 +204,104 @@ private Q_SLOTS:
                  QStringLiteral("166?00GUTSCHRIFT?20RE-10023?30BYLADEM1001 ?31DE02120300000000202051?32MUELLER ANNA"));
         QCOMPARE(a.zeilen.first().verwendung, QStringLiteral("RE-10023"));
         QCOMPARE(a.zeilen.first().name, QStringLiteral("MUELLER ANNA"));
+    }
+
+    // A line of a :61: or :86: field that starts like the tag of a balance,
+    // a transaction or its text without a colon refuses the file, naming
+    // the tag it looks like; any other line there is text.
+    void tagOhneDoppelpunkt_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QString>("tag");  // empty: read as text
+
+        QTest::newRow("61:") << QByteArray("61:240316C60,NTRFNONREF") << ":61:";
+        QTest::newRow(":61 ") << QByteArray(":61 240316C60,NTRFNONREF") << ":61:";
+        QTest::newRow("86:") << QByteArray("86:166?00GUTSCHRIFT?20RE-2") << ":86:";
+        QTest::newRow(":86 ") << QByteArray(":86 Rechnung RE-2") << ":86:";
+        QTest::newRow("60F:") << QByteArray("60F:C240301EUR1000,00") << ":60F:";
+        QTest::newRow("60M:") << QByteArray("60M:C240301EUR1000,00") << ":60M:";
+        QTest::newRow("62F:") << QByteArray("62F:C240331EUR1050,00") << ":62F:";
+        QTest::newRow(":62M ") << QByteArray(":62M C240331EUR1050,00") << ":62M:";
+        QTest::newRow("64:") << QByteArray("64:C240331EUR1050,00") << ":64:";
+        QTest::newRow("65:") << QByteArray("65:C240401EUR1050,00") << ":65:";
+        QTest::newRow("Kartenzahlung") << QByteArray("09:41 Debitk.1 2027-12") << "";
+        QTest::newRow("Uhrzeit") << QByteArray("10:00 Uhr Stall Sonnenhof") << "";
+        QTest::newRow("Mitternacht") << QByteArray("23:59 Uhr") << "";
+        QTest::newRow("anderes Feld") << QByteArray("20:00 Uhr, Ref. 28C:5") << "";
+        QTest::newRow("Doppelpunkt und Minuten") << QByteArray(":10 Minuten") << "";
+        QTest::newRow("Buchstabe fremd") << QByteArray("61X:Text") << "";
+    }
+    void tagOhneDoppelpunkt()
+    {
+        QFETCH(QByteArray, zeile);
+        QFETCH(QString, tag);
+        const TKontoauszug a = leseMT940(auszug(":61:240315C50,NTRFNONREF\r\n:86:eins\r\n" + zeile + "\r\n", 5000),
+                                         QStringLiteral("auszug.sta"));
+        if (tag.isEmpty()) {
+            QVERIFY2(a.abgelehnt.isEmpty(), qPrintable(a.abgelehnt));
+            QCOMPARE(a.zeilen.size(), 1);
+            QCOMPARE(a.zeilen.first().verwendung, QStringLiteral("eins ") + QString::fromLatin1(zeile));
+            return;
+        }
+        QVERIFY(a.zeilen.isEmpty());
+        QCOMPARE(a.abgelehnt, QStringLiteral("auszug.sta, Zeile 7: „%1“ beginnt wie ein MT940-Feld, dem ein Doppelpunkt "
+                                             "fehlt (richtig etwa „%2“). Die Datei wird nicht gelesen.")
+                                  .arg(QString::fromLatin1(zeile), tag));
+    }
+
+    // The same statement saved otherwise reads as the bank's file: the same
+    // rows with the same texts, amounts and lines, and the same hashes, so
+    // rows booked from one show as booked in the other.
+    void wieMusterdatei_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        const QByteArray muster = mt940Musterdatei();
+        const QByteArray bom = "\xEF\xBB\xBF";
+        QTest::newRow("Byte-Order-Mark") << bom + muster;
+        QTest::newRow("nur LF") << QByteArray(muster).replace("\r\n", "\n");
+        QTest::newRow("@@ statt CR LF") << QByteArray(muster).replace("\r\n", "@@");
+        QTest::newRow("@@ vor CR LF") << QByteArray(muster).replace("\r\n", "@@\r\n");
+        QTest::newRow("Byte-Order-Mark und @@") << bom + QByteArray(muster).replace("\r\n", "@@");
+    }
+    void wieMusterdatei()
+    {
+        QFETCH(QByteArray, datei);
+        const TKontoauszug soll = leseMT940(mt940Musterdatei());
+        const TKontoauszug a = leseMT940(datei, QStringLiteral("auszug.sta"));
+        QVERIFY2(a.abgelehnt.isEmpty(), qPrintable(a.abgelehnt));
+        QCOMPARE(a.zeilen.size(), soll.zeilen.size());
+        for (qsizetype i = 0; i < a.zeilen.size(); ++i) {
+            const TAuszugsZeile& z = a.zeilen.at(i);
+            const TAuszugsZeile& s = soll.zeilen.at(i);
+            QCOMPARE(z.felder, s.felder);
+            QCOMPARE(z.hash, s.hash);
+            QCOMPARE(z.zeile, s.zeile);
+            QCOMPARE(z.betrag, s.betrag);
+            QCOMPARE(z.name, s.name);
+            QCOMPARE(z.verwendung, s.verwendung);
+        }
+    }
+
+    // A message quotes at most 60 characters of the file, however long the
+    // text it names (here the statement's number or reference).
+    void langeTexteGekuerzt_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        const QByteArray lang(5000, 'X');
+        QTest::newRow("Nummer ohne Schlusssaldo") << QByteArray(":20:A\r\n:25:1/2\r\n:28C:" + lang + "\r\n");
+        QTest::newRow("Referenz ohne Anfangssaldo") << QByteArray(":20:" + lang + "\r\n:62F:C240331EUR0,\r\n-\r\n");
+        QTest::newRow("Nummer geht nicht auf")
+            << QByteArray(auszug(":61:240315C50,NTRFNONREF\r\n", 0)).replace(":28C:5/1", ":28C:" + lang);
+        QTest::newRow("ganze Datei eine Zeile") << QByteArray(mt940Musterdatei()).replace("\r\n", "@ @");
+    }
+    void langeTexteGekuerzt()
+    {
+        QFETCH(QByteArray, datei);
+        const TKontoauszug a = leseMT940(datei, QStringLiteral("auszug.sta"));
+        QVERIFY(a.zeilen.isEmpty());
+        QVERIFY(!a.abgelehnt.isEmpty());
+        QVERIFY2(a.abgelehnt.size() < 400, qPrintable(a.abgelehnt));
+        QVERIFY2(a.abgelehnt.contains(QStringLiteral("…“")), qPrintable(a.abgelehnt));
     }
 
     void mehrereAuszuege()

@@ -11,6 +11,7 @@
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "bankGebuchtU.h"
+#include "mt940U.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
@@ -415,19 +416,48 @@ private Q_SLOTS:
                                   << mt940Variante(":28C:00006/001\r\n",
                                                    ":28C:00006/001\r\n:NS:22Anna Meier Hufbeschlag\r\n23Girokonto\r\n")
                                   << gelesen;
+        // Purpose lines that start with a time: a card payment's, wrapped
+        // by the bank at 65 columns, and one of a plain text.
+        QTest::newRow("Uhrzeit umbrochen")
+            << "karte.sta"
+            << mt940Variante(":86:805?00ENTGELTABSCHLUSS?20Kontof\xfchrung Mai",
+                             ":86:106?00KARTENZAHLUNG?109249?20Hufbedarf Nord 2025-06-16T\r\n09:41 Debitk.1 2027-12")
+            << gelesen;
+        QTest::newRow("Zeile mit Uhrzeit")
+            << "uhr.sta"
+            << mt940Variante(":86:117?00DAUERAUFTRAG?20SVWZ+Miete Stall Juni?32Hof Eichengrund",
+                             ":86:Miete Stall Juni\r\n10:00 Uhr Stall Sonnenhof")
+            << gelesen;
+        // Saved with a byte-order mark, or with "@@" ending the lines; in a
+        // file of CR LF "@@" is text.
+        QTest::newRow("Byte-Order-Mark") << "bom.sta" << "\xEF\xBB\xBF" + muster << gelesen;
+        QTest::newRow("@@ statt CR LF") << "at.sta" << QByteArray(muster).replace("\r\n", "@@") << gelesen;
+        QTest::newRow("@@ vor CR LF") << "atcrlf.sta" << QByteArray(muster).replace("\r\n", "@@\r\n") << gelesen;
+        QTest::newRow("@@ im Text") << "attext.sta" << mt940Variante("ENTGELTABSCHLUSS", "ENTGELT@@ABSCHLUSS") << gelesen;
 
         // A :61: tag that lost a colon, within the transaction before.
-        const QString ohneDoppelpunkt = QStringLiteral("%1, Zeile 9: „%2“ beginnt wie ein MT940-Feld, dem ein "
-                                                       "Doppelpunkt fehlt (richtig etwa „:61:“). Die Datei wird nicht "
+        const QString ohneDoppelpunkt = QStringLiteral("%1, Zeile %2: „%3“ beginnt wie ein MT940-Feld, dem ein "
+                                                       "Doppelpunkt fehlt (richtig etwa „%4“). Die Datei wird nicht "
                                                        "gelesen.");
         QTest::newRow("61: ohne ersten Doppelpunkt")
             << "a.sta" << mt940Variante(":61:2506030603", "61:2506030603")
-            << ohneDoppelpunkt.arg(QStringLiteral("%1"),
-                                   QStringLiteral("61:2506030603D86,40NDDTNONREF//2506031234-0000002"));
+            << ohneDoppelpunkt.arg(QStringLiteral("%1"), QStringLiteral("9"),
+                                   QStringLiteral("61:2506030603D86,40NDDTNONREF//2506031234-0000002"),
+                                   QStringLiteral(":61:"));
         QTest::newRow(":61 ohne zweiten Doppelpunkt")
             << "b.sta" << mt940Variante(":61:2506030603", ":61 2506030603")
-            << ohneDoppelpunkt.arg(QStringLiteral("%1"),
-                                   QStringLiteral(":61 2506030603D86,40NDDTNONREF//2506031234-0000002"));
+            << ohneDoppelpunkt.arg(QStringLiteral("%1"), QStringLiteral("9"),
+                                   QStringLiteral(":61 2506030603D86,40NDDTNONREF//2506031234-0000002"),
+                                   QStringLiteral(":61:"));
+        QTest::newRow("86: ohne ersten Doppelpunkt")
+            << "a86.sta" << mt940Variante(":86:105?00", "86:105?00")
+            << ohneDoppelpunkt.arg(QStringLiteral("%1"), QStringLiteral("10"),
+                                   QStringLiteral("86:105?00FOLGELASTSCHRIFT?109310?20SVWZ+Hufeisen Gr. 2 und N…"),
+                                   QStringLiteral(":86:"));
+        QTest::newRow("62F: ohne ersten Doppelpunkt")
+            << "a62.sta" << mt940Variante(":62F:", "62F:")
+            << ohneDoppelpunkt.arg(QStringLiteral("%1"), QStringLiteral("24"), QStringLiteral("62F:C250630EUR2838,77"),
+                                   QStringLiteral(":62F:"));
 
         // A lost tag not seen in its line shows in the balances.
         const QString gehtNichtAuf = QStringLiteral("%1, Zeile 24: Der Auszug „00006/001“ geht nicht auf: Anfangssaldo "
@@ -481,6 +511,14 @@ private Q_SLOTS:
             << QStringLiteral("%1, Zeile 24: Der Schlusssaldo „C250630EUR2838.77“ ist nicht lesbar (C oder D, Datum "
                               "JJMMTT, Währung, Betrag mit Dezimalkomma). Die Datei wird nicht gelesen.");
 
+        // However long the statement's number, a message quotes at most 60
+        // characters of it.
+        QTest::newRow("langer Auszugsname")
+            << "lang.sta" << QByteArray(muster.left(muster.indexOf(":62F:"))).replace(":28C:00006/001", ":28C:" + QByteArray(3000, '7'))
+            << QStringLiteral("%1, Zeile 1: Der Auszug „") + QString(60, QLatin1Char('7')) +
+                   QStringLiteral("…“ endet vor seinem Schlusssaldo. Die Datei ist unvollständig und wird nicht "
+                                  "gelesen.");
+
         // Other mistyped tags, and files of other kinds.
         QTest::newRow(":6l:") << "m.sta" << mt940Variante(":61:2506030603", ":6l:2506030603")
                               << QStringLiteral("%1, Zeile 9: „:6l:“ ist kein MT940-Feld (nach dem Doppelpunkt stehen "
@@ -492,6 +530,13 @@ private Q_SLOTS:
                                                 "camt.053). Dieses Format liest das Programm nicht: laden Sie den "
                                                 "Auszug bei Ihrer Bank als MT940-Datei (.sta oder .mt940) oder als "
                                                 "CSV-Datei herunter.");
+        QTest::newRow("camt mit Byte-Order-Mark")
+            << "bom.xml"
+            << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document xmlns=\"urn:iso:std:"
+                          "iso:20022:tech:xsd:camt.053.001.02\">\n<BkToCstmrStmt/>\n</Document>\n")
+            << QStringLiteral("%1, Zeile 2: Die Datei ist ein Kontoauszug im camt-Format (XML, camt.053). Dieses Format "
+                              "liest das Programm nicht: laden Sie den Auszug bei Ihrer Bank als MT940-Datei (.sta oder "
+                              ".mt940) oder als CSV-Datei herunter.");
         QTest::newRow("weder noch") << "brief.sta" << QByteArray("Sehr geehrte Damen und Herren,\r\nanbei ...\r\n")
                                     << QStringLiteral("%1, Zeile 1: Die Datei ist weder eine MT940-Datei (deren erste "
                                                       "Zeile mit „:20:“ beginnt) noch eine Textdatei, wie die gewählte "
@@ -510,11 +555,19 @@ private Q_SLOTS:
         const QString vorher = datenStand();
         TfrmHBCI* f = oeffne();
         if (meldung.isEmpty()) {
+            // The first transaction, booked from the bank's file, shows as
+            // booked however the file was saved: its hash is the same.
+            merkeGebucht(*DBase, leseMT940(mt940Musterdatei()).zeilen.first().hash);
             QVERIFY(f->ladeBuchungsdatei(pfad));
             QVERIFY2(m_dialoge->meldungen.isEmpty(), qPrintable(m_dialoge->meldungen.value(0).text));
             QStringList betraege;
-            for (int i = 0; i < f->lstvBuchungen->topLevelItemCount(); ++i)
-                betraege << f->lstvBuchungen->topLevelItem(i)->text(5);
+            for (int i = 0; i < f->lstvBuchungen->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* zeile = f->lstvBuchungen->topLevelItem(i);
+                betraege << zeile->text(5);
+                QCOMPARE(zeile->text(3), QStringLiteral("2.345,67"));
+                QCOMPARE(zeile->text(8), QStringLiteral("2.838,77"));
+                QCOMPARE(zeile->text(10), i == 0 ? QStringLiteral("gebucht") : zeile->text(5));
+            }
             QCOMPARE(betraege, mt940MusterBetraege());
             QVERIFY(f->lstvBuchungen->topLevelItem(1)->text(7).endsWith(QStringLiteral("Hufbedarf Größ KG")));
             return;
