@@ -23,6 +23,12 @@ struct TZeilenGrenze {
 
 // The line that begins at pos; mitDoppelAt: "@@" ends it too.
 TZeilenGrenze zeilenGrenze(const QByteArray& inhalt, qsizetype pos, bool mitDoppelAt = false);
+// Where the line after the one at pos begins, a line ending at CR, LF or CR LF
+// alone (the delimited reader's lines).
+inline qsizetype naechsteZeile(const QByteArray& inhalt, qsizetype pos)
+{
+    return zeilenGrenze(inhalt, pos).weiter;
+}
 
 // The bytes after a UTF-8 byte-order mark (all of them when there is none).
 QByteArray ohneBom(const QByteArray& inhalt);

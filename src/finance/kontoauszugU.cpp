@@ -1,5 +1,6 @@
 #include "kontoauszugU.h"
 
+#include "bankZeilenU.h"
 #include "uKodierung.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -35,21 +36,6 @@ QByteArray ohneBlanks(const QByteArray& b)
     while (e > a && istBlank(b.at(e - 1)))
         --e;
     return b.mid(a, e - a);
-}
-
-// Where the line that begins at pos ends, and where the next begins.
-qsizetype naechsteZeile(const QByteArray& d, qsizetype pos)
-{
-    while (pos < d.size() && d.at(pos) != '\n' && d.at(pos) != '\r')
-        ++pos;
-    if (pos < d.size() && d.at(pos) == '\r') {
-        ++pos;
-        if (pos < d.size() && d.at(pos) == '\n')
-            ++pos;
-    } else if (pos < d.size()) {
-        ++pos;
-    }
-    return pos;
 }
 
 // The RFC 4180 record that starts at pos.
