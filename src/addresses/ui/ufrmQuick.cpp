@@ -19,6 +19,7 @@
 #include "uHilfe.h"
 #include "uI.h"
 #include "uIcons.h"
+#include "uKontext.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 #include "ufrmBesitzer.h"
@@ -440,7 +441,7 @@ void TfrmQuick::btnRechnungClick()
     const int id = speichere();
     if (id == 0) return;
     accept();
-    fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), QStringLiteral("besitzer;%1").arg(id));
+    fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), TKontext{TKontextArt::Besitzer, id}.text());
 }
 
 void aktualisiereOffeneListen(int besitzerId, int stallId, int pferdId)

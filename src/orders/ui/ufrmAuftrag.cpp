@@ -29,6 +29,7 @@
 #include "VL_Menu.h"
 #include "uI.h"
 #include "uIni.h"
+#include "uKontext.h"
 #include "uListenModell.h"
 #include "uTranslate.h"
 
@@ -217,7 +218,7 @@ void TfrmAuftrag::oeffneZahlungseingang()
         return;
     bZahlungGebucht = false;
     TfrmVerbuchen dialog(this);
-    dialog.sKontext = QStringLiteral("vorgang;") + QString::number(id);
+    dialog.sKontext = TKontext{TKontextArt::Vorgang, id}.text();
     dialog.exec();
     if (bZahlungGebucht)
         fuelleListe();
@@ -424,9 +425,9 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     case mHufprotokoll: oeffneHufprotokoll(); break;
     case mRechnungenHeute: m_liste->rechnungenHeute(); break;
     // The options and the statistics of the main menu, once they are built.
-    case mEinstellungen: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"
+    case mEinstellungen: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), TSeitenKontext{QStringLiteral("9")}.text()); break;  // page "Rechnung"
     // The statistics of the orders per month for the year shown here.
-    case mStatistik: fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("3;") + m_liste->jahrText()); break;
+    case mStatistik: fuehreBefehlAus(QStringLiteral("Statistik"), TSeitenKontext{QStringLiteral("3"), m_liste->jahrText()}.text()); break;
     case mAlsPdf: gibAuswahlAlsPdfAus(false); break;
     case mPerEmail: gibAuswahlAlsPdfAus(true); break;
     default: break;

@@ -14,6 +14,7 @@
 #include "uFuellenDatensaetze.h"
 #include "uIcons.h"
 #include "uKatalogTeile.h"
+#include "uKontext.h"
 #include "uListenModell.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -203,12 +204,10 @@ void TfrmProfil::done(int ergebnis)
 void registriereProfilDialog()
 {
     registriereBefehl(QStringLiteral("profil"), TModul::Abrechnung, [](const QString& kontext) {
-        const qsizetype trenner = kontext.indexOf(QLatin1Char(';'));
-        const QString art = kontext.left(trenner);
-        const qint64 id = kontext.mid(trenner + 1).toLongLong();
-        if (trenner < 0 || id <= 0 || (art != QLatin1String("besitzer") && art != QLatin1String("pferd")))
+        const auto [art, id] = TKontext::ausText(kontext);
+        if (id <= 0 || (art != TKontextArt::Besitzer && art != TKontextArt::Pferd))
             return;
-        const TProfilInhaber inhaber{art == QLatin1String("besitzer"), id};
+        const TProfilInhaber inhaber{art == TKontextArt::Besitzer, id};
         TfrmProfil dialog(QApplication::activeWindow());
         const QString name = inhaber.kunde ? holeBesitzerName(*DBase, int(id), 2) : holePferdName(*DBase, int(id));
         dialog.ladeProfil(inhaber, name);
