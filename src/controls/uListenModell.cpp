@@ -7,6 +7,7 @@
 #include "uI.h"
 #include "uTranslate.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -389,6 +390,29 @@ QList<int> TListenModell::idsAusMime(const QMimeData* daten, const QString& art)
         if (!teil.isEmpty())
             ids << teil.toInt();
     return ids;
+}
+
+bool TListenModell::istAblage(const QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    return art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop;
+}
+
+bool TListenModell::nimmAblage(QEvent* ereignis, const QStringList& arten,
+                               const std::function<void(int art, int id)>& fuegeHinzu)
+{
+    auto* ablage = static_cast<QDropEvent*>(ereignis);
+    for (int art = 0; art < arten.size(); ++art) {
+        const QList<int> ids = idsAusMime(ablage->mimeData(), arten.at(art));
+        if (ids.isEmpty())
+            continue;
+        if (ereignis->type() == QEvent::Drop)
+            for (const int id : ids)
+                fuegeHinzu(art, id);
+        ablage->acceptProposedAction();
+        return true;
+    }
+    return false;
 }
 
 QStringList TListenModell::mimeTypes() const

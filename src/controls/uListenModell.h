@@ -33,6 +33,7 @@
 #include <memory>
 #include <vector>
 
+class QEvent;
 class QMimeData;
 class THtmlDelegate;
 
@@ -80,6 +81,14 @@ public:
     void setzeZiehbar(const QString& art) { m_ziehArt = art; }
     static QString mimeTyp(const QString& art);
     static QList<int> idsAusMime(const QMimeData* daten, const QString& art);
+    // A drag entering or moving over a list, or a drop onto it.
+    static bool istAblage(const QEvent* ereignis);
+    // Rows of one of `arten` dragged onto a list that takes them: the first
+    // kind the drag carries is accepted, and on the drop `fuegeHinzu(index of
+    // the kind in arten, id)` runs for each of its ids. False when the drag
+    // carries none of them.
+    static bool nimmAblage(QEvent* ereignis, const QStringList& arten,
+                           const std::function<void(int art, int id)>& fuegeHinzu);
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexe) const override;
 

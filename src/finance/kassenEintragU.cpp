@@ -9,6 +9,7 @@
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uDatum.h"
+#include "uKontext.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uPferdLink.h"
@@ -232,7 +233,7 @@ TKassenSpeicherErgebnis speichereKassenEintrag(TDBase& db, const TKassenSpeicher
             if (naechster > 0)
                 verschiebeBeschlagTermine(db, int(s.pferd), naechster);
         }
-        if (s.terminAnlegen && !s.herkunft.startsWith(QLatin1String("terminplaner"), Qt::CaseInsensitive))
+        if (s.terminAnlegen && TKontext::ausText(s.herkunft).art != TKontextArt::Terminplaner)
             erzeugeTermin(db, int(e.id), int(s.pferd), int(e.mitarbeiter), int(e.richtung == 0 ? e.besitzer : 0), e.termin,
                           QStringLiteral("Kasse"), e.buchungsnr.isEmpty() ? e.bezeichnung : e.buchungsnr, s.kundenText,
                           s.pferd > 0 ? pferdLink(int(s.pferd), s.pferdText) : QString(), s.zeitText, s.dauerIndex);

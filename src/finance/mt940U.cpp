@@ -426,9 +426,13 @@ private:
             TAuszugsZeile z;
             z.zeile = nr;
             z.waehrung = waehrung;
-            z.felder = QStringList{text(m_akt.referenz), text(m_akt.konto), text(m_akt.nummer),
-                                   saldoText(m_akt.anfang), QString(), QString(), QString(), QString(),
-                                   saldoText(m_akt.schluss), saldoText(m_akt.valuta)};
+            z.felder = QStringList(mtAnzahl);
+            z.felder[mtReferenz] = text(m_akt.referenz);
+            z.felder[mtKonto] = text(m_akt.konto);
+            z.felder[mtNummer] = text(m_akt.nummer);
+            z.felder[mtAnfangssaldo] = saldoText(m_akt.anfang);
+            z.felder[mtSchlusssaldo] = saldoText(m_akt.schluss);
+            z.felder[mtValutensaldo] = saldoText(m_akt.valuta);
             return z;
         };
         QVector<TAuszugsZeile> zeilen;
@@ -451,10 +455,10 @@ private:
             z.rest = b.betrag;
             z.name = text(t86.name);
             z.verwendung = text(t86.verwendung);
-            z.felder[4] = datumZuText(b.valuta);
-            z.felder[5] = betragZuText(b.betrag);
-            z.felder[6] = text(b.bankreferenz);
-            z.felder[7] = text(t86.text);
+            z.felder[mtValuta] = datumZuText(b.valuta);
+            z.felder[mtBetrag] = betragZuText(b.betrag);
+            z.felder[mtBankreferenz] = text(b.bankreferenz);
+            z.felder[mtMehrzweckfeld] = text(t86.text);
             z.hash = zeilenHash(m_akt.kontoRoh + u.roh);
             zeilen.push_back(z);
         }
@@ -487,8 +491,18 @@ private:
 
 QStringList mt940Spalten()
 {
-    return {_("Auftragsreferenz-Nr."), _("Kontobezeichnung"), _("Auszugsnummer"), _("Anfangssaldo"), _("Valuta"),
-            _("Betrag"), _("Bankreferenz"), _("Mehrzweckfeld"), _("Schlußsaldo"), _("Aktueller Valutensaldo")};
+    QStringList spalten(mtAnzahl);
+    spalten[mtReferenz] = _("Auftragsreferenz-Nr.");
+    spalten[mtKonto] = _("Kontobezeichnung");
+    spalten[mtNummer] = _("Auszugsnummer");
+    spalten[mtAnfangssaldo] = _("Anfangssaldo");
+    spalten[mtValuta] = _("Valuta");
+    spalten[mtBetrag] = _("Betrag");
+    spalten[mtBankreferenz] = _("Bankreferenz");
+    spalten[mtMehrzweckfeld] = _("Mehrzweckfeld");
+    spalten[mtSchlusssaldo] = _("Schlußsaldo");
+    spalten[mtValutensaldo] = _("Aktueller Valutensaldo");
+    return spalten;
 }
 
 TKontoauszug leseMT940(const QByteArray& inhalt, const QString& datei)

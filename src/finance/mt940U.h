@@ -52,5 +52,12 @@
 // datei names the file in the messages.
 TKontoauszug leseMT940(const QByteArray& inhalt, const QString& datei = {});
 
-// The captions of the ten columns of an MT940 statement.
+// The ten columns of an MT940 statement's rows (TAuszugsZeile::felder), in
+// their order.
+enum TMT940Spalte {
+    mtReferenz = 0, mtKonto, mtNummer, mtAnfangssaldo, mtValuta, mtBetrag, mtBankreferenz,
+    mtMehrzweckfeld, mtSchlusssaldo, mtValutensaldo, mtAnzahl
+};
+
+// Their captions.
 QStringList mt940Spalten();

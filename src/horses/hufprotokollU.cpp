@@ -3,6 +3,7 @@
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
+#include "uKontext.h"
 
 #include <QList>
 #include <cmath>
@@ -49,11 +50,6 @@ TDatensatz zeileVon(const THufprotokoll& p)
         .setze(QStringLiteral("besonderheiten"), p.besonderheiten)
         .setze(QStringLiteral("pflegehinweis"), p.pflegehinweis);
     return z;
-}
-
-qint64 zahlNach(const QString& herkunft, qsizetype ab)
-{
-    return herkunft.mid(ab).trimmed().toLongLong();
 }
 
 }  // namespace
@@ -149,8 +145,9 @@ void verknuepfeHufprotokoll(TDBase& db, const THufprotokoll& p, const QString& h
         db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET nhufprotokoll = %2 WHERE (%3 = %4) AND (npferdindex = %5) AND %6")
                             .arg(QLatin1String(tabelle), id, QLatin1String(spalte), QString::number(satz), pferd, amTag));
     };
-    if (herkunft.startsWith(QLatin1String("terminplaner"), Qt::CaseInsensitive)) {
-        const qint64 termin = zahlNach(herkunft, 13);
+    const TKontext ursprung = TKontext::ausText(herkunft);
+    if (ursprung.art == TKontextArt::Terminplaner) {
+        const qint64 termin = ursprung.id;
         db.fuehreSqlAus(QStringLiteral("UPDATE termine SET nhufprotokoll = %1 WHERE id = %2").arg(id, QString::number(termin)));
         const auto t = db.oeffneAbfrage(QStringLiteral("SELECT nvorgang FROM termine WHERE id = ?1"), {termin});
         const qint64 auftrag = t->istEnde() ? 0 : t->feldAlsInt64("nvorgang");
@@ -158,14 +155,14 @@ void verknuepfeHufprotokoll(TDBase& db, const THufprotokoll& p, const QString& h
             setzeAuftrag(auftrag);
             verknuepfeZeile("vbauftragpferd", "nauftragindex", auftrag);
         }
-    } else if (herkunft.startsWith(QLatin1String("vorgang"), Qt::CaseInsensitive)) {
-        const qint64 auftrag = zahlNach(herkunft, 8);
+    } else if (ursprung.art == TKontextArt::Vorgang) {
+        const qint64 auftrag = ursprung.id;
         verknuepfeZeile("vbauftragpferd", "nauftragindex", auftrag);
         setzeAuftrag(auftrag);
         db.fuehreSqlAus(QStringLiteral("UPDATE termine SET nhufprotokoll = %1 WHERE nvorgang = %2").arg(id, QString::number(auftrag)));
-    } else if (herkunft.startsWith(QLatin1String("kassenbuch"), Qt::CaseInsensitive)) {
-        verknuepfeZeile("vbkassepferd", "nkasseindex", zahlNach(herkunft, 11));
-    } else if (herkunft.startsWith(QLatin1String("pferd"), Qt::CaseInsensitive)) {
+    } else if (ursprung.art == TKontextArt::Kassenbuch) {
+        verknuepfeZeile("vbkassepferd", "nkasseindex", ursprung.id);
+    } else if (ursprung.art == TKontextArt::Pferd) {
         setzeAuftrag(-1);
     }
 }

@@ -9,9 +9,10 @@
 // of the ticks (VL 1, VR 2, HL 4, HR 8): 240 all four, 255 none. Rows from
 // before the column existed hold 0, read as 254 (VL alone).
 //
-// A new protocol is linked to where it was opened from (herkunft):
-// "terminplaner;<appointment>", "vorgang;<order>", "kassenbuch;<cash entry>"
-// or "pferd;". An order's or cash entry's horse line is linked when it is the
+// A new protocol is linked to where it was opened from (herkunft, a record
+// context of uKontext.h): an appointment, an order, a cash entry or the
+// horse window ("terminplaner;5", "vorgang;30", "kassenbuch;60", "pferd;0").
+// An order's or cash entry's horse line is linked when it is the
 // protocol's horse on the protocol's calendar day.
 #include <QString>
 #include <array>

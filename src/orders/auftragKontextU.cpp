@@ -1,41 +1,43 @@
 #include "auftragKontextU.h"
 
+#include "uKontext.h"
+
 #include <utility>
 
 namespace {
 
-// In the order the words are tested: a text is read by its leading word.
-constexpr std::pair<const char*, TAuftragKontextArt> kWoerter[] = {
-    {"kunden", TAuftragKontextArt::Kunde},
-    {"lieferant", TAuftragKontextArt::Lieferant},
-    {"mitarbeiter", TAuftragKontextArt::Mitarbeiter},
-    {"pferde", TAuftragKontextArt::Pferd},
-    {"pferdauftrag", TAuftragKontextArt::PferdAuftrag},
-    {"terminplaner", TAuftragKontextArt::Terminplaner},
-    {"fibu", TAuftragKontextArt::FiBu},
-    {"kasse", TAuftragKontextArt::Kasse},
-    {"mahnungen", TAuftragKontextArt::Mahnungen},
-    {"behandlung", TAuftragKontextArt::Behandlung},
-    {"aktuell", TAuftragKontextArt::Aktuell},
+// The record context of each kind; a supplier's is read under the supplier
+// window's word too.
+constexpr std::pair<TKontextArt, TAuftragKontextArt> kArten[] = {
+    {TKontextArt::Kunden, TAuftragKontextArt::Kunde},
+    {TKontextArt::Lieferant, TAuftragKontextArt::Lieferant},
+    {TKontextArt::Lieferanten, TAuftragKontextArt::Lieferant},
+    {TKontextArt::Mitarbeiter, TAuftragKontextArt::Mitarbeiter},
+    {TKontextArt::Pferde, TAuftragKontextArt::Pferd},
+    {TKontextArt::PferdAuftrag, TAuftragKontextArt::PferdAuftrag},
+    {TKontextArt::Terminplaner, TAuftragKontextArt::Terminplaner},
+    {TKontextArt::FiBu, TAuftragKontextArt::FiBu},
+    {TKontextArt::Kasse, TAuftragKontextArt::Kasse},
+    {TKontextArt::Mahnungen, TAuftragKontextArt::Mahnungen},
+    {TKontextArt::Behandlung, TAuftragKontextArt::Behandlung},
+    {TKontextArt::Aktuell, TAuftragKontextArt::Aktuell},
 };
 
 }  // namespace
 
 QString TAuftragKontext::text() const
 {
-    for (const auto& [wort, a] : kWoerter)
+    for (const auto& [allgemein, a] : kArten)
         if (a == art)
-            return QLatin1String(wort) + QLatin1Char(';') + QString::number(id);
+            return TKontext{allgemein, id}.text();
     return {};
 }
 
 TAuftragKontext TAuftragKontext::ausText(const QString& text)
 {
-    for (const auto& [wort, art] : kWoerter)
-        if (text.startsWith(QLatin1String(wort))) {
-            bool ok = false;
-            const qint64 id = text.section(QLatin1Char(';'), 1).trimmed().toLongLong(&ok);
-            return {art, ok ? id : 0};
-        }
+    const TKontext kontext = TKontext::ausText(text);
+    for (const auto& [allgemein, art] : kArten)
+        if (allgemein == kontext.art)
+            return {art, kontext.id};
     return {};
 }

@@ -2,10 +2,9 @@
 // The view context of the orders window: which orders its list shows when
 // another window opens it on a record (a customer's, a horse's, one order).
 // Callers build it as a value; the registry carries it to the window as text
-// (zeigeKontextIn(kFensterVorgaenge, kontext.text())), and text() and
-// ausText() are the only places that text is written and read: a kind word,
-// ";" and the id ("kunden;17", "pferdauftrag;40"), the words the windows of
-// earlier versions used.
+// (zeigeKontextIn(kFensterVorgaenge, kontext.text())) in the form of every
+// record context (uKontext.h): a kind word, ";" and the id ("kunden;17",
+// "pferdauftrag;40").
 #include <QString>
 
 enum class TAuftragKontextArt {
@@ -29,9 +28,9 @@ struct TAuftragKontext {
 
     // "kunden;17"; empty for the plain list.
     QString text() const;
-    // The context of a text: by its leading word, in the order of the kinds
-    // above ("lieferanten;4" is a supplier's), the id after the first ";"
-    // (0 when it is no number); the plain list for any other text.
+    // The context of a text: by its leading word ("lieferanten;4" is a
+    // supplier's too), the id after the first ";" (0 when it is no number);
+    // the plain list for any other text.
     static TAuftragKontext ausText(const QString& text);
 
     bool operator==(const TAuftragKontext&) const = default;

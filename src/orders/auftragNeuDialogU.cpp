@@ -6,6 +6,7 @@
 #include "uDatum.h"
 #include "uFehler.h"
 #include "uFormat.h"
+#include "uKontext.h"
 #include "uTranslate.h"
 #include "zahlungskondU.h"
 
@@ -16,17 +17,16 @@ TVorgangsUrsprung leseUrsprung(const QString& ursprung)
     TVorgangsUrsprung u;
     if (ursprung.isEmpty())
         return u;
-    u.id = ursprung.section(QLatin1Char(';'), 1, 1).trimmed().toInt();
-    if (ursprung.startsWith(QLatin1String("besitzer")))
-        u.art = TVorgangsUrsprung::Besitzer;
-    else if (ursprung.startsWith(QLatin1String("pferd")))
-        u.art = TVorgangsUrsprung::Pferd;
-    else if (ursprung.startsWith(QLatin1String("terminplaner")))
-        u.art = TVorgangsUrsprung::Terminplaner;
-    else if (ursprung == QLatin1String("Vorgang"))
-        u.art = TVorgangsUrsprung::Vorgang;
-    else
-        u.art = TVorgangsUrsprung::Anderer;
+    const TKontext kontext = TKontext::ausText(ursprung);
+    u.id = int(kontext.id);
+    switch (kontext.art) {
+    case TKontextArt::Besitzer: u.art = TVorgangsUrsprung::Besitzer; break;
+    case TKontextArt::Pferd: u.art = TVorgangsUrsprung::Pferd; break;
+    case TKontextArt::Terminplaner: u.art = TVorgangsUrsprung::Terminplaner; break;
+    default:
+        u.art = ursprung == QLatin1String("Vorgang") ? TVorgangsUrsprung::Vorgang : TVorgangsUrsprung::Anderer;
+        break;
+    }
     return u;
 }
 

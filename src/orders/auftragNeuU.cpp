@@ -14,6 +14,7 @@
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uKontext.h"
 #include "uNummernBlock.h"
 #include "uSchema.h"
 #include "uPferdLink.h"
@@ -170,22 +171,20 @@ TAufResult erstelleAuftrag(TDBase& db, const TAuftrag& a)
             uebernimmProfil(db, true, 0, a.idKunde, ergebnis.id, vb);
     }
 
-    static const QString kPlaner = QStringLiteral("terminplaner");
-    if (!a.ursprung.startsWith(kPlaner)) {
+    const TKontext ursprung = TKontext::ausText(a.ursprung);
+    if (ursprung.art != TKontextArt::Terminplaner) {
         const QString name = a.terminText.isEmpty() ? adresse : entferneHtmlTags(a.terminText);
         erzeugeTermin(db, int(ergebnis.id), int(letztesPferd), int(a.idMitarbeiter), int(a.idKunde), a.termin,
                       QStringLiteral("Vorg."), ergebnis.auftragsNr, name, pferdeLinks.join(QStringLiteral(", ")),
                       a.uhrzeit.trimmed(), a.dauer);
     } else {
-        bool ok = false;
-        const qint64 terminId = a.ursprung.mid(kPlaner.size() + 1).trimmed().toLongLong(&ok);
         if (a.idHufprotokoll > 0)
             db.fuehreSqlAus(QStringLiteral("UPDATE verbindbeschlag SET auftragindex = %1 WHERE id = %2")
                                 .arg(ergebnis.id)
                                 .arg(a.idHufprotokoll));
-        if (ok)
+        if (ursprung.id > 0)
             db.fuehreSqlAus(
-                QStringLiteral("UPDATE termine SET nvorgang = %1 WHERE id = %2").arg(ergebnis.id).arg(terminId));
+                QStringLiteral("UPDATE termine SET nvorgang = %1 WHERE id = %2").arg(ergebnis.id).arg(ursprung.id));
     }
     transaktion.bestaetige();
     return ergebnis;

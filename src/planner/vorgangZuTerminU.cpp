@@ -4,6 +4,7 @@
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFarben.h"
+#include "uKontext.h"
 
 #include <QStringList>
 #include <cmath>
@@ -15,7 +16,7 @@ QString vorgangZuTerminKontext(int terminId, const QString& uhrzeit, int pferdId
 
 QString TVorgangZuTermin::ursprung() const
 {
-    return QStringLiteral("terminplaner;%1").arg(terminId);
+    return TKontext{TKontextArt::Terminplaner, terminId}.text();
 }
 
 bool bereiteVorgangZuTerminVor(TDBase& db, const QString& kontext, TVorgangZuTermin& v)

@@ -144,9 +144,10 @@ QString papierkorbTabelle(const QString& wort)
 
 bool istBuchhaltungsArt(const QString& wort)
 {
-    static const QSet<QString> arten = {QStringLiteral("kasse"), QStringLiteral("auftrag"), QStringLiteral("rechnung"),
-                                        QStringLiteral("storno"), QStringLiteral("bezahlt"), QStringLiteral("fibu")};
-    return arten.contains(wort.toLower());
+    static const QSet<QString> arten = {QStringLiteral("Kasse"), QStringLiteral("Auftrag"), QStringLiteral("Rechnung"),
+                                        QStringLiteral("Storno"), QStringLiteral("Bezahlt"), QStringLiteral("FiBu")};
+    const TPapierkorbArt* art = sucheArt(wort);
+    return art && arten.contains(QLatin1String(art->wort));
 }
 
 std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db)

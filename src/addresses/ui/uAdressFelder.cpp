@@ -1,6 +1,7 @@
 #include "uAdressFelder.h"
 
 #include "uDB.h"
+#include "uHtmlDelegate.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
@@ -40,4 +41,25 @@ QPushButton* baueSchnellerfassung(QDialog* dialog, QLabel* kopfText, QLayout* fe
     haupt->addLayout(knoepfe);
     dialog->resize(skaliere(breite), dialog->sizeHint().height());
     return btnOK;
+}
+
+TBesitzerFelder TKundenKurzFelder::felder() const
+{
+    TBesitzerFelder f{
+        {QStringLiteral("nStatus"), QString::number(qMax(0, cmbStatus->currentData().toInt()))},
+        {QStringLiteral("KundenNr"), editKundenNr->text()},
+        {QStringLiteral("Anrede"), cmbAnrede->currentText()},
+        {QStringLiteral("Name"), editName->text()},
+        {QStringLiteral("Vorname"), editVorname->text()},
+        {QStringLiteral("Strasse"), editStrasse->text()},
+        {QStringLiteral("Land"), editLand->text()},
+        {QStringLiteral("PLZ"), editPLZ->text()},
+        {QStringLiteral("Ort"), cmbOrt->currentText()},
+        {QStringLiteral("Telefon"), editTelefon->text()},
+        {QStringLiteral("email"), editEmail->text()},
+        {QStringLiteral("DebitorNr"), editDebitorNr->text()},
+    };
+    if (editZusatz)
+        f.insert(QStringLiteral("Zusatz"), editZusatz->text());
+    return f;
 }

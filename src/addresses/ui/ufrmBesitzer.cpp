@@ -28,6 +28,7 @@
 #include "uHtmlText.h"
 #include "uIcons.h"
 #include "uIni.h"
+#include "uKontext.h"
 #include "uTextFormat.h"
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
@@ -74,7 +75,7 @@ const char* const kBefehlNeuerVorgang = "mnuNewAuftrag";
 void neuerVorgangFuerKunden(int nAktBesitzer)
 {
     if (nAktBesitzer > 0)
-        fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("besitzer;") + QString::number(nAktBesitzer));
+        fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), TKontext{TKontextArt::Besitzer, nAktBesitzer}.text());
 }
 
 constexpr TFarbe kListeLastschrift = 0x62FFB0;  // #B0FF62 as Windows colour
@@ -438,7 +439,7 @@ void TfrmBesitzer::seitenMenueKlick()
             break;
         case mProfil:
             if (nAktBesitzer != 0) {
-                fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("besitzer;%1").arg(nAktBesitzer));
+                fuehreBefehlAus(QStringLiteral("profil"), TKontext{TKontextArt::Besitzer, nAktBesitzer}.text());
                 // The entry is coloured while the customer has a profile.
                 if (const auto felder = ladeBesitzerDetail(*DBase, nAktBesitzer))
                     m_profil = hatBesitzerProfil(*felder);

@@ -4,6 +4,8 @@
 // most used fields only; the rest is completed later in the customer window.
 // The opener shows it modally and, on QDialog::Accepted, reads the new
 // customer's id from nNeueID.
+#include "uAdressFelder.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -25,19 +27,7 @@ private:
     void editNameChange();
     void btnOKClick();
 
-    THtmlComboBox* m_cmbStatus = nullptr;
-    QLineEdit* m_editKundenNr = nullptr;
-    QComboBox* m_cmbAnrede = nullptr;
-    QLineEdit* m_editName = nullptr;
-    QLineEdit* m_editVorname = nullptr;
-    QLineEdit* m_editZusatz = nullptr;
-    QLineEdit* m_editStrasse = nullptr;
-    QLineEdit* m_editLand = nullptr;
-    QLineEdit* m_editPLZ = nullptr;
-    QComboBox* m_cmbOrt = nullptr;
-    QLineEdit* m_editTelefon = nullptr;
-    QLineEdit* m_editEmail = nullptr;
-    QLineEdit* m_editDebitorNr = nullptr;
+    TKundenKurzFelder m_kunde;
     QLabel* m_lblName = nullptr;
 };
 

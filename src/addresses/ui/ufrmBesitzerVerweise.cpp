@@ -22,6 +22,7 @@
 #include "uFotoPanel.h"
 #include "uGlobal.h"
 #include "uKarte.h"
+#include "uKontext.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 #include "uProzess.h"
@@ -295,7 +296,7 @@ void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
     if (nAktBesitzer <= 0) return;
     // The window shows this customer's records when it offers that.
-    zeigeKontextIn(titel, QStringLiteral("kunden;%1").arg(nAktBesitzer));
+    zeigeKontextIn(titel, TKontext{TKontextArt::Kunden, nAktBesitzer}.text());
 }
 
 // The horses and stables windows belong to another subsystem: they open

@@ -16,6 +16,7 @@
 #include "uGlobal.h"
 #include "uI.h"
 #include "uKarte.h"
+#include "uKontext.h"
 #include "uListenModell.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
@@ -458,7 +459,7 @@ void TfrmLieferant::oeffneVerweis(const QString& fenster)
         return;
     // The cash book and the articles are other subsystems' windows: they
     // open through the main window and are asked for this supplier's rows.
-    zeigeKontextIn(fenster, QStringLiteral("lieferanten;") + QString::number(nAktLieferant));
+    zeigeKontextIn(fenster, TKontext{TKontextArt::Lieferanten, nAktLieferant}.text());
 }
 
 void TfrmLieferant::drucke()

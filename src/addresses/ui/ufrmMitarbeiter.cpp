@@ -17,6 +17,7 @@
 #include "uGlobal.h"
 #include "uI.h"
 #include "uKarte.h"
+#include "uKontext.h"
 #include "uListenModell.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
@@ -461,7 +462,7 @@ void TfrmMitarbeiter::zweiteEbeneGeklickt(int id)
     if (id == mVorgaenge)
         zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Mitarbeiter, nAktMitarbeiter}.text());
     else if (id == mKasse)
-        zeigeKontextIn(kFensterKasse, QStringLiteral("mitarbeiter;") + QString::number(nAktMitarbeiter));
+        zeigeKontextIn(kFensterKasse, TKontext{TKontextArt::Mitarbeiter, nAktMitarbeiter}.text());
 }
 
 void TfrmMitarbeiter::drucke()

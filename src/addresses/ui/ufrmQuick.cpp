@@ -19,6 +19,7 @@
 #include "uHilfe.h"
 #include "uI.h"
 #include "uIcons.h"
+#include "uKontext.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 #include "ufrmBesitzer.h"
@@ -53,7 +54,7 @@ TfrmQuick::TfrmQuick(QWidget* parent) : QDialog(parent)
     setWindowTitle(_("Schnelleingabe [ Besitzer, Pferd und Stall ]") + _(" *** Speichern mit [F8] - Abbrechen mit [F9]"));
     setWindowIcon(ladeIcon(QStringLiteral("BLITZ")));
     installiereTastenVorschau(this);
-    fuelleFarbCombo(m_cmbStatus, nullptr, QStringLiteral("zpersonentypen"));
+    fuelleFarbCombo(m_kunde.cmbStatus, nullptr, QStringLiteral("zpersonentypen"));
     leereAlles();
     zentriereFormular(this);
 }
@@ -73,41 +74,41 @@ void TfrmQuick::baueOberflaeche()
     // Customer.
     auto* boxKunde = benannt(new QGroupBox(_("Besitzer"), this), "gbBesitzer");
     auto* rk = new QGridLayout(boxKunde);
-    m_cmbStatus = benannt(new THtmlComboBox(this), "cmbStatus");
-    m_editKundenNr = zeile("editKundenNr");
-    m_cmbAnrede = auswahl("cmbAnrede", true);
+    m_kunde.cmbStatus = benannt(new THtmlComboBox(this), "cmbStatus");
+    m_kunde.editKundenNr = zeile("editKundenNr");
+    m_kunde.cmbAnrede = auswahl("cmbAnrede", true);
     m_lblName = beschriftung("lblName", QStringLiteral("* ") + _("Name / Vor-"));
-    m_editName = zeile("editName");
-    m_editVorname = zeile("editVorname");
-    m_editStrasse = zeile("editStrasse");
-    m_editLand = zeile("editLand");
-    m_editLand->setPlaceholderText(_("oder Bundesland, Kreis..."));
-    m_editPLZ = zeile("editPLZ");
-    m_editPLZ->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
-    m_cmbOrt = auswahl("cmbOrt", true);
-    m_editTelefon = zeile("editTelefon");
-    m_editEmail = zeile("editEmail");
-    m_editDebitorNr = zeile("editDebitorNr");
-    m_editDebitorNr->hide();
+    m_kunde.editName = zeile("editName");
+    m_kunde.editVorname = zeile("editVorname");
+    m_kunde.editStrasse = zeile("editStrasse");
+    m_kunde.editLand = zeile("editLand");
+    m_kunde.editLand->setPlaceholderText(_("oder Bundesland, Kreis..."));
+    m_kunde.editPLZ = zeile("editPLZ");
+    m_kunde.editPLZ->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    m_kunde.cmbOrt = auswahl("cmbOrt", true);
+    m_kunde.editTelefon = zeile("editTelefon");
+    m_kunde.editEmail = zeile("editEmail");
+    m_kunde.editDebitorNr = zeile("editDebitorNr");
+    m_kunde.editDebitorNr->hide();
     int z = 0;
     const auto feld = [&](QGridLayout* r, QWidget* titel, QWidget* w) {
         r->addWidget(titel, z, 0);
         r->addWidget(w, z++, 1, 1, 3);
     };
-    feld(rk, beschriftung("lblStatus", _("Status")), m_cmbStatus);
-    feld(rk, beschriftung("lblKundenNr", _("Kunden-Nr.")), m_editKundenNr);
-    feld(rk, beschriftung("lblAnrede", _("Anrede")), m_cmbAnrede);
+    feld(rk, beschriftung("lblStatus", _("Status")), m_kunde.cmbStatus);
+    feld(rk, beschriftung("lblKundenNr", _("Kunden-Nr.")), m_kunde.editKundenNr);
+    feld(rk, beschriftung("lblAnrede", _("Anrede")), m_kunde.cmbAnrede);
     rk->addWidget(m_lblName, z, 0);
-    rk->addWidget(m_editName, z, 1, 1, 2);
-    rk->addWidget(m_editVorname, z++, 3);
-    feld(rk, beschriftung("lblStrasse", _("Straße")), m_editStrasse);
-    feld(rk, beschriftung("lblLand", _("Land")), m_editLand);
+    rk->addWidget(m_kunde.editName, z, 1, 1, 2);
+    rk->addWidget(m_kunde.editVorname, z++, 3);
+    feld(rk, beschriftung("lblStrasse", _("Straße")), m_kunde.editStrasse);
+    feld(rk, beschriftung("lblLand", _("Land")), m_kunde.editLand);
     rk->addWidget(beschriftung("lblPLZOrt", _("PLZ / Ort")), z, 0);
-    rk->addWidget(m_editPLZ, z, 1);
-    rk->addWidget(m_cmbOrt, z, 2, 1, 2);
+    rk->addWidget(m_kunde.editPLZ, z, 1);
+    rk->addWidget(m_kunde.cmbOrt, z, 2, 1, 2);
     rk->addWidget(benannt(new QLabel(autoText(PLZAuto), this), "lblPLZAuto"), z++, 4);
-    feld(rk, beschriftung("lblTelefon", _("Tel.")), m_editTelefon);
-    feld(rk, beschriftung("lblEmail", _("e-Mail")), m_editEmail);
+    feld(rk, beschriftung("lblTelefon", _("Tel.")), m_kunde.editTelefon);
+    feld(rk, beschriftung("lblEmail", _("e-Mail")), m_kunde.editEmail);
     rk->setColumnStretch(2, 1);
 
     // Horse pages.
@@ -159,7 +160,7 @@ void TfrmQuick::baueOberflaeche()
     m_editStallLand = zeile("editStallLand");
     m_editStallLand->setPlaceholderText(_("oder Bundesland, Kreis..."));
     m_editStallPLZ = zeile("editStallPLZ");
-    m_editStallPLZ->setMaximumWidth(m_editPLZ->maximumWidth());
+    m_editStallPLZ->setMaximumWidth(m_kunde.editPLZ->maximumWidth());
     m_cmbStallOrt = auswahl("cmbStallOrt", true);
     m_cmbStallAnrede = auswahl("cmbStallAnrede", true);
     m_editAnsprechpartner = zeile("editAnsprechpartner");
@@ -204,18 +205,18 @@ void TfrmQuick::baueOberflaeche()
     haupt->addLayout(knoepfe);
     resize(900, 480);
 
-    connect(m_editName, &QLineEdit::textChanged, this,
-            [this] { zeigePflichtfeld(m_lblName, m_editName->text().trimmed().isEmpty()); });
+    connect(m_kunde.editName, &QLineEdit::textChanged, this,
+            [this] { zeigePflichtfeld(m_lblName, m_kunde.editName->text().trimmed().isEmpty()); });
     connect(m_editPferdName, &QLineEdit::textChanged, this,
             [this] { zeigePflichtfeld(m_lblPferdName, m_editPferdName->text().trimmed().isEmpty()); });
-    connect(m_editName, &QLineEdit::editingFinished, this, &TfrmQuick::pruefeDoppelt);
-    connect(m_editVorname, &QLineEdit::editingFinished, this, [this] {
-        if (!m_editVorname->text().isEmpty()) pruefeDoppelt();
+    connect(m_kunde.editName, &QLineEdit::editingFinished, this, &TfrmQuick::pruefeDoppelt);
+    connect(m_kunde.editVorname, &QLineEdit::editingFinished, this, [this] {
+        if (!m_kunde.editVorname->text().isEmpty()) pruefeDoppelt();
     });
-    connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbAnrede); });
+    connect(m_kunde.cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_kunde.cmbAnrede); });
     connect(m_cmbStallAnrede->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { vervollstaendigeAnrede(m_cmbStallAnrede); });
-    connect(m_editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt, m_editLand); });
+    connect(m_kunde.editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_kunde.editPLZ, m_kunde.cmbOrt, m_kunde.editLand); });
     connect(m_editStallPLZ, &QLineEdit::editingFinished, this,
             [this] { fuelleOrtZurPLZ(m_editStallPLZ, m_cmbStallOrt, m_editStallLand); });
     connect(m_cmbRhythmus, &QComboBox::activated, this, &TfrmQuick::rhythmusGewaehlt);
@@ -248,14 +249,14 @@ void TfrmQuick::baueOberflaeche()
 
 void TfrmQuick::leereAlles()
 {
-    for (QLineEdit* f : {m_editKundenNr, m_editName, m_editVorname, m_editStrasse, m_editLand, m_editPLZ, m_editTelefon,
-                         m_editEmail, m_editDebitorNr, m_editStallName, m_editStallStrasse, m_editStallLand,
+    for (QLineEdit* f : {m_kunde.editKundenNr, m_kunde.editName, m_kunde.editVorname, m_kunde.editStrasse, m_kunde.editLand, m_kunde.editPLZ, m_kunde.editTelefon,
+                         m_kunde.editEmail, m_kunde.editDebitorNr, m_editStallName, m_editStallStrasse, m_editStallLand,
                          m_editStallPLZ, m_editAnsprechpartner})
         f->clear();
-    m_cmbStatus->setCurrentIndex(-1);
-    fuelleAnreden(m_cmbAnrede);
+    m_kunde.cmbStatus->setCurrentIndex(-1);
+    fuelleAnreden(m_kunde.cmbAnrede);
     fuelleAnreden(m_cmbStallAnrede);
-    m_cmbOrt->clear();
+    m_kunde.cmbOrt->clear();
     m_cmbStallOrt->clear();
     m_gewaehlterStall = 0;
     for (QWidget* f : std::initializer_list<QWidget*>{m_editStallName, m_editStallStrasse, m_editStallLand,
@@ -263,8 +264,8 @@ void TfrmQuick::leereAlles()
                                                       m_editAnsprechpartner})
         f->setEnabled(true);
     if (AutoDebitor == 1) {
-        m_editDebitorNr->setText(QString::number(naechsteDebitorNrVorschlag(*DBase)));
-        m_editKundenNr->setText(m_editDebitorNr->text());
+        m_kunde.editDebitorNr->setText(QString::number(naechsteDebitorNrVorschlag(*DBase)));
+        m_kunde.editKundenNr->setText(m_kunde.editDebitorNr->text());
     }
     fuelleRassenCombo(m_cmbRasse, -1);
     fuelleRhythmusCombo(m_cmbRhythmus);
@@ -385,8 +386,8 @@ void TfrmQuick::btnStallClick()
 
 void TfrmQuick::pruefeDoppelt()
 {
-    if (!m_editName->text().trimmed().isEmpty())
-        pruefeBesitzerDoppelt(*DBase, m_editName->text(), m_editVorname->text(), 0);
+    if (!m_kunde.editName->text().trimmed().isEmpty())
+        pruefeBesitzerDoppelt(*DBase, m_kunde.editName->text(), m_kunde.editVorname->text(), 0);
 }
 
 int TfrmQuick::speichere()
@@ -401,20 +402,7 @@ int TfrmQuick::speichere()
         return 0;
     }
     speichereSeite();
-    e.kunde = {
-        {QStringLiteral("nStatus"), QString::number(qMax(0, m_cmbStatus->currentData().toInt()))},
-        {QStringLiteral("KundenNr"), m_editKundenNr->text()},
-        {QStringLiteral("Anrede"), m_cmbAnrede->currentText()},
-        {QStringLiteral("Name"), m_editName->text()},
-        {QStringLiteral("Vorname"), m_editVorname->text()},
-        {QStringLiteral("Strasse"), m_editStrasse->text()},
-        {QStringLiteral("Land"), m_editLand->text()},
-        {QStringLiteral("PLZ"), m_editPLZ->text()},
-        {QStringLiteral("Ort"), m_cmbOrt->currentText()},
-        {QStringLiteral("Telefon"), m_editTelefon->text()},
-        {QStringLiteral("email"), m_editEmail->text()},
-        {QStringLiteral("DebitorNr"), m_editDebitorNr->text()},
-    };
+    e.kunde = m_kunde.felder();
     e.stallId = m_gewaehlterStall;
     e.stall.name = m_editStallName->text();
     e.stall.strasse = m_editStallStrasse->text();
@@ -445,7 +433,7 @@ void TfrmQuick::btnWeiterClick()
 {
     if (speichere() == 0) return;
     leereAlles();
-    m_cmbStatus->setFocus();
+    m_kunde.cmbStatus->setFocus();
 }
 
 void TfrmQuick::btnRechnungClick()
@@ -453,7 +441,7 @@ void TfrmQuick::btnRechnungClick()
     const int id = speichere();
     if (id == 0) return;
     accept();
-    fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), QStringLiteral("besitzer;%1").arg(id));
+    fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), TKontext{TKontextArt::Besitzer, id}.text());
 }
 
 void aktualisiereOffeneListen(int besitzerId, int stallId, int pferdId)

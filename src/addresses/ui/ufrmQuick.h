@@ -5,6 +5,7 @@
 // the dialog for the next customer, "OK + Rechnung" opens the new-order
 // dialog on the new customer.
 #include "schnellEingabeU.h"
+#include "uAdressFelder.h"
 
 #include <QDialog>
 
@@ -41,19 +42,8 @@ private:
     void btnRechnungClick();
     void pruefeDoppelt();
 
-    THtmlComboBox* m_cmbStatus = nullptr;
-    QLineEdit* m_editKundenNr = nullptr;
-    QComboBox* m_cmbAnrede = nullptr;
+    TKundenKurzFelder m_kunde;
     QLabel* m_lblName = nullptr;
-    QLineEdit* m_editName = nullptr;
-    QLineEdit* m_editVorname = nullptr;
-    QLineEdit* m_editStrasse = nullptr;
-    QLineEdit* m_editLand = nullptr;
-    QLineEdit* m_editPLZ = nullptr;
-    QComboBox* m_cmbOrt = nullptr;
-    QLineEdit* m_editTelefon = nullptr;
-    QLineEdit* m_editEmail = nullptr;
-    QLineEdit* m_editDebitorNr = nullptr;
 
     QLabel* m_lblPferdName = nullptr;
     QLineEdit* m_editPferdName = nullptr;

@@ -26,6 +26,7 @@
 #include "uHtmlDelegate.h"
 #include "uI.h"
 #include "uIcons.h"
+#include "uKontext.h"
 #include "uMwStFelder.h"
 #include "uRtfFeld.h"
 #include "uTextFormat.h"
@@ -335,7 +336,7 @@ void TfrmQuick2::baueOberflaeche()
     });
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmQuick2::reject);
     connect(btnEigenschaften, &QPushButton::clicked, this,
-            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("tabAnzeige")); });
+            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), TSeitenKontext{QStringLiteral("tabAnzeige")}.text()); });
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(70); });
     connect(m_btnNotiz, &QToolButton::clicked, this, &TfrmQuick2::bearbeiteNotiz);
     connect(m_btnFotoLaden, &QPushButton::clicked, this, [this] {

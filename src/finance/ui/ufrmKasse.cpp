@@ -16,6 +16,7 @@
 #include "uIcons.h"
 #include "uIni.h"
 #include "uKassenModell.h"
+#include "uKontext.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
@@ -373,9 +374,9 @@ void TfrmKasse::verbinde()
         if (!datei.isEmpty()) exportiereListe(datei);
     });
     connect(btnEinstellungen, &QPushButton::clicked, this,
-            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("tabKasse")); });
+            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), TSeitenKontext{QStringLiteral("tabKasse")}.text()); });
     connect(btnStatistik, &QPushButton::clicked, this,
-            [this] { fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("4;") + cmbJahr->currentText()); });
+            [this] { fuehreBefehlAus(QStringLiteral("Statistik"), TSeitenKontext{QStringLiteral("4"), cmbJahr->currentText()}.text()); });
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(38); });
     connect(btnSchliessen, &QPushButton::clicked, this, &TfrmKasse::schliesseFenster);
     connect(btnLinks, &QToolButton::clicked, this, [this] { pnlLinks->hide(); });
@@ -566,13 +567,16 @@ void TfrmKasse::jahrGewechselt()
 
 bool TfrmKasse::zeigeKontext(const QString& kontext)
 {
-    const QString art = kontext.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
-    const qint64 id = kontext.section(QLatin1Char(';'), 1, 1).trimmed().toLongLong();
+    const auto [art, id] = TKontext::ausText(kontext);
     QTreeWidget* liste = nullptr;
     int seite = -1;
-    if (art.startsWith(QLatin1String("kunde"))) { liste = lstvBesitzer; seite = sKunde; }
-    else if (art.startsWith(QLatin1String("lieferant"))) { liste = lstvLieferanten; seite = sLieferant; }
-    else if (art.startsWith(QLatin1String("mitarbeiter"))) { liste = lstvMitarbeiter; seite = sMitarbeiter; }
+    switch (art) {
+    case TKontextArt::Kunden: liste = lstvBesitzer; seite = sKunde; break;
+    case TKontextArt::Lieferant:
+    case TKontextArt::Lieferanten: liste = lstvLieferanten; seite = sLieferant; break;
+    case TKontextArt::Mitarbeiter: liste = lstvMitarbeiter; seite = sMitarbeiter; break;
+    default: break;
+    }
     if (!liste || id <= 0) return true;
     {
         const QSignalBlocker sperre(pgcSeiten);

@@ -6,6 +6,7 @@
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uI.h"
+#include "uKontext.h"
 #include "uReportDrucker.h"
 #include "uStatistikDiagramm.h"
 #include "uTranslate.h"
@@ -213,14 +214,16 @@ void registriereStatistik()
             oeffneArbeitsfenster(frmStatistik);
         });
     registriereBefehl(QStringLiteral("Statistik"), TModul::Frei, [](const QString& kontext) {
-        const QStringList teile = kontext.split(QLatin1Char(';'));
+        const TSeitenKontext seite = TSeitenKontext::ausText(kontext);
         bool typOk = false;
-        const int typ = teile.value(0).toInt(&typOk);
+        const int typ = seite.seite.toInt(&typOk);
         if (typOk && typ >= 0 && typ <= 7) nStatistikTyp = quint8(typ);
-        bool jahrOk = false;
-        const int jahr = teile.value(1).toInt(&jahrOk);
-        // Anything that is no year ("* Alle *") counts as all years' preset 0.
-        if (teile.size() > 1) nStatistikJahr = jahrOk && jahr > 0 && jahr < 65536 ? quint16(jahr) : 0;
+        if (seite.wert) {
+            // Anything that is no year ("* Alle *") counts as all years' preset 0.
+            bool jahrOk = false;
+            const int jahr = seite.wert->toInt(&jahrOk);
+            nStatistikJahr = jahrOk && jahr > 0 && jahr < 65536 ? quint16(jahr) : 0;
+        }
         oeffneArbeitsfenster(frmStatistik);
     });
 }

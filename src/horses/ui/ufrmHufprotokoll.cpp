@@ -18,6 +18,7 @@
 #include "uHilfe.h"
 #include "uHtmlDelegate.h"
 #include "uI.h"
+#include "uKontext.h"
 #include "uPferdFotos.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -631,7 +632,7 @@ int zeigeHufprotokollDerZeile(bool kasse, qint64 satzId, qint64 zeilenId, QWidge
     a.protokoll = zeile->protokoll;
     a.pferd = zeile->pferd;
     a.datum = zeile->termin;
-    a.herkunft = (kasse ? QStringLiteral("kassenbuch;") : QStringLiteral("vorgang;")) + QString::number(satzId);
+    a.herkunft = TKontext{kasse ? TKontextArt::Kassenbuch : TKontextArt::Vorgang, satzId}.text();
     return zeigeHufprotokoll(a, eltern);
 }
 
@@ -648,6 +649,6 @@ int zeigeHufprotokollDesTermins(qint64 terminId, const QString& link, QWidget* e
     else
         a.pferd = int(id);
     a.datum = beginnDesTermins(*DBase, terminId);
-    a.herkunft = QStringLiteral("terminplaner;") + QString::number(terminId);
+    a.herkunft = TKontext{TKontextArt::Terminplaner, terminId}.text();
     return zeigeHufprotokoll(a, eltern);
 }

@@ -21,6 +21,7 @@
 #include "uHtmlDelegate.h"
 #include "uI.h"
 #include "uIni.h"
+#include "uKontext.h"
 #include "uListenEinstellungen.h"
 #include "uListenModell.h"
 #include "uNotizDialoge.h"
@@ -253,7 +254,7 @@ void TfrmPferde::zweiteEbeneGeklickt(int id)
 {
     if (id == mProfil) {
         if (nAktPferd > 0) {
-            fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("pferd;") + QString::number(nAktPferd));
+            fuehreBefehlAus(QStringLiteral("profil"), TKontext{TKontextArt::Pferd, nAktPferd}.text());
             // The entry is coloured while the horse has a profile.
             const auto felder = ladePferdDetail(*DBase, nAktPferd);
             if (nAnsicht == 0)
@@ -271,7 +272,7 @@ void TfrmPferde::zweiteEbeneGeklickt(int id)
         if (id == mVorgaenge)
             zeigeKontextIn(kFensterVorgaenge, TAuftragKontext{TAuftragKontextArt::Pferd, pferd}.text());
         else
-            fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("pferd;") + QString::number(pferd));
+            fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), TKontext{TKontextArt::Pferd, pferd}.text());
         return;
     }
     if (id != mDeaktiv)
@@ -664,7 +665,7 @@ QWidget* TfrmPferde::baueSeiteTermine()
     connect(planer, &QToolButton::clicked, this, [] { oeffneArbeitsfenster(kFensterTerminplaner); });
     connect(beschlag, &QToolButton::clicked, this, [this] {
         if (nAktPferd > 0)
-            fuehreBefehlAus(QStringLiteral("beschlagsTermin"), QStringLiteral("pferd;%1").arg(nAktPferd));
+            fuehreBefehlAus(QStringLiteral("beschlagsTermin"), TKontext{TKontextArt::Pferd, nAktPferd}.text());
     });
     knoepfe->addWidget(planer);
     knoepfe->addWidget(beschlag);

@@ -20,6 +20,7 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uHtmlDelegate.h"
+#include "uKontext.h"
 #include "uListenModell.h"
 #include "uNachschlageMelder.h"
 #include "uNotizDialoge.h"
@@ -578,7 +579,7 @@ void TfrmPferde::neuesHufprotokoll()
     THufprotokollAufruf a;
     a.pferd = nAktPferd;
     a.datum = tagesnummerAusDatum(heute());
-    a.herkunft = QStringLiteral("pferd;");
+    a.herkunft = TKontext{TKontextArt::Pferd}.text();
     if (zeigeHufprotokoll(a, this) == 0)
         return;
     fuelleHistorie();

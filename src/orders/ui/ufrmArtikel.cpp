@@ -18,6 +18,7 @@
 #include "uI.h"
 #include "uKassenEintragAufruf.h"
 #include "uKatalogTeile.h"
+#include "uKontext.h"
 #include "uMwStFelder.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -225,8 +226,8 @@ bool TfrmArtikel::zeigeArtikel(int id)
 
 bool TfrmArtikel::zeigeKontext(const QString& kontext)
 {
-    const QString praefix = QStringLiteral("lieferanten;");
-    nFilterLieferant = kontext.startsWith(praefix) ? kontext.mid(praefix.size()).toInt() : 0;
+    const TKontext k = TKontext::ausText(kontext);
+    nFilterLieferant = k.art == TKontextArt::Lieferanten ? int(k.id) : 0;
     if (nAnsicht == 0 && !darfDatensatzVerlassen())
         return true;
     if (nAnsicht == 0)

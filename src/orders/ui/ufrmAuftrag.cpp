@@ -29,6 +29,7 @@
 #include "VL_Menu.h"
 #include "uI.h"
 #include "uIni.h"
+#include "uKontext.h"
 #include "uListenModell.h"
 #include "uTranslate.h"
 
@@ -58,6 +59,13 @@ constexpr TFarbe kFarbeGesperrt = 0x8899F9;   // RGB(249, 153, 136)
 const char* const kMenueIcons[] = {"MAINICON",  "AKT_DRUCKER", "AKT_HILFE", "AKT_LINKS",   "AKT_NEU",
                                    "AKT_PAPIERKORB", "AKT_RECHTS", "AKT_SPEICHERN", "SYNC"};
 constexpr int kGesperrt = -1;  // an entry that cannot be chosen here
+
+// Side-menu ids, level 1 and level 2.
+enum TMenue1 { mDetail = 1, mSpeichern, mNeu, mAusblenden, mZurueck, mVor, mDrucken, mHilfe, mAktualisieren };
+enum TMenue2 {
+    mEinKlick = 1, mBrutto, mBuchen, mStornieren, mHufprotokoll, mRechnungenHeute, mEinstellungen, mStatistik,
+    mAlsPdf, mPerEmail
+};
 
 }  // namespace
 
@@ -170,28 +178,28 @@ void TfrmAuftrag::baueMenue()
                              : m_speichern == TSpeichern::Geaendert ? kMenueFarbeGeaendert
                                                                     : TFarbe(0);
     const TMonatsPfeile pfeile = liste ? m_liste->monatsPfeilTexte() : TMonatsPfeile{};
-    mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, 1, TVL_Menu::kOhneIcon);
-    mnu->fuegeEintragHinzu(0, _("Speichern"), speichern, 2, liste ? kGesperrt : 7);
-    mnu->fuegeEintragHinzu(0, _("NEU"), 0, 3, 4);
-    mnu->fuegeEintragHinzu(0, _("Ausblenden"), 0, 4, 5);
-    mnu->fuegeEintragHinzu(0, pfeile.zurueck, 0, 5, 3);
-    mnu->fuegeEintragHinzu(0, pfeile.vor, 0, 6, 6);
-    mnu->fuegeEintragHinzu(0, _("Drucken"), 0, 7, 1);
-    if (hilfeInSprache()) mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
-    mnu->fuegeEintragHinzu(0, _("Aktualisieren"), 0, 9, 8);
-    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QLatin1Char(';') + _("1-Klick"), 0, 1, TVL_Menu::kOhneIcon,
+    mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, mDetail, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(0, _("Speichern"), speichern, mSpeichern, liste ? kGesperrt : 7);
+    mnu->fuegeEintragHinzu(0, _("NEU"), 0, mNeu, 4);
+    mnu->fuegeEintragHinzu(0, _("Ausblenden"), 0, mAusblenden, 5);
+    mnu->fuegeEintragHinzu(0, pfeile.zurueck, 0, mZurueck, 3);
+    mnu->fuegeEintragHinzu(0, pfeile.vor, 0, mVor, 6);
+    mnu->fuegeEintragHinzu(0, _("Drucken"), 0, mDrucken, 1);
+    if (hilfeInSprache()) mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
+    mnu->fuegeEintragHinzu(0, _("Aktualisieren"), 0, mAktualisieren, 8);
+    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QLatin1Char(';') + _("1-Klick"), 0, mEinKlick, TVL_Menu::kOhneIcon,
                            true);
-    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, TVL_Menu::kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Buchen"), 0, 3, TVL_Menu::kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, 4, TVL_Menu::kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, 5, TVL_Menu::kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Rechn.heute"), 0, 6, TVL_Menu::kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, TVL_Menu::kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Statistik"), 0, 8, TVL_Menu::kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("als PDF ausgeben"), 0, 9, TVL_Menu::kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("per Email versenden"), 0, 10, TVL_Menu::kOhneIcon);
-    mnu->setzeHinweis(0, 5, liste ? _("voriger Monat") : _("vorheriger Vorgang"));
-    mnu->setzeHinweis(0, 6, liste ? _("nächster Monat") : _("nächster Vorgang"));
+    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, mBrutto, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Buchen"), 0, mBuchen, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, mStornieren, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, mHufprotokoll, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Rechn.heute"), 0, mRechnungenHeute, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, mEinstellungen, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Statistik"), 0, mStatistik, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("als PDF ausgeben"), 0, mAlsPdf, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("per Email versenden"), 0, mPerEmail, TVL_Menu::kOhneIcon);
+    mnu->setzeHinweis(0, mZurueck, liste ? _("voriger Monat") : _("vorheriger Vorgang"));
+    mnu->setzeHinweis(0, mVor, liste ? _("nächster Monat") : _("nächster Vorgang"));
     if (m_laedt)
         return;
     mnu->zeigeZweiteEbene();
@@ -210,7 +218,7 @@ void TfrmAuftrag::oeffneZahlungseingang()
         return;
     bZahlungGebucht = false;
     TfrmVerbuchen dialog(this);
-    dialog.sKontext = QStringLiteral("vorgang;") + QString::number(id);
+    dialog.sKontext = TKontext{TKontextArt::Vorgang, id}.text();
     dialog.exec();
     if (bZahlungGebucht)
         fuelleListe();
@@ -385,15 +393,15 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
 {
     if (ebene == 0) {
         switch (id) {
-        case 1: zeigeDetailOderListe(); break;
-        case 2: speichereAuftrag(); break;
-        case 3: neuerVorgang(); break;
-        case 4: verschiebeAuswahlInPapierkorb(); break;
-        case 7: druckeAuswahl(); break;
-        case 5: nAnsicht == 1 ? vorigerMonat() : waehleNachbarn(false); break;
-        case 6: nAnsicht == 1 ? naechsterMonat() : waehleNachbarn(true); break;
-        case 8: zeigeHilfethema(30); break;
-        case 9: fuelleListe(); break;
+        case mDetail: zeigeDetailOderListe(); break;
+        case mSpeichern: speichereAuftrag(); break;
+        case mNeu: neuerVorgang(); break;
+        case mAusblenden: verschiebeAuswahlInPapierkorb(); break;
+        case mDrucken: druckeAuswahl(); break;
+        case mZurueck: nAnsicht == 1 ? vorigerMonat() : waehleNachbarn(false); break;
+        case mVor: nAnsicht == 1 ? naechsterMonat() : waehleNachbarn(true); break;
+        case mHilfe: zeigeHilfethema(30); break;
+        case mAktualisieren: fuelleListe(); break;
         default: break;
         }
         return;
@@ -401,27 +409,27 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     // The menu flips a switch's tick itself once the click is handled; the
     // menu is built anew after that.
     switch (id) {
-    case 1:
+    case mEinKlick:
         b1click = !b1click;
         m_liste->setzeEinKlick(b1click);
         QTimer::singleShot(0, this, &TfrmAuftrag::baueMenue);
         break;
-    case 2:
+    case mBrutto:
         bBruttoAnzeige = !bBruttoAnzeige;
         fuelleListe();
         zeigeBetrag();
         QTimer::singleShot(0, this, &TfrmAuftrag::baueMenue);
         break;
-    case 3: oeffneZahlungseingang(); break;
-    case 4: storniereAuswahl(); break;
-    case 5: oeffneHufprotokoll(); break;
-    case 6: m_liste->rechnungenHeute(); break;
+    case mBuchen: oeffneZahlungseingang(); break;
+    case mStornieren: storniereAuswahl(); break;
+    case mHufprotokoll: oeffneHufprotokoll(); break;
+    case mRechnungenHeute: m_liste->rechnungenHeute(); break;
     // The options and the statistics of the main menu, once they are built.
-    case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"
+    case mEinstellungen: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), TSeitenKontext{QStringLiteral("9")}.text()); break;  // page "Rechnung"
     // The statistics of the orders per month for the year shown here.
-    case 8: fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("3;") + m_liste->jahrText()); break;
-    case 9: gibAuswahlAlsPdfAus(false); break;
-    case 10: gibAuswahlAlsPdfAus(true); break;
+    case mStatistik: fuehreBefehlAus(QStringLiteral("Statistik"), TSeitenKontext{QStringLiteral("3"), m_liste->jahrText()}.text()); break;
+    case mAlsPdf: gibAuswahlAlsPdfAus(false); break;
+    case mPerEmail: gibAuswahlAlsPdfAus(true); break;
     default: break;
     }
 }

@@ -28,6 +28,7 @@
 #include "uI.h"
 #include "uIcons.h"
 #include "uIni.h"
+#include "uKontext.h"
 #include "uListenModell.h"
 #include "uTerminListe.h"
 #include "uTranslate.h"
@@ -642,7 +643,7 @@ void TfrmAuftragNeu::btnOPClick()
         zeigeInfo(_("Keine OP's!"));
         return;
     }
-    sMahnungFilter = QStringLiteral("kunden;") + QString::number(partei());
+    sMahnungFilter = TKontext{TKontextArt::Kunden, partei()}.text();
     // An open window shows another customer: it opens anew on this one.
     if (QWidget* offen = offenesArbeitsfenster(kFensterOffenePosten))
         offen->close();

@@ -26,14 +26,11 @@
 #include "uTranslate.h"
 
 #include <QAction>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -45,7 +42,7 @@
 namespace {
 
 // The catalogue lists by the line type they add.
-const char* const kKatalogArt[] = {"leistgruppe", "leistung", "artikel"};
+const QStringList kKatalogArt = {QStringLiteral("leistgruppe"), QStringLiteral("leistung"), QStringLiteral("artikel")};
 
 // The type text of a line: "< Lst.gruppe >", "< Leistung >", "< Artikel >",
 // "< manuell >".
@@ -534,25 +531,13 @@ void TAuftragZeilen::btnEditPostenClick()
 
 bool TAuftragZeilen::nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis)
 {
-    const QMimeData* daten = static_cast<QDropEvent*>(ereignis)->mimeData();
-    for (int typ = 0; typ < 3; ++typ) {
-        const QString art = QLatin1String(kKatalogArt[typ]);
-        const QList<int> ids = TListenModell::idsAusMime(daten, art);
-        if (ids.isEmpty())
-            continue;
-        if (ereignis->type() == QEvent::Drop)
-            for (const int id : ids)
-                fuegePostenHinzu(typ, id, ziel);
-        static_cast<QDropEvent*>(ereignis)->acceptProposedAction();
-        return true;
-    }
-    return false;
+    return TListenModell::nimmAblage(ereignis, kKatalogArt, [this, ziel](int typ, int id) { fuegePostenHinzu(typ, id, ziel); });
 }
 
 bool TAuftragZeilen::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     const QEvent::Type art = ereignis->type();
-    if (art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop) {
+    if (TListenModell::istAblage(ereignis)) {
         auto* ziel = qobject_cast<TListenAnsicht*>(objekt->parent());
         if (ziel && ziel->objectName().startsWith(QLatin1String("lstvAuftrag")) && m_auftrag().id > 0)
             return nimmKatalogDrop(ziel, ereignis);

@@ -23,14 +23,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -49,7 +47,7 @@ enum TBild { bLeistung = 0, bArtikel, bArtikelKnapp };
 enum TRolle { rTyp = Qt::UserRole + 1, rIndex, rGlied, rAnzahl, rPreise, rDauer, rSatz };
 // Columns of the members list.
 enum TGliedSpalte { sId = 0, sNr, sBezeichnung, sAnzahl, sTyp, sGlied, sPreis, sMwSt };
-const char* const kGliedArt[] = {"leistung", "artikel"};
+const QStringList kGliedArt = {QStringLiteral("leistung"), QStringLiteral("artikel")};
 
 QString gliedTypText(int typ)
 {
@@ -226,7 +224,7 @@ QWidget* TfrmLeistgruppen::baueDetail()
     int typ = 0;
     for (TListenAnsicht* liste : {lstvLeist, lstvArtikel}) {
         liste->modell()->setzeBilder(bilder);
-        liste->setzeZiehbar(QString::fromLatin1(kGliedArt[typ]));
+        liste->setzeZiehbar(kGliedArt.at(typ));
         liste->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* anzeigen = new QAction(_("anzeigen"), liste);
         anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
@@ -506,21 +504,8 @@ void TfrmLeistgruppen::katalogDoppelklick(int typ)
 
 bool TfrmLeistgruppen::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    const QEvent::Type art = ereignis->type();
-    if (objekt == lstvPosten->viewport() && (art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop)) {
-        auto* drop = static_cast<QDropEvent*>(ereignis);
-        for (int typ = 0; typ < 2; ++typ) {
-            const QList<int> ids = TListenModell::idsAusMime(drop->mimeData(), QString::fromLatin1(kGliedArt[typ]));
-            if (ids.isEmpty())
-                continue;
-            if (art == QEvent::Drop)
-                for (const int id : ids)
-                    fuegePostenHinzu(typ, id);
-            drop->acceptProposedAction();
-            return true;
-        }
-        return false;
-    }
+    if (objekt == lstvPosten->viewport() && TListenModell::istAblage(ereignis))
+        return TListenModell::nimmAblage(ereignis, kGliedArt, [this](int typ, int id) { fuegePostenHinzu(typ, id); });
     return TStammFenster::eventFilter(objekt, ereignis);
 }
 

@@ -14,6 +14,7 @@
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uIcons.h"
+#include "uKontext.h"
 #include "uListenEinstellungen.h"
 #include "uListenExport.h"
 #include "uSchema.h"
@@ -275,7 +276,7 @@ void TfrmMahnung::baueOberflaeche()
     connect(btnClose, &QPushButton::clicked, this, [this] { schliesseFenster(); });
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(8); });
     connect(btnEinstellungen, &QToolButton::clicked, this,
-            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("14")); });
+            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), TSeitenKontext{QStringLiteral("14")}.text()); });
     connect(lstvMahnungen, &QTreeWidget::itemDoubleClicked, this, [this] { bucheZahlung(); });
     connect(lstvMahnungen, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { mnuListe->popup(lstvMahnungen->viewport()->mapToGlobal(p)); });
@@ -286,10 +287,11 @@ bool TfrmMahnung::zeigeKontext(const QString& kontext)
     m_kontext = kontext;
     m_kundeId = 0;
     const QSignalBlocker sperre(cmbJahr);
-    if (kontext.startsWith(QLatin1String("kunden"))) {
-        m_kundeId = kontext.mid(7).toLongLong();
+    const TKontext k = TKontext::ausText(kontext);
+    if (k.art == TKontextArt::Kunden) {
+        m_kundeId = k.id;
         cmbJahr->setCurrentIndex(0);
-    } else if (kontext.startsWith(QLatin1String("aktuell"))) {
+    } else if (k.art == TKontextArt::Aktuell) {
         cmbJahr->setCurrentIndex(0);
     } else {
         const int jahr = cmbJahr->findText(QString::number(tdArbeitsdatum.jahr));
@@ -301,7 +303,7 @@ bool TfrmMahnung::zeigeKontext(const QString& kontext)
 
 bool TfrmMahnung::mahneAutomatisch()
 {
-    zeigeKontext(QStringLiteral("aktuell;-"));
+    zeigeKontext(TKontext{TKontextArt::Aktuell}.text());
     druckeMahnungen(true);
     return true;
 }
@@ -456,7 +458,7 @@ void TfrmMahnung::bucheZahlung()
     bOPZahlungGebucht = false;
     bZahlungGebucht = false;
     TfrmVerbuchen dialog(this);
-    dialog.sKontext = QStringLiteral("mahnung;") + QString::number(id);
+    dialog.sKontext = TKontext{TKontextArt::Mahnung, id}.text();
     dialog.setWindowTitle(_("Verbuchen d. Rechnung"));
     dialog.exec();
     if (!bOPZahlungGebucht && !bZahlungGebucht) return;

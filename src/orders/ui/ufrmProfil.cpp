@@ -14,16 +14,15 @@
 #include "uFuellenDatensaetze.h"
 #include "uIcons.h"
 #include "uKatalogTeile.h"
+#include "uKontext.h"
 #include "uListenModell.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -32,7 +31,7 @@
 
 namespace {
 
-const char* const kProfilKatalogArt[] = {"leistgruppe", "leistung", "artikel"};
+const QStringList kProfilKatalogArt = {QStringLiteral("leistgruppe"), QStringLiteral("leistung"), QStringLiteral("artikel")};
 const char* const kFenster[] = {kFensterLeistgruppen, kFensterLeistungen, kFensterArtikel};
 const char* const kBilder[] = {"LSTGRUPPE", "LEISTUNG", "ARTIKEL", "ARTIKEL_MM"};
 
@@ -89,7 +88,7 @@ TfrmProfil::TfrmProfil(QWidget* parent) : QDialog(parent)
     for (int typ = 0; typ < 3; ++typ) {
         TListenAnsicht* liste = katalog(typ);
         liste->modell()->setzeBilder(bilder);
-        liste->setzeZiehbar(QString::fromLatin1(kProfilKatalogArt[typ]));
+        liste->setzeZiehbar(kProfilKatalogArt.at(typ));
         liste->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* anzeigen = new QAction(_("anzeigen"), liste);
         anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
@@ -182,26 +181,14 @@ void TfrmProfil::loescheEintrag()
 
 bool TfrmProfil::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    const QEvent::Type art = ereignis->type();
-    if (objekt == lstvProfil->viewport() && (art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop)) {
-        auto* drop = static_cast<QDropEvent*>(ereignis);
-        for (int typ = 0; typ < 3; ++typ) {
-            const QList<int> ids = TListenModell::idsAusMime(drop->mimeData(), QString::fromLatin1(kProfilKatalogArt[typ]));
-            if (ids.isEmpty())
-                continue;
-            if (art == QEvent::Drop)
-                for (const int id : ids) {
-                    const int zeile = katalog(typ)->modell()->zeileMitId(id);
-                    QString name = katalog(typ)->modell()->text(zeile, 0);
-                    if (name.startsWith(QLatin1String("[!] ")))
-                        name = name.mid(4);
-                    fuegeHinzu(typ, id, name);
-                }
-            drop->acceptProposedAction();
-            return true;
-        }
-        return false;
-    }
+    if (objekt == lstvProfil->viewport() && TListenModell::istAblage(ereignis))
+        return TListenModell::nimmAblage(ereignis, kProfilKatalogArt, [this](int typ, int id) {
+            const int zeile = katalog(typ)->modell()->zeileMitId(id);
+            QString name = katalog(typ)->modell()->text(zeile, 0);
+            if (name.startsWith(QLatin1String("[!] ")))
+                name = name.mid(4);
+            fuegeHinzu(typ, id, name);
+        });
     return QDialog::eventFilter(objekt, ereignis);
 }
 
@@ -217,12 +204,10 @@ void TfrmProfil::done(int ergebnis)
 void registriereProfilDialog()
 {
     registriereBefehl(QStringLiteral("profil"), TModul::Abrechnung, [](const QString& kontext) {
-        const qsizetype trenner = kontext.indexOf(QLatin1Char(';'));
-        const QString art = kontext.left(trenner);
-        const qint64 id = kontext.mid(trenner + 1).toLongLong();
-        if (trenner < 0 || id <= 0 || (art != QLatin1String("besitzer") && art != QLatin1String("pferd")))
+        const auto [art, id] = TKontext::ausText(kontext);
+        if (id <= 0 || (art != TKontextArt::Besitzer && art != TKontextArt::Pferd))
             return;
-        const TProfilInhaber inhaber{art == QLatin1String("besitzer"), id};
+        const TProfilInhaber inhaber{art == TKontextArt::Besitzer, id};
         TfrmProfil dialog(QApplication::activeWindow());
         const QString name = inhaber.kunde ? holeBesitzerName(*DBase, int(id), 2) : holePferdName(*DBase, int(id));
         dialog.ladeProfil(inhaber, name);

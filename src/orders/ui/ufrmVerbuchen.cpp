@@ -16,6 +16,7 @@
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uI.h"
+#include "uKontext.h"
 #include "uMwStFelder.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -50,13 +51,6 @@ QLineEdit* betragsFeld(QWidget* eltern, const char* name, bool nurLesen = true)
     feld->setReadOnly(nurLesen);
     feld->setAlignment(Qt::AlignRight);
     return feld;
-}
-
-qint64 kontextId(const QString& kontext, const char* art)
-{
-    if (!kontext.startsWith(QLatin1String(art)))
-        return 0;
-    return kontext.section(QLatin1Char(';'), 1).trimmed().toLongLong();
 }
 
 }  // namespace
@@ -113,7 +107,7 @@ void TfrmVerbuchen::baueOberflaeche()
     connect(btnRechnung, &QPushButton::clicked, this, &TfrmVerbuchen::btnRechnungClick);
     // The lookup lists of the main menu's "Einstellungen [2]" on the page of the payment kinds.
     connect(btnEinstellungen, &QPushButton::clicked, this,
-            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen2"), QStringLiteral("0")); });
+            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen2"), TSeitenKontext{QStringLiteral("0")}.text()); });
     btnOK = benannt(new QPushButton(_("OK"), this), "btnOK");
     btnQuit = benannt(new QPushButton(_("Abbruch"), this), "btnQuit");
     for (QPushButton* k : {btnRechnung, btnEinstellungen, btnOK, btnQuit})
@@ -302,10 +296,10 @@ void TfrmVerbuchen::ladeAuftrag()
     m_setzt = true;
     // The invoice is printed from the orders window's selection; from the
     // open items there is none.
-    qint64 id = kontextId(sKontext, "vorgang");
-    btnRechnung->setEnabled(id > 0 && frmAuftrag);
-    if (id <= 0)
-        id = kontextId(sKontext, "mahnung");
+    const TKontext kontext = TKontext::ausText(sKontext);
+    const bool vorgang = kontext.art == TKontextArt::Vorgang;
+    btnRechnung->setEnabled(vorgang && kontext.id > 0 && frmAuftrag);
+    const qint64 id = vorgang || kontext.art == TKontextArt::Mahnung ? kontext.id : 0;
     m_auftrag = ladeZahlungsAuftrag(*DBase, id);
     if (!m_auftrag.vorhanden) {
         m_setzt = false;

@@ -1,6 +1,7 @@
 #include "uPlanerRegistrierung.h"
 
 #include "uFensterRegister.h"
+#include "uKontext.h"
 #include "ufrmMitarbeiterAusfall.h"
 #include "ufrmTerminNeu.h"
 #include "ufrmTerminplaner.h"
@@ -11,9 +12,10 @@ void registrierePlanerFenster()
 {
     registriereFenster(TModul::Frei, frmTerminplaner);
     registriereFenster(TModul::Frei, frmMitarbeiterAusfall);
-    // The horse window's new shoeing appointment, context "pferd;" + id.
+    // The horse window's new shoeing appointment, on a horse's context.
     registriereBefehl(QStringLiteral("beschlagsTermin"), TModul::Pferde, [](const QString& kontext) {
-        const int pferd = kontext.section(QLatin1Char(';'), 1, 1).toInt();
+        const TKontext k = TKontext::ausText(kontext);
+        const int pferd = k.art == TKontextArt::Pferd ? int(k.id) : 0;
         if (pferd > 0 && zeigeBeschlagsDialog(QApplication::activeWindow(), pferd) > 0 && frmTerminplaner)
             frmTerminplaner->zeigeTermine();
     });

@@ -17,6 +17,7 @@
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uIcons.h"
+#include "uKontext.h"
 #include "uPlanerAnsicht.h"
 #include "uPlanerDruck.h"
 #include "uPlanerLinks.h"
@@ -227,7 +228,7 @@ QWidget* TfrmTerminplaner::baueKopfleiste()
             suche(prompt.suchtext());
     });
     connect(btnEinstellungen, &QToolButton::clicked, this, [this] {
-        fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QString::fromUtf8(sTabWort));
+        fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), TSeitenKontext{QString::fromUtf8(sTabWort)}.text());
         uebernimmEinstellungen();
     });
     connect(btnHilfe, &QToolButton::clicked, this, [] { zeigeHilfethema(9); });

@@ -2,6 +2,7 @@
 
 #include "nachschlageU.h"
 #include "uFensterRegister.h"
+#include "uKontext.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 #include "ufrmAllgEingabe.h"
@@ -45,9 +46,9 @@ void registriereEingabe(const QString& modus)
 void registriereEinstellungsFenster()
 {
     registriereBefehl(QStringLiteral("mnuEinstellungen"), TModul::Frei,
-                      [](const QString& kontext) { oeffneEigenschaftenDialog(QApplication::activeWindow(), kontext); });
+                      [](const QString& kontext) { oeffneEigenschaftenDialog(QApplication::activeWindow(), TSeitenKontext::ausText(kontext).seite); });
     registriereBefehl(QStringLiteral("mnuEinstellungen2"), TModul::Frei,
-                      [](const QString& kontext) { oeffneEinstellungen2(QApplication::activeWindow(), kontext); });
+                      [](const QString& kontext) { oeffneEinstellungen2(QApplication::activeWindow(), TSeitenKontext::ausText(kontext).seite); });
     registriereBefehl(QStringLiteral("mnuEinstellungen3"), TModul::Frei, [] {
         TfrmEinstellungen3 fenster(QApplication::activeWindow());
         fenster.exec();
