@@ -52,10 +52,10 @@
 
 namespace {
 
-constexpr int kRechnungen = 1500;
-constexpr int kZeilen = 800;
-constexpr int kDateiZeilen = 5000;
-constexpr int kGebucht = 100000;
+const int kRechnungen = benchGroesse(1500, 150);
+const int kZeilen = benchGroesse(800, 80);
+const int kDateiZeilen = benchGroesse(5000, 500);
+const int kGebucht = benchGroesse(100000, 5000);
 
 int runden()
 {

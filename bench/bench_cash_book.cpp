@@ -34,16 +34,15 @@
 
 namespace {
 
-constexpr int kJahre = 10;
+const int kJahre = benchGroesse(10, 2);
 constexpr int kErsterJahrgang = 2015;
-constexpr int kEintraegeJeJahr = 6000;
-constexpr int kAuftraegeJeJahr = 2500;
+const int kEintraegeJeJahr = benchGroesse(6000, 300);
+const int kAuftraegeJeJahr = benchGroesse(2500, 120);
 constexpr int kRunden = 7;
 
 int runden()
 {
-    const int n = qEnvironmentVariableIntValue("BENCH_RUNDEN");
-    return n > 0 ? n : kRunden;
+    return benchRunden(kRunden);
 }
 
 void pruefe(int rc, sqlite3* db)

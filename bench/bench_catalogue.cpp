@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr int kGruppen = 300;
+const int kGruppen = benchGroesse(300, 30);
 
 // Steps every row of the statement, reading each column as its type.
 qint64 basisAbfrage(sqlite3* db, const QByteArray& sql)
@@ -69,8 +69,7 @@ qint64 basisAbfrage(sqlite3* db, const QByteArray& sql)
 // The median time of each side over the runs, alternating.
 std::pair<double, double> vergleiche(const std::function<void()>& unsere, const std::function<void()>& basis)
 {
-    const int runden =
-        qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : 7;
+    const int runden = benchRunden(7);
     std::vector<double> a, b;
     for (int r = 0; r < runden; ++r) {
         QElapsedTimer uhr;
@@ -111,7 +110,7 @@ void erzeugeGruppen(TDBase& db)
 void oeffneBenchDb(const QTemporaryDir& ordner)
 {
     sIniDatei = ordner.filePath(QStringLiteral("tarnisel.ini"));
-    const TDemoUmfang umfang = benchUmfang(10000, 15000, 40000);
+    const TDemoUmfang umfang = benchUmfang(benchGroesse(10000, 500), benchGroesse(15000, 750), benchGroesse(40000, 2000));
     erzeugeDemoDatenbankDatei(ordner.filePath(QStringLiteral("bench.db3")), umfang);
     DBase = std::make_unique<TDBase>(ordner.filePath(QStringLiteral("bench.db3")));
     erzeugeGruppen(*DBase);

@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr int kKunden = 20000;
+const int kKunden = benchGroesse(20000, 1000);
 constexpr int kRunden = 7;  // BENCH_RUNDEN overrides
 
 const std::vector<const char*> kSpalten = {"name", "id", "kundennr", "vorname", "strasse", "land",

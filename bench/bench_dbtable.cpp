@@ -10,6 +10,7 @@
 // needs them as QString either way); finalize.
 // Each side runs 15 times, alternating; the medians are compared. Target: ratio <= 1.2.
 #include "BenchMedian.h"
+#include "BenchStart.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kZeilen = 20000;
+const int kZeilen = benchGroesse(20000, 2000);
 constexpr int kRunden = 15;  // BENCH_RUNDEN overrides
 
 struct Spalte {
@@ -84,7 +85,7 @@ int main(int argc, char** argv)
 
     qint64 summe = 0;
     std::vector<double> rundenUnsere, rundenBasis;
-    const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : kRunden;
+    const int runden = benchRunden(kRunden);
     for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
         uhr.start();

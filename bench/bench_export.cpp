@@ -49,8 +49,8 @@
 
 namespace {
 
-constexpr int kAuftraege = 8000;
-constexpr int kEintraege = 4000;
+const int kAuftraege = benchGroesse(8000, 400);
+const int kEintraege = benchGroesse(4000, 200);
 constexpr int kRunden = 5;
 
 void pruefe(int rc, sqlite3* db)

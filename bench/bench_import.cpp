@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kZeilen = 10000;
+const int kZeilen = benchGroesse(10000, 1000);
 
 QString csvText()
 {

@@ -12,6 +12,7 @@
 // The two sides take turns over 7 rounds; the medians and the median of the
 // rounds' ratios are printed.
 #include "BenchMedian.h"
+#include "BenchStart.h"
 #include "BenchTextLaeufe.h"
 #include "uDB.h"
 #include "uDatum.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-constexpr int kRechnungen = 300;
-constexpr int kRunden = 7;
+const int kRechnungen = benchGroesse(300, 20);
+const int kRunden = benchRunden(7);
 
 void setzeEinstellungen(const QString& datenPfad)
 {

@@ -36,6 +36,10 @@
 
 namespace {
 
+// The lines of the journal, and the entries of the earlier version's journal.
+const int kJournalZeilen = benchGroesse(100000, 5000);
+const int kAlteEintraege = benchGroesse(100000, 5000);
+
 QString kunde(int i)
 {
     static const QStringList namen = {QStringLiteral("Müller"), QStringLiteral("O'Brien"),
@@ -140,11 +144,11 @@ int main(int argc, char** argv)
     QByteArray journal = "Rechner-ID=BENCH000_20000000\r\n";
     int zeilen = 0;
     int naechsteKunde = 20000000, naechsterArtikel = 20000000;
-    while (zeilen < 100000) {
+    while (zeilen < kJournalZeilen) {
         const int art = zufall.bounded(100);
         QString z1, z2;
-        if (art < 25 || zeilen > 99990) {
-            if (zeilen >= 99999) {
+        if (art < 25 || zeilen > kJournalZeilen - 10) {
+            if (zeilen >= kJournalZeilen - 1) {
                 z1 = QStringLiteral("DELETE FROM artikel WHERE nid=%1;").arg(zufall.bounded(1, 2001));
             } else if (art % 2) {
                 z1 = QStringLiteral("INSERT INTO kunde (name, ort, notiz, geburt, umsatz) VALUES (%1, %2, %3, %4, %5);")
@@ -203,7 +207,7 @@ int main(int argc, char** argv)
     // its own values and its id update.
     QByteArray alt = "Rechner-ID=ALTPC001_20000000\r\n";
     QByteArray altSkript = "BEGIN;\n";
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < kAlteEintraege; ++i) {
         const QByteArray einfuegen =
             QStringLiteral("INSERT INTO besitzer (name, vorname, strasse, plz, ort, telefon, email, kundennr, papierkorb, "
                            "deaktiv, erstelltam, erstelltvon) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, 0, 0, %9, 'Chef');")
@@ -228,7 +232,7 @@ int main(int argc, char** argv)
     QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tarnisel_d.db3"), firma);
     QFile::setPermissions(firma, QFile::ReadOwner | QFile::WriteOwner);
     if (!vergleiche("journal_replay_old", cli, firma, dir, altDatei, altSkript,
-                    {.still = true, .marken = true, .signatur = true, .ohneSignatur = true}, 200000,
+                    {.still = true, .marken = true, .signatur = true, .ohneSignatur = true}, 2 * kAlteEintraege,
                     QStringLiteral("besitzer")))
         return 1;
     return 0;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kKunden = 5000;
+const int kKunden = benchGroesse(5000, 300);
 
 const QString kListe = QStringLiteral("SELECT * FROM besitzer WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name, id");
 

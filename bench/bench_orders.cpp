@@ -26,6 +26,7 @@
 //     BENCH_NUR_SPEICHER runs the RAM-backed part alone (for a profile of
 //     the program's own work, without minutes of waiting for the disk).
 #include "BenchMedian.h"
+#include "BenchStart.h"
 #include "auftragListeU.h"
 #include "auftragNeuU.h"
 #include "auftragPostenU.h"
@@ -51,10 +52,10 @@
 
 namespace {
 
-constexpr int kAuftraege = 100000;
+const int kAuftraege = benchGroesse(100000, 3000);
 constexpr int kRunden = 15;
-constexpr int kNeueAuftraege = 1000;
-constexpr int kNeuanlageRunden = 5;
+const int kNeueAuftraege = benchGroesse(1000, 50);
+const int kNeuanlageRunden = benchRunden(5);
 
 bool istTextSpalte(const QString& spalte)
 {
@@ -66,8 +67,7 @@ bool istTextSpalte(const QString& spalte)
 
 int runden()
 {
-    const int n = qEnvironmentVariableIntValue("BENCH_RUNDEN");
-    return n > 0 ? n : kRunden;
+    return benchRunden(kRunden);
 }
 
 // Our layer: rows and sums, every column of every row by name.
@@ -313,7 +313,7 @@ int main(int argc, char** argv)
     uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("bench.db3"));
-    erzeugeDemoDatenbankDatei(pfad, benchUmfang(10000, 15000, kAuftraege));
+    erzeugeDemoDatenbankDatei(pfad, benchUmfang(kAuftraege / 10, kAuftraege * 3 / 20, kAuftraege));
     DBase = std::make_unique<TDBase>(pfad);
     TDBase& db = *DBase;
     tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));

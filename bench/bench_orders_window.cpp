@@ -20,6 +20,7 @@
 // are compared.
 // Target: ours < 500 ms; the ratio to the baseline is printed beside it.
 #include "BenchMedian.h"
+#include "BenchStart.h"
 #include "auftragListeU.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
@@ -44,7 +45,7 @@
 
 namespace {
 
-constexpr int kAuftraege = 260000;
+const int kAuftraege = benchGroesse(260000, 3000);
 constexpr int kRunden = 5;  // BENCH_RUNDEN overrides
 
 const char* const kSpalten[] = {"sAuftyp",  "id",         "termin",      "uhrzeit",      "auftragsnr",
@@ -96,7 +97,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bench.db3"));
-    erzeugeDemoDatenbankDatei(datei, benchUmfang(26000, 39000, kAuftraege));
+    erzeugeDemoDatenbankDatei(datei, benchUmfang(kAuftraege / 10, kAuftraege * 3 / 20, kAuftraege));
     DBase = std::make_unique<TDBase>(datei);
     sIniDatei = ordner.filePath(QStringLiteral("tarnisel.ini"));
     ladeSettings(*DBase);
@@ -119,8 +120,7 @@ int main(int argc, char** argv)
     qint64 summe = 0;
     int zeilen = 0;
     std::vector<double> rundenUnsere, rundenEinmal, rundenBasis, rundenOeffnen;
-    const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN")
-                                                                       : kRunden;
+    const int runden = benchRunden(kRunden);
     for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
         for (const bool einmal : {false, true}) {

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kRechnungen = 300;
+const int kRechnungen = benchGroesse(300, 20);
 constexpr int kZeilen = 5;
 
 void setzeEinstellungen(const QString& datenPfad)

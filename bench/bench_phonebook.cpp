@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int kKunden = 10000;
+const int kKunden = benchGroesse(10000, 1000);
 constexpr int kLieferanten = 200;
 constexpr int kMitarbeiter = 50;
 constexpr int kRunden = 7;  // BENCH_RUNDEN overrides

@@ -18,6 +18,7 @@
 // Each side runs 15 times, alternating; the medians are compared.
 // Target: ratio <= 2 for both.
 #include "BenchMedian.h"
+#include "BenchStart.h"
 #include "BenchRohAbfrage.h"
 #include "planerListeU.h"
 #include "planerU.h"
@@ -41,10 +42,11 @@
 
 namespace {
 
-constexpr int kPferde = 5000;
-constexpr int kAndereSerien = 500;
-constexpr int kWochenTermine = 1500;
-constexpr int kMonatsTermine = 3000;
+const int kPferde = benchGroesse(5000, 500);
+const int kAndereSerien = benchGroesse(500, 50);
+const int kWochenTermine = benchGroesse(1500, 150);
+const int kMonatsTermine = benchGroesse(3000, 300);
+const int kMonatsSerien = benchGroesse(6000, 600);
 constexpr int kRunden = 15;  // BENCH_RUNDEN overrides
 
 void erzeugeDaten(TDBase& db, double montag)
@@ -112,10 +114,10 @@ void erzeugeDaten(TDBase& db, double montag)
     termine(kWochenTermine + 1, kMonatsTermine, montag - 14, 35);
     zeilen.schreibeAlle();
     transaktion.bestaetige();
-    // The month list's 6,000 series.
+    // The month list's 6,000 series (kMonatsSerien).
     TTransaktion zweite(db);
     TSammelInsert mehr(db);
-    for (int i = 0; i < 6000 - kPferde - kAndereSerien; ++i)
+    for (int i = 0; i < kMonatsSerien - kPferde - kAndereSerien; ++i)
         mehr.zeile(QStringLiteral("termineR"), serienSpalten,
                    {++serie, QString(), 0, QStringLiteral("Kurs %1").arg(serie), QStringLiteral("Halle"), QString(), 2, 0,
                     montag - 100, QStringLiteral("3"), 0, 0.5, 0.55, 1, 1, 0});
@@ -172,7 +174,7 @@ int main(int argc, char** argv)
     qint64 summe = 0;
     std::size_t eintraege = 0, faellige = 0, listenZeilen = 0;
     TMessung woche, monat;
-    const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : kRunden;
+    const int runden = benchRunden(kRunden);
     for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
         uhr.start();

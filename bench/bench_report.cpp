@@ -4,6 +4,7 @@
 // The two sides take turns over 9 rounds; the medians and the median of the
 // rounds' ratios are printed.
 #include "BenchMedian.h"
+#include "BenchStart.h"
 #include "BenchTextLaeufe.h"
 #include "uReport.h"
 #include "uReportAusgabe.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr int kDatensaetze = 2000;
-constexpr int kRunden = 9;
+const int kDatensaetze = benchGroesse(2000, 200);
+const int kRunden = benchRunden(9);
 
 const char* kVorlage =
     "TARNISEL-VORLAGE 1\n"

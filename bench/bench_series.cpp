@@ -18,6 +18,7 @@
 // single appointments before the week (the same series, the same year
 // after), against ours on the first. Target: ratio <= 1.2.
 #include "BenchMedian.h"
+#include "BenchStart.h"
 #include "BenchRohAbfrage.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
@@ -38,8 +39,8 @@
 
 namespace {
 
-constexpr int kPferde = 5000;
-constexpr int kEinzeltermineJeJahr = 10000;
+const int kPferde = benchGroesse(5000, 500);
+const int kEinzeltermineJeJahr = benchGroesse(10000, 500);
 constexpr int kRunden = 15;  // BENCH_RUNDEN overrides
 
 // The series and, from jahre years before the week to one year after it, the
@@ -173,7 +174,7 @@ int main(int argc, char** argv)
     qint64 summe = 0;
     size_t eintraege = 0;
     std::vector<double> unsere, basis;
-    const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : kRunden;
+    const int runden = benchRunden(kRunden);
     for (int runde = 0; runde < runden; ++runde) {
         unsere.push_back(unsereWoche(montag, eintraege));
         QElapsedTimer uhr;

@@ -25,6 +25,7 @@
 //
 //   bench_start [runs]
 #include "BenchMedian.h"
+#include "BenchStart.h"
 #include "uDB_Suche.h"
 #include "uDemoDaten.h"
 #include "uDeutscheSortierung.h"
@@ -268,7 +269,7 @@ int main(int argc, char** argv)
         return rolleLeer(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 
     QCoreApplication app(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    const int laeufe = argc > 1 ? std::max(1, atoi(argv[1])) : benchRunden(21);
     const QString tarnisel = QStringLiteral("--tarnisel");
 
     // (1) and (2) on the demo database, which the first start copies into
@@ -310,7 +311,8 @@ int main(int argc, char** argv)
     const QDate heute = QDate::currentDate();
     QTemporaryDir klein, gross;
     const TDemoUmfang demoGroesse = demoUmfang();
-    for (const auto& [ordner, faktor] : {std::pair{&klein, 1}, std::pair{&gross, 100}}) {
+    const int demoMal = benchGroesse(100, 2);
+    for (const auto& [ordner, faktor] : {std::pair{&klein, 1}, std::pair{&gross, demoMal}}) {
         if (!legeDatenOrdnerAn(ordner->path(), QStringLiteral("bench.db3"))) return 1;
         TDemoUmfang umfang =
             benchUmfang(demoGroesse.kunden * faktor, demoGroesse.pferde * faktor, demoGroesse.auftraege * faktor,
@@ -333,8 +335,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_start: a start failed\n");
         return 1;
     }
-    std::printf("start complete, every table 100 times the demo against the demo: ours %.1f ms, baseline %.1f ms, "
+    std::printf("start complete, every table %d times the demo against the demo: ours %.1f ms, baseline %.1f ms, "
                 "ratio %.2f (target <= 1.2)\n",
-                median(fertigGross), median(fertigKlein), median(fertigGross) / median(fertigKlein));
+                demoMal, median(fertigGross), median(fertigKlein), median(fertigGross) / median(fertigKlein));
     return 0;
 }

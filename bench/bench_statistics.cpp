@@ -30,7 +30,9 @@
 
 namespace {
 
-constexpr int kAuftraege = 100000;
+const int kAuftraege = benchGroesse(100000, 3000);
+// The demo grown this many times for the slowest statistic.
+const int kDemoMal = benchGroesse(100, 1);
 
 void binde(sqlite3_stmt* st, const QVariantList& parameter)
 {
@@ -88,7 +90,7 @@ int main(int argc, char** argv)
     richteDeutschesFormatEin();
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("bench.db3"));
-    erzeugeDemoDatenbankDatei(pfad, benchUmfang(10000, 15000, kAuftraege));
+    erzeugeDemoDatenbankDatei(pfad, benchUmfang(kAuftraege / 10, kAuftraege * 3 / 20, kAuftraege));
     DBase = std::make_unique<TDBase>(pfad);
     TDBase& db = *DBase;
     tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
@@ -116,9 +118,10 @@ int main(int argc, char** argv)
     DBase.reset();
 
     const TDemoUmfang demo = demoUmfang();
-    TDemoUmfang gross = benchUmfang(demo.kunden * 100, demo.pferde * 100, demo.auftraege * 100, demo.seed, demo.jahre);
-    gross.staelle = demo.staelle * 100;
-    gross.lieferanten = demo.lieferanten * 100;
+    TDemoUmfang gross = benchUmfang(demo.kunden * kDemoMal, demo.pferde * kDemoMal, demo.auftraege * kDemoMal, demo.seed,
+                                   demo.jahre);
+    gross.staelle = demo.staelle * kDemoMal;
+    gross.lieferanten = demo.lieferanten * kDemoMal;
     const QString pfadGross = ordner.filePath(QStringLiteral("gross.db3"));
     erzeugeDemoDatenbankDatei(pfadGross, gross);
     DBase = std::make_unique<TDBase>(pfadGross);
@@ -131,14 +134,14 @@ int main(int argc, char** argv)
         for (int i = 0; i < benchRunden(5); ++i)
             runden.push_back(unsere(*DBase, art, 0, u));
         const QByteArray name = statistikName(art).toUtf8();
-        std::printf("%s, all years, 100 times the demo (%d orders): %.1f ms\n", name.constData(), gross.auftraege,
+        std::printf("%s, all years, %d times the demo (%d orders): %.1f ms\n", name.constData(), kDemoMal, gross.auftraege,
                     median(runden));
         if (median(runden) > langsamste) {
             langsamste = median(runden);
             langsamsteName = name;
         }
     }
-    std::printf("slowest statistic over all years at 100 times the demo (%s): %.1f ms (target < 500 ms)\n",
+    std::printf("slowest statistic over all years at %d times the demo (%s): %.1f ms (target < 500 ms)\n", kDemoMal,
                 langsamsteName.constData(), langsamste);
     DBase.reset();
     return 0;

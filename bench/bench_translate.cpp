@@ -2,6 +2,7 @@
 // against std::lower_bound over a vector of string views built beforehand.
 // The two sides take turns over 9 rounds; the medians and the median of the
 // rounds' ratios are printed.
+#include "BenchStart.h"
 #include "uMoKatalog.h"
 
 #include <QByteArrayList>
@@ -16,8 +17,8 @@
 
 int main()
 {
-    constexpr int kTexte = 5000;
-    constexpr int kSuchen = 1'000'000;
+    const int kTexte = benchGroesse(5000, 500);
+    const int kSuchen = benchGroesse(1'000'000, 20'000);
     QTemporaryDir dir;
     QFile po(dir.filePath(QStringLiteral("bench.po")));
     if (!po.open(QIODevice::WriteOnly)) return 1;
@@ -43,7 +44,7 @@ int main()
         std::sort(werte.begin(), werte.end());
         return werte[werte.size() / 2];
     };
-    constexpr int kRunden = 9;
+    const int kRunden = benchRunden(9);
     std::vector<double> unsere, grundlinie, verhaeltnis;
     for (int runde = 0; runde < kRunden; ++runde) {
         QElapsedTimer uhr;
@@ -63,7 +64,7 @@ int main()
         if (treffer != kSuchen || basis != kSuchen) return 1;
         verhaeltnis.push_back(unsere.back() / grundlinie.back());
     }
-    std::printf("translation lookup (1M in 5000 texts, %d rounds): ours %.1f ms, baseline %.1f ms, ratio %.2f\n",
-                kRunden, median(unsere), median(grundlinie), median(verhaeltnis));
+    std::printf("translation lookup (%d in %d texts, %d rounds): ours %.1f ms, baseline %.1f ms, ratio %.2f\n",
+                kSuchen, kTexte, kRunden, median(unsere), median(grundlinie), median(verhaeltnis));
     return 0;
 }

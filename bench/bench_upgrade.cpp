@@ -146,15 +146,27 @@ QByteArray alsSkript(const QStringList& anweisungen)
     return skript + "COMMIT;\n";
 }
 
+// The earlier version's database: the generator's size, or in the small run
+// a fiftieth of it.
+TAltUmfang altUmfang()
+{
+    TAltUmfang umfang;
+    if (!benchKlein()) return umfang;
+    umfang.kunden /= 50;
+    umfang.pferde /= 50;
+    umfang.auftraege /= 50;
+    umfang.zeilen /= 50;
+    umfang.verweise /= 50;
+    return umfang;
+}
+
 TMessung messeRenummerierung(QTemporaryDir& ordner)
 {
     const QString urbild = ordner.filePath(QStringLiteral("renummerierung.db3"));
-    TAltUmfang umfang;
-    umfang.kunden = 5000;
-    umfang.pferde = 20000;
-    umfang.auftraege = 50000;
-    umfang.zeilen = 50000;
-    umfang.verweise = 50000;
+    TAltUmfang umfang = altUmfang();
+    umfang.pferde = benchGroesse(20000, 400);
+    umfang.zeilen = benchGroesse(50000, 1000);
+    umfang.verweise = benchGroesse(50000, 1000);
     erzeugeAlteDatenbankDatei(urbild, umfang);
     QByteArray skript;
     {
@@ -249,8 +261,7 @@ QByteArray mengenbasiertesSkript(const QStringList& spur)
 TMessung messeUpgrade(QTemporaryDir& ordner)
 {
     const QString urbild = ordner.filePath(QStringLiteral("upgrade.db3"));
-    TAltUmfang umfang;
-    erzeugeAlteDatenbankDatei(urbild, umfang);
+    erzeugeAlteDatenbankDatei(urbild, altUmfang());
     {
         // The user table the login gives a database that has none.
         TDBase db(urbild);

@@ -2,13 +2,23 @@
 # "Layers and folders" in docs/architecture.md). Each library's include
 # folder is its own flat folder, so a bare name finds only its own headers and
 # those of the libraries it links; a widget in a logic library fails to build.
-# Two spellings would get round that and still build the program:
-#   - a quoted include with a path ("../orders/auftragU.h",
-#     "ui/ufrmAuftrag.h"): it reaches any folder, whatever the library links;
-#   - a Qt header by its module path (<QtWidgets/QWidget>): Qt Core's include
-#     folder holds every module's folder.
-# So no quoted include in src/ names a path, and no logic folder includes a
-# header of Qt's widget modules under any spelling.
+# Some spellings would get round that and still build the program:
+#   - an include with a path, quoted ("../orders/auftragU.h",
+#     "ui/ufrmAuftrag.h") or in angle brackets (<../../orders/ui/ufrmAuftrag.h>):
+#     from any include folder it climbs into any other folder of src,
+#     whatever the library links;
+#   - a Qt header by its module path (<QtWidgets/QWidget>,
+#     <qt6/QtWidgets/QWidget>, <QtCore/../QtWidgets/QWidget>): Qt Core's
+#     include folder, and the system's above it, hold every module's folder;
+#   - an include whose name the preprocessor makes (#include QT_STRINGIFY(...))
+#     or that a comment hides from a plain reading.
+# So no quoted include in src/ names a path; no include in angle brackets
+# climbs (".."), begins with "ui/" or passes through a folder of src
+# (<sys/stat.h>, <libical/ical.h> are the system's); every include names its
+# header in quotes or angle brackets, comments between taken out; and no
+# logic folder includes a header of Qt's widget modules, whatever folders the
+# path passes through. This is the early, readable refusal; the test
+# shell/schichten_kompiliert checks what the compiler really read.
 #
 #   cmake -DQUELLEN=<src folder> -DLOGIK=<folder|folder|...> [-DSTEMPEL=<file>] -P check-layers.cmake
 #
@@ -21,6 +31,19 @@ endif()
 string(REPLACE "|" ";" logik_ordner "${LOGIK}")
 set(widget_module "QtWidgets|QtPrintSupport|QtCharts|QtSvgWidgets|QtOpenGLWidgets")
 
+# The names of src's folders ("orders", "ui", "generators" ...): an include in
+# angle brackets that passes through one reaches a header of src by a path.
+file(GLOB_RECURSE unterordner LIST_DIRECTORIES true RELATIVE ${QUELLEN} ${QUELLEN}/*)
+set(ordner_namen src)
+foreach(eintrag ${unterordner})
+  if(IS_DIRECTORY ${QUELLEN}/${eintrag})
+    get_filename_component(name ${eintrag} NAME)
+    list(APPEND ordner_namen ${name})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES ordner_namen)
+list(JOIN ordner_namen "|" ordner_namen)
+
 file(GLOB_RECURSE dateien RELATIVE ${QUELLEN} ${QUELLEN}/*.cpp ${QUELLEN}/*.h)
 list(SORT dateien)
 set(verstoesse "")
@@ -30,14 +53,32 @@ foreach(datei ${dateien})
   if(ordner IN_LIST logik_ordner)
     set(ist_logik ON)
   endif()
-  file(STRINGS ${QUELLEN}/${datei} zeilen REGEX "^[ \t]*#[ \t]*include")
+  # "%:" is the digraph of "#"; a comment may stand anywhere on the line.
+  file(STRINGS ${QUELLEN}/${datei} zeilen REGEX "(#|%:).*include")
   foreach(zeile ${zeilen})
-    if(zeile MATCHES "#[ \t]*include[ \t]*\"([^\"]*[/\\\\][^\"]*)\"")
+    string(REGEX REPLACE "/[*]([^*]|[*]+[^*/])*[*]+/" " " zeile "${zeile}")
+    if(NOT zeile MATCHES "^[ \t]*(#|%:)[ \t]*include(.*)$")
+      continue()
+    endif()
+    string(STRIP "${CMAKE_MATCH_2}" name)
+    if(name MATCHES "^\"([^\"]*)\"")
+      set(pfad "${CMAKE_MATCH_1}")
+      if(pfad MATCHES "[/\\]")
+        string(APPEND verstoesse
+          "src/${datei}: \"${pfad}\": an include names a bare header of this library or of one it links, never a path\n")
+      endif()
+    elseif(name MATCHES "^<([^>]*)>")
+      set(pfad "${CMAKE_MATCH_1}")
+      if(pfad MATCHES "(^|[/\\])[.][.]([/\\]|$)|^ui[/\\]|(^|[/\\])(${ordner_namen})[/\\]")
+        string(APPEND verstoesse
+          "src/${datei}: <${pfad}>: an include in angle brackets names a system or Qt header; one of src is named bare, never by a path\n")
+      elseif(ist_logik AND pfad MATCHES "(^|[/\\])(${widget_module})([/\\]|$)")
+        string(APPEND verstoesse
+          "src/${datei}: <${pfad}>: a logic folder (src/${ordner}) includes no widget; a window belongs in src/<subsystem>/ui\n")
+      endif()
+    else()
       string(APPEND verstoesse
-        "src/${datei}: \"${CMAKE_MATCH_1}\": an include names a bare header of this library or of one it links, never a path\n")
-    elseif(ist_logik AND zeile MATCHES "#[ \t]*include[ \t]*<((${widget_module})(/[^>]*)?)>")
-      string(APPEND verstoesse
-        "src/${datei}: <${CMAKE_MATCH_1}>: a logic folder (src/${ordner}) includes no widget; a window belongs in src/<subsystem>/ui\n")
+        "src/${datei}: #include ${name}: an include names its header in quotes or angle brackets, never through a macro\n")
     endif()
   endforeach()
 endforeach()

@@ -16,9 +16,11 @@ function(pruefe ergebnis_var ausgabe_var)
   set(${ausgabe_var} "${ausgabe}" PARENT_SCOPE)
 endfunction()
 
-# Allowed: bare names, Qt's non-widget modules, widgets in a window folder.
-schreibe(orders/gut.cpp "#include \"auftragU.h\"\n#include <QString>\n#include <QtGui/QColor>")
-schreibe(orders/ui/fenster.cpp "#include <QtWidgets/QWidget>\n#include \"ufrmAuftrag.h\"")
+# Allowed: bare names, Qt's non-widget modules, the system's headers by their
+# path, comments around a name, widgets in a window folder.
+schreibe(orders/gut.cpp "#include \"auftragU.h\"\n#include <QString>\n#include <QtGui/QColor>\n#include <sys/stat.h>
+#include <libical/ical.h>\n#include /* Grund */ \"kasseU.h\"  // und warum\n// #include <QtWidgets/QWidget>")
+schreibe(orders/ui/fenster.cpp "#include <QtWidgets/QWidget>\n#include \"ufrmAuftrag.h\"\n#include <qt6/QtWidgets/QLabel>")
 pruefe(ergebnis ausgabe)
 if(NOT ergebnis EQUAL 0 OR NOT EXISTS ${ORDNER}/stempel)
   message(FATAL_ERROR "a clean tree was refused:\n${ausgabe}")
@@ -31,7 +33,19 @@ set(verstoesse
   "orders/ui/quer.cpp|#include \"../../finance/ui/ufrmKasse.h\"|src/orders/ui/quer.cpp: \"../../finance/ui/ufrmKasse.h\": an include names"
   "orders/widget.cpp|#include <QtWidgets/QWidget>|src/orders/widget.cpp: <QtWidgets/QWidget>: a logic folder [(]src/orders[)] includes no widget"
   "orders/modul.h|#include <QtWidgets>|src/orders/modul.h: <QtWidgets>: a logic folder"
-  "data/generators/drucker.cpp|#include <QtPrintSupport/QPrinter>|src/data/generators/drucker.cpp: <QtPrintSupport/QPrinter>: a logic folder")
+  "data/generators/drucker.cpp|#include <QtPrintSupport/QPrinter>|src/data/generators/drucker.cpp: <QtPrintSupport/QPrinter>: a logic folder"
+  "orders/qt6.cpp|#include <qt6/QtWidgets/QWidget>|src/orders/qt6.cpp: <qt6/QtWidgets/QWidget>: a logic folder"
+  "orders/absolut.cpp|#include </usr/include/qt6/QtCharts/QChart>|src/orders/absolut.cpp: </usr/include/qt6/QtCharts/QChart>: a logic folder"
+  "orders/kommentar.cpp|#include /* Fenster */ <QtWidgets/QWidget>|src/orders/kommentar.cpp: <QtWidgets/QWidget>: a logic folder"
+  "orders/davor.cpp|/* alt */ # /* neu */ include <QtWidgets/QDialog>|src/orders/davor.cpp: <QtWidgets/QDialog>: a logic folder"
+  "orders/digraph.cpp|%:include <QtSvgWidgets/QSvgWidget>|src/orders/digraph.cpp: <QtSvgWidgets/QSvgWidget>: a logic folder"
+  "orders/makro.cpp|#include QT_STRINGIFY(QtWidgets/QWidget)|src/orders/makro.cpp: #include QT_STRINGIFY[(]QtWidgets/QWidget[)]: an include names its header in quotes or angle brackets, never through a macro"
+  "orders/offen.cpp|#include /* bis zur Zeile danach|src/orders/offen.cpp: #include /[*] bis zur Zeile danach: an include names its header"
+  "orders/modulzurueck.cpp|#include <QtCore/../QtWidgets/QWidget>|src/orders/modulzurueck.cpp: <QtCore/[.][.]/QtWidgets/QWidget>: an include in angle brackets names a system or Qt header"
+  "orders/ui/winkel.cpp|#include <../../orders/ui/ufrmAuftrag.h>|src/orders/ui/winkel.cpp: <[.][.]/[.][.]/orders/ui/ufrmAuftrag.h>: an include in angle brackets"
+  "orders/winkelui.cpp|#include <ui/ufrmAuftrag.h>|src/orders/winkelui.cpp: <ui/ufrmAuftrag.h>: an include in angle brackets"
+  "orders/ui/quer2.cpp|#include <finance/ui/ufrmKasse.h>|src/orders/ui/quer2.cpp: <finance/ui/ufrmKasse.h>: an include in angle brackets"
+  "shell/src.cpp|#include <src/orders/auftragU.h>|src/shell/src.cpp: <src/orders/auftragU.h>: an include in angle brackets")
 foreach(fall ${verstoesse})
   string(REPLACE "|" ";" fall "${fall}")
   list(GET fall 0 datei)

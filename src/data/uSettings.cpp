@@ -120,7 +120,7 @@ void ladeSettings(TDBase& db)
     Eurofaktor2seit = zahl(*t, "Eurofaktor2seit");
     Basiswaehrung = text(*t, "Basiswaehrung");
     Hauptwaehrung = static_cast<quint8>(ganzzahl(*t, "Hauptwaehrung"));
-    sWaehrungText = Hauptwaehrung != 0 ? QStringLiteral("EUR") : Basiswaehrung;
+    sWaehrungText = hauptwaehrungsText();
     MwSt = zahl(*t, "MwSt");
     MwSt2 = zahl(*t, "MwSt2");
     Mahnstufe[0] = ganzzahl(*t, "Mahnstufe1");
@@ -238,4 +238,9 @@ void speichereSettings2(TDBase& db)
                            QStringLiteral("settings2"), QStringLiteral("id"));
     }
     transaktion.bestaetige();
+}
+
+QString hauptwaehrungsText()
+{
+    return Hauptwaehrung != 0 ? QStringLiteral("EUR") : Basiswaehrung;
 }

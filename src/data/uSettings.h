@@ -4,6 +4,8 @@
 // activity of a horse's weekly programme) are read into the program-wide
 // values of uGlobal.h and written back from them. Every other unit reads the
 // program-wide values, never the tables.
+#include <QString>
+
 class TDBase;
 
 // The first row of settings; no row leaves every value as it was.
@@ -21,3 +23,7 @@ void ladeSettings2(TDBase& db);
 void speichereSettings(TDBase& db);
 void speichereSettingsPlaner(TDBase& db);
 void speichereSettings2(TDBase& db);
+
+// The main currency's short name as the settings give it: "EUR" when the
+// euro is the main currency (Hauptwaehrung), else the base currency.
+QString hauptwaehrungsText();

@@ -5,6 +5,7 @@
 #include "kasseU.h"
 #include "uDB.h"
 #include "uGlobal.h"
+#include "uSettings.h"
 #include "uTranslate.h"
 
 #include <QHash>
@@ -422,6 +423,7 @@ TFiBuEinstellungen fiBuEinstellungen(TDBase& db, double von, double bis)
     e.mwst2 = MwSt2;
     e.von = von;
     e.bis = bis;
+    e.waehrung = hauptwaehrungsText();
     e.konten = ladeStandardkonten(db);
     e.zahlungen = OPOSInFiBu == 1;
     if (db.spalteVorhanden(QStringLiteral("kontenrahmen"), QStringLiteral("nZahlungseingaenge"))) {

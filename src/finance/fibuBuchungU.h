@@ -63,11 +63,12 @@ struct TFiBuEinstellungen {
     double mwst2 = 7;
     double von = 0;            // first day of the period
     double bis = 0;            // last day, included
+    QString waehrung;          // the main currency every amount of the files stands in ("EUR")
     TStandardkonten konten;
 };
 
 // The settings of the program (sFiBuSystem, the flags of the DATEV ini, the
-// VAT rates, the chart row) for the period. Payments are handed over when
+// VAT rates, the main currency, the chart row) for the period. Payments are handed over when
 // the chart row's column nZahlungseingaenge says so (databases that carry
 // it), else by the option "OPOS (Zahlungseingänge) übergeben" (OPOSInFiBu).
 TFiBuEinstellungen fiBuEinstellungen(TDBase& db, double von, double bis);

@@ -175,14 +175,14 @@ void uebernimmZaehler(TFiBuErgebnis& r, const TZeilen& z, int ersetzt)
 
 // ---- DATEV-CSV -------------------------------------------------------------------
 
-TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
+TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen, const QString& waehrung)
 {
     // The file's bytes built in one buffer, header first.
     QByteArray inhalt = textZuCp1252(datevCsvKopf() + QStringLiteral("\r\n"));
     inhalt.reserve(inhalt.size() + buchungen.size() * 192);
     TZeilen z;
     int ersetzt = 0;
-    schreibeBuchungen(buchungen, z, [&](const TFiBuBuchung& b) { haengeDatevCsvZeileAn(inhalt, b, ersetzt); });
+    schreibeBuchungen(buchungen, z, [&](const TFiBuBuchung& b) { haengeDatevCsvZeileAn(inhalt, b, waehrung, ersetzt); });
     const TStammdaten stamm = debKredCsv(db);
     uebernimmStammdaten(z.marken, stamm);
 
@@ -319,7 +319,7 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
     if (!fehlend.isEmpty())
         return fehlschlag(_("Folgende Datei(en) fehlen:\n\n%1\n\nPrüfen Sie die Installation!").arg(fehlend.join(QLatin1Char('\n'))));
 
-    TZeilen z = baueZeilen(buchungen, datevKonverterZeile);
+    TZeilen z = baueZeilen(buchungen, [&e](const TFiBuBuchung& b) { return datevKonverterZeile(b, e.waehrung); });
     const TStammdaten stamm = debKredKne(db);
     uebernimmStammdaten(z.marken, stamm);
     const bool mitStamm = stamm.anzahl() > 0;
@@ -425,7 +425,7 @@ TFiBuErgebnis exportiereFiBu(TDBase& db, const TFibuOptions& optionen, bool erne
     const QList<TFiBuBuchung> buchungen = sammleBuchungen(db, optionen, erneut, e);
     const QString refus = unschreibbareBuchung(buchungen);
     if (!refus.isEmpty()) return fehlschlag(refus);
-    if (e.system == QLatin1String("DATEVCSV")) return laufDatevCsv(db, buchungen);
+    if (e.system == QLatin1String("DATEVCSV")) return laufDatevCsv(db, buchungen, e.waehrung);
     if (e.system == QLatin1String("DATEV")) return laufDatevKonverter(db, buchungen, e);
     if (e.system == QLatin1String("Grips")) return laufGrips(db, buchungen);
     if (e.system == QLatin1String("Banana")) return laufBanana(db, buchungen);

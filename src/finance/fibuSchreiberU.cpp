@@ -35,11 +35,11 @@ QString datevFeld(const QString& text, int maxLaenge = -1)
     return maxLaenge < 0 ? sauber : sauber.left(maxLaenge);
 }
 
-// The currency field of the targets that have one: the main currency, in
-// which every amount of the file stands.
-QString waehrungsFeld()
+// The currency field of the targets that have one: the run's main
+// currency, in which every amount of the file stands.
+QString waehrungsFeld(const QString& waehrung)
 {
-    return sicheresFeld(sWaehrungText, kSemikolon);
+    return sicheresFeld(waehrung, kSemikolon);
 }
 
 // The side a posting's amount lands on: credit for payments and expenses;
@@ -80,7 +80,7 @@ TCent mwstAnteil(const TFiBuBuchung& b)
 
 }  // namespace
 
-QString datevKonverterZeile(const TFiBuBuchung& b)
+QString datevKonverterZeile(const TFiBuBuchung& b, const QString& waehrung)
 {
     QStringList f(17);
     f[0] = (aufHabenSeite(b) ? QStringLiteral("-") : QStringLiteral("+")) + fibuCent(betragOhneVorzeichen(b));
@@ -90,7 +90,7 @@ QString datevKonverterZeile(const TFiBuBuchung& b)
     f[6] = sicheresFeld(b.konto, kSemikolon);
     if (b.art == baRechnung && b.skonto != 0) f[10] = fibuCent(b.skonto < 0 ? -b.skonto : b.skonto);
     f[11] = datevFeld(b.text);
-    f[14] = waehrungsFeld();
+    f[14] = waehrungsFeld(waehrung);
     return mitSemikolon(f);
 }
 
@@ -122,7 +122,7 @@ QString datevCsvKopf()
     return mitSemikolon(felder);
 }
 
-void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b, int& ersetzteZeilen)
+void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b, const QString& waehrung, int& ersetzteZeilen)
 {
     // Written straight into the file's bytes: a run writes tens of
     // thousands of these lines.
@@ -131,7 +131,7 @@ void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b, int& ersetz
     qsizetype ersetzt = 0;
     haengeCp1252An(datei, fibuBetrag(betragOhneVorzeichen(b)));
     datei += aufHabenSeite(b) ? ";\"H\";\"" : ";\"S\";\"";
-    haengeCp1252An(datei, waehrungsFeld(), &ersetzt);
+    haengeCp1252An(datei, waehrungsFeld(waehrung), &ersetzt);
     datei += "\";;;;";
     haengeCp1252An(datei, sicheresFeld(b.konto, kSemikolon), &ersetzt);
     datei += ';';

@@ -48,11 +48,12 @@
 
 class TDBase;
 
-QString datevKonverterZeile(const TFiBuBuchung& b);
+// waehrung: the run's main currency (TFiBuEinstellungen::waehrung).
+QString datevKonverterZeile(const TFiBuBuchung& b, const QString& waehrung);
 QString datevCsvKopf();
 // Appends the posting's line, Windows-1252 with CR LF, to the file's bytes;
 // ersetzteZeilen counts it when a character had to become "?".
-void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b, int& ersetzteZeilen);
+void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b, const QString& waehrung, int& ersetzteZeilen);
 QString gripsZeile(const TFiBuBuchung& b);
 
 // ---- Column lists of Banana and FlexFibu (flexFibu.ini) --------------------

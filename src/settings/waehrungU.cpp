@@ -77,7 +77,7 @@ void speichereWaehrung(TDBase& db, const TWaehrungEingabe& e)
         ladeSettings(db);
         throw;
     }
-    sWaehrungText = Hauptwaehrung != 0 ? QStringLiteral("EUR") : Basiswaehrung;
+    sWaehrungText = hauptwaehrungsText();
 }
 
 bool istInListe(const QString& id, const QString& liste)

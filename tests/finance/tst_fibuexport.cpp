@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -568,6 +569,44 @@ private Q_SLOTS:
         QList<QByteArray> z = lies(datei).split('\n');
         for (QByteArray& zeile : z) zeile.chop(1);
         for (const QByteArray& zeile : erwartet) QVERIFY2(z.contains(zeile), zeile.constData());
+    }
+
+    // The currency field comes from the run's own settings, never from what
+    // else the program happened to load: a caller that has not loaded the
+    // settings (a command-line run) writes its files with the currency they
+    // were set up with, and a run set up for francs writes francs.
+    void waehrungDesLaufs_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<QString>("waehrung");
+        QTest::addColumn<QByteArray>("erwartet");
+        QTest::newRow("DATEV, aus den Einstellungen") << QStringLiteral("DATEV") << 14 << QString() << QByteArray("EUR");
+        QTest::newRow("DATEV, Franken") << QStringLiteral("DATEV") << 14 << QStringLiteral("CHF") << QByteArray("CHF");
+        QTest::newRow("DATEV-CSV, aus den Einstellungen") << QStringLiteral("DATEVCSV") << 2 << QString()
+                                                          << QByteArray("\"EUR\"");
+        QTest::newRow("DATEV-CSV, Franken") << QStringLiteral("DATEVCSV") << 2 << QStringLiteral("CHF")
+                                            << QByteArray("\"CHF\"");
+    }
+    void waehrungDesLaufs()
+    {
+        QFETCH(QString, system);
+        QFETCH(int, feld);
+        QFETCH(QString, waehrung);
+        QFETCH(QByteArray, erwartet);
+        if (system == QLatin1String("DATEV")) installiereKonverter();
+        TFiBuEinstellungen e = einstellungen(system);
+        if (!waehrung.isEmpty()) e.waehrung = waehrung;
+        const QString geladen = std::exchange(sWaehrungText, QString());
+        const auto zurueck = qScopeGuard([geladen] { sWaehrungText = geladen; });
+        const TFiBuErgebnis r = exportiereFiBu(db(), soll(), false, e);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QList<QByteArray> z = lies(system == QLatin1String("DATEV") ? r.laufVerz + QStringLiteral("/buchung.txt") : r.datei)
+                                  .split('\n');
+        z.removeLast();
+        if (system == QLatin1String("DATEVCSV")) z.removeFirst();
+        QVERIFY(!z.isEmpty());
+        for (const QByteArray& zeile : std::as_const(z)) QCOMPARE(zeile.split(';').value(feld), erwartet);
     }
 
     // ---- One table of posting cases per writer ----------------------------------------
