@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -64,10 +67,34 @@ void kopiereDatenbank(const QString& datei, const QString& ziel)
     }
 }
 
+QString sicherungsOrdner(const QString& datei)
+{
+    return QFileInfo(datei).absolutePath() + QStringLiteral("/savebase");
+}
+
+QStringList sicherungsKopien(const QString& datei)
+{
+    const QString name = QFileInfo(datei).fileName();
+    const QRegularExpression kopie(QStringLiteral("^(\\d{4}(-\\d{2}){5}(-\\d+)?)_") + QRegularExpression::escape(name)
+                                   + QLatin1Char('$'));
+    const QDir ordner(sicherungsOrdner(datei));
+    // By their moment, then their counter: a stamp sorts before the same
+    // stamp with a counter.
+    QList<std::pair<QString, QString>> gefunden;
+    for (const QString& eintrag : ordner.entryList(QDir::Files)) {
+        if (const QRegularExpressionMatch m = kopie.match(eintrag); m.hasMatch())
+            gefunden.append({m.captured(1), ordner.filePath(eintrag)});
+    }
+    std::sort(gefunden.begin(), gefunden.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList pfade;
+    for (const auto& [stempel, pfad] : gefunden) pfade << pfad;
+    return pfade;
+}
+
 QString sichereDatenbank(const QString& datei)
 {
     const QFileInfo original(datei);
-    const QString ordner = original.absolutePath() + QStringLiteral("/savebase");
+    const QString ordner = sicherungsOrdner(datei);
     if (!QDir().mkpath(ordner))
         throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
 

@@ -2,6 +2,7 @@
 // A checked copy of a database file before changes that cannot be taken
 // back by hand (schema upgrades, mass changes).
 #include <QString>
+#include <QStringList>
 
 // Copies the database file into the folder "savebase" beside it, under the
 // name "2026-03-05-09-00-00_" + the file's name (the moment of the copy; a
@@ -12,6 +13,12 @@
 // copy's path; raises EFehler with the reason when no sound copy could be
 // made (nothing is left behind under the copy's name then).
 QString sichereDatenbank(const QString& datei);
+
+// The folder "savebase" beside the database file, where its copies lie.
+QString sicherungsOrdner(const QString& datei);
+// The copies sichereDatenbank made of the file that lie in that folder, as
+// paths, the newest first.
+QStringList sicherungsKopien(const QString& datei);
 
 // The same checked copy under the given name (an older file of that name is
 // replaced); raises EFehler with the reason when no sound copy could be made.

@@ -25,13 +25,20 @@ struct TVorabSperre {
 };
 std::optional<TVorabSperre> gVorabSperre;
 
-// The lock, or nothing when another running program holds it.
-std::unique_ptr<QLockFile> nimmSperre(const QString& datenbank)
+// The lock, or nothing when it cannot be taken (why, in fehler when given).
+std::unique_ptr<QLockFile> nimmSperre(const QString& datenbank, TSperrFehler* fehler = nullptr)
 {
     auto sperre = std::make_unique<QLockFile>(sperrDatei(datenbank));
     // A lock is stale only when its program is gone, never by its age.
     sperre->setStaleLockTime(0);
-    if (!sperre->tryLock(0)) return nullptr;
+    if (!sperre->tryLock(0)) {
+        // Only a lock file that is there and held means another program;
+        // any other failure is the folder refusing to take the file.
+        if (fehler)
+            *fehler = sperre->error() == QLockFile::LockFailedError ? TSperrFehler::belegt
+                                                                    : TSperrFehler::ordnerNichtBeschreibbar;
+        return nullptr;
+    }
     return sperre;
 }
 
@@ -68,12 +75,13 @@ QString sperrDatei(const QString& datenbank)
     return datenbank + QStringLiteral(".lock");
 }
 
-bool sperreDatenbank(const QString& datenbank)
+bool sperreDatenbank(const QString& datenbank, TSperrFehler* fehler)
 {
     gibDatenbankFrei();
+    if (fehler) *fehler = TSperrFehler::keiner;
     // One begun ahead that another program held then is tried again now.
     std::unique_ptr<QLockFile> sperre = nimmVorabSperre(datenbank);
-    if (!sperre) sperre = nimmSperre(datenbank);
+    if (!sperre) sperre = nimmSperre(datenbank, fehler);
     if (!sperre) return false;
     gSperre = std::move(sperre);
     return true;

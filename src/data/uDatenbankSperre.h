@@ -10,9 +10,12 @@ class TDBase;
 
 // The lock file of a database.
 QString sperrDatei(const QString& datenbank);
+// Why a database could not be locked: another running program holds its
+// lock, or its folder does not take the lock file (read-only, no rights).
+enum class TSperrFehler { keiner, belegt, ordnerNichtBeschreibbar };
 // Takes the lock of the database for this program (the previous one is
-// given up); false when another running program holds it.
-bool sperreDatenbank(const QString& datenbank);
+// given up); false when it cannot, the reason in fehler when given.
+bool sperreDatenbank(const QString& datenbank, TSperrFehler* fehler = nullptr);
 // Begins taking the lock of the database on a thread of its own and, once
 // it is taken, opening the database under it: the lock file is written
 // through to the disk and the connection reads the schema, which takes a

@@ -32,6 +32,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <sqlite3.h>
+
 QString db_name = sDemoDatenbank;
 
 namespace {
@@ -102,6 +104,43 @@ void oeffneNebenDatenbanken()
     sLand = QFileInfo(ini.liesText(kInternational, QStringLiteral("Land"), QStringLiteral("D"))).fileName();
     oeffneNebenDatenbank(DBase_PLZ, PLZAuto, QStringLiteral("PLZAuto"), QStringLiteral("_plz.db3"));
     oeffneNebenDatenbank(DBase_BLZ, BLZAuto, QStringLiteral("BLZAuto"), QStringLiteral("_blz.db3"));
+}
+
+// Whether the engine found the file is no readable database: cut short,
+// overwritten, not a database at all.
+bool istUnlesbar(const ESQLiteException& fehler)
+{
+    const int code = fehler.fehlerCode() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// A damaged database names the copies the program made of it, from which the
+// work can go on.
+QString unlesbarMeldung(const QString& datei)
+{
+    const QString meldung = _("Die Datenbank %1 ist beschädigt und kann nicht gelesen werden.")
+                                .arg(QDir::toNativeSeparators(datei));
+    const QString ordner = QDir::toNativeSeparators(sicherungsOrdner(datei));
+    const QStringList kopien = sicherungsKopien(datei);
+    if (kopien.isEmpty())
+        return meldung + QStringLiteral("\n\n")
+            + _("Im Ordner %1, in den das Programm seine Sicherungskopien legt, liegt keine Kopie von ihr.").arg(ordner);
+    return meldung + QStringLiteral("\n\n")
+        + _("Die Sicherungskopien, die das Programm von ihr angelegt hat, liegen im Ordner %1, die jüngste ist %2. "
+            "Kopieren Sie eine davon unter einem neuen Namen in den Datenbank-Ordner und wählen Sie sie in der Liste.")
+              .arg(ordner, QFileInfo(kopien.first()).fileName());
+}
+
+// Why the lock of the database could not be taken.
+QString sperrMeldung(const QString& datei, TSperrFehler fehler)
+{
+    if (fehler == TSperrFehler::ordnerNichtBeschreibbar)
+        return _("In den Ordner %1 kann nicht geschrieben werden, daher öffnet das Programm die Datenbank %2 nicht: "
+                 "es braucht dort eine Sperrdatei. Geben Sie den Ordner zum Schreiben frei oder kopieren Sie die "
+                 "Datenbank in einen Ordner, in den Sie schreiben dürfen.")
+            .arg(QDir::toNativeSeparators(QFileInfo(datei).absolutePath()), QFileInfo(datei).fileName());
+    return _("Die Datenbank %1 ist in einem anderen laufenden Programm geöffnet (Sperrdatei %2).")
+        .arg(QDir::toNativeSeparators(datei), QDir::toNativeSeparators(sperrDatei(datei)));
 }
 
 void ladeEinstellungen(TDBase& db)
@@ -281,28 +320,27 @@ void schliesseDatenbanken()
     gibDatenbankFrei();
 }
 
-bool anmelden(const QString& datumText, const QString& benutzer, const QString& kennwort,
-              const TFortschrittProc& fortschritt, bool melden)
+TAnmeldung anmelden(const QString& datumText, const QString& benutzer, const QString& kennwort,
+                    const TFortschrittProc& fortschritt, bool melden)
 {
+    constexpr TAnmeldung gescheitert{TAnmeldung::gescheitert};
     sLoginDatum = datumText;
     schliesseDatenbanken();
-    if (!pruefeDatenbankFormat(melden)) return false;
+    if (!pruefeDatenbankFormat(melden)) return gescheitert;
     pruefeUpdateIni();
     const QString datei = Pfad + db_name;
     if (!QFileInfo(datei).isFile()) {
         if (melden) zeigeFehler(datenbankFehltMeldung());
-        return false;
+        return gescheitert;
     }
     // The id base names this computer in the journal header and numbers the
     // rows the login itself may write.
     ladeIdBasis();
     // A network sync on another computer must never replace the database
     // while this program works on it.
-    if (!sperreDatenbank(datei)) {
-        if (melden)
-            zeigeFehler(_("Die Datenbank %1 ist in einem anderen laufenden Programm geöffnet (Sperrdatei %2).")
-                            .arg(QDir::toNativeSeparators(datei), QDir::toNativeSeparators(sperrDatei(datei))));
-        return false;
+    if (TSperrFehler sperrFehler; !sperreDatenbank(datei, &sperrFehler)) {
+        if (melden) zeigeFehler(sperrMeldung(datei, sperrFehler));
+        return gescheitert;
     }
     try {
         // Opened while the window was built, when the start began this lock.
@@ -313,7 +351,7 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
         if (const QString ablehnung = datenbankAblehnung(*DBase, fSchemaVersion); !ablehnung.isEmpty()) {
             schliesseDatenbanken();
             if (melden) zeigeFehler(ablehnung);
-            return false;
+            return gescheitert;
         }
         // Nothing is written before the password was accepted and, for a
         // database of an earlier version, before the user agreed to its
@@ -331,7 +369,7 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
             anmeldeBremse().setzeGespeicherteWartezeit(rest);
             zeigeFehler(_("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch %1 Sekunden.")
                             .arg((rest + 999) / 1000));
-            return false;
+            return {TAnmeldung::zuFrueh};
         }
         TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);
         const bool aktuell = !istAeltereVersion(*DBase, fSchemaVersion);
@@ -348,18 +386,23 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
             schliesseDatenbanken();
             if (melden)
                 zeigeFehler(_("Ungültiger Benutzername und/oder Passwort!") + QStringLiteral("\nkeine Zugriffsrechte"));
-            return false;
+            return {TAnmeldung::abgewiesen};
         }
         if (oeffneSitzung(pruefung, benutzer, fortschritt, aktuell, melden)) {
             uebernimmLoginDatum(datumText);
-            return true;
+            return {TAnmeldung::angemeldet};
         }
+    } catch (const ESQLiteException& fehler) {
+        schliesseDatenbanken();
+        if (!istUnlesbar(fehler)) throw;
+        if (melden) zeigeFehler(unlesbarMeldung(datei));
+        return gescheitert;
     } catch (...) {
         schliesseDatenbanken();
         throw;
     }
     schliesseDatenbanken();
-    return false;
+    return gescheitert;
 }
 
 void uebernimmLoginDatum(const QString& datumText)

@@ -48,12 +48,24 @@ void updateAktion(const QString& version);
 // main ini: idBASIS, bOffsetIni).
 void ladeIdBasis();
 
-// The login routine. False with the reason shown (without melden the
+// How a login ended. Only a refused user name or password is a guess, which
+// the login brake counts; a try that came too soon after one waits out the
+// rest; a login refused for any other reason (the file missing, damaged,
+// locked or in a folder that cannot be written, a newer version, a declined
+// upgrade) is no guess at all.
+struct TAnmeldung {
+    enum TAusgang { angemeldet, abgewiesen, zuFrueh, gescheitert };
+    TAusgang ausgang = gescheitert;
+    explicit operator bool() const { return ausgang == angemeldet; }
+};
+
+// The login routine. Refused with the reason shown (without melden the
 // reasons are kept quiet: the start without the dialog then goes on to the
-// dialog, which shows them). Errors of the engine are raised. A connection
-// left by an earlier call is closed first, and a failed call leaves none open.
-bool anmelden(const QString& datumText, const QString& benutzer, const QString& kennwort,
-              const TFortschrittProc& fortschritt, bool melden = true);
+// dialog, which shows them). A database file that cannot be read is refused
+// with that said; other errors of the engine are raised. A connection left
+// by an earlier call is closed first, and a failed call leaves none open.
+TAnmeldung anmelden(const QString& datumText, const QString& benutzer, const QString& kennwort,
+                    const TFortschrittProc& fortschritt, bool melden = true);
 
 // The login's date field: a day other than today becomes the working date
 // until the next start (today keeps its time of day); an empty text or one

@@ -313,25 +313,28 @@ void TfrmLogin::btnOKClick()
             return;
         }
     }
-    bool angemeldet = false;
+    TAnmeldung anmeldung;
     try {
-        angemeldet = anmelden(m_editDatum->text(), m_editBenutzer->text(), m_editPasswort->text(),
-                              [this](quint8 art, quint16 gesamt, quint16 eintrag, quint16 position, qint32 anzahl) {
-                                  zeigeFortschritt(art, gesamt, eintrag, position, anzahl);
-                              });
+        anmeldung = anmelden(m_editDatum->text(), m_editBenutzer->text(), m_editPasswort->text(),
+                             [this](quint8 art, quint16 gesamt, quint16 eintrag, quint16 position, qint32 anzahl) {
+                                 zeigeFortschritt(art, gesamt, eintrag, position, anzahl);
+                             });
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }
     // An upgrade hid the inputs; whatever its outcome, they come back.
     zeigeEingaben();
     bStartAbbruch = false;
-    if (angemeldet) {
+    if (anmeldung) {
         anmeldeBremse().erfolg();
         accept();
         return;
     }
-    anmeldeBremse().fehlversuch();
-    beginneWarten(anmeldeBremse().wartezeitMs());
+    // Only a guessed name or password makes the next try wait longer; a
+    // database that cannot be opened is no guess, and the user may pick
+    // another one at once.
+    if (anmeldung.ausgang == TAnmeldung::abgewiesen) anmeldeBremse().fehlversuch();
+    if (anmeldung.ausgang != TAnmeldung::gescheitert) beginneWarten(anmeldeBremse().wartezeitMs());
     klappeAuf(true);
     m_lblDatenbank->setStyleSheet(QString());
     m_editPasswort->setFocus();

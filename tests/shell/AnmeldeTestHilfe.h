@@ -2,6 +2,7 @@
 // A data folder of the test's own, with copies of the shipped databases and
 // a main ini, for the tests of the start, the login and the users.
 #include "anmeldeBremseU.h"
+#include "TestDateien.h"
 #include "TestOrdner.h"
 #include "loginU.h"
 #include "uDB.h"
@@ -11,10 +12,15 @@
 #include "uOrdner.h"
 #include "uRechte.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class TAnmeldeUmgebung {
 public:
@@ -86,4 +92,48 @@ public:
         ladeStartIni();
         bereiteDatenbankPfadVor();
     }
+};
+
+// A database the login cannot open for a reason that is none of the user's
+// entries, for as long as the object lives: cut short in half, no database
+// at all, held by another running program, or in a folder that cannot be
+// written. The main ini names it.
+class TUnzugaenglicheDatenbank {
+public:
+    enum TFall { halbiert, keineDatenbank, gesperrt, ordnerSchreibgeschuetzt };
+
+    TUnzugaenglicheDatenbank(TAnmeldeUmgebung& u, TFall fall)
+    {
+        if (fall == ordnerSchreibgeschuetzt) {
+            QDir(u.daten.path()).mkpath(QStringLiteral("nurlesen"));
+            u.ini(QStringLiteral("Allgemein"), QStringLiteral("db_pfad"), QStringLiteral("nurlesen"));
+        }
+        datei = u.datenbank(fall == ordnerSchreibgeschuetzt ? QStringLiteral("nurlesen/firma.db3") : QStringLiteral("firma.db3"));
+        u.ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("firma.db3"));
+        switch (fall) {
+        case halbiert: {
+            QFile f(datei);
+            QVERIFY(f.resize(f.size() / 2));
+            break;
+        }
+        case keineDatenbank:
+            schreibeDatei(datei, "Rechnungen 2025, bitte nicht löschen");
+            break;
+        case gesperrt:
+            m_anderer = std::make_unique<QLockFile>(datei + QStringLiteral(".lock"));
+            QVERIFY(m_anderer->tryLock(0));
+            break;
+        case ordnerSchreibgeschuetzt:
+            m_schutz = std::make_unique<TSchreibgeschuetzterOrdner>(QFileInfo(datei).absolutePath());
+            break;
+        }
+    }
+
+    QString datei;
+    // Why this machine cannot show the case (empty: it can).
+    QString warumNicht() const { return m_schutz ? m_schutz->warumNichtGeschuetzt() : QString(); }
+
+private:
+    std::unique_ptr<QLockFile> m_anderer;
+    std::unique_ptr<TSchreibgeschuetzterOrdner> m_schutz;
 };

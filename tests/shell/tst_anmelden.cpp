@@ -91,7 +91,7 @@ class TestAnmelden : public QObject {
     bool melde(const QString& benutzer, const QString& kennwort)
     {
         TAnmeldeUmgebung::bereiteVor();
-        return anmelden(QStringLiteral("05.03.2026"), benutzer, kennwort, {});
+        return bool(anmelden(QStringLiteral("05.03.2026"), benutzer, kennwort, {}));
     }
 
 private Q_SLOTS:
@@ -404,6 +404,60 @@ private Q_SLOTS:
         QVERIFY(melde(QStringLiteral("quosk"), QString()));
         QCOMPARE(liesDatei(m_u->daten.filePath(QStringLiteral("firma.sql"))), QByteArray("Rechner-ID=ABCD1234_30000000;Nr=1\r\n"));
         QCOMPARE(nIdBasis, 30000000);
+    }
+
+    // A database the login cannot open is refused with its reason, no guess
+    // of the user's (the brake counts none), and the file stays as it was. A
+    // damaged one names the copies the program made of it.
+    void unzugaenglicheDatenbank_data()
+    {
+        QTest::addColumn<int>("fall");
+        QTest::addColumn<QStringList>("kopien");  // files in "savebase" beforehand
+        QTest::addColumn<QString>("meldung");     // {datei}, {ordner}, {savebase}: native paths
+        const QString beschaedigt = QStringLiteral("Die Datenbank {datei} ist beschädigt und kann nicht gelesen werden.\n\n");
+        const QString keineKopie =
+            QStringLiteral("Im Ordner {savebase}, in den das Programm seine Sicherungskopien legt, liegt keine Kopie von ihr.");
+        QTest::newRow("halbiert, ohne Kopie") << int(TUnzugaenglicheDatenbank::halbiert) << QStringList()
+                                              << beschaedigt + keineKopie;
+        QTest::newRow("halbiert, mit Kopien")
+            << int(TUnzugaenglicheDatenbank::halbiert)
+            << QStringList{"2026-03-04-17-30-00_firma.db3", "2026-03-05-09-00-00-2_firma.db3",
+                           "2026-03-05-09-00-00_firma.db3", "2026-03-06-08-00-00_andere.db3", "notiz_firma.db3"}
+            << beschaedigt
+                   + QStringLiteral("Die Sicherungskopien, die das Programm von ihr angelegt hat, liegen im Ordner "
+                                    "{savebase}, die jüngste ist 2026-03-05-09-00-00-2_firma.db3. Kopieren Sie eine "
+                                    "davon unter einem neuen Namen in den Datenbank-Ordner und wählen Sie sie in der Liste.");
+        QTest::newRow("keine Datenbank") << int(TUnzugaenglicheDatenbank::keineDatenbank) << QStringList()
+                                         << beschaedigt + keineKopie;
+        QTest::newRow("gesperrt") << int(TUnzugaenglicheDatenbank::gesperrt) << QStringList()
+                                  << QStringLiteral("Die Datenbank {datei} ist in einem anderen laufenden Programm "
+                                                    "geöffnet (Sperrdatei {datei}.lock).");
+        QTest::newRow("Ordner schreibgeschützt")
+            << int(TUnzugaenglicheDatenbank::ordnerSchreibgeschuetzt) << QStringList()
+            << QStringLiteral("In den Ordner {ordner} kann nicht geschrieben werden, daher öffnet das Programm die "
+                              "Datenbank firma.db3 nicht: es braucht dort eine Sperrdatei. Geben Sie den Ordner zum "
+                              "Schreiben frei oder kopieren Sie die Datenbank in einen Ordner, in den Sie schreiben dürfen.");
+    }
+    void unzugaenglicheDatenbank()
+    {
+        QFETCH(int, fall);
+        QFETCH(QStringList, kopien);
+        QFETCH(QString, meldung);
+        TUnzugaenglicheDatenbank db(*m_u, TUnzugaenglicheDatenbank::TFall(fall));
+        if (!db.warumNicht().isEmpty()) QSKIP(qPrintable(db.warumNicht()));
+        const QString savebase = QFileInfo(db.datei).absolutePath() + QStringLiteral("/savebase");
+        for (const QString& kopie : kopien) schreibeDatei(savebase + QLatin1Char('/') + kopie, "Kopie");
+        const QByteArray vorher = pruefsumme(db.datei);
+
+        TAnmeldeUmgebung::bereiteVor();
+        QCOMPARE(int(anmelden(sLoginDatum, QStringLiteral("quosk"), QString(), {}).ausgang), int(TAnmeldung::gescheitert));
+        meldung.replace(QLatin1String("{datei}"), QDir::toNativeSeparators(db.datei))
+            .replace(QLatin1String("{ordner}"), QDir::toNativeSeparators(QFileInfo(db.datei).absolutePath()))
+            .replace(QLatin1String("{savebase}"), QDir::toNativeSeparators(savebase));
+        QCOMPARE(m_dialoge->texte(), QStringList{meldung});
+        QVERIFY(!DBase);
+        QCOMPARE(pruefsumme(db.datei), vorher);
+        QVERIFY(!QFileInfo::exists(QFileInfo(db.datei).absolutePath() + QStringLiteral("/firma.sql")));
     }
 
     // The program holds the lock beside its database while it is open; a

@@ -28,7 +28,7 @@ class TestAnmeldenUpgrade : public QObject {
     bool melde()
     {
         TAnmeldeUmgebung::bereiteVor();
-        return anmelden(QStringLiteral("06.05.2024"), QStringLiteral("quosk"), QString(), {});
+        return bool(anmelden(QStringLiteral("06.05.2024"), QStringLiteral("quosk"), QString(), {}));
     }
 
 private Q_SLOTS:

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 const QString kFalschLoginui = QStringLiteral("Ungültiger Benutzername und/oder Passwort!\nkeine Zugriffsrechte");
@@ -181,6 +183,41 @@ private Q_SLOTS:
         ok->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(anmeldeBremse().fehlversuche(), 0);
+    }
+
+    // Only a refused name or password is a guess that counts and makes the
+    // next try wait; a database that cannot be opened is said and the user
+    // may try another one at once.
+    void nurFalscheEingabenBremsen_data()
+    {
+        QTest::addColumn<int>("fall");  // TUnzugaenglicheDatenbank::TFall, -1: a sound database
+        QTest::addColumn<int>("fehlversuche");
+        QTest::newRow("falsches Kennwort") << -1 << 1;
+        QTest::newRow("halbiert") << int(TUnzugaenglicheDatenbank::halbiert) << 0;
+        QTest::newRow("keine Datenbank") << int(TUnzugaenglicheDatenbank::keineDatenbank) << 0;
+        QTest::newRow("gesperrt") << int(TUnzugaenglicheDatenbank::gesperrt) << 0;
+        QTest::newRow("Ordner schreibgeschützt") << int(TUnzugaenglicheDatenbank::ordnerSchreibgeschuetzt) << 0;
+    }
+    void nurFalscheEingabenBremsen()
+    {
+        QFETCH(int, fall);
+        QFETCH(int, fehlversuche);
+        anmeldeBremse() = TAnmeldeBremse(150, 1200);
+        std::optional<TUnzugaenglicheDatenbank> db;
+        if (fall >= 0) db.emplace(*m_u, TUnzugaenglicheDatenbank::TFall(fall));
+        else m_u->datenbank();
+        if (db && !db->warumNicht().isEmpty()) QSKIP(qPrintable(db->warumNicht()));
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* ok = teilLoginui<QPushButton>(dialog, "btnOK");
+        teilLoginui<QLineEdit>(dialog, "editPasswort")->setText(fall >= 0 ? QString() : QStringLiteral("falsch"));
+        ok->click();
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY(!DBase);
+        QCOMPARE(anmeldeBremse().fehlversuche(), fehlversuche);
+        QCOMPARE(ok->isEnabled(), fehlversuche == 0);
+        QVERIFY(dialog.istAufgeklappt());
     }
 
     // The date field sets the working date until the next start; a text

@@ -6,6 +6,26 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// The override of file rights in the effective capabilities of this thread,
+// laid aside or taken up again; false when the system refuses.
+bool setzeRechteUebergehen(bool an)
+{
+    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct daten[2]{};
+    if (syscall(SYS_capget, &kopf, daten) != 0) return false;
+    constexpr quint32 bit = 1u << CAP_DAC_OVERRIDE;
+    daten[0].effective = an ? (daten[0].effective | bit) : (daten[0].effective & ~bit);
+    return syscall(SYS_capset, &kopf, daten) == 0;
+}
+
+}  // namespace
+
 void schreibeDatei(const QString& pfad, const QByteArray& inhalt)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
@@ -32,4 +52,24 @@ void kopiereOrdner(const QString& von, const QString& nach)
         else
             QFile::copy(quelle, ziel);
     }
+}
+
+TSchreibgeschuetzterOrdner::TSchreibgeschuetzterOrdner(const QString& ordner)
+    : m_ordner(ordner)
+{
+    QFile::setPermissions(m_ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (geteuid() == 0) m_rechteAbgelegt = setzeRechteUebergehen(false);
+    QFile probe(QDir(m_ordner).filePath(QStringLiteral(".probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        m_grund = QStringLiteral("the folder %1 still takes files here (root without a way to lay aside "
+                                 "CAP_DAC_OVERRIDE, or a file system without rights)")
+                      .arg(m_ordner);
+    }
+}
+
+TSchreibgeschuetzterOrdner::~TSchreibgeschuetzterOrdner()
+{
+    if (m_rechteAbgelegt) setzeRechteUebergehen(true);
+    QFile::setPermissions(m_ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -12,3 +12,23 @@ QByteArray liesDatei(const QString& pfad);
 // Copies the folder with its subfolders and files into `nach` (made first);
 // files already there stay.
 void kopiereOrdner(const QString& von, const QString& nach);
+
+// While it lives, no file can be made in the folder on this thread: the
+// folder loses its write rights, and a test run as root, whom rights do not
+// stop, lays aside its power to override them (on this thread only, for as
+// long). Everything comes back at its end.
+class TSchreibgeschuetzterOrdner {
+public:
+    explicit TSchreibgeschuetzterOrdner(const QString& ordner);
+    ~TSchreibgeschuetzterOrdner();
+    TSchreibgeschuetzterOrdner(const TSchreibgeschuetzterOrdner&) = delete;
+    TSchreibgeschuetzterOrdner& operator=(const TSchreibgeschuetzterOrdner&) = delete;
+    // Why the folder still takes files here (a system that allows no way to
+    // stop it), empty when it takes none: a test skips with the reason.
+    QString warumNichtGeschuetzt() const { return m_grund; }
+
+private:
+    QString m_ordner;
+    QString m_grund;
+    bool m_rechteAbgelegt = false;
+};
