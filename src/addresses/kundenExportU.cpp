@@ -1,5 +1,6 @@
 #include "kundenExportU.h"
 
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
@@ -113,13 +114,19 @@ bool exportiereKundenCSV(TDBase& db)
     QString meldung = _("%1 Datensätze nach %2 exportiert.").arg(QString::number(exportDaten.anzahl), pfad);
     if (exportDaten.ersetzt > 0)
         meldung += QStringLiteral("\n\n") +
-                   _("In %1 Datensätzen standen \";\", \"|\" oder Zeilenumbrüche; sie wurden durch \",\", \"/\" "
-                     "und Leerzeichen ersetzt, weil das Format sie nicht kennt.")
+                   anzahlText(exportDaten.ersetzt,
+                              "In %1 Datensatz standen \";\", \"|\" oder Zeilenumbrüche; sie wurden durch \",\", \"/\" "
+                              "und Leerzeichen ersetzt, weil das Format sie nicht kennt.",
+                              "In %1 Datensätzen standen \";\", \"|\" oder Zeilenumbrüche; sie wurden durch \",\", \"/\" "
+                              "und Leerzeichen ersetzt, weil das Format sie nicht kennt.")
                        .arg(exportDaten.ersetzt);
     if (exportDaten.ohneCp1252 > 0)
         meldung += QStringLiteral("\n\n") +
-                   _("In %1 Datensätzen standen Buchstaben, die der Zeichensatz der Datei (Windows-1252) nicht "
-                     "kennt; sie wurden durch \"?\" ersetzt.")
+                   anzahlText(exportDaten.ohneCp1252,
+                              "In %1 Datensatz standen Buchstaben, die der Zeichensatz der Datei (Windows-1252) nicht "
+                              "kennt; sie wurden durch \"?\" ersetzt.",
+                              "In %1 Datensätzen standen Buchstaben, die der Zeichensatz der Datei (Windows-1252) nicht "
+                              "kennt; sie wurden durch \"?\" ersetzt.")
                        .arg(exportDaten.ohneCp1252);
     zeigeInfo(meldung);
     return true;

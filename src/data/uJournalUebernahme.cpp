@@ -3,6 +3,7 @@
 // uJournalUebernahme.h and shows the result.
 #include "uJournalUebernahme.h"
 
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uTranslate.h"
@@ -14,7 +15,8 @@ QString journalErgebnisText(const TJournalAbgleich& e)
     QString text = _("Fertig! %d Änderungen aus Journal übernommen.");
     text.replace(QLatin1String("%d"), QString::number(e.anzahl));
     if (e.schonVorhanden > 0)
-        text += QLatin1Char(' ') + _("%1 Zeilen waren hier schon vorhanden und wurden übersprungen.")
+        text += QLatin1Char(' ') + anzahlText(e.schonVorhanden, "%1 Zeile war hier schon vorhanden und wurde übersprungen.",
+                                              "%1 Zeilen waren hier schon vorhanden und wurden übersprungen.")
                                        .arg(e.schonVorhanden);
     if (e.eigene > 0)
         text += QLatin1Char(' ') + (e.eigene == 1 ? _("1 Journal stammt von diesem Rechner selbst und wurde übersprungen: "
@@ -34,7 +36,8 @@ QString journalErgebnisText(const TJournalAbgleich& e)
                                              "als übernommen und kann nach der Korrektur noch einmal übernommen "
                                              "werden.");
     if (e.fehler > 0) {
-        QString zusatz = _("%d Zeilen konnten nicht übernommen werden; sie stehen in der Datei %s:");
+        QString zusatz = anzahlText(e.fehler, "%d Zeile konnte nicht übernommen werden; sie steht in der Datei %s:",
+                                    "%d Zeilen konnten nicht übernommen werden; sie stehen in der Datei %s:");
         zusatz.replace(QLatin1String("%d"), QString::number(e.fehler));
         zusatz.replace(QLatin1String("%s"), QDir::toNativeSeparators(e.fehlerDatei));
         text += QStringLiteral("\n\n") + zusatz;

@@ -4,6 +4,7 @@
 #include "uDebugProtokoll.h"
 #include "uFehler.h"
 #include "uTranslate.h"
+#include "uWertGrenze.h"
 
 #include <QRegularExpression>
 
@@ -13,6 +14,11 @@ QString importFehlerGrund(const EFehler& fehler, const std::function<QString(con
     const auto* motor = dynamic_cast<const ESQLiteException*>(&fehler);
     if (!motor)
         return fehler.meldung();
+    // The journal's bound refused a value or the row: its own message names
+    // the field and the limit and holds no value; the engine's bare refusal
+    // gets the bound's words without them.
+    if (istZuLang(*motor))
+        return motor->motorText().isEmpty() ? motor->meldung() : meldungWertZuLang({});
     if (motor->motorText().isEmpty())
         return _("Die Datenbank hat den Satz abgelehnt.");
     static const QRegularExpression spalteMuster(QStringLiteral("constraint failed: \\w+\\.(\\w+)"));

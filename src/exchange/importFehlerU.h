@@ -5,7 +5,8 @@
 // to the debug log only. The user reads the column the engine refused, as
 // the import calls it, where the engine names one ("UNIQUE constraint
 // failed: besitzer.KundenNr"), else the engine's reason; an error of our own
-// (no id left in this computer's range) keeps its text.
+// (no id left in this computer's range) and the journal's bound on a value
+// (which names the field and the limit) keep their text.
 #include <QString>
 #include <functional>
 

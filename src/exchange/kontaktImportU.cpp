@@ -2,6 +2,7 @@
 
 #include "importFehlerU.h"
 #include "kundenImportU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -82,10 +83,21 @@ void setzeAdresse(QStringList& w, int basis, const TVCardEigenschaft* adr, const
 
 // The birthday as "dd.MM.yyyy"; one without a year ("--03-12" of vCard 3,
 // "--0312" of vCard 4) as "dd.MM.", which is no birth date; a text that is
-// no date stays as it is, so that the import can name it.
-QString geburtstag(const QString& bday)
+// no date stays as it is, so that the import can name it. Apple's contacts
+// write a day without a year in the year that X-APPLE-OMIT-YEAR names
+// ("BDAY;X-APPLE-OMIT-YEAR=1604:1604-03-12"): that is a day without a year too.
+QString geburtstag(const TVCardEigenschaft* bday)
 {
-    const QString t = bday.trimmed();
+    if (!bday)
+        return {};
+    QString t = bday->wert().trimmed();
+    if (const QString ohneJahr = bday->parameter.value(QStringLiteral("X-APPLE-OMIT-YEAR"));
+        ohneJahr.size() == 4 && t.startsWith(ohneJahr)) {
+        QString tag = t.mid(4);
+        if (tag.startsWith(QLatin1Char('-')))
+            tag.remove(0, 1);
+        t = QStringLiteral("--") + tag.left(tag.contains(QLatin1Char('-')) ? 5 : 4);
+    }
     static const QRegularExpression ohneJahr(QStringLiteral("^--(\\d\\d)-?(\\d\\d)$"));
     if (const QRegularExpressionMatch m = ohneJahr.match(t); m.hasMatch()) {
         // Checked in a leap year: 29 February is a birthday too.
@@ -294,7 +306,7 @@ QStringList kontaktWerte(const TVCard& karte)
     w[fBeruf] = karte.erster(QStringLiteral("ROLE")).trimmed();
     if (w[fBeruf].isEmpty())
         w[fBeruf] = karte.erster(QStringLiteral("TITLE")).trimmed();
-    w[fGeburtstag] = geburtstag(karte.erster(QStringLiteral("BDAY")));
+    w[fGeburtstag] = geburtstag(karte.alle(QStringLiteral("BDAY")).value(0));
     for (const TVCardEigenschaft* e : karte.alle(QStringLiteral("URL")))
         setzeFrei(e->hatTyp(QStringLiteral("WORK"))   ? fStartGesch
                   : e->hatTyp(QStringLiteral("HOME")) ? fStartPrivat
@@ -392,11 +404,14 @@ QString kontaktImportMeldung(const TKontaktImportErgebnis& ergebnis)
     QString text = _("Fertig!") + QStringLiteral("\n\n") + _("Es wurden %1 Kontakte übernommen.").arg(ergebnis.eingefuegt);
     if (ergebnis.ohneNamen > 0)
         text += QStringLiteral("\n\n") +
-                _("%1 Kontakte ohne Namen sind nicht importierbar und wurden übersprungen.")
+                anzahlText(ergebnis.ohneNamen, "%1 Kontakt ohne Namen ist nicht importierbar und wurde übersprungen.",
+                           "%1 Kontakte ohne Namen sind nicht importierbar und wurden übersprungen.")
                     .arg(ergebnis.ohneNamen);
     if (ergebnis.geburtstagOhneJahr > 0)
         text += QStringLiteral("\n\n") +
-                _("Bei %1 Kontakten fehlt dem Geburtstag das Jahr; er wurde nicht als Geburtsdatum übernommen.")
+                anzahlText(ergebnis.geburtstagOhneJahr,
+                           "Bei %1 Kontakt fehlt dem Geburtstag das Jahr; er wurde nicht als Geburtsdatum übernommen.",
+                           "Bei %1 Kontakten fehlt dem Geburtstag das Jahr; er wurde nicht als Geburtsdatum übernommen.")
                     .arg(ergebnis.geburtstagOhneJahr);
     if (!ergebnis.weggelassen.isEmpty())
         text += QStringLiteral("\n\n") + _("Diese Werte sind kein gültiges Datum und wurden weggelassen:") +

@@ -2,6 +2,7 @@
 
 #include "importFehlerU.h"
 #include "kundenImportU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -315,7 +316,9 @@ QString textImportMeldung(const TImportErgebnis& ergebnis, const QString& tabell
     QString text = _("Fertig!") + QStringLiteral("\n\n") + _("Es wurden %1 Sätze übernommen.").arg(ergebnis.eingefuegt);
     if (ergebnis.ohneNamen > 0)
         text += QStringLiteral("\n\n") +
-                _("%1 Sätze ohne Wert in der Spalte \"%2\" sind nicht importierbar und wurden übersprungen.")
+                anzahlText(ergebnis.ohneNamen,
+                           "%1 Satz ohne Wert in der Spalte \"%2\" ist nicht importierbar und wurde übersprungen.",
+                           "%1 Sätze ohne Wert in der Spalte \"%2\" sind nicht importierbar und wurden übersprungen.")
                     .arg(QString::number(ergebnis.ohneNamen), pflichtSpalte(tabelle));
     return text;
 }

@@ -111,11 +111,14 @@ TVCardEigenschaft leseEigenschaft(const QByteArray& zeile)
     bool qp = false;
     QString zeichensatz;
     for (qsizetype k = 1; k < kopf.size(); ++k) {
-        const QString param = QString::fromLatin1(kopf[k]).trimmed().toUpper();
+        const QString param = QString::fromLatin1(kopf[k]).trimmed();
         const qsizetype gleich = param.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? QString() : param.left(gleich);
+        const QString schluessel = gleich < 0 ? QString() : param.left(gleich).toUpper();
         QString wert = gleich < 0 ? param : param.mid(gleich + 1);
         wert.remove(QLatin1Char('"'));
+        if (!schluessel.isEmpty())
+            e.parameter.insert(schluessel, wert);
+        wert = wert.toUpper();
         if (schluessel == QStringLiteral("ENCODING") || (gleich < 0 && wert == QStringLiteral("QUOTED-PRINTABLE")))
             qp = qp || wert == QStringLiteral("QUOTED-PRINTABLE");
         else if (schluessel == QStringLiteral("CHARSET"))

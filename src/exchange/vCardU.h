@@ -15,6 +15,7 @@
 // BEGIN:VCARD or the end of the file cuts off before its END:VCARD is kept
 // but marked incomplete: the file was cut short and the card may lack lines.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ struct TVCardEigenschaft {
     QString name;            // upper case, without group
     QStringList typen;       // upper case: WORK, HOME, CELL, FAX, PREF …
     QStringList teile;       // the value cut at ";" and unescaped
+    // Every other parameter that has a value, by its name in upper case, the
+    // value as written without quotes (X-APPLE-OMIT-YEAR=1604).
+    QHash<QString, QString> parameter;
     QString wert() const { return teile.join(QLatin1Char(';')); }
     bool hatTyp(const QString& typ) const { return typen.contains(typ); }
 };

@@ -66,6 +66,16 @@ qint64 fuegeVerbindungEin(TDBase& db, qint64 auftragId, qint64 pferdId, double d
                                  .setze(QStringLiteral("termin"), datum));
 }
 
+// A missing item by the description its profile line keeps, else by its
+// kind and id.
+QString fehlenderPostenName(int typ, qint64 index, const QString& bezeichnung)
+{
+    if (!bezeichnung.trimmed().isEmpty())
+        return bezeichnung.trimmed();
+    const QString art = typ == 2 ? _("Artikel") : typ == 1 ? _("Leistung") : _("L+A Gruppe");
+    return art + QLatin1Char(' ') + QString::number(index);
+}
+
 }  // namespace
 
 QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix)
@@ -80,11 +90,17 @@ QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix)
     return praefix + QString::number(naechste);
 }
 
-bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId, qint64 auftragId, qint64 vbId)
+bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId, qint64 auftragId, qint64 vbId,
+                     std::vector<TFehlenderProfilPosten>* fehlend)
 {
+    // Whether the line's item is still in the catalogue of its kind.
+    static const QString vorhanden = QStringLiteral(
+        "CASE v.typ WHEN 0 THEN EXISTS (SELECT 1 FROM leistgruppen WHERE id = v.[index]) "
+        "WHEN 1 THEN EXISTS (SELECT 1 FROM leistungen WHERE id = v.[index]) "
+        "WHEN 2 THEN EXISTS (SELECT 1 FROM artikel WHERE id = v.[index]) END AS vorhanden");
     const auto profil = db.oeffneAbfrage(
-        nachKunde ? QStringLiteral("SELECT * FROM verbindprofil WHERE kdindex = ?1 ORDER BY typ, id")
-                  : QStringLiteral("SELECT * FROM verbindprofil WHERE pferdindex = ?1 ORDER BY typ, id"),
+        QStringLiteral("SELECT v.*, %1 FROM verbindprofil v WHERE %2 = ?1 ORDER BY v.typ, v.id")
+            .arg(vorhanden, nachKunde ? QStringLiteral("v.kdindex") : QStringLiteral("v.pferdindex")),
         {nachKunde ? kundeId : pferdId});
     if (profil->istEnde())
         return false;
@@ -93,6 +109,12 @@ bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId,
         const int typ = profil->feldAlsInt("typ");
         if (typ < 0 || typ > 2)
             continue;
+        if (profil->feldAlsInt("vorhanden") == 0) {
+            if (fehlend)
+                fehlend->push_back({fehlenderPostenName(typ, profil->feldAlsInt64("index"),
+                                                        profil->feldAlsText("bezeichnung")), QString()});
+            continue;
+        }
         double anzahl = profil->feldAlsFloat("anzahl");
         if (anzahl == 0.0)
             for (const char* zeitraum : {"J", "Q", "M", "W"})
@@ -161,14 +183,18 @@ TAufResult erstelleAuftrag(TDBase& db, const TAuftrag& a)
         }
         pferdeLinks << pferdLink(int(p.id), p.name);
         letztesPferd = p.id;
-        if (a.mitProfil)
-            uebernimmProfil(db, false, p.id, a.idKunde, ergebnis.id, vb);
+        if (a.mitProfil) {
+            const size_t bisher = ergebnis.fehlendeProfilPosten.size();
+            uebernimmProfil(db, false, p.id, a.idKunde, ergebnis.id, vb, &ergebnis.fehlendeProfilPosten);
+            for (size_t i = bisher; i < ergebnis.fehlendeProfilPosten.size(); ++i)
+                ergebnis.fehlendeProfilPosten[i].pferd = p.name;
+        }
     }
     if (pferde.empty()) {
         const qint64 vb = fuegeVerbindungEin(db, ergebnis.id, 0, a.termin);
         ergebnis.vbIds.push_back(vb);
         if (a.mitProfil)
-            uebernimmProfil(db, true, 0, a.idKunde, ergebnis.id, vb);
+            uebernimmProfil(db, true, 0, a.idKunde, ergebnis.id, vb, &ergebnis.fehlendeProfilPosten);
     }
 
     const TKontext ursprung = TKontext::ausText(a.ursprung);

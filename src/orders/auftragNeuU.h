@@ -44,10 +44,20 @@ struct TAuftrag {
     QString monat;               // billing month of profile invoices
 };
 
+// A profile line whose catalogue item is gone (purged by an earlier
+// version, or deleted on another computer): its description, and the horse
+// whose profile it is (empty for the customer's own profile).
+struct TFehlenderProfilPosten {
+    QString bezeichnung;
+    QString pferd;
+};
+
 struct TAufResult {
     qint64 id = 0;
     QString auftragsNr;
     std::vector<qint64> vbIds;   // horse link of each entry of pferde; [0] the one link of an order without horses
+    // With mitProfil: the profile lines left out, their item being gone.
+    std::vector<TFehlenderProfilPosten> fehlendeProfilPosten;
 };
 
 inline const QString sAuftragsPraefix = QStringLiteral("AUF");
@@ -60,5 +70,7 @@ QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix);
 // Adds the service-profile lines of the horse (or, nachKunde, of the
 // customer) to the order on the horse link vbId: each profile row's item at
 // its count (anzahl, or when that is 0 the last positive of J, Q, M, W);
-// rows whose item is gone are skipped. True when the profile had a row.
-bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId, qint64 auftragId, qint64 vbId);
+// rows whose item is gone are skipped and, with fehlend, named there (their
+// horse is the caller's to add). True when the profile had a row.
+bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId, qint64 auftragId, qint64 vbId,
+                     std::vector<TFehlenderProfilPosten>* fehlend = nullptr);

@@ -44,3 +44,10 @@ QString sqlIstLieferantenTyp(const QString& typSpalte)
     return QStringLiteral("(IFNULL(%1, 0) IN (SELECT nid FROM zauftragstyp WHERE text IN (%2, %3)))")
         .arg(typSpalte, sqlText(QStringLiteral("Bestellung an Lieferant")), sqlText(_("Bestellung an Lieferant")));
 }
+
+QString sqlIstLieferantenAuftrag(const QString& auftrag)
+{
+    return QStringLiteral("(%1 OR IFNULL(%2.sAuftyp, '') IN (%3, %4))")
+        .arg(sqlIstLieferantenTyp(auftrag + QStringLiteral(".auftragstyp")), auftrag,
+             sqlText(QStringLiteral("Bestellung an Lieferant")), sqlText(_("Bestellung an Lieferant")));
+}

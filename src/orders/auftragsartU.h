@@ -22,3 +22,8 @@ bool istLieferantenTyp(const QString& typText);
 // names a customer or a supplier by this alone: an order whose type is empty
 // or any other is a customer's.
 QString sqlIstLieferantenTyp(const QString& typSpalte);
+// The SQL condition that the order of the table (its name or alias) is a
+// supplier order: by its type as above, or by its own sAuftyp, the type's
+// text when it was made. A type renamed by an earlier version leaves its
+// orders known by the second.
+QString sqlIstLieferantenAuftrag(const QString& auftrag);

@@ -278,7 +278,7 @@ QStringList schonAbgerechnete(const std::vector<TProfilZeile>& zeilen, const std
     return namen;
 }
 
-qint64 erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double arbeitsdatum)
+TAufResult erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double arbeitsdatum)
 {
     quint8 stufe = 1, zahlungsweise = 0;
     holePreisstufeZahlungsweise(db, int(zeile.kundeId), stufe, zahlungsweise);
@@ -303,5 +303,5 @@ qint64 erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double arbei
     const TAufResult ergebnis = erstelleAuftrag(db, a);
     speichereAuftragsSummen(db, ergebnis.id);
     transaktion.bestaetige();
-    return ergebnis.id;
+    return ergebnis;
 }

@@ -9,6 +9,8 @@
 // which the customer last had an order ("Rech": W week, M month, Q quarter,
 // J year), and makes one order "Auto-Auftrag" per marked customer or horse
 // from its profile.
+#include "auftragNeuU.h"
+
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -81,5 +83,6 @@ QStringList schonAbgerechnete(const std::vector<TProfilZeile>& zeilen, const std
 
 // Creates the order "Auto-Auftrag" of the row from its profile at the
 // working date, in the customer's price level and the main currency,
-// without recording a shoeing, with its totals; one transaction. Its id.
-qint64 erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double arbeitsdatum);
+// without recording a shoeing, with its totals; one transaction. A profile
+// line whose item is gone is left out and named in the result.
+TAufResult erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double arbeitsdatum);

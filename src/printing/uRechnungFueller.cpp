@@ -4,6 +4,7 @@
 #include "auftragU.h"
 #include "auftragsartU.h"
 #include "rechnungsNrU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uDatum.h"
@@ -100,8 +101,11 @@ void TRechnungFueller::seitenAnfang(TReport& r)
         m_seiteImBeleg = 0;
     }
     ++m_seiteImBeleg;
-    setzeLabel(r, n("qrLabel31"), m_seiteImBeleg > 1 ? _("Fortsetzung: bisher %1 Positionen").arg(m_postenZaehler)
-                                                     : QString());
+    setzeLabel(r, n("qrLabel31"),
+               m_seiteImBeleg > 1 ? anzahlText(m_postenZaehler, "Fortsetzung: bisher %1 Position",
+                                               "Fortsetzung: bisher %1 Positionen")
+                                        .arg(m_postenZaehler)
+                                  : QString());
     setzeLabel(r, n("lblSeite"), _("Seite %1").arg(m_seiteImBeleg));
     setzeLabel(r, n("lblUebertragKopf"), m_seiteImBeleg > 1 && !m_summenGeschrieben ? uebertragText() : QString());
     setzeLabel(r, n("qrLabel35"), m_waehrungText);

@@ -1,10 +1,12 @@
 #include "auftragstypEditU.h"
 
+#include "auftragsartU.h"
 #include "nachschlageU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
 #include "uGlobal.h"
+#include "uTranslate.h"
 
 
 TAuftragstyp ladeAuftragstyp(TDBase& db, int id)
@@ -19,8 +21,24 @@ TAuftragstyp ladeAuftragstyp(TDBase& db, int id)
     return typ;
 }
 
+QString umbenennungVerboten(TDBase& db, const TAuftragstyp& typ)
+{
+    if (typ.id == 0) return {};
+    const QString bisher = holeAuftragstypText(db, typ.id);
+    const bool warLieferant = istLieferantenTyp(bisher);
+    if (warLieferant == istLieferantenTyp(typ.text)) return {};
+    if (warLieferant)
+        return _("Der Name „%1“ bleibt: an ihm erkennt das Programm die Bestellungen an Lieferanten. Unter einem "
+                 "anderen Namen zählten diese als Vorgänge von Kunden.")
+            .arg(bisher);
+    return _("Ein Vorgangstyp kann nicht in „%1“ umbenannt werden: an diesem Namen erkennt das Programm die "
+             "Bestellungen an Lieferanten, und die Vorgänge dieses Typs zählten dann als Bestellungen.")
+        .arg(typ.text);
+}
+
 int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ)
 {
+    if (const QString grund = umbenennungVerboten(db, typ); !grund.isEmpty()) throw EFehler(grund);
     TDatensatz zeile;
     zeile.setze(QStringLiteral("text"), typ.text)
         .setze(QStringLiteral("report"), typ.report)

@@ -19,8 +19,17 @@ inline constexpr int nTitelLaenge = 50;
 
 TAuftragstyp ladeAuftragstyp(TDBase& db, int id);
 // A new type (id 0) or the changed row; returns the id. The title is cut to
-// 50 characters.
+// 50 characters. A change of name that umbenennungVerboten refuses raises
+// EFehler with its reason, and nothing is stored.
 int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ);
+
+// Supplier orders are known by their type's name ("Bestellung an
+// Lieferant", in German or the current language): an order of such a type
+// names a supplier, any other a customer. A stored type therefore keeps
+// whether its name is that one; renaming it would make its orders the other
+// kind without a word. Why the type may not take the new name, or empty
+// when it may (a new type may take any name).
+QString umbenennungVerboten(TDBase& db, const TAuftragstyp& typ);
 
 // The entry of the list that names the template, compared without regard to
 // case; -1 when none does.

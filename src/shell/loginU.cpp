@@ -3,6 +3,7 @@
 
 #include "anmeldeBremseU.h"
 #include "benutzerU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDB_Sicherung.h"
 #include "uDatenbankSperre.h"
@@ -367,8 +368,10 @@ TAnmeldung anmelden(const QString& datumText, const QString& benutzer, const QSt
         if (const int rest = melden ? restWartezeitMs(*DBase, benutzer) : 0; rest > 0) {
             schliesseDatenbanken();
             anmeldeBremse().setzeGespeicherteWartezeit(rest);
-            zeigeFehler(_("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch %1 Sekunden.")
-                            .arg((rest + 999) / 1000));
+            const int sekunden = (rest + 999) / 1000;
+            zeigeFehler(anzahlText(sekunden, "Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch %1 Sekunde.",
+                                   "Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch %1 Sekunden.")
+                            .arg(sekunden));
             return {TAnmeldung::zuFrueh};
         }
         TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);

@@ -20,10 +20,10 @@ const std::vector<TPapierkorbArt> kArten = {
 // keeps it (each a condition on the record's id, written r.id), and the
 // statements that delete the rows hanging on it or clear what else points
 // at it, so that no row names a record that is gone. Every condition asks
-// only for rows that point at this kind of record: order lines name their
-// item by kind (0 group, 1 service, 2 article), and an order's besitzerindex
-// names a supplier for a supplier order and a customer for any other, the
-// ids of the two counting apart.
+// only for rows that point at this kind of record: order and profile lines
+// name their item by kind (0 group, 1 service, 2 article), and an order's
+// besitzerindex names a supplier for a supplier order and a customer for
+// any other, the ids of the two counting apart.
 struct TLoeschTabelle {
     const char* tabelle;
     QStringList verweise;
@@ -34,10 +34,12 @@ struct TLoeschTabelle {
 // the current language too.
 std::vector<TLoeschTabelle> loeschTabellen()
 {
-    const QString lieferantenBestellung = sqlIstLieferantenTyp(QStringLiteral("auftrag.auftragstyp"));
+    const QString lieferantenBestellung = sqlIstLieferantenAuftrag(QStringLiteral("auftrag"));
     return {
         {"artikel",
-         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 2 AND [index] = r.id")},
+         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 2 AND [index] = r.id"),
+          // A profile billed later would lose the item.
+          QStringLiteral("SELECT 1 FROM verbindprofil WHERE typ = 2 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 1) AND ([index] = %1)")}},
         {"besitzer",
          {QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id AND NOT ") + lieferantenBestellung,
@@ -54,10 +56,12 @@ std::vector<TLoeschTabelle> loeschTabellen()
           QStringLiteral("UPDATE pferd SET idvet = 0 WHERE (idvet = %1)"),
           QStringLiteral("UPDATE kotuntersuchung SET idVet = 0 WHERE (idVet = %1)")}},
         {"leistgruppen",
-         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 0 AND [index] = r.id")},
+         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 0 AND [index] = r.id"),
+          QStringLiteral("SELECT 1 FROM verbindprofil WHERE typ = 0 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (leistgruppeindex = %1)")}},
         {"leistungen",
-         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 1 AND [index] = r.id")},
+         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 1 AND [index] = r.id"),
+          QStringLiteral("SELECT 1 FROM verbindprofil WHERE typ = 1 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 0) AND ([index] = %1)")}},
         {"lieferant",
          {QStringLiteral("SELECT 1 FROM kasse WHERE lieferantindex = r.id"),

@@ -7,9 +7,10 @@
 // below, and an entry of an unknown kind is refused.
 //
 // Emptying deletes for good only records nothing of value still points to:
-// a customer, horse, article … that an order, a cash entry, a treatment or a
-// live appointment refers to stays marked and keeps its entry, so invoices
-// and cash entries never lose their customer. Staff entries stay in the bin
+// a customer, horse, article … that an order, a cash entry, a treatment, a
+// live appointment or a service profile refers to stays marked and keeps
+// its entry, so invoices and cash entries never lose their customer nor a
+// profile its items. Staff entries stay in the bin
 // (restorable). Orders and cash entries are never deleted by emptying.
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "TestDateien.h"
 #include "TestOrdner.h"
 #include "TestMain.h"
+#include "uAnzahlText.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
 #include "uTranslateBaum.h"
@@ -376,6 +377,32 @@ private Q_SLOTS:
         TranslateProperties(qApp);
         QCOMPARE(_("Wählen Sie ein Datum aus"), QStringLiteral("Choose a date"));
         QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    // A counted text has its own text for the count 1, in German and in the
+    // program's English catalogue; any other count takes the plural.
+    void gezaehlterText_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("deutsch, 1") << "deutsch" << 1 << "1 Kontakt ohne Namen ist nicht importierbar und wurde übersprungen.";
+        QTest::newRow("deutsch, 2") << "deutsch" << 2 << "2 Kontakte ohne Namen sind nicht importierbar und wurden übersprungen.";
+        QTest::newRow("deutsch, 0") << "deutsch" << 0 << "0 Kontakte ohne Namen sind nicht importierbar und wurden übersprungen.";
+        QTest::newRow("englisch, 1") << "english" << 1 << "1 contact without a name cannot be imported and was skipped.";
+        QTest::newRow("englisch, 2") << "english" << 2 << "2 contacts without a name cannot be imported and were skipped.";
+    }
+    void gezaehlterText()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(int, anzahl);
+        QFETCH(QString, text);
+        setzeUebersetzung(sprache, testBinOrdner() + QStringLiteral("/"));
+        TranslateProperties(qApp);
+        QCOMPARE(anzahlText(anzahl, "%1 Kontakt ohne Namen ist nicht importierbar und wurde übersprungen.",
+                            "%1 Kontakte ohne Namen sind nicht importierbar und wurden übersprungen.")
+                     .arg(anzahl),
+                 text);
     }
 };
 

@@ -156,7 +156,7 @@ private Q_SLOTS:
         zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, false));
         const QString text = dialoge.texte().join(QLatin1Char('\n'));
         const QString fehlerDatei = stick + QStringLiteral("/a_fehler.sql");
-        QVERIFY2(text.contains(QStringLiteral("1 Zeilen konnten nicht übernommen werden; sie stehen in der Datei %1:")
+        QVERIFY2(text.contains(QStringLiteral("1 Zeile konnte nicht übernommen werden; sie steht in der Datei %1:")
                                    .arg(QDir::toNativeSeparators(fehlerDatei))),
                  qPrintable(text.left(2000)));
         QVERIFY2(text.contains(QStringLiteral("länger als 16 MB")), qPrintable(text.left(2000)));

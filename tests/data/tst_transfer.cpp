@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("Fertig! 2 Änderungen aus Journal übernommen.")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Das Journal trägt keine Signatur")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("keine Zeilennummern")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("1 Zeilen konnten nicht übernommen werden; sie stehen in der Datei %1:\n"
+        QVERIFY2(text.contains(QStringLiteral("1 Zeile konnte nicht übernommen werden; sie steht in der Datei %1:\n"
                                               "Zeile 4: ")
                                    .arg(fehlerDatei)),
                  qPrintable(text));

@@ -140,16 +140,31 @@ private Q_SLOTS:
         QTest::newRow("Person mit Firma") << "" << anfang + "FN:Anna Gut\r\nORG:Hof GmbH\r\n" + ende
                                           << QStringList{"Gut|Anna|"} << "Anna Gut"
                                           << "Fertig!\n\nEs wurden 1 Kontakte übernommen.";
-        const QString ohneJahr = "Fertig!\n\nEs wurden 1 Kontakte übernommen.\n\nBei 1 Kontakten fehlt dem Geburtstag das "
+        const QString ohneJahr = "Fertig!\n\nEs wurden 1 Kontakte übernommen.\n\nBei 1 Kontakt fehlt dem Geburtstag das "
                                  "Jahr; er wurde nicht als Geburtsdatum übernommen.";
         QTest::newRow("Geburtstag ohne Jahr, vCard 3") << "" << anfang + "N:Gut;Anna;;;\r\nBDAY:--03-12\r\n" + ende
                                                        << QStringList{"Gut|Anna|"} << "Gut, Anna" << ohneJahr;
         QTest::newRow("Geburtstag ohne Jahr, vCard 4")
             << "" << "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Gut;Anna;;;\r\nBDAY:--0229\r\n" + ende
             << QStringList{"Gut|Anna|"} << "Gut, Anna" << ohneJahr;
+        QTest::newRow("Geburtstag ohne Jahr, Apple")
+            << "" << anfang + "N:Gut;Anna;;;\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-03-12\r\n" + ende
+            << QStringList{"Gut|Anna|"} << "Gut, Anna" << ohneJahr;
+        QTest::newRow("Geburtstag ohne Jahr, Apple, Grundform")
+            << "" << anfang + "N:Gut;Anna;;;\r\nitem1.BDAY;value=date;x-apple-omit-year=1604:16040229\r\n" + ende
+            << QStringList{"Gut|Anna|"} << "Gut, Anna" << ohneJahr;
+        QTest::newRow("Geburtstag ohne Jahr, zwei Kontakte")
+            << "" << anfang + "N:Gut;Anna;;;\r\nBDAY:--03-12\r\n" + ende + anfang +
+                   "N:Bode;Bernd;;;\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-07-01\r\n" + ende
+            << QStringList{"Gut|Anna|", "Bode|Bernd|"} << "Gut, Anna"
+            << "Fertig!\n\nEs wurden 2 Kontakte übernommen.\n\nBei 2 Kontakten fehlt dem Geburtstag das Jahr; er wurde "
+               "nicht als Geburtsdatum übernommen.";
         QTest::newRow("Geburtstag mit Jahr") << "" << anfang + "N:Gut;Anna;;;\r\nBDAY:19700517\r\n" + ende
                                              << QStringList{"Gut|Anna|17.05.1970"} << "Gut, Anna"
                                              << "Fertig!\n\nEs wurden 1 Kontakte übernommen.";
+        QTest::newRow("Geburtstag mit Jahr, Apple nennt ein anderes")
+            << "" << anfang + "N:Gut;Anna;;;\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1970-05-17\r\n" + ende
+            << QStringList{"Gut|Anna|17.05.1970"} << "Gut, Anna" << "Fertig!\n\nEs wurden 1 Kontakte übernommen.";
         QTest::newRow("Datenbank lehnt Spalte ab")
             << "CREATE UNIQUE INDEX eindeutig ON besitzer (email);"
             << anfang + "N:Gut;Anna;;;\r\nEMAIL:hof@example.de\r\nNOTE:geheim\r\n" + ende + anfang +
@@ -163,6 +178,13 @@ private Q_SLOTS:
             << anfang + "N:Gut;Anna;;;\r\nNOTE:geheim\r\n" + ende << QStringList{} << "Gut, Anna"
             << "Kontakt 1 (\"Gut, Anna\") kann nicht importiert werden: Die Datenbank hat den Satz abgelehnt (nicht "
                "hier).\nEs wurde nichts übernommen.";
+        // The bound that every journal line meets names the field and the limit.
+        QTest::newRow("Wert über der Grenze")
+            << "" << anfang + "N:Gut;Anna;;;\r\nNOTE:" + QByteArray(kJournalWertGrenze + 1, 'x') + "\r\n" + ende
+            << QStringList{} << "Gut, Anna"
+            << "Kontakt 1 (\"Gut, Anna\") kann nicht importiert werden: Das Feld „bemerkung“ (Tabelle besitzer) ist "
+               "länger als 16 MB und wird nicht gespeichert: die anderen Rechner der Firma könnten es mit dem Journal "
+               "nicht übernehmen. Bitte kürzen Sie seinen Inhalt.\nEs wurde nichts übernommen.";
     }
     void importFaelle()
     {
@@ -173,6 +195,8 @@ private Q_SLOTS:
         QFETCH(QString, meldung);
         if (!vorbereitung.isEmpty())
             DBase->fuehreSkriptAus(vorbereitung);
+        // As the program imports: every write journaled, under the journal's bound.
+        DBase->setzeJournal(true);
         const QList<TVCard> gelesen = leseVCards(karten);
         QCOMPARE(kontaktAnzeigeName(gelesen.first()), anzeige);
         QList<int> alle;

@@ -224,8 +224,8 @@ private Q_SLOTS:
         QTest::newRow("Leistung ohne Bezeichnung übersprungen")
             << "" << "leistungen" << TSaetze{{"Beschlag", "1"}, {"", "2"}} << TZuordnungen{{1, "nr"}, {0, "bezeichnung"}}
             << QStringList{"Beschlag"}
-            << "Fertig!\n\nEs wurden 1 Sätze übernommen.\n\n1 Sätze ohne Wert in der Spalte \"bezeichnung\" sind "
-               "nicht importierbar und wurden übersprungen.";
+            << "Fertig!\n\nEs wurden 1 Sätze übernommen.\n\n1 Satz ohne Wert in der Spalte \"bezeichnung\" ist "
+               "nicht importierbar und wurde übersprungen.";
         QTest::newRow("alle mit Namen") << "" << "pferd" << TSaetze{{"Bella"}, {"Max"}} << TZuordnungen{{0, "name"}}
                                         << QStringList{"Bella", "Max"} << "Fertig!\n\nEs wurden 2 Sätze übernommen.";
         QTest::newRow("Pflichtspalte nicht zugewiesen")
@@ -245,6 +245,13 @@ private Q_SLOTS:
             << TZuordnungen{{0, "name"}, {1, "ort"}} << QStringList{}
             << "Satz 2 (\"Eisenwaren\") kann nicht importiert werden: Die Datenbank hat den Satz abgelehnt (nicht "
                "hier).\nEs wurde nichts übernommen.";
+        // The bound that every journal line meets names the field and the limit.
+        QTest::newRow("Wert über der Grenze")
+            << "" << "besitzer" << TSaetze{{"Abel", QString(kJournalWertGrenze + 1, QLatin1Char('x'))}}
+            << TZuordnungen{{0, "name"}, {1, "bemerkung"}} << QStringList{}
+            << "Satz 1 (\"Abel\") kann nicht importiert werden: Das Feld „bemerkung“ (Tabelle besitzer) ist länger als "
+               "16 MB und wird nicht gespeichert: die anderen Rechner der Firma könnten es mit dem Journal nicht "
+               "übernehmen. Bitte kürzen Sie seinen Inhalt.\nEs wurde nichts übernommen.";
     }
     void importFaelle()
     {
@@ -256,6 +263,8 @@ private Q_SLOTS:
         QFETCH(QString, meldung);
         if (!vorbereitung.isEmpty())
             DBase->fuehreSkriptAus(vorbereitung);
+        // As the program imports: every write journaled, under the journal's bound.
+        DBase->setzeJournal(true);
         const int vorher = hoechsteId(tabelle);
         // The statement with the record's values goes to the debug log only.
         QStringList protokoll;
@@ -270,7 +279,8 @@ private Q_SLOTS:
         QCOMPARE(e.fehler.isEmpty() ? textImportMeldung(e, tabelle) : e.fehler, meldung);
         QCOMPARE(neueZeilen(tabelle, vorher), zeilen);
         QVERIFY(!meldung.contains(QStringLiteral("geheim")) && !meldung.contains(QStringLiteral("INSERT")));
-        QCOMPARE(protokoll.join('\n').contains(QStringLiteral("INSERT INTO")), meldung.startsWith(QStringLiteral("Satz")));
+        // The engine's refusal carries the statement, which goes to the debug log alone.
+        QCOMPARE(protokoll.join('\n').contains(QStringLiteral("INSERT INTO")), meldung.contains(QStringLiteral("Die Datenbank")));
     }
 
     void nurFreigegebeneTabellen()

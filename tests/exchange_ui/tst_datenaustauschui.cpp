@@ -329,9 +329,9 @@ private Q_SLOTS:
         QCOMPARE(f.lblEintraege->text(), QStringLiteral("2 von 3 Einträgen"));
         f.weiter();
         QCOMPARE(d.meldungen.size(), 1);
-        QCOMPARE(d.meldungen.first().text, QStringLiteral("Fertig!\n\nEs wurden 2 Sätze übernommen.\n\n1 Sätze ohne "
-                                                          "Wert in der Spalte \"name\" sind nicht importierbar und "
-                                                          "wurden übersprungen."));
+        QCOMPARE(d.meldungen.first().text, QStringLiteral("Fertig!\n\nEs wurden 2 Sätze übernommen.\n\n1 Satz ohne "
+                                                          "Wert in der Spalte \"name\" ist nicht importierbar und "
+                                                          "wurde übersprungen."));
         QCOMPARE(DBase
                      ->oeffneAbfrage(QStringLiteral("SELECT group_concat(name || '|' || vorname, ';') AS alle FROM "
                                                     "(SELECT name, vorname FROM besitzer WHERE erstelltvon = "
@@ -420,8 +420,8 @@ private Q_SLOTS:
         f.btnImport->click();
         QCOMPARE(d.meldungen.size(), 1);
         QCOMPARE(d.meldungen.first().text,
-                 QStringLiteral("Fertig!\n\nEs wurden 3 Kontakte übernommen.\n\n1 Kontakte ohne Namen sind nicht "
-                                "importierbar und wurden übersprungen.\n\nDiese Werte sind kein gültiges Datum und "
+                 QStringLiteral("Fertig!\n\nEs wurden 3 Kontakte übernommen.\n\n1 Kontakt ohne Namen ist nicht "
+                                "importierbar und wurde übersprungen.\n\nDiese Werte sind kein gültiges Datum und "
                                 "wurden weggelassen:\nNur Anzeigename: Geburtstag \"1970-13-45\""));
         QStringList neu;
         for (auto t = DBase->oeffneAbfrage(QStringLiteral(

@@ -149,8 +149,12 @@ private Q_SLOTS:
         TAuftrag a = auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag)),
                               QStringLiteral("78;%1;Max").arg(datumText(kTag))});
         a.mitProfil = true;
-        erstelleAuftrag(db(), a);
+        const TAufResult r = erstelleAuftrag(db(), a);
         QCOMPARE(anzahl(QStringLiteral("verbindauftrag")), qint64(2));
+        // Named with its horse; a line without description by kind and id.
+        QCOMPARE(int(r.fehlendeProfilPosten.size()), 1);
+        QCOMPARE(r.fehlendeProfilPosten[0].bezeichnung, QStringLiteral("Artikel 99"));
+        QCOMPARE(r.fehlendeProfilPosten[0].pferd, QStringLiteral("Max"));
         // 4 × 10.00 at 19 %: the 3 units of the first horse add 5.70 VAT.
         auto s = db().oeffneAbfrage(QStringLiteral("SELECT rechbetrag, rechbetrag2 FROM auftrag"));
         QCOMPARE(s->feldAlsFloat("rechbetrag"), 40.0);

@@ -291,8 +291,8 @@ private Q_SLOTS:
         profil(2, false, 21, 2, 502, 3);
         const auto zeilen = ladeProfilZeilen(db(), true, kHeuteProfil);
         QCOMPARE(int(zeilen.size()), 2);
-        const qint64 kundenAuftrag = erstelleProfilAuftrag(db(), zeilen[0], kHeuteProfil);
-        const qint64 pferdAuftrag = erstelleProfilAuftrag(db(), zeilen[1], kHeuteProfil);
+        const qint64 kundenAuftrag = erstelleProfilAuftrag(db(), zeilen[0], kHeuteProfil).id;
+        const qint64 pferdAuftrag = erstelleProfilAuftrag(db(), zeilen[1], kHeuteProfil).id;
         QCOMPARE(abfrageText(db(), QStringLiteral("SELECT group_concat(typ || ':' || [index] || 'x' || anzahl) FROM verbindauftrag "
                                      "WHERE auftragindex = %1").arg(kundenAuftrag)),
                  QStringLiteral("1:501x2.0"));
@@ -314,6 +314,39 @@ private Q_SLOTS:
         // Both rows now show the order of this week.
         for (const TProfilZeile& z : ladeProfilZeilen(db(), true, kHeuteProfil))
             QCOMPARE(z.rech, QStringLiteral("W"));
+    }
+
+    // A profile whose service and article are gone still bills the item
+    // that is left; the result names each missing item, with the horse for
+    // a horse's profile.
+    void profilMitFehlendenPosten()
+    {
+        schreibe(db(), QStringLiteral("besitzer"), QString::fromLatin1("id,name,bProfil").split(QLatin1Char(',')),
+                 {11, QStringLiteral("Adler"), 1});
+        schreibe(db(), QStringLiteral("pferd"), QString::fromLatin1("id,name,nr,bProfil").split(QLatin1Char(',')),
+                 {21, QStringLiteral("Blitz"), QStringLiteral("5"), 1});
+        schreibe(db(), QStringLiteral("verbind"), {QStringLiteral("id"), QStringLiteral("besitzerindex"), QStringLiteral("pferdindex")},
+                 {1, 11, 21});
+        const QStringList spalten = QString::fromLatin1("id,pfd_kd,kdindex,pferdindex,typ,index,anzahl,bezeichnung").split(QLatin1Char(','));
+        schreibe(db(), QStringLiteral("verbindprofil"), spalten, {1, 0, 0, 21, 1, 501, 1.0, QStringLiteral("A")});
+        schreibe(db(), QStringLiteral("verbindprofil"), spalten, {2, 0, 0, 21, 2, 606, 1.0, QStringLiteral("Stollen")});
+        schreibe(db(), QStringLiteral("verbindprofil"), spalten, {3, 0, 0, 21, 1, 606, 1.0, QStringLiteral("Ausschneiden")});
+        schreibe(db(), QStringLiteral("verbindprofil"), spalten, {4, 1, 11, 0, 0, 606, 1.0, QStringLiteral("Satz")});
+        const auto zeilen = ladeProfilZeilen(db(), true, kHeuteProfil);
+        QCOMPARE(int(zeilen.size()), 2);
+        const TAufResult kunde = erstelleProfilAuftrag(db(), zeilen[0], kHeuteProfil);
+        const TAufResult pferd = erstelleProfilAuftrag(db(), zeilen[1], kHeuteProfil);
+        const auto namen = [](const TAufResult& r) {
+            QStringList n;
+            for (const TFehlenderProfilPosten& p : r.fehlendeProfilPosten) n << p.bezeichnung + QLatin1Char('/') + p.pferd;
+            return n;
+        };
+        QCOMPARE(namen(kunde), QStringList{QStringLiteral("Satz/")});
+        QCOMPARE(namen(pferd), (QStringList{QStringLiteral("Ausschneiden/Blitz (5)"), QStringLiteral("Stollen/Blitz (5)")}));
+        QCOMPARE(abfrageText(db(), QStringLiteral("SELECT group_concat(typ || ':' || [index]) FROM verbindauftrag "
+                                                  "WHERE auftragindex = %1").arg(pferd.id)),
+                 QStringLiteral("1:501"));
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(kunde.id)), 0);
     }
 
     // A row counts as billed when "Rech" lies within the shortest period its

@@ -256,6 +256,58 @@ private Q_SLOTS:
         QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 4);
     }
 
+    // A horse's profile naming items no longer in the catalogue still makes
+    // its order from the items there are; the closing message names each
+    // missing item with the horse.
+    void profilRechnungMitFehlendemPosten_data()
+    {
+        QTest::addColumn<QStringList>("fehlend");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("ein Posten") << QStringList{"Stollen"}
+                                    << "Diesen Posten eines Profils gibt es im Katalog nicht mehr; er fehlt in der Rechnung:";
+        QTest::newRow("zwei Posten") << QStringList{"Ausschneiden", "Stollen"}
+                                     << "Diese Posten der Profile gibt es im Katalog nicht mehr; sie fehlen in den Rechnungen:";
+    }
+    void profilRechnungMitFehlendemPosten()
+    {
+        QFETCH(QStringList, fehlend);
+        QFETCH(QString, hinweis);
+        const qint64 pferd = wertLeistgruppenui(QStringLiteral(
+            "SELECT v.pferdindex FROM verbind v JOIN besitzer b ON b.id = v.besitzerindex JOIN pferd p ON p.id = v.pferdindex "
+            "WHERE b.deaktiv IS NOT 1 AND b.papierkorb IS NOT 1 AND p.deaktiv IS NOT 1 AND p.papierkorb IS NOT 1 "
+            "ORDER BY v.pferdindex LIMIT 1"));
+        const qint64 leistung = wertLeistgruppenui(QStringLiteral("SELECT id FROM leistungen ORDER BY id LIMIT 1"));
+        const TProfilInhaber inhaber{false, pferd};
+        fuegeProfilEintragHinzu(*DBase, inhaber, 1, leistung, QStringLiteral("Beschlag"));
+        // Items that no catalogue holds: a service, then an article.
+        if (fehlend.size() > 1)
+            fuegeProfilEintragHinzu(*DBase, inhaber, 1, 990001, fehlend.first());
+        fuegeProfilEintragHinzu(*DBase, inhaber, 2, 990002, fehlend.last());
+        schreibeProfilKennung(*DBase, inhaber);
+
+        auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(kFensterProfilNeu));
+        QVERIFY(f);
+        f->show();
+        int zeile = -1;
+        for (int z = 0; z < f->rasterZeilen(); ++z)
+            if (!f->zeilen()[size_t(z)].kundenZeile && f->zeilen()[size_t(z)].pferdId == pferd) zeile = z;
+        QVERIFY(zeile >= 0);
+        const QString pferdText = f->rasterText(zeile, TfrmProfilNeu::sPferd);
+        f->zelleGeklickt(zeile, TfrmProfilNeu::sNr);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->mnu->geklickt(0, TfrmProfilNeu::mRechnung);
+
+        QStringList zeilen;
+        for (const QString& name : fehlend) zeilen << name + QStringLiteral(" – ") + pferdText;
+        QCOMPARE(dialoge.texte().last(),
+                 QStringLiteral("Rechnung erstellt\n\n") + hinweis + QLatin1Char('\n') + zeilen.join(QLatin1Char('\n')));
+        const qint64 auftrag = wertLeistgruppenui(QStringLiteral("SELECT max(id) FROM auftrag WHERE bezeichnung = 'Auto-Auftrag'"));
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(auftrag)), 1);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT [index] FROM verbindauftrag WHERE auftragindex = %1").arg(auftrag)),
+                 leistung);
+    }
+
     // A line typed into the profile grid's catalogue search is stored at
     // once; its period numbers are saved by "Speichern" and refused when
     // they are no whole numbers.

@@ -7,6 +7,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
+#include "auftragstypEditU.h"
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uListenModell.h"
@@ -384,6 +385,54 @@ private Q_SLOTS:
         d.btnAufTypDelClick();
         QVERIFY(m_dialoge->texte().last().startsWith(QStringLiteral("Der Standard-Vorgangstyp kann nicht gelöscht werden")));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zauftragstyp WHERE nid = %1").arg(neu)), 1);
+    }
+
+    // Supplier orders are known by their type's name: the supplier type
+    // keeps it, no other type takes it; the warning says why, the field
+    // shows the stored name again and the rest of the dialog still stores.
+    void lieferantenTypBehaeltSeinenNamen_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("neuerName");
+        QTest::addColumn<QString>("gespeicherterName");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("Lieferantentyp umbenannt") << 11 << "Lieferantenbestellung" << "Bestellung an Lieferant"
+                                                  << "Der Name „Bestellung an Lieferant“ bleibt";
+        QTest::newRow("Rechnung wird Lieferantentyp") << 10 << "Bestellung an Lieferant" << "Rechnung"
+                                                      << "Ein Vorgangstyp kann nicht in „Bestellung an Lieferant“";
+    }
+    void lieferantenTypBehaeltSeinenNamen()
+    {
+        QFETCH(int, typ);
+        QFETCH(QString, neuerName);
+        QFETCH(QString, gespeicherterName);
+        QFETCH(QString, grund);
+        TfrmEigenschaften d;
+        d.show();
+        d.zeigeSeite(esVorgang);
+        QVERIFY(d.lstvAuftragstyp->waehleId(typ));
+        bool offenNachOk = false;
+        QString feldNachOk;
+        beimModalenDialog<TfrmAllgEingabe2>([&](TfrmAllgEingabe2* e) {
+            e->editBez->setText(neuerName);
+            e->editTitel->setText(QStringLiteral("Neuer Titel"));
+            e->btnOK->click();
+            offenNachOk = e->isVisible();
+            feldNachOk = e->editBez->text();
+            e->btnOK->click();
+            if (e->isVisible()) e->reject();
+        });
+        d.btnAufTypEditClick();
+        QVERIFY(offenNachOk);
+        QCOMPARE(feldNachOk, gespeicherterName);
+        QCOMPARE(m_dialoge->texte().size(), 1);
+        QVERIFY2(m_dialoge->texte().first().startsWith(grund), qPrintable(m_dialoge->texte().first()));
+        QCOMPARE(wert(QStringLiteral("SELECT text || '|' || titel FROM zauftragstyp WHERE nid = ?1"), {typ}),
+                 gespeicherterName + QStringLiteral("|Neuer Titel"));
+        // The rule holds below the dialog too.
+        TAuftragstyp umbenannt = ladeAuftragstyp(*DBase, typ);
+        umbenannt.text = neuerName;
+        QVERIFY_THROWS_EXCEPTION(EFehler, speichereAuftragstyp(*DBase, umbenannt));
     }
 
     // A stored language or country the lists do not offer is kept by OK.

@@ -150,7 +150,7 @@ private Q_SLOTS:
 
         dialoge.antworten.enqueue(TAntwort::Ja);
         dialog.Button2->click();
-        QVERIFY(dialoge.fragen.last().contains(QStringLiteral("1 Leistungen und Artikel")));
+        QVERIFY(dialoge.fragen.last().contains(QStringLiteral("1 Leistung oder Artikel ist betroffen")));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(preis(QStringLiteral("SELECT preis1 FROM leistungen WHERE id = 1")), 102.58620689655173);
         QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"), 0), 2);

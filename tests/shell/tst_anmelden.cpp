@@ -225,7 +225,7 @@ private Q_SLOTS:
         setzeTestUhr(t0.addMSecs(2600));
         QVERIFY(!melde(QStringLiteral("quosk"), QString()));
         QCOMPARE(m_dialoge->texte(),
-                 QStringList{QStringLiteral("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch 1 Sekunden.")});
+                 QStringList{QStringLiteral("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch 1 Sekunde.")});
         QCOMPARE(anmeldeBremse().wartezeitMs(), 900);
         QVERIFY(!DBase);
         {
@@ -281,7 +281,7 @@ private Q_SLOTS:
         setzeTestUhr(t0.addMSecs(400));
         QVERIFY(!melde(QStringLiteral("quosk"), QString()));
         QCOMPARE(m_dialoge->texte(),
-                 QStringList{QStringLiteral("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch 1 Sekunden.")});
+                 QStringList{QStringLiteral("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch 1 Sekunde.")});
         QVERIFY(m_dialoge->fragen.isEmpty());
 
         // After the wait the right password, and "Nein" to the upgrade.

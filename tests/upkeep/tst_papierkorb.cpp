@@ -138,13 +138,29 @@ private Q_SLOTS:
         QTest::newRow("Lieferant in der Kasse") << "lieferant" << "INSERT INTO kasse (id, lieferantindex) VALUES (1, 7)";
         QTest::newRow("Lieferant einer Bestellung")
             << "lieferant" << "INSERT INTO auftrag (id, besitzerindex, auftragstyp) VALUES (1, 7, 11)";
+        // A type renamed by an earlier version, or gone: the order's own
+        // sAuftyp still tells a supplier order.
+        QTest::newRow("Lieferant einer Bestellung, Typ umbenannt")
+            << "lieferant"
+            << "UPDATE zauftragstyp SET text = 'Lieferantenbestellung' WHERE nid = 11;"
+               "INSERT INTO auftrag (id, besitzerindex, auftragstyp, sAuftyp) VALUES (1, 7, 11, 'Bestellung an Lieferant')";
+        QTest::newRow("Lieferant einer Bestellung, Typ gelöscht")
+            << "lieferant"
+            << "INSERT INTO auftrag (id, besitzerindex, auftragstyp, sAuftyp) VALUES (1, 7, 99, 'Bestellung an Lieferant')";
+        // A profile billed later needs its items.
+        QTest::newRow("Artikel im Profil eines Pferds")
+            << "artikel" << "INSERT INTO verbindprofil (id, pfd_kd, pferdindex, typ, [index]) VALUES (1, 0, 5, 2, 7)";
+        QTest::newRow("Leistung im Profil eines Kunden")
+            << "leistungen" << "INSERT INTO verbindprofil (id, pfd_kd, kdIndex, typ, [index]) VALUES (1, 1, 5, 1, 7)";
+        QTest::newRow("Gruppe im Profil") << "leistgruppen"
+                                          << "INSERT INTO verbindprofil (id, pfd_kd, pferdindex, typ, [index]) VALUES (1, 0, 5, 0, 7)";
     }
     void verweisHaeltDatensatz()
     {
         QFETCH(QString, tabelle);
         QFETCH(QString, verweis);
         sql(QStringLiteral("INSERT INTO %1 (id, papierkorb) VALUES (7, 1)").arg(tabelle));
-        sql(verweis);
+        DBase->fuehreSkriptAus(verweis);
         QCOMPARE(zaehleLoeschbare(*DBase), 0);
         QCOMPARE(leerePapierkorb(*DBase).geloescht, 0);
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = 7").arg(tabelle)), 1);
@@ -293,6 +309,69 @@ private Q_SLOTS:
                             "WHERE idStall <> 0 AND idStall NOT IN (SELECT id FROM stall)"}};
         for (const auto& [name, rest] : verweise)
             QVERIFY2(anzahl(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(rest)) == 0, name);
+    }
+
+    // On the demo with the supplier type renamed (as an earlier version
+    // let it be): supplier 1 keeps its supplier orders, known by their own
+    // sAuftyp; supplier 4 goes although customer 4 has orders, and a new
+    // customer goes although a supplier of its number has a supplier order.
+    // Profile lines keep the article and the service they name; the kept
+    // records are named.
+    void leerenMitUmbenanntemLieferantenTyp_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("vorbereitung");
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("Lieferant mit Bestellungen") << "Lieferant" << "lieferant" << 1 << "" << true;
+        QTest::newRow("Lieferant 4, Kunde 4 mit Vorgängen") << "Lieferant" << "lieferant" << 4 << "" << false;
+        QTest::newRow("Kunde, Namensvetter mit Bestellung")
+            << "Besitzer" << "besitzer" << 151
+            << "INSERT INTO besitzer (id, name) VALUES (151, 'Neukunde');"
+               "INSERT INTO lieferant (id, name) VALUES (151, 'Namensvetter');"
+               "INSERT INTO auftrag (id, auftragstyp, sAuftyp, besitzerindex, papierkorb) "
+               "VALUES (9001, 11, 'Bestellung an Lieferant', 151, 0);"
+            << false;
+        QTest::newRow("Artikel im Profil von Pferd 5")
+            << "Artikel" << "artikel" << 6
+            << "DELETE FROM verbindauftrag WHERE typ = 2 AND [index] = 6;"
+               "INSERT INTO verbindprofil (id, pfd_kd, pferdindex, typ, [index], bezeichnung) VALUES (9001, 0, 5, 2, 6, 'Stollen');"
+            << true;
+        QTest::newRow("Leistung im Profil von Pferd 5")
+            << "Leistungen" << "leistungen" << 6
+            << "DELETE FROM verbindauftrag WHERE typ = 1 AND [index] = 6;"
+               "INSERT INTO verbindprofil (id, pfd_kd, pferdindex, typ, [index], bezeichnung) VALUES (9001, 0, 5, 1, 6, 'Ausschneiden');"
+            << true;
+        QTest::newRow("Artikel ohne Profil und Posten")
+            << "Artikel" << "artikel" << 6 << "DELETE FROM verbindauftrag WHERE typ = 2 AND [index] = 6;" << false;
+    }
+    void leerenMitUmbenanntemLieferantenTyp()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, tabelle);
+        QFETCH(int, id);
+        QFETCH(QString, vorbereitung);
+        QFETCH(bool, bleibt);
+        bereiteEinstellungenVor(m_ordner, true);
+        DBase->fuehreSkriptAus(QStringLiteral("UPDATE zauftragstyp SET text = 'Lieferantenbestellung' WHERE nid = 11;") +
+                               vorbereitung);
+        inPapierkorb(tabelle.toLatin1().constData(), id, art.toLatin1().constData(), QStringLiteral("Eintrag"));
+
+        QCOMPARE(zaehleLoeschbare(*DBase), bleibt ? 0 : 1);
+        const TLeerErgebnis ergebnis = leerePapierkorb(*DBase);
+        QCOMPARE(ergebnis.geloescht, bleibt ? 0 : 1);
+        QCOMPARE(ergebnis.behalten, bleibt ? QStringList{QStringLiteral("Eintrag")} : QStringList{});
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = %2").arg(tabelle).arg(id)), bleibt ? 1 : 0);
+        // No supplier order, no profile line names a record that is gone.
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM auftrag WHERE sAuftyp = 'Bestellung an Lieferant' "
+                                       "AND besitzerindex NOT IN (SELECT id FROM lieferant)")),
+                 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM verbindprofil WHERE (typ = 1 AND [index] NOT IN "
+                                       "(SELECT id FROM leistungen)) OR (typ = 2 AND [index] NOT IN (SELECT id FROM artikel))")),
+                 0);
+        // The customers of the same numbers keep their orders.
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE id = 4")), 1);
     }
 
     void leererPapierkorbZaehltNull()

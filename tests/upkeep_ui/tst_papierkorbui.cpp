@@ -128,7 +128,9 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Sollen diese 2 Objekte wirklich gelöscht werden?")});
         QCOMPARE(namen(fenster.lstvPapierkorb), (QStringList{"RE-10", "Bernd Rechnung"}));
         QCOMPARE(m_dialoge->meldungen.size(), 1);
-        QVERIFY(m_dialoge->meldungen.front().text.contains(QStringLiteral("Bernd Rechnung")));
+        QCOMPARE(m_dialoge->meldungen.front().text,
+                 QStringLiteral("1 Objekt bleibt im Papierkorb, weil Aufträge, Kassenbuchungen, Behandlungen, Termine oder "
+                                "Profile darauf verweisen:\nBernd Rechnung"));
         QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE id IN (1, 2)")), QStringLiteral("1"));
     }
 

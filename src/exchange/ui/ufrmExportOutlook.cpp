@@ -1,6 +1,7 @@
 #include "ufrmExportOutlook.h"
 
 #include "outlookExportU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
@@ -152,7 +153,9 @@ void TfrmExportOutlook::exportiere()
         QString text = _("%1 Datensätze nach %2 exportiert.").arg(QString::number(e.geschrieben), pfad);
         if (e.uebersprungen > 0)
             text += QStringLiteral("\n\n") +
-                    _("%1 Termine enden vor ihrem Beginn und wurden nicht exportiert.").arg(e.uebersprungen);
+                    anzahlText(e.uebersprungen, "%1 Termin endet vor seinem Beginn und wurde nicht exportiert.",
+                               "%1 Termine enden vor ihrem Beginn und wurden nicht exportiert.")
+                        .arg(e.uebersprungen);
         zeigeInfo(text);
     }
     zaehle();

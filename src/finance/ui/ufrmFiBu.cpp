@@ -3,6 +3,7 @@
 #include "auftragKontextU.h"
 #include "fibuEinstellungenU.h"
 #include "fibuLaufU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
@@ -514,12 +515,20 @@ QString TfrmFiBu::laufMeldung(const TFiBuErgebnis& e) const
                    _("Es wurden %1 Sätze geschrieben.").arg(e.anzahl) + QStringLiteral("\n\n(") +
                    QDir::toNativeSeparators(e.laufVerz.isEmpty() ? e.datei : e.laufVerz) + QLatin1Char(')');
     if (e.ausgelassen > 0)
-        text += QStringLiteral("\n\n") + _("%1 Sätze ohne Kunde oder Lieferant wurden nicht übergeben.").arg(e.ausgelassen);
+        text += QStringLiteral("\n\n") + anzahlText(e.ausgelassen, "%1 Satz ohne Kunde oder Lieferant wurde nicht übergeben.",
+                                                    "%1 Sätze ohne Kunde oder Lieferant wurden nicht übergeben.")
+                                             .arg(e.ausgelassen);
     if (e.ohnePosten > 0)
-        text += QStringLiteral("\n\n") + _("%1 Vorgänge ohne Positionen wurden nicht übergeben.").arg(e.ohnePosten);
+        text += QStringLiteral("\n\n") + anzahlText(e.ohnePosten, "%1 Vorgang ohne Positionen wurde nicht übergeben.",
+                                                    "%1 Vorgänge ohne Positionen wurden nicht übergeben.")
+                                             .arg(e.ohnePosten);
     if (e.ersetzt > 0)
         text += QStringLiteral("\n\n") +
-                _("In %1 Zeilen standen Zeichen, die es in der Zeichentabelle Windows-1252 nicht gibt; jedes wurde durch ein \"?\" ersetzt.")
+                anzahlText(e.ersetzt,
+                           "In %1 Zeile standen Zeichen, die es in der Zeichentabelle Windows-1252 nicht gibt; jedes "
+                           "wurde durch ein \"?\" ersetzt.",
+                           "In %1 Zeilen standen Zeichen, die es in der Zeichentabelle Windows-1252 nicht gibt; jedes "
+                           "wurde durch ein \"?\" ersetzt.")
                     .arg(e.ersetzt);
     if (sFiBuSystem == QLatin1String("DATEV"))
         text += QStringLiteral("\n\n") + _("Datenträger-Nr. %1").arg(e.datentraegerNr);

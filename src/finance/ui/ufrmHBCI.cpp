@@ -2,6 +2,7 @@
 
 #include "bankDateiU.h"
 #include "bankGebuchtU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
@@ -322,7 +323,9 @@ bool TfrmHBCI::ladeBuchungsdatei(const QString& pfad)
     for (const TLeseFehler& f : std::as_const(m_auszug.fehler))
         fehler << f.text;
     lblInfo->setText(fehler.isEmpty() ? QString()
-                                      : formatiere(_("%d Zeilen nicht lesbar"), {int(fehler.size())}));
+                                      : formatiere(anzahlText(fehler.size(), "%d Zeile nicht lesbar",
+                                                              "%d Zeilen nicht lesbar"),
+                                                   {int(fehler.size())}));
     lblInfo->setToolTip(fehler.join(QLatin1Char('\n')));
     if (!fehler.isEmpty())
         dialoge().meldung(TMeldungsArt::Warnung,

@@ -1,6 +1,7 @@
 #include "ufrmProfilNeu.h"
 
 #include "preisU.h"
+#include "uAnzahlText.h"
 #include "uBefehlsLeiste.h"
 #include "uDB.h"
 #include "uDatum.h"
@@ -446,12 +447,28 @@ void TfrmProfilNeu::erstelleRechnungen()
     if (!frageJaNein(frage))
         return;
     int erstellt = 0;
-    for (const size_t i : markiert)
-        if (fuehreAusMitFehlerMeldung([&] { erstelleProfilAuftrag(*DBase, m_zeilen[i], tdArbeitsdatum.datum); }))
-            ++erstellt;
-    if (erstellt > 0)
-        zeigeInfo(erstellt == 1 ? _("Rechnung erstellt")
-                                : formatiere(_("%d Rechnungen erstellt"), {erstellt}));
+    // Each profile line whose item is gone, with the horse (or the customer)
+    // whose profile names it: the orders were made without them.
+    QStringList fehlend;
+    for (const size_t i : markiert) {
+        const TProfilZeile& zeile = m_zeilen[i];
+        TAufResult ergebnis;
+        if (!fuehreAusMitFehlerMeldung([&] { ergebnis = erstelleProfilAuftrag(*DBase, zeile, tdArbeitsdatum.datum); }))
+            continue;
+        ++erstellt;
+        for (const TFehlenderProfilPosten& p : ergebnis.fehlendeProfilPosten)
+            fehlend << p.bezeichnung + QStringLiteral(" – ") + (p.pferd.isEmpty() ? zeile.kunde : p.pferd);
+    }
+    if (erstellt > 0) {
+        QString text = erstellt == 1 ? _("Rechnung erstellt") : formatiere(_("%d Rechnungen erstellt"), {erstellt});
+        if (!fehlend.isEmpty())
+            text += QStringLiteral("\n\n") +
+                    anzahlText(fehlend.size(),
+                               "Diesen Posten eines Profils gibt es im Katalog nicht mehr; er fehlt in der Rechnung:",
+                               "Diese Posten der Profile gibt es im Katalog nicht mehr; sie fehlen in den Rechnungen:") +
+                    QLatin1Char('\n') + fehlend.join(QLatin1Char('\n'));
+        zeigeInfo(text);
+    }
     // The created orders are in "Rech"; the marks are gone, so a second
     // click creates nothing again.
     fuelleKdPfdGrid();

@@ -85,6 +85,12 @@ void TfrmAllgEingabe2::btnOKClick()
     typ.text = editBez->text();
     typ.report = cmbTyp->currentText();
     typ.titel = editTitel->text();
+    // The supplier type keeps its name; the rest of the dialog still stores.
+    if (const QString grund = umbenennungVerboten(*DBase, typ); !grund.isEmpty()) {
+        zeigeWarnung(grund);
+        editBez->setText(ladeAuftragstyp(*DBase, nID).text);
+        return;
+    }
     try {
         nID = speichereAuftragstyp(*DBase, typ);
     } catch (const EFehler& fehler) {

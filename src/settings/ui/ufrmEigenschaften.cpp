@@ -3,6 +3,7 @@
 #include "auftragstypEditU.h"
 #include "nachschlageU.h"
 #include "uAllgemein.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
@@ -447,8 +448,16 @@ void TfrmEigenschaften::erhoehePreiseClick(bool artikel)
     }
     const int anzahl = zaehlePreisZeilen(*DBase, tabelle);
     const QString frage = formatiere(
-        artikel ? _("Alle Preise von %d Artikeln (beide Währungen, alle Preisstufen) werden mit %s multipliziert.\n\nFortfahren?")
-                : _("Alle Preise von %d Leistungen (beide Währungen, alle Preisstufen) werden mit %s multipliziert.\n\nFortfahren?"),
+        artikel ? anzahlText(anzahl,
+                             "Alle Preise von %d Artikel (beide Währungen, alle Preisstufen) werden mit %s "
+                             "multipliziert.\n\nFortfahren?",
+                             "Alle Preise von %d Artikeln (beide Währungen, alle Preisstufen) werden mit %s "
+                             "multipliziert.\n\nFortfahren?")
+                : anzahlText(anzahl,
+                             "Alle Preise von %d Leistung (beide Währungen, alle Preisstufen) werden mit %s "
+                             "multipliziert.\n\nFortfahren?",
+                             "Alle Preise von %d Leistungen (beide Währungen, alle Preisstufen) werden mit %s "
+                             "multipliziert.\n\nFortfahren?"),
         {anzahl, zahlZuText(faktor)});
     if (!frageJaNein(frage)) return;
     try {

@@ -1,6 +1,7 @@
 #include "ufrmMwst.h"
 
 #include "mwstWechselU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
@@ -119,10 +120,12 @@ void TfrmMwst::btnDBsichernClick()
 void TfrmMwst::wechsle(TMwStRichtung richtung, TPreisBehalten behalten)
 {
     const bool senken = richtung == TMwStRichtung::Senken;
-    const QString frage =
-        formatiere(_("Die Mehrwertsteuer von %s wird jetzt umgestellt; %d Leistungen und Artikel sind betroffen.\n\nFortfahren?"),
-                   {senken ? QStringLiteral("19 % (7 %) -> 16 % (5 %)") : QStringLiteral("16 % (5 %) -> 19 % (7 %)"),
-                    zaehleBetroffenePreise(*DBase, richtung)});
+    const int betroffen = zaehleBetroffenePreise(*DBase, richtung);
+    const QString frage = formatiere(
+        anzahlText(betroffen,
+                   "Die Mehrwertsteuer von %s wird jetzt umgestellt; %d Leistung oder Artikel ist betroffen.\n\nFortfahren?",
+                   "Die Mehrwertsteuer von %s wird jetzt umgestellt; %d Leistungen und Artikel sind betroffen.\n\nFortfahren?"),
+        {senken ? QStringLiteral("19 % (7 %) -> 16 % (5 %)") : QStringLiteral("16 % (5 %) -> 19 % (7 %)"), betroffen});
     if (!frageJaNein(frage)) return;
     try {
         wechsleMwSt(*DBase, richtung, behalten, nabrechnungstyp);

@@ -1,6 +1,7 @@
 #include "ufrmPapierkorb.h"
 
 #include "papierkorbU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
@@ -223,8 +224,11 @@ void TfrmPapierkorb::mnuPapierkorbleerenClick()
     ladeListe();
     if (gelungen && !ergebnis.behalten.isEmpty())
         dialoge().meldung(TMeldungsArt::Information,
-                          formatiere(_("%d Objekte bleiben im Papierkorb, weil Aufträge, Kassenbuchungen, Behandlungen "
-                                       "oder Termine auf sie verweisen:\n%s"),
+                          formatiere(anzahlText(ergebnis.behalten.size(),
+                                                "%d Objekt bleibt im Papierkorb, weil Aufträge, Kassenbuchungen, "
+                                                "Behandlungen, Termine oder Profile darauf verweisen:\n%s",
+                                                "%d Objekte bleiben im Papierkorb, weil Aufträge, Kassenbuchungen, "
+                                                "Behandlungen, Termine oder Profile auf sie verweisen:\n%s"),
                                      {int(ergebnis.behalten.size()), ergebnis.behalten.join(QLatin1Char('\n'))}),
                           windowTitle());
 }

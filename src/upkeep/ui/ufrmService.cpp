@@ -2,6 +2,7 @@
 
 #include "auftragSummenU.h"
 #include "serviceU.h"
+#include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
@@ -323,7 +324,8 @@ void TfrmService::btnRechBetragDauerClick()
                                   a.gesperrt ? _(" (abgerechnet, nicht geändert)") : QString()}));
         }
         const int korrigiert = korrigiereAuftragsBetraege(*DBase, abweichungen);
-        protokoll(formatiere(_("%d von %d abweichenden Aufträgen korrigiert."),
+        protokoll(formatiere(anzahlText(qint64(abweichungen.size()), "%d von %d abweichenden Auftrag korrigiert.",
+                                        "%d von %d abweichenden Aufträgen korrigiert."),
                              {korrigiert, int(abweichungen.size())}));
     });
     NachkommaRunden = vorher;
@@ -335,7 +337,9 @@ void TfrmService::btnKd_Deb_NrClick()
     fuehreAusMitFehlerMeldung([this] {
         TFortschrittsLauf lauf(this, ProgressBar1);
         const int anzahl = ergaenzeKundenNummern(*DBase, lauf.rueckmeldung());
-        protokoll(formatiere(_("%d Kunden haben eine Kunden- und Debitoren-Nr. erhalten."), {anzahl}));
+        protokoll(formatiere(anzahlText(anzahl, "%d Kunde hat eine Kunden- und Debitoren-Nr. erhalten.",
+                                        "%d Kunden haben eine Kunden- und Debitoren-Nr. erhalten."),
+                             {anzahl}));
     });
     zeigeLog();
 }
@@ -365,7 +369,7 @@ void TfrmService::btnDBSyncKasseDoublettenClick()
 {
     int anzahl = 0;
     if (!fuehreAusMitFehlerMeldung([&] { anzahl = entferneKassenDoubletten(*DBase); })) return;
-    protokoll(formatiere(_("%d Kasse-Doubletten entfernt."), {anzahl}));
+    protokoll(formatiere(anzahlText(anzahl, "%d Kasse-Doublette entfernt.", "%d Kasse-Doubletten entfernt."), {anzahl}));
     dialoge().meldung(TMeldungsArt::Information, _("Fertig!"), windowTitle());
 }
 
