@@ -476,7 +476,10 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
                     }
                 }
                 int rc = SQLITE_OK;
-                if (form) {
+                if (hatZuLangenBlob(text)) {
+                    // The engine would run such a blob literal as NULL.
+                    fehler = engineFehler(h, SQLITE_TOOBIG);
+                } else if (form) {
                     // A value that cannot be bound would run as NULL: the line fails instead.
                     rc = bindeLiterale(form, insert.werte);
                     if (rc == SQLITE_OK) rc = sqlite3_step(form);

@@ -179,6 +179,21 @@ TAnweisungsFelder felderDerAnweisung(const QByteArray& anweisung)
 
 }  // namespace
 
+bool hatZuLangenBlob(const QByteArray& anweisung)
+{
+    // A blob over the limit takes twice as many hex digits: a shorter
+    // statement holds none, and is not read token by token.
+    if (anweisung.size() <= 2 * qint64(kJournalWertGrenze)) return false;
+    for (const TToken& t : zerlegeAnweisung(anweisung))
+        if (t.art == TToken::TArt::Blob && t.bytes > kJournalWertGrenze) return true;
+    return false;
+}
+
+void wirfWertZuLang(const QByteArray& anweisung)
+{
+    throw ESQLiteException(meldungWertZuLang(anweisung), SQLITE_TOOBIG);
+}
+
 QString meldungWertZuLang(const QByteArray& anweisung)
 {
     const TAnweisungsFelder a = felderDerAnweisung(anweisung);
