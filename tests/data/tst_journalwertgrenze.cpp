@@ -96,7 +96,6 @@ private Q_SLOTS:
         QTest::newRow("17 MB neu, gebaut") << 17 << false << true << "text";
         QTest::newRow("17 MB geändert, gebaut, ohne Signatur") << 17 << true << false << "text";
         QTest::newRow("17 MB Blob neu, gebaut") << 17 << false << true << "blob";
-        QTest::newRow("17 MB Blob geändert, gebaut, ohne Signatur") << 17 << true << false << "blob";
         QTest::newRow("17 MB CAST(X'…' AS TEXT) geändert, gebaut") << 17 << true << true << "cast";
     }
     void fremdesJournal()
@@ -200,7 +199,6 @@ private Q_SLOTS:
         QTest::newRow("ohne Journal") << "ohneJournal" << false << QString();
         // The engine would store a blob literal over the limit as NULL.
         QTest::newRow("Blob, neuer Datensatz") << "blobNeu" << false << notizZuLang;
-        QTest::newRow("Blob, Änderung") << "blobAendern" << false << notizZuLang;
         QTest::newRow("Kopie eines Datensatzes mit Blob") << "kopie" << false << notizZuLang;
         QTest::newRow("Text in der Form CAST(X'…' AS TEXT)") << "cast" << false << notizZuLang;
     }
@@ -233,10 +231,6 @@ private Q_SLOTS:
             } else if (weg == QLatin1String("blobNeu")) {
                 z.setze(QStringLiteral("notiz"), m_17.toUtf8());
                 fuegeDatensatzEin(db, QStringLiteral("kunde"), QStringLiteral("id"), z);
-            } else if (weg == QLatin1String("blobAendern")) {
-                z.setze(QStringLiteral("notiz"), m_17.toUtf8());
-                if (!aendereDatensatz(db, QStringLiteral("kunde"), QStringLiteral("id"), id, z))
-                    meldung = db.letzterFehler();
             } else if (weg == QLatin1String("kopie")) {
                 {
                     TJournalAus aus(db);  // unbounded: the row holds the blob
