@@ -341,10 +341,19 @@ bool TIniDatei::speichere()
 
     QDir().mkpath(QFileInfo(m_pfad).absolutePath());
     QSaveFile datei(m_pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return false;
+    m_platteVoll = false;
+    if (!datei.open(QIODevice::WriteOnly)) {
+        m_speicherFehler = datei.errorString();
+        return false;
+    }
     QByteArray bytes = aktuell.mitBom ? kBom : QByteArray();
     bytes += zusammen(aktuell.zeilen).toUtf8();
-    if (datei.write(bytes) != bytes.size() || !datei.commit()) return false;
+    if (datei.write(bytes) != bytes.size() || !datei.commit()) {
+        m_speicherFehler = datei.errorString();
+        // Qt's sign of a write that found no room.
+        m_platteVoll = datei.error() == QFileDevice::ResourceError;
+        return false;
+    }
 
     m_zeilen = std::move(aktuell.zeilen);
     m_vorhanden = true;

@@ -66,6 +66,10 @@ public:
     // Writes the changes; false (and the file untouched) when the file cannot
     // be written. Without changes nothing is written and the result is true.
     bool speichere();
+    // Why the last speichere() failed: the system's text, and whether the
+    // disk had no room for the file (see uDateiFehler.h).
+    const QString& speicherFehler() const { return m_speicherFehler; }
+    bool platteVoll() const { return m_platteVoll; }
 
     // The whole text as it would be saved.
     QString text() const;
@@ -89,4 +93,6 @@ private:
     bool m_vorhanden = false;
     std::vector<Zeile> m_zeilen;
     std::vector<Aenderung> m_aenderungen;
+    QString m_speicherFehler;
+    bool m_platteVoll = false;
 };

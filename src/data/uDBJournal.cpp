@@ -18,17 +18,18 @@
 
 #include "uDBIntern.h"
 #include "uDB_Help.h"
+#include "uDateiFehler.h"
 #include "uGlobal.h"
 #include "uJournalMarken.h"
 #include "uTranslate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -168,31 +169,71 @@ bool nurLeerOderKommentar(const char* p, const char* ende)
 // TDBase: journal
 // ---------------------------------------------------------------------------
 
+namespace {
+
+[[noreturn]] void wirfJournalFehlt()
+{
+    throw EAssertionFailed(_("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
+}
+
+enum class TJournalTat { Anlegen, Oeffnen, Lesen, Schreiben, Kuerzen };
+
+// What failed on the journal file, with the system's reason (fehler: errno,
+// taken before anything else could change it).
+[[noreturn]] void wirfJournalFehler(TJournalTat tat, const QString& datei, int fehler)
+{
+    QString was;
+    switch (tat) {
+    case TJournalTat::Anlegen: was = _("Das Journal %1 kann nicht angelegt werden."); break;
+    case TJournalTat::Oeffnen: was = _("Das Journal %1 kann nicht geöffnet werden."); break;
+    case TJournalTat::Lesen: was = _("Das Journal %1 kann nicht gelesen werden."); break;
+    case TJournalTat::Schreiben: was = _("Das Journal %1 kann nicht geschrieben werden."); break;
+    case TJournalTat::Kuerzen: was = _("Das Journal %1 kann nicht gekürzt werden."); break;
+    }
+    throw EFehler(dateiFehlerText(was.arg(QDir::toNativeSeparators(datei)), fehler));
+}
+
+// Writes every byte; 0, or the system's error number of the write that failed.
+int schreibeGanz(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype rest = bytes.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, size_t(rest));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        p += n;
+        rest -= n;
+    }
+    return 0;
+}
+
+}  // namespace
+
 void TDBase::erzeugeJournal()
 {
     if (m_journalDatei == QLatin1String("undef.")) return;
     if (QFileInfo::exists(m_journalDatei)) return;
     schliesseJournalDatei();
-    QFile f(m_journalDatei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw EFehler(QStringLiteral("Cannot create journal \"%1\": %2").arg(m_journalDatei, f.errorString()));
     // The next line number follows the own mark (a fresh database: 1).
     const qint64 erste = (m_db ? leseMarke(*this, sRechnerID) : 0) + 1;
     const QByteArray bytes = bildeJournalKopf(sRechnerID, nIdBasis, erste) + "\r\n";
-    if (f.write(bytes) != bytes.size())
-        throw EFehler(QStringLiteral("Cannot write journal \"%1\": %2").arg(m_journalDatei, f.errorString()));
-    f.close();
+    const QByteArray pfad = QFile::encodeName(m_journalDatei);
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) wirfJournalFehler(TJournalTat::Anlegen, m_journalDatei, errno);
+    const int fehler = schreibeGanz(fd, bytes);
+    ::close(fd);
+    if (fehler != 0) {
+        // A journal without its whole header is none: the next try makes it anew.
+        ::unlink(pfad.constData());
+        wirfJournalFehler(TJournalTat::Schreiben, m_journalDatei, fehler);
+    }
     // A transfer that moved the journal away creates the new one here: the
     // database now belongs to it.
     if (m_db) merkeJournalStand();
 }
-
-namespace {
-[[noreturn]] void wirfJournalFehlt()
-{
-    throw EAssertionFailed(_("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
-}
-}  // namespace
 
 void TDBase::schreibeJournal(const QString& zeile)
 {
@@ -228,12 +269,6 @@ void TDBase::haengeJournalAn(const QByteArray& zeilen)
 }
 
 namespace {
-
-[[noreturn]] void wirfDateiFehler(const char* text, const QString& datei, int fehler)
-{
-    throw EFehler(QStringLiteral("%1 \"%2\": %3")
-                      .arg(QLatin1String(text), datei, QString::fromLocal8Bit(std::strerror(fehler))));
-}
 
 // Device, inode and (where the file system keeps it) birth time: a file
 // created anew in the same place, even on a recycled inode, has another.
@@ -276,7 +311,7 @@ int TDBase::journalDeskriptor()
     }
     if (m_journalFd < 0) {
         m_journalFd = ::open(pfad.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-        if (m_journalFd < 0) wirfDateiFehler("Cannot open journal", m_journalDatei, errno);
+        if (m_journalFd < 0) wirfJournalFehler(TJournalTat::Oeffnen, m_journalDatei, errno);
         m_journalKennung = dateiKennung(m_journalFd);
     }
     return m_journalFd;
@@ -328,33 +363,23 @@ qint64 TDBase::schreibeJournalVorCommit(const QByteArray& zeilen)
 {
     const int fd = journalDeskriptor();
     struct stat st;
-    if (::fstat(fd, &st) != 0) wirfDateiFehler("Cannot write journal", m_journalDatei, errno);
+    if (::fstat(fd, &st) != 0) wirfJournalFehler(TJournalTat::Schreiben, m_journalDatei, errno);
     // Lines beyond the committed length (a cut back that failed earlier in
     // this session) go before new ones are appended; the write lock of this
     // transaction keeps every other writer out meanwhile.
     QByteArray kennung;
     const qint64 stand = leseJournalStand(kennung);
     if (stand >= 0 && kennung == m_journalKennung && st.st_size > stand) {
-        if (::ftruncate(fd, off_t(stand)) != 0) wirfDateiFehler("Cannot cut journal", m_journalDatei, errno);
+        if (::ftruncate(fd, off_t(stand)) != 0) wirfJournalFehler(TJournalTat::Kuerzen, m_journalDatei, errno);
         st.st_size = off_t(stand);
     }
     const qint64 vorher = st.st_size;
     auto scheitere = [&](int fehler) {
         // No half line may stay: it would break the next line too.
         if (::ftruncate(fd, off_t(vorher)) != 0) schliesseJournalDatei();
-        wirfDateiFehler("Cannot write journal", m_journalDatei, fehler);
+        wirfJournalFehler(TJournalTat::Schreiben, m_journalDatei, fehler);
     };
-    const char* p = zeilen.constData();
-    qsizetype rest = zeilen.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, size_t(rest));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            scheitere(errno);
-        }
-        p += n;
-        rest -= n;
-    }
+    if (const int fehler = schreibeGanz(fd, zeilen); fehler != 0) scheitere(fehler);
     // On the disk before the COMMIT: a committed change never lacks its line.
     if (::fdatasync(fd) != 0 && errno != EINVAL) scheitere(errno);
     try {
@@ -387,7 +412,7 @@ void TDBase::merkeJournalStand()
     if (m_nurLesbar || m_journalDatei == QLatin1String("undef.") || !QFileInfo::exists(m_journalDatei)) return;
     const int fd = journalDeskriptor();
     struct stat st;
-    if (::fstat(fd, &st) != 0) wirfDateiFehler("Cannot read journal", m_journalDatei, errno);
+    if (::fstat(fd, &st) != 0) wirfJournalFehler(TJournalTat::Lesen, m_journalDatei, errno);
     QByteArray kennung;
     if (leseJournalStand(kennung) == qint64(st.st_size) && kennung == m_journalKennung) return;
     TTransaktion transaktion(*this);
@@ -399,7 +424,7 @@ void TDBase::kuerzeJournal(qint64 laenge)
 {
     if (m_journalFd < 0) return;
     if (::ftruncate(m_journalFd, off_t(laenge)) != 0 || ::fdatasync(m_journalFd) != 0)
-        wirfDateiFehler("Cannot cut journal", m_journalDatei, errno);
+        wirfJournalFehler(TJournalTat::Kuerzen, m_journalDatei, errno);
 }
 
 void TDBase::setzeJournal(bool an)

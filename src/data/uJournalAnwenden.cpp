@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <sqlite3.h>
@@ -390,7 +389,6 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
     const std::vector<TJournalZeile>& zeilen = journal.zeilen;
     const int anzahlZeilen = int(zeilen.size());
     const int start = plan.start;
-    const QFileInfo fi(datei);
 
     for (int i = start; i < anzahlZeilen && !e.altesFormat; ++i)
         if (hatDoppeltesAnfz(zeilen[size_t(i)].sql)) e.altesFormat = true;
@@ -476,7 +474,10 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
                     }
                 }
                 int rc = SQLITE_OK;
-                if (form) {
+                if (hatZuLangenBlob(text)) {
+                    // The engine would run such a blob literal as NULL.
+                    fehler = engineFehler(h, SQLITE_TOOBIG);
+                } else if (form) {
                     // A value that cannot be bound would run as NULL: the line fails instead.
                     rc = bindeLiterale(form, insert.werte);
                     if (rc == SQLITE_OK) rc = sqlite3_step(form);
@@ -526,10 +527,11 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
         }
     }
     if (!fehlgeschlagen.empty()) {
-        // The failed lines beside the journal, replayable once mended. They
-        // are kept before the replay is committed: when they cannot be
-        // kept, nothing is applied and the journal can be replayed again.
-        e.fehlerDatei = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_fehler.sql");
+        // The failed lines kept (beside the journal, or where the options
+        // say), replayable once mended. They are kept before the replay is
+        // committed: when they cannot be kept, nothing is applied and the
+        // journal can be replayed again.
+        e.fehlerDatei = plan.fehlerDatei;
         QFile ff(e.fehlerDatei);
         const bool neu = !ff.exists();
         QByteArray inhalt;

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -57,6 +58,9 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
                                TJournalAbgleich& e)
 {
     TJournalPlan plan;
+    const QFileInfo fi(datei);
+    plan.fehlerDatei = QDir(o.fehlerOrdner.isEmpty() ? fi.absolutePath() : o.fehlerOrdner)
+                           .filePath(fi.completeBaseName() + QStringLiteral("_fehler.sql"));
     auto lehneAb = [&](const QString& meldung) {
         e.abgelehnt = true;
         e.meldung = meldung;

@@ -4,8 +4,11 @@
 
 #include "uDB.h"
 #include "uDBIntern.h"
+#include "uDateiFehler.h"
 #include "uKodierung.h"
+#include "uTranslate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -64,7 +67,8 @@ TGelesenesJournal leseJournalDatei(const QString& datei, const QByteArray& schlu
     j.leer = false;
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
-        throw EFehler(QStringLiteral("Cannot read journal \"%1\": %2").arg(datei, f.errorString()));
+        throw EFehler(dateiFehlerText(
+            _("Das Journal %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(datei)), f.errorString(), false));
     QByteArray alles = f.readAll();
     f.close();
     if (alles.startsWith("\xEF\xBB\xBF")) alles.remove(0, 3);  // saved by an editor

@@ -108,6 +108,10 @@ struct TJournalOptionen {
     bool ohneSignatur = false;
     // A whole-database load: this computer's own lines apply too.
     bool eigeneZeilen = false;
+    // Where the lines that failed are kept, as "<journal name>_fehler.sql":
+    // empty, beside the journal; a journal that lies in a temporary folder
+    // names a folder that stays.
+    QString fehlerOrdner;
 };
 
 // Replays the journal file against db in one transaction, with the journal

@@ -12,7 +12,8 @@
 //   wendeJournalAn     (uJournalAnwenden.cpp)   the replay of the chosen
 //                      lines in one transaction under the authorizer, the
 //                      compiled forms and the time and length limits; the
-//                      failed lines kept beside the journal; the mark raised
+//                      failed lines kept (beside the journal, or in the
+//                      folder the options name); the mark raised
 //
 // Nothing before wendeJournalAn changes the database or a file.
 #include "uJournalMarken.h"
@@ -62,6 +63,7 @@ struct TJournalPlan {
     // An unsigned journal taken under the override: the hash of its lines,
     // recorded with the replay so that it applies only once.
     QByteArray fremdHash;
+    QString fehlerDatei;  // where the lines that fail are kept
 };
 // Decides from the journal, the options and the database's marks what to
 // take; fills the computer, numbers, lines held, eigenes, unsigniert and

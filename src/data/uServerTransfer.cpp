@@ -165,5 +165,7 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
             throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + QDir::toNativeSeparators(pfad));
         pfade << pfad;
     }
-    return uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Server"), nullptr, fragen);
+    // The downloads go with the temporary folder; the lines that fail stay
+    // in the journal folder, as "<archive name>_fehler.sql".
+    return uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Server"), nullptr, fragen, ordner);
 }

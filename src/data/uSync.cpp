@@ -321,7 +321,17 @@ struct TNetzZiel {
     // company's, like the database) and those kept in its journal folder
     // that carry the company's signature.
     std::vector<TJournalUmfang> quellen;
+    TJournalAbgleich summe;  // what its journals brought: lines applied, lines failed
 };
+
+// Adds what one replayed journal brought to the target's sum.
+void zaehleDazu(TJournalAbgleich& summe, const TJournalAbgleich& e)
+{
+    summe.anzahl += e.anzahl;
+    summe.fehler += e.fehler;
+    summe.fehlerTexte += e.fehlerTexte;
+    if (!e.fehlerDatei.isEmpty()) summe.fehlerDatei = e.fehlerDatei;
+}
 
 QMap<QString, qint64> markenVon(const TRoheVerbindung& v)
 {
@@ -501,7 +511,7 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
 {
     std::vector<TNetzZiel> alle;
     if (const QString fehler = syncModusFehler({}); !fehler.isEmpty()) {
-        for (const QString& d : ziele) alle.push_back({{d, false, 0, fehler}, nullptr, false, {}, {}, {}});
+        for (const QString& d : ziele) alle.push_back({{d, false, 0, fehler, 0}, nullptr, false, {}, {}, {}, {}});
         std::vector<TNetzZielErgebnis> ergebnisse;
         for (TNetzZiel& z : alle) ergebnisse.push_back(z.ergebnis);
         return ergebnisse;
@@ -549,7 +559,6 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
     };
     for (TNetzZiel& z : alle) {
         if (!z.ergebnis.meldung.isEmpty()) continue;
-        int anzahl = 0;
         bool abgelehnt = false;
         // What it holds beyond this database, from the journals at hand in
         // the order of their numbers.
@@ -570,7 +579,7 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
                     abgelehnt = true;
                     break;
                 }
-                anzahl += e.anzahl;
+                zaehleDazu(z.summe, e);
             }
         }
         if (abgelehnt) continue;
@@ -583,16 +592,16 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
                 z.ergebnis.meldung = e.meldung;
                 continue;
             }
-            anzahl += e.anzahl;
+            zaehleDazu(z.summe, e);
         }
-        z.ergebnis.anzahl = anzahl;
+        z.ergebnis.anzahl = z.summe.anzahl;
+        z.ergebnis.fehler = z.summe.fehler;
         z.ergebnis.uebernommen = true;
     }
     for (TNetzZiel& z : alle) {
         if (!z.ergebnis.uebernommen) continue;
         ersetzeZiel(db, z, stempel);
-        z.ergebnis.meldung =
-            QStringLiteral("Fertig! %1 Änderungen aus Journal übernommen.").arg(z.ergebnis.anzahl);
+        z.ergebnis.meldung = journalErgebnisText(z.summe);
     }
     std::vector<TNetzZielErgebnis> ergebnisse;
     for (TNetzZiel& z : alle) ergebnisse.push_back(z.ergebnis);

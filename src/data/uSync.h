@@ -117,6 +117,7 @@ struct TNetzZielErgebnis {
     bool uebernommen = false;  // journal replayed and database replaced
     int anzahl = 0;            // lines applied from its journal
     QString meldung;           // the result line or why it was refused
+    int fehler = 0;            // lines that failed: meldung names them and the file that keeps them
 };
 // The journal beside another computer's database (same name, ".sql").
 QString netzJournal(const QString& datenbank);

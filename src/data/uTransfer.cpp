@@ -496,12 +496,13 @@ QString journalSyncFehler(const QStringList& pfade)
 }
 
 TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto,
-                                          TTransferFragen* fragen)
+                                          TTransferFragen* fragen, const QString& fehlerOrdner)
 {
     TJournalOptionen optionen;
     optionen.still = true;
     optionen.marken = true;
     optionen.signatur = true;
+    optionen.fehlerOrdner = fehlerOrdner;
     TJournalAbgleich e;
     uebernehmeJournal(db, datei, optionen, &e);
     haltepunkt();
@@ -796,7 +797,7 @@ TTransferErgebnis journalAufUsbStick(TDBase& db, const QString& stick)
 }
 
 TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
-                                     bool* luecke, TTransferFragen* fragen)
+                                     bool* luecke, TTransferFragen* fragen, const QString& fehlerOrdner)
 {
     if (const QString fehler = journalSyncFehler(pfade); !fehler.isEmpty()) return TTransferErgebnis::abgelehnt(fehler);
     TTransferErgebnis ergebnis;
@@ -821,11 +822,12 @@ TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool 
     bool angenommen = false;
     const QString stempel = dateiZeitstempel();
     for (const QString& pfad : reihe) {
-        TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto);
+        TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, nullptr, fehlerOrdner);
         // The main account decides on each unsigned journal by itself; one it
         // takes is counted and logged like any other, one refused all the
         // same (declined, or taken once before) is reported like any refusal.
-        if (e.abgelehnt && e.unsigniert && hauptkonto) e = uebernehmeFremdesJournal(db, pfad, hauptkonto, fragen);
+        if (e.abgelehnt && e.unsigniert && hauptkonto)
+            e = uebernehmeFremdesJournal(db, pfad, hauptkonto, fragen, fehlerOrdner);
         if (e.abgelehnt) {
             if (luecke && !e.unsigniert) *luecke = true;
             ablehnungen << e.meldung;

@@ -92,19 +92,21 @@ QByteArray signierteJournalKopie(TDBase& db);
 // Replays a journal from elsewhere with marks and signature. An unsigned one
 // is offered to the main account (hauptkonto) through fragen, when there is
 // anyone to ask. An accepted journal is kept in the journal folder. It shows
-// nothing: the result tells what happened, a refusal with its message.
+// nothing: the result tells what happened, a refusal with its message. The
+// lines that fail are kept in fehlerOrdner (empty: beside the journal).
 TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto,
-                                          TTransferFragen* fragen = nullptr);
+                                          TTransferFragen* fragen = nullptr, const QString& fehlerOrdner = {});
 // Replays journals from elsewhere, each computer's in the order of their
 // numbers (those without numbers last), with the main account's question for
 // unsigned ones; each accepted one is logged in the journal folder's
 // journal.ini under logAbschnitt. The result holds the refusals and the sum;
 // done when one was accepted.
 // luecke is set when a journal was refused because lines before it are
-// missing here (they went to a third computer only).
+// missing here (they went to a third computer only). The lines that fail
+// are kept in fehlerOrdner (empty: beside each journal).
 TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto,
                                      const QString& logAbschnitt, bool* luecke = nullptr,
-                                     TTransferFragen* fragen = nullptr);
+                                     TTransferFragen* fragen = nullptr, const QString& fehlerOrdner = {});
 // The local journal has left as the signed copy kopie: the copy is kept in
 // the journal folder under name, the local journal removed and a fresh one
 // started; false when the local journal could not be removed.

@@ -59,8 +59,11 @@ std::vector<TToken> zerlegeAnweisung(const QByteArray& s)
             const bool blob = c == 'x' || c == 'X';
             if (blob) ++p;
             TToken t{blob ? TToken::TArt::Blob : c == '\'' ? TToken::TArt::Text : TToken::TArt::Name, {}};
-            liesZitat(s, p, &t.text);
-            t.bytes = blob ? t.text.size() / 2 : t.text.size();
+            // A blob's hex digits hold no doubled quote: its length is
+            // counted from where it ends, not copied.
+            const qsizetype start = p;
+            const bool geschlossen = liesZitat(s, p, blob ? nullptr : &t.text);
+            t.bytes = blob ? (p - start - (geschlossen ? 2 : 1)) / 2 : t.text.size();
             if (t.art != TToken::TArt::Name) t.text.clear();
             tokens.push_back(std::move(t));
         } else if (istWortzeichen(c)) {
@@ -178,6 +181,21 @@ TAnweisungsFelder felderDerAnweisung(const QByteArray& anweisung)
 }
 
 }  // namespace
+
+bool hatZuLangenBlob(const QByteArray& anweisung)
+{
+    // A blob over the limit takes twice as many hex digits: a shorter
+    // statement holds none, and is not read token by token.
+    if (anweisung.size() <= 2 * qint64(kJournalWertGrenze)) return false;
+    for (const TToken& t : zerlegeAnweisung(anweisung))
+        if (t.art == TToken::TArt::Blob && t.bytes > kJournalWertGrenze) return true;
+    return false;
+}
+
+void wirfWertZuLang(const QByteArray& anweisung)
+{
+    throw ESQLiteException(meldungWertZuLang(anweisung), SQLITE_TOOBIG);
+}
 
 QString meldungWertZuLang(const QByteArray& anweisung)
 {

@@ -40,18 +40,28 @@ bool istZuLang(const ESQLiteException& e);
 // row as a whole was too long, and the field is the longest of the statement.
 QString meldungWertZuLang(const QByteArray& anweisung);
 
+// Whether the statement holds a blob literal X'…' whose value is longer than
+// the limit. The engine does not refuse such a literal: it runs as NULL, so
+// the statement must be refused before it runs.
+bool hatZuLangenBlob(const QByteArray& anweisung);
+// Raises the refusal of a statement whose value or row is too long, as the
+// engine's refusal would come back: meldungWertZuLang with its code.
+[[noreturn]] void wirfWertZuLang(const QByteArray& anweisung);
+
 // Runs `schreiben`, the write of `anweisung`, under the bound when the
-// journal is on (`journal`); the engine's refusal comes back as an
-// ESQLiteException with meldungWertZuLang instead of the engine's text (which
-// would carry the whole statement). Nothing was stored then.
+// journal is on (`journal`); the engine's refusal, and a blob literal over
+// the limit, come back as an ESQLiteException with meldungWertZuLang instead
+// of the engine's text (which would carry the whole statement). Nothing was
+// stored then.
 template <typename F>
 void schreibeInDerWertGrenze(sqlite3* db, bool journal, const QByteArray& anweisung, F&& schreiben)
 {
+    if (journal && hatZuLangenBlob(anweisung)) wirfWertZuLang(anweisung);
     const TWertGrenze grenze(db, journal);
     try {
         schreiben();
     } catch (const ESQLiteException& e) {
-        if (journal && istZuLang(e)) throw ESQLiteException(meldungWertZuLang(anweisung), e.fehlerCode());
+        if (journal && istZuLang(e)) wirfWertZuLang(anweisung);
         throw;
     }
 }

@@ -330,7 +330,7 @@ private Q_SLOTS:
 
         QVERIFY(geworfen);
         QVERIFY(!update);
-        QVERIFY2(fehler.contains(QStringLiteral("journal")), qPrintable(fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("Das Journal %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(journal))), qPrintable(fehler));
         QCOMPARE(zahl(db, QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
         QCOMPARE(zahl(db, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE name='erster'")), 1);
         QCOMPARE(QFileInfo(journal).size(), laenge);

@@ -28,6 +28,15 @@ class TestJournalWertGrenze : public QObject {
         const QString muster = QStringLiteral("Huf 'vorne' links; ");
         return muster.repeated(bytes / muster.size() + 1).left(bytes);
     }
+    // The literal of a value as a line writes it: a text, a blob X'…' of its
+    // UTF-8 bytes, or the text in the form CAST(X'…' AS TEXT).
+    static QByteArray literalVon(const QString& wert, const QString& form)
+    {
+        const QByteArray hex = wert.toUtf8().toHex();
+        if (form == QLatin1String("blob")) return "X'" + hex + "'";
+        if (form == QLatin1String("cast")) return "CAST(X'" + hex + "' AS TEXT)";
+        return sqlText(wert).toUtf8();
+    }
     static QString notiz(TDBase& db, int id)
     {
         auto t = db.oeffneAbfrage(QStringLiteral("SELECT notiz, notiz IS NULL AS leer FROM kunde WHERE id=?1"), {id});
@@ -73,22 +82,28 @@ private Q_SLOTS:
     // change; one of 17 MB (which a no longer saves, so the journal is built)
     // fails as its line: counted, kept in the failed-lines file, and the
     // value b holds stays, on the signed route and under the main account's
-    // override of an unsigned journal alike.
+    // override of an unsigned journal alike. A blob literal, which the engine
+    // itself would run as NULL, fails the same way.
     void fremdesJournal_data()
     {
         QTest::addColumn<int>("mb");
         QTest::addColumn<bool>("aenderung");
         QTest::addColumn<bool>("signiert");
-        QTest::newRow("15 MB neu") << 15 << false << true;
-        QTest::newRow("15 MB geändert") << 15 << true << true;
-        QTest::newRow("17 MB neu, gebaut") << 17 << false << true;
-        QTest::newRow("17 MB geändert, gebaut, ohne Signatur") << 17 << true << false;
+        QTest::addColumn<QString>("form");  // of the literal: text, blob or cast
+        QTest::newRow("15 MB neu") << 15 << false << true << "text";
+        QTest::newRow("15 MB geändert") << 15 << true << true << "text";
+        QTest::newRow("15 MB Blob neu") << 15 << false << true << "blob";
+        QTest::newRow("17 MB neu, gebaut") << 17 << false << true << "text";
+        QTest::newRow("17 MB geändert, gebaut, ohne Signatur") << 17 << true << false << "text";
+        QTest::newRow("17 MB Blob neu, gebaut") << 17 << false << true << "blob";
+        QTest::newRow("17 MB CAST(X'…' AS TEXT) geändert, gebaut") << 17 << true << true << "cast";
     }
     void fremdesJournal()
     {
         QFETCH(int, mb);
         QFETCH(bool, aenderung);
         QFETCH(bool, signiert);
+        QFETCH(QString, form);
         const QString& wert = mb == 15 ? m_15 : m_17;
         // b holds the customer with its old note when the line changes it.
         int id = 0;
@@ -104,7 +119,7 @@ private Q_SLOTS:
         QString datei;
         if (mb == 15) {
             TDatensatz z;
-            z.setze(QStringLiteral("notiz"), wert);
+            z.setze(QStringLiteral("notiz"), form == QLatin1String("blob") ? QVariant(wert.toUtf8()) : QVariant(wert));
             if (aenderung)
                 QVERIFY(aendereDatensatz(a.aktiv(), QStringLiteral("kunde"), QStringLiteral("id"), id, z));
             else
@@ -114,7 +129,7 @@ private Q_SLOTS:
             schreibeDatei(datei, signierteJournalKopie(*a.db));
         } else {
             if (!aenderung) id = a.basis + 9;
-            const QByteArray literal = sqlText(wert).toUtf8();
+            const QByteArray literal = literalVon(wert, form);
             // The logged update's form, which the replay binds.
             datei = journalVonA(aenderung ? "UPDATE kunde SET notiz=" + literal + " WHERE id = " +
                                                 QByteArray::number(id) + ";"
@@ -136,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(e.anzahl, 0);
         QVERIFY2(e.fehlerTexte.value(0).contains(QStringLiteral("länger als 16 MB")), qPrintable(e.fehlerTexte.value(0)));
         QCOMPARE(notiz(*b.db, id), aenderung ? QStringLiteral("alt") : QStringLiteral("<keine Zeile>"));
-        QVERIFY(liesDatei(e.fehlerDatei).contains(sqlText(wert).toUtf8()));
+        QVERIFY(liesDatei(e.fehlerDatei).contains(literalVon(wert, form)));
     }
 
     // From the stick: the line of 17 MB is named in the message with the
@@ -182,6 +197,10 @@ private Q_SLOTS:
         QTest::newRow("SQL-Anweisung") << "sql" << false
                                        << QStringLiteral("Das Feld „ort“ (Tabelle kunde) ist länger als 16 MB");
         QTest::newRow("ohne Journal") << "ohneJournal" << false << QString();
+        // The engine would store a blob literal over the limit as NULL.
+        QTest::newRow("Blob, neuer Datensatz") << "blobNeu" << false << notizZuLang;
+        QTest::newRow("Kopie eines Datensatzes mit Blob") << "kopie" << false << notizZuLang;
+        QTest::newRow("Text in der Form CAST(X'…' AS TEXT)") << "cast" << false << notizZuLang;
     }
     void zuLangesSpeichern()
     {
@@ -209,6 +228,25 @@ private Q_SLOTS:
             } else if (weg == QLatin1String("zeile")) {
                 z.setze(QStringLiteral("ort"), m_9).setze(QStringLiteral("notiz"), m_9);
                 fuegeDatensatzEin(db, QStringLiteral("kunde"), QStringLiteral("id"), z);
+            } else if (weg == QLatin1String("blobNeu")) {
+                z.setze(QStringLiteral("notiz"), m_17.toUtf8());
+                fuegeDatensatzEin(db, QStringLiteral("kunde"), QStringLiteral("id"), z);
+            } else if (weg == QLatin1String("kopie")) {
+                {
+                    TJournalAus aus(db);  // unbounded: the row holds the blob
+                    db.fuehreSqlAus(QStringLiteral("UPDATE kunde SET notiz=X'%1' WHERE id=%2")
+                                        .arg(QString::fromLatin1(m_17.toUtf8().toHex()))
+                                        .arg(id));
+                }
+                db.kopiereDatensatz(QStringLiteral("kunde"), QStringLiteral("id"), {QStringLiteral("id")}, id);
+            } else if (weg == QLatin1String("cast")) {
+                // A text holding every mark the literal could stand in for its
+                // line breaks is written as its UTF-8 bytes.
+                QString text(1, QChar(0x00B6));
+                for (char16_t c = 0xE000; c <= 0xF8FF; ++c) text += QChar(c);
+                z.setze(QStringLiteral("notiz"), text + QStringLiteral("\r\n") + m_17);
+                QVERIFY(sqlText(z.felder().at(0).second.toString()).startsWith(QLatin1String("CAST(X'")));
+                fuegeDatensatzEin(db, QStringLiteral("kunde"), QStringLiteral("id"), z);
             } else if (weg == QLatin1String("sql")) {
                 db.fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort=%1 WHERE id=%2").arg(sqlText(m_17)).arg(id));
             } else {
@@ -228,7 +266,9 @@ private Q_SLOTS:
         QVERIFY(meldung.contains(QStringLiteral("16 MB")));
         QVERIFY2(meldung.size() < 500, "the message carries no statement");
         QCOMPARE(zahl(db, QStringLiteral("SELECT count(*) FROM kunde")), 1);
-        QCOMPARE(zahl(db, QStringLiteral("SELECT count(*) FROM kunde WHERE ort IS NULL AND notiz IS NULL")), 1);
+        // The copied row holds its blob; every other stays as it was.
+        QCOMPARE(zahl(db, QStringLiteral("SELECT count(*) FROM kunde WHERE ort IS NULL AND notiz IS NULL")),
+                 weg == QLatin1String("kopie") ? 0 : 1);
         QCOMPARE(liesDatei(a.journal()), journalVorher);
         QCOMPARE(leseMarke(db, a.id), markeVorher);
     }

@@ -164,6 +164,27 @@ private Q_SLOTS:
         QCOMPARE(QDir(b.journalOrdner()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
     }
 
+    // A line the download could not apply stays in the journal folder under
+    // the archive's name, and the message names that file.
+    void fehlerZeilenImJournalOrdner()
+    {
+        const QByteArray journal = bildeJournalKopf(a.id, a.basis, 1) +
+                                   "\r\nINSERT INTO kunde ([id],[name]) VALUES (5,'Anna');"
+                                   "\r\nUPDATE kunde SET gibtEsNicht=1 WHERE id=5;\r\n";
+        const QString name = journalArchivName(m_austausch, a.id, 1, 2);
+        schreibeDatei(ablage() + QLatin1Char('/') + name,
+                      packeEinzeln(QStringLiteral("firma.sql"), signiereJournal(journal, firmenSchluessel(*b.db))));
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(runter(b));
+        const QString fehlerDatei = b.journalOrdner() + QLatin1Char('/') + name.chopped(4) + QStringLiteral("_fehler.sql");
+        QVERIFY2(textServertransfer(dialoge).contains(
+                     QStringLiteral("1 Zeilen konnten nicht übernommen werden; sie stehen in der Datei %1:")
+                         .arg(QDir::toNativeSeparators(fehlerDatei))),
+                 qPrintable(textServertransfer(dialoge)));
+        QVERIFY(liesDatei(fehlerDatei).contains("UPDATE kunde SET gibtEsNicht=1 WHERE id=5;"));
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
+    }
+
     // Two uploads of one computer before a download: both arrive, in order;
     // downloading again, or one's own archives, apply nothing.
     void zweiUploadsVorDemDownload()

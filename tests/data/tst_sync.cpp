@@ -336,6 +336,32 @@ private Q_SLOTS:
         QCOMPARE(zwei[0].anzahl, 0);
     }
 
+    // A line of PC2's journal that fails here (a table only PC2 has) is
+    // counted, kept in the failed-lines file beside that journal, and named
+    // in the result with the file, as the stick route names it.
+    void netzwerkMitFehlerZeile()
+    {
+        neu(b);
+        {
+            TJournalAus aus(b.aktiv());
+            b.db->fuehreSqlAus(QStringLiteral("CREATE TABLE nurHier (x INTEGER)"));
+        }
+        b.db->fuehreSqlAus(QStringLiteral("INSERT INTO nurHier (x) VALUES (1)"));
+        b.schliesse();
+        a.aktiv();
+        const auto e = synchronisiereNetzwerk(*a.db, {b.datei()});
+        QVERIFY2(e[0].uebernommen, qPrintable(e[0].meldung));
+        QCOMPARE(e[0].fehler, 1);
+        const QString fehlerDatei = b.ordner + QStringLiteral("/firma_fehler.sql");
+        QVERIFY2(e[0].meldung.startsWith(QStringLiteral("Fertig! 4 Änderungen aus Journal übernommen.\n\n"
+                                                        "1 Zeilen konnten nicht übernommen werden; sie stehen in "
+                                                        "der Datei %1:\nZeile ")
+                                             .arg(QDir::toNativeSeparators(fehlerDatei))),
+                 qPrintable(e[0].meldung));
+        QVERIFY(liesDatei(fehlerDatei).contains("INSERT INTO nurHier (x) VALUES (1)"));
+        QCOMPARE(a.kunden().size(), 1);
+    }
+
     // Three computers over the network, twice, with changes on every one in
     // between: afterwards all hold the same tables, each change once.
     void netzwerkDrei()

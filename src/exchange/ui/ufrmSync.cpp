@@ -439,9 +439,13 @@ void TfrmSync::fuehreNetzwerkAus()
         label->setVisible(true);
     }
     QStringList fehler;
-    for (const auto& e : ergebnisse)
+    QStringList warnungen;
+    for (const auto& e : ergebnisse) {
         if (!e.uebernommen) fehler << e.meldung;
+        else if (e.fehler > 0) warnungen << e.meldung;
+    }
     if (!fehler.isEmpty()) zeigeFehler(fehler.join(QStringLiteral("\n\n")));
+    if (!warnungen.isEmpty()) zeigeWarnung(warnungen.join(QStringLiteral("\n\n")));
     merkeNetzZiele(sIniDatei, chkPC2->isChecked() ? editPC2->text() : QString(),
                    chkPC3->isChecked() ? editPC3->text() : QString());
 }

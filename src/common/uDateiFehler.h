@@ -1,0 +1,14 @@
+#pragma once
+// The message of a file the program could not create, open, read or write:
+// a sentence that names the file and what failed, on a full disk a sentence
+// of its own (the one cause the user can mend at once), then the system's
+// text on a line of its own.
+#include <QString>
+
+// was: the sentence naming the file, for instance "Das Journal … kann
+// nicht geschrieben werden."; fehlerNr: the system's error number (errno).
+QString dateiFehlerText(const QString& was, int fehlerNr);
+// The same with the system's text of a QFile or QSaveFile (errorString).
+// Qt reports a write that found no room as a ResourceError, and a failed
+// open for too many open files the same way: only the caller knows which.
+QString dateiFehlerText(const QString& was, const QString& systemText, bool platteVoll);
