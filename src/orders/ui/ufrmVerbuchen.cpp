@@ -500,6 +500,17 @@ void TfrmVerbuchen::rbVollBezahltClick()
     editTeilzahlung1->setText(feldBetragText(ausCent(ausgleichsBetrag(m_auftrag, m_eingabe)), 2));
 }
 
+QString TfrmVerbuchen::restOffenFrage(TZahlungsWahl wahl) const
+{
+    QString frage = _("Es bleiben %1 offen. Trotzdem als bezahlt buchen?").arg(betragZuText(m_betraege.rest));
+    // "bezahlt" set the payment to 0,00: say what books the amount.
+    if (wahl == TZahlungsWahl::Bezahlt && m_eingabe.zahlung == 0)
+        frage += QStringLiteral("\n\n") +
+                 _("„bezahlt“ setzt die Zahlung auf 0,00. Den Betrag bucht „bezahlt + ausgleichen“, "
+                   "oder geben Sie ihn nach der Wahl „bezahlt“ ein.");
+    return frage;
+}
+
 void TfrmVerbuchen::btnOKClick()
 {
     TZahlungsWahl wahl = TZahlungsWahl::Keine;
@@ -522,7 +533,8 @@ void TfrmVerbuchen::btnOKClick()
         m_eingabe.zahlung = 0;
     }
     rechne();
-    switch (pruefeZahlung(wahl, leer, m_betraege, m_eingabe.zahlung)) {
+    const TZahlungsPruefung pruefung = pruefeZahlung(wahl, leer, m_betraege, m_eingabe.zahlung);
+    switch (pruefung) {
     case TZahlungsPruefung::KeineWahl:
         zeigeInfo(_("Geben Sie zuerst ein, ob \"teilbezahlt\" oder \"bezahlt\" (und ausgeglichen)!"));
         return;
@@ -530,15 +542,23 @@ void TfrmVerbuchen::btnOKClick()
         editTeilzahlung1->setFocus();
         zeigeInfo(_("Geben Sie einen Betrag ein!"));
         return;
+    default:
+        break;
+    }
+    if (const TCent mehr = erhoehtOffenenBetrag(m_betraege, m_eingabe.zahlung);
+        mehr > 0 && !frageJaNein(_("Eine negative Zahlung erhöht den offenen Betrag um %1. Trotzdem buchen?")
+                                     .arg(betragZuText(mehr))))
+        return;
+    switch (pruefung) {
     case TZahlungsPruefung::UeberRechnungswert:
         if (!frageJaNein(_("Dieser Betrag übersteigt den Rechnungswert! Trotzdem buchen?")))
             return;
         break;
     case TZahlungsPruefung::RestOffen:
-        if (!frageJaNein(_("Es bleiben %1 offen. Trotzdem als bezahlt buchen?").arg(betragZuText(m_betraege.rest))))
+        if (!frageJaNein(restOffenFrage(wahl)))
             return;
         break;
-    case TZahlungsPruefung::Ok:
+    default:
         break;
     }
     bVollBezahlt = wahl == TZahlungsWahl::Bezahlt;
