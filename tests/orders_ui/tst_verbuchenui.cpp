@@ -208,8 +208,8 @@ private Q_SLOTS:
 
     // What is typed, the choice, the question asked and its answer, and the
     // four columns stored, on the invoice of 119,00 without terms: a letter
-    // in the amount is refused, never dropped; a currency around it is not
-    // a letter; a negative payment asks first, naming by how much the open
+    // in the amount is refused when booking, never dropped, and nothing is
+    // said while typing it; a currency around it is not a letter; a negative payment asks first, naming by how much the open
     // amount grows; "bezahlt" sets the payment to 0,00 and its question says
     // what books the amount.
     void eingabeFrageUndBuchung_data()
@@ -229,10 +229,10 @@ private Q_SLOTS:
         const QString ungueltig = QStringLiteral("Geben Sie einen gültigen Betrag ein!");
         const QString negativ = QStringLiteral("Eine negative Zahlung erhöht den offenen Betrag um 50,00. Trotzdem buchen?");
         QTest::newRow("Buchstabe in der Zahl")
-            << "12a5" << teil << true << QStringList{QStringLiteral("'12a5' ist kein gültiger Fließkommawert"), ungueltig}
+            << "12a5" << teil << true << QStringList{QStringLiteral("'12a5' ist kein gültiger Fließkommawert\n") + ungueltig}
             << QStringList() << false << 0 << 0.0 << 0.0 << 119.0;
         QTest::newRow("O statt Null")
-            << "1O,50" << teil << true << QStringList{QStringLiteral("'1O,50' ist kein gültiger Fließkommawert"), ungueltig}
+            << "1O,50" << teil << true << QStringList{QStringLiteral("'1O,50' ist kein gültiger Fließkommawert\n") + ungueltig}
             << QStringList() << false << 0 << 0.0 << 0.0 << 119.0;
         QTest::newRow("Euro-Zeichen") << "50,00 €" << teil << true << QStringList() << QStringList() << true << 0 << 50.0
                                       << 0.0 << 119.0;
@@ -270,7 +270,9 @@ private Q_SLOTS:
             QCOMPARE(d->editTeilzahlung1->text(), QStringLiteral("0,00"));
         } else {
             d->rbTeilbezahlt->click();
-            d->editTeilzahlung1->setText(text);
+            // Typed character by character: no message while the text is not yet an amount.
+            for (qsizetype n = 1; n <= text.size(); ++n)
+                d->editTeilzahlung1->setText(text.left(n));
         }
         d->btnOK->click();
         QCOMPARE(dialoge.texte(), meldungen);

@@ -436,8 +436,8 @@ void TfrmVerbuchen::editTeilzahlung1Change()
     if (!text.isEmpty()) {
         try {
             betrag = textZuBetrag(text);
-        } catch (const EConvertError& fehler) {
-            zeigeFehler(fehler.meldung());
+        } catch (const EConvertError&) {
+            // Half a currency name ("12 EU") is no amount yet: OK says what is wrong.
             return;
         }
     }
@@ -524,8 +524,8 @@ void TfrmVerbuchen::btnOKClick()
     if (!leer) {
         try {
             m_eingabe.zahlung = inCent(textZuBetrag(editTeilzahlung1->text()));
-        } catch (const EConvertError&) {
-            zeigeInfo(_("Geben Sie einen gültigen Betrag ein!"));
+        } catch (const EConvertError& fehler) {
+            zeigeInfo(fehler.meldung() + QLatin1Char('\n') + _("Geben Sie einen gültigen Betrag ein!"));
             editTeilzahlung1->setFocus();
             return;
         }
