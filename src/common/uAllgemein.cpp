@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <cmath>
 
 bool debuggerAktiv()
@@ -98,17 +99,47 @@ QString formatiereBLZ(const QString& text)
         .trimmed();
 }
 
+namespace {
+
+// The currency a user may type before or after an amount: the euro sign and
+// names and the base currency's name, longest first, so that "Euro" is not
+// taken for "EUR" and a stray "o".
+QStringList waehrungsAngaben()
+{
+    QStringList angaben{QStringLiteral("Euro"), QStringLiteral("EUR"), QStringLiteral("€")};
+    const QString basis = entferneZeichen(Basiswaehrung, QLatin1Char(' '));
+    if (!basis.isEmpty() && !angaben.contains(basis, Qt::CaseInsensitive))
+        angaben << basis;
+    std::stable_sort(angaben.begin(), angaben.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return angaben;
+}
+
+}  // namespace
+
 double textZuBetrag(const QString& text)
 {
-    QString bereinigt;
-    for (QChar c : text) {
-        if (c.isDigit() && c.unicode() < 128) bereinigt += c;
-        else if (c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char('.')
-                 || c == QLatin1Char('/'))
-            bereinigt += c;
-    }
+    QString zahl;
+    for (QChar c : text)
+        if (!c.isSpace()) zahl += c;
+    const QStringList angaben = waehrungsAngaben();
+    for (const QString& a : angaben)
+        if (zahl.startsWith(a, Qt::CaseInsensitive)) {
+            zahl.remove(0, a.size());
+            break;
+        }
+    for (const QString& a : angaben)
+        if (zahl.endsWith(a, Qt::CaseInsensitive)) {
+            zahl.chop(a.size());
+            break;
+        }
+    // Anything else is a typo: "12a5" must not book 125, nor "1e3" 1000.
+    const bool buchstabe = std::any_of(zahl.cbegin(), zahl.cend(), [](QChar c) { return c.isLetter(); });
+    const std::optional<double> wert = buchstabe ? std::nullopt : eingabeAlsZahl(zahl);
+    if (!wert)
+        throw EConvertError(_("'%s' ist kein gültiger Fließkommawert").replace(QLatin1String("%s"), text));
     // An amount keeps four decimals, as the currency type always did.
-    return std::round(eingabeZuZahl(bereinigt) * 10000.0) / 10000.0;
+    return std::round(*wert * 10000.0) / 10000.0;
 }
 
 bool starteProgramm(const QString& programm, const QStringList& argumente)

@@ -34,9 +34,11 @@ bool zeigeWebseite(const QUrl& adresse);
 QString entferneLeerzeichen(const QString& text);
 // Bank code "123 456 78": blanks removed, groups of 3, 3 and 2, trimmed.
 QString formatiereBLZ(const QString& text);
-// Keeps "," "-" "." "/" and digits and reads the rest as an amount with the
-// program's decimal separator; EConvertError "'%s' ist kein gültiger
-// Fließkommawert" with the cleaned text otherwise.
+// A typed amount (eingabeAlsZahl, four decimals kept): blanks anywhere and
+// the currency before or after the number ("€", "EUR", "Euro" or the base
+// currency's name, any case) are allowed; any other letter or sign gives
+// EConvertError "'%s' ist kein gültiger Fließkommawert" quoting the text as
+// typed.
 double textZuBetrag(const QString& text);
 
 // Starts a program with its arguments (no shell) and returns at once.

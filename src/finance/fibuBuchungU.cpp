@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -285,6 +286,29 @@ TFiBuBuchung auftragsBuchung(const TAuftragsSatz& a, const TPerson* kunde, const
 
 // The postings of the orders; the list is sized for them and `weitere`
 // postings that follow.
+// The amount a payment posting books: what was paid, else the invoice less its discount.
+TCent zahlungsBetrag(const TAuftragsSummen& summen)
+{
+    return summen.bezahlt != 0 ? summen.bezahlt : summen.brutto;
+}
+
+// The discount of a paid invoice in the second currency. Invoice and payment
+// are converted and rounded each on its own, so the discount is what the
+// converted invoice exceeds the converted payment by, and the debtor closes
+// to the cent; a discount converted on its own could leave one there.
+// Nothing for any other invoice: its discount is the percent of its gross.
+std::optional<TCent> umgerechnetesSkonto(const TAuftragsSatz& a, const TAuftragsSummen& summen,
+                                         const TFiBuEinstellungen& e)
+{
+    const bool umgerechnet = (a.rahmen.waehrung != 0 ? 1 : 0) != (Hauptwaehrung != 0 ? 1 : 0);
+    if (!umgerechnet || a.bezahlt != -1 || a.rahmen.skonto == 0.0 || a.skontoprozent <= 0 || e.abrechnungstyp != 0)
+        return std::nullopt;
+    TCent rechnung = 0;
+    for (const TMwStAnteil& anteil : summen.mwst)
+        rechnung += inHauptwaehrung(anteil.brutto(), a.rahmen.waehrung);
+    return rechnung - inHauptwaehrung(zahlungsBetrag(summen), a.rahmen.waehrung);
+}
+
 void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, const TFiBuEinstellungen& e,
                       const TPersonen& kundenJeId, qsizetype weitere, QList<TFiBuBuchung>& buchungen)
 {
@@ -322,6 +346,8 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
             buchungen << std::move(vorlage);
             continue;
         }
+        const std::optional<TCent> skontoUmgerechnet = umgerechnetesSkonto(a, summen, e);
+        TCent skontoBisher = 0;
         for (size_t i = 0; i < summen.mwst.size(); ++i) {
             const TMwStAnteil& anteil = summen.mwst[i];
             // The last rate takes the shared fields over instead of copying them.
@@ -335,6 +361,10 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
             b.kontoGespeichert = kontoGespeichert;
             b.gegenkonto = gegenkonto(a.nkonto.wert, b.satz, e);
             if (a.skontoprozent > 0 && e.abrechnungstyp == 0) b.skonto = prozentVon(b.betrag, a.skontoprozent);
+            // The last rate takes what the rounded shares leave of the converted discount.
+            if (skontoUmgerechnet)
+                b.skonto = i + 1 < summen.mwst.size() ? b.skonto : *skontoUmgerechnet - skontoBisher;
+            skontoBisher += b.skonto;
             if (b.fehler.isEmpty() && b.gegenkonto.isEmpty())
                 b.fehler = _("kein Gegenkonto für den MwSt-Satz %1 %").arg(fibuSatz(anteil.satz));
             buchungen << std::move(b);
@@ -346,7 +376,7 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
         b.art = baZahlung;
         b.haben = true;
         b.satz = summen.mwst.empty() ? 0 : summen.mwst.front().satz;
-        b.betrag = inHauptwaehrung(summen.bezahlt != 0 ? summen.bezahlt : summen.brutto, a.rahmen.waehrung);
+        b.betrag = inHauptwaehrung(zahlungsBetrag(summen), a.rahmen.waehrung);
         b.nettoBetrag = inHauptwaehrung(summen.netto, a.rahmen.waehrung);
         b.anzahlSaetze = int(summen.mwst.size());
         b.datum = a.datum;
@@ -373,8 +403,14 @@ void sammleKasse(TDBase& db, TDBTable* t, const TFiBuEinstellungen& e, const TPe
         b.datum = b.termin;
         b.markeVorher = t->feldAlsInt("nfibu");
         b.satz = t->feldAlsFloat("mwst");
-        b.nettoBetrag = inHauptwaehrung(inCent(t->feldAlsFloat("betrag")), t->feldAlsInt("waehrung"));
-        b.betrag = e.abrechnungstyp == 0 ? bruttoVonNetto(b.nettoBetrag, b.satz) : b.nettoBetrag;
+        const TKassenBetraege betraege = kassenBetraege(t->feldAlsFloat("betrag"), b.satz);
+        const int waehrung = t->feldAlsInt("waehrung");
+        if (e.abrechnungstyp == 0) {
+            b.nettoBetrag = inHauptwaehrung(betraege.netto, waehrung);
+            b.betrag = inHauptwaehrung(betraege.brutto, waehrung);
+        } else {
+            b.nettoBetrag = b.betrag = inHauptwaehrung(betraege.brutto, waehrung);
+        }
         b.belegNrRoh = t->feldAlsText("buchungsnr");
         b.belegNr = belegfeld(b.belegNrRoh, e.ohneBuchstaben);
         b.belegNr12 = belegfeld12(b.belegNrRoh, e.ohneBuchstaben);

@@ -42,9 +42,28 @@ TCent berechneKassenMwSt(bool brutto, const aList& zeile)
     return mwstVonBetrag(zeile.betrag(), zeile.satz, brutto);
 }
 
+TKassenBetraege kassenBetraege(double betrag, double satz)
+{
+    TKassenBetraege b;
+    if (nabrechnungstyp == 1) {
+        b.brutto = inCent(betrag);
+        b.mwst = mwstVonBetrag(b.brutto, satz, true);
+        b.netto = b.brutto - b.mwst;
+    } else {
+        b.netto = inCent(betrag);
+        b.brutto = inCent(betrag * (100.0 + satz) / 100.0);
+        b.mwst = b.brutto - b.netto;
+    }
+    return b;
+}
+
 TCent addiereKassenMwSt(bool brutto, const aList& zeile, TMwStSummen& eingang, TMwStSummen& ausgang)
 {
-    const TCent mwst = berechneKassenMwSt(brutto, zeile);
+    return addiereKassenMwSt(berechneKassenMwSt(brutto, zeile), zeile, eingang, ausgang);
+}
+
+TCent addiereKassenMwSt(TCent mwst, const aList& zeile, TMwStSummen& eingang, TMwStSummen& ausgang)
+{
     const TCent haupt = inHauptwaehrung(mwst, zeile.waehrung);
     if (zeile.hatEingang)
         addiereMwStSatz(eingang, zeile.satz, haupt);

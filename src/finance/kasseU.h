@@ -85,12 +85,28 @@ TCent mwstVonBetrag(TCent betrag, double satz, bool brutto);
 // The gross of a net amount at the rate.
 TCent bruttoVonNetto(TCent netto, double satz);
 
+// The amounts of a cash entry from its stored betrag at its rate. Under net
+// accounting betrag is the net, kept to four decimals so that a gross typed
+// comes back to the cent: the gross is the net times the factor rounded once,
+// the VAT the gross less the net in cents (24,90 typed at 19 % keeps 20,9244:
+// gross 24,90, VAT 3,98, net 20,92). Under gross accounting betrag is the
+// gross in cents and the VAT is taken out of it. An entry stored in cents by
+// an earlier version reads as it always did.
+struct TKassenBetraege {
+    TCent netto = 0;
+    TCent mwst = 0;
+    TCent brutto = 0;
+};
+TKassenBetraege kassenBetraege(double betrag, double satz);
+
 // The VAT of a row from its amount and rate; 0 without an amount.
 TCent berechneKassenMwSt(bool brutto, const aList& zeile);
 // berechneKassenMwSt of the row, added (in the main currency) to the income
 // sums when the row has an income, to the expense sums when it has an
 // expense; returns the VAT.
 TCent addiereKassenMwSt(bool brutto, const aList& zeile, TMwStSummen& eingang, TMwStSummen& ausgang);
+// The same with the row's VAT already known.
+TCent addiereKassenMwSt(TCent mwst, const aList& zeile, TMwStSummen& eingang, TMwStSummen& ausgang);
 
 // The main currency as a row's currency: 1 when it is the Euro.
 int hauptwaehrungsNummer();

@@ -38,7 +38,7 @@ TKassenEintrag eintragAus(const TDBTable& t)
     e.uhrzeit = t.feldAlsFloat("uhrzeit");
     e.arbeitsdauer = t.feldAlsInt("arbeitsdauer");
     e.mwst = t.feldAlsFloat("mwst");
-    e.betrag = inCent(t.feldAlsFloat("betrag"));
+    e.betrag = rundeBetrag(t.feldAlsFloat("betrag"), 4);
     e.waehrung = t.feldAlsInt("waehrung") != 0 ? 1 : 0;
     e.konto = t.feldAlsInt64("konto64");
     e.bemerkung = t.feldAlsText("bemerkung");
@@ -74,7 +74,7 @@ TDatensatz zeileVon(const TKassenEintrag& e)
         .setze(QStringLiteral("Uhrzeit"), e.uhrzeit)
         .setze(QStringLiteral("Arbeitsdauer"), e.arbeitsdauer)
         .setze(QStringLiteral("mwst"), e.mwst)
-        .setze(QStringLiteral("Betrag"), ausCent(e.betrag))
+        .setze(QStringLiteral("Betrag"), rundeBetrag(e.betrag, 4))
         .setze(QStringLiteral("nKonto"), e.konto)
         .setze(QStringLiteral("Bemerkung"), ohneUmbrueche(e.bemerkung))
         .setze(QStringLiteral("Waehrung"), e.waehrung)
@@ -142,23 +142,19 @@ int anzahlKassenPferde(TDBase& db, qint64 id)
     return t->istEnde() ? 0 : t->feldAlsInt("anz");
 }
 
-TCent eingabeZuBetrag(double eingabe, double satz, bool eingabeBrutto)
+double eingabeZuBetrag(double eingabe, double satz, bool eingabeBrutto)
 {
-    const TCent cent = inCent(eingabe);
-    if (nabrechnungstyp == 0 && eingabeBrutto)
-        return cent - mwstVonBetrag(cent, satz, true);
-    if (nabrechnungstyp == 1 && !eingabeBrutto)
-        return inCent(eingabe * (100.0 + satz) / 100.0);
-    return cent;
+    if (nabrechnungstyp == 0)
+        return eingabeBrutto ? rundeBetrag(ausCent(inCent(eingabe)) * 100.0 / (100.0 + satz), 4) : rundeBetrag(eingabe, 4);
+    return ausCent(eingabeBrutto ? inCent(eingabe) : inCent(eingabe * (100.0 + satz) / 100.0));
 }
 
-TCent betragZuEingabe(TCent betrag, double satz, bool eingabeBrutto)
+double betragZuEingabe(double betrag, double satz, bool eingabeBrutto)
 {
-    if (nabrechnungstyp == 0 && eingabeBrutto)
-        return bruttoVonNetto(betrag, satz);
-    if (nabrechnungstyp == 1 && !eingabeBrutto)
-        return betrag - mwstVonBetrag(betrag, satz, true);
-    return betrag;
+    const TKassenBetraege b = kassenBetraege(betrag, satz);
+    if (nabrechnungstyp == 0)
+        return eingabeBrutto ? ausCent(b.brutto) : rundeBetrag(betrag, 4);
+    return ausCent(eingabeBrutto ? b.brutto : b.netto);
 }
 
 QString belegKreis(int richtung)
@@ -277,8 +273,8 @@ TKassenStorno storniereKassenEintrag(TDBase& db, qint64 id)
     }
     const auto vorhanden = db.oeffneAbfrage(
         QStringLiteral("SELECT id FROM kasse WHERE (IFNULL(papierkorb, 0) = 0) AND (buchungstext = ?1) AND (neinaus = ?2) "
-                       "AND (ROUND(betrag * 100) = ?3)"),
-        {gegenbuchungsText(*e), e->richtung, -e->betrag});
+                       "AND (ROUND(betrag * 10000) = ?3)"),
+        {gegenbuchungsText(*e), e->richtung, qRound64(-e->betrag * 10000.0)});
     if (!vorhanden->istEnde()) {
         r.art = TKassenStornoArt::SchonStorniert;
         r.meldung = _("Dieser Eintrag ist bereits durch eine Gegenbuchung storniert.");

@@ -17,8 +17,9 @@
 // on the database it is handed: a failure leaves none of them.
 //
 // The amount typed is net or gross ("Eingabe als ..."); betrag keeps the
-// net amount under net accounting and the gross amount under gross
-// accounting (nabrechnungstyp), converted with the entry's VAT rate in cents.
+// net amount under net accounting (to four decimals) and the gross amount in
+// cents under gross accounting (nabrechnungstyp), converted with the entry's
+// VAT rate.
 #include "geldU.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ struct TKassenEintrag {
     double uhrzeit = 0;          // fraction of a day, 0 none
     int arbeitsdauer = 0;        // minutes
     double mwst = 0;
-    TCent betrag = 0;            // as stored (net or gross by the accounting)
+    double betrag = 0;           // as stored (net or gross by the accounting, kassenBetraege)
     int waehrung = 1;
     qint64 konto = 0;
     QString bemerkung;
@@ -61,9 +62,10 @@ std::optional<TKassenEintrag> ladeKassenEintrag(TDBase& db, qint64 id);
 int anzahlKassenPferde(TDBase& db, qint64 id);
 
 // The typed amount as stored, and back: the input is gross (eingabeBrutto)
-// or net at the rate.
-TCent eingabeZuBetrag(double eingabe, double satz, bool eingabeBrutto);
-TCent betragZuEingabe(TCent betrag, double satz, bool eingabeBrutto);
+// or net at the rate. A net of net accounting keeps four decimals, so that
+// the gross typed is the gross shown, printed and exported.
+double eingabeZuBetrag(double eingabe, double satz, bool eingabeBrutto);
+double betragZuEingabe(double betrag, double satz, bool eingabeBrutto);
 
 // The receipt-number circle of a direction ("E" income, "A" expense), with
 // the prefix and start of the settings.

@@ -152,7 +152,7 @@ private:
         haengeAn(sql, werte, {zeit.sql.arg(m_kassenSpalte), zeit.parameter});
         TCent saldo = 0;
         for (auto t = m_db.oeffneAbfrage(sql, werte); !t->istEnde(); t->naechster()) {
-            const TCent b = inHauptwaehrung(zeigeBetrag(inCent(t->feldAlsFloat("betrag")), t->feldAlsFloat("mwst")),
+            const TCent b = inHauptwaehrung(zeigeBetrag(kassenBetraege(t->feldAlsFloat("betrag"), t->feldAlsFloat("mwst"))),
                                             t->feldAlsInt("waehrung"));
             saldo += t->feldAlsInt("neinaus") == 0 ? b : -b;
         }
@@ -180,9 +180,9 @@ private:
 
     // A cash amount as the list shows it: net entries of net accounting gross
     // when asked.
-    TCent zeigeBetrag(TCent betrag, double satz) const
+    TCent zeigeBetrag(const TKassenBetraege& b) const
     {
-        return m_a.brutto && nabrechnungstyp == 0 ? bruttoVonNetto(betrag, satz) : betrag;
+        return m_zeigtBrutto ? b.brutto : b.netto;
     }
 
     // The gross paid on an order: davonbezahlt (older orders with a header
@@ -243,7 +243,8 @@ private:
         }
         z.status = z.gebucht ? ksFibu : z.richtung == 0 ? ksEingang : ksAusgang;
         z.satz = t.feldAlsFloat("mwst");
-        const TCent betrag = zeigeBetrag(inCent(t.feldAlsFloat("betrag")), z.satz);
+        const TKassenBetraege betraege = kassenBetraege(t.feldAlsFloat("betrag"), z.satz);
+        const TCent betrag = zeigeBetrag(betraege);
 
         if (z.storniert) {
             z.satz = 0;
@@ -263,7 +264,7 @@ private:
             setzeBetrag(z, betrag);
             (z.richtung == 0 ? m_l.einnahmen : m_l.ausgaben) += inHauptwaehrung(betrag, z.waehrung);
             z.satzText = satzText(z.satz);
-            z.mwst = addiereKassenMwSt(m_zeigtBrutto, z, m_l.mwstEingang, m_l.mwstAusgang);
+            z.mwst = addiereKassenMwSt(betraege.mwst, z, m_l.mwstEingang, m_l.mwstAusgang);
             (z.richtung == 0 ? m_l.mwstEingangSumme : m_l.mwstAusgangSumme) += inHauptwaehrung(z.mwst, z.waehrung);
         }
         m_l.zeilen.push_back(std::move(z));
@@ -337,16 +338,9 @@ private:
         TAuftragsAnteil a;
         a.summen = berechneSummen(posten, summenRahmen(t));
         const TCent bezahlt = bezahlterBetrag(t, &a.summen);
-        // Each rate's VAT in the share of the invoice that was paid. A cash
-        // discount lowers the taxable amount, so the share is measured
-        // against the invoice before the discount (the stored gross has it
-        // taken off): 2 % discount taken, 98 % of each rate's VAT.
-        const TCent vorSkonto = a.summen.brutto + a.summen.skonto;
-        for (const TMwStAnteil& s : a.summen.mwst) {
-            const TCent teil = vorSkonto != 0 ? inCent(ausCent(s.mwst) * double(bezahlt) / double(vorSkonto)) : 0;
-            a.jeSatz.push_back({.satz = s.satz, .mwst = teil});
-            a.mwst += teil;
-        }
+        a.jeSatz = mwstDerZahlung(a.summen, bezahlt);
+        for (const TMwStAnteil& s : a.jeSatz)
+            a.mwst += s.mwst;
         a.eingang = m_zeigtBrutto ? bezahlt : bezahlt - a.mwst;
         return a;
     }

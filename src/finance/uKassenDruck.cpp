@@ -279,14 +279,9 @@ void TQuittungFueller::seitenAnfang(TReport& r)
     if (kasse) {
         setzeLabelFarbe(r, n("QRLabel6"), t.feldAlsText("buchungsnr"), farbe);
         const double satz = t.feldAlsFloat("mwst");
-        const TCent b = inCent(t.feldAlsFloat("betrag"));
-        if (nabrechnungstyp == 1) {
-            brutto = b;
-            netto = b - mwstVonBetrag(b, satz, true);
-        } else {
-            netto = b;
-            brutto = bruttoVonNetto(b, satz);
-        }
+        const TKassenBetraege b = kassenBetraege(t.feldAlsFloat("betrag"), satz);
+        netto = b.netto;
+        brutto = b.brutto;
         bezahlt = brutto;
         setzeLabel(r, n("QRLabel12"), formatiere(QStringLiteral("(%.1f %%)"), {satz}));
         setzeLabel(r, n("QRLabel10"), pferdeZuKasse(m_db, t.feldAlsInt64("id")));

@@ -120,6 +120,19 @@ TCent bruttoNachSkonto(const TAuftragsSummen& summen, double skonto)
     return rundeKassenbetrag(summen.rechnungsbetrag - (summen.storno ? -abzug : abzug));
 }
 
+std::vector<TMwStAnteil> mwstDerZahlung(const TAuftragsSummen& summen, TCent bezahlt)
+{
+    const bool ueber = summen.brutto >= 0 ? bezahlt > summen.brutto : bezahlt < summen.brutto;
+    const TCent steuerbar = ueber ? summen.brutto : bezahlt;
+    const TCent vorSkonto = summen.brutto + summen.skonto;
+    std::vector<TMwStAnteil> anteile;
+    for (const TMwStAnteil& s : summen.mwst) {
+        const TCent mwst = vorSkonto != 0 ? inCent(ausCent(s.mwst) * double(steuerbar) / double(vorSkonto)) : 0;
+        anteile.push_back({.satz = s.satz, .netto = 0, .mwst = mwst});
+    }
+    return anteile;
+}
+
 TSummenRahmen summenRahmen(const TDBTable& auftrag)
 {
     TSummenRahmen r;

@@ -101,6 +101,17 @@ TAuftragsSummen berechneSummen(const std::vector<TPosten>& posten, const TSummen
 // (skontoAusBedingung) and writes skonto and this gross together.
 TCent bruttoNachSkonto(const TAuftragsSummen& summen, double skonto);
 
+// The VAT in a payment of `bezahlt` (gross) on the order, per rate: each
+// rate's VAT in the share of the invoice that was paid, rounded per rate to
+// cents. A cash discount lowers the taxable amount, so the share is measured
+// against the invoice before the discount (brutto + skonto): paid in full
+// after 2 %, 98 % of each rate's VAT; a surcharge ("Kredit") raises it. What
+// is paid beyond the amount asked (brutto: an over-payment, a dunning fee)
+// carries no VAT, so a payment never holds more VAT than the invoice with
+// its surcharge. The cash book counts a paid order so, and the dunning
+// letter splits the invoice amount so.
+std::vector<TMwStAnteil> mwstDerZahlung(const TAuftragsSummen& summen, TCent bezahlt);
+
 // The frame of an order row (its current row; columns mwst, auftragstyp,
 // skonto, davonbezahlt, waehrung) with the settings nabrechnungstyp,
 // RechpostenBrutto and NachkommaRunden.

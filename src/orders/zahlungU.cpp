@@ -189,6 +189,12 @@ TZahlungsPruefung pruefeZahlung(TZahlungsWahl wahl, bool betragLeer, const TZahl
     return TZahlungsPruefung::Ok;
 }
 
+TCent erhoehtOffenenBetrag(const TZahlungsBetraege& betraege, TCent zahlung)
+{
+    const bool gegenRichtung = betraege.endbetrag >= 0 ? zahlung < 0 : zahlung > 0;
+    return gegenRichtung ? std::abs(zahlung) : 0;
+}
+
 bool schliesstRechnung(const TZahlungsAuftrag& auftrag, const TZahlungsBuchung& buchung)
 {
     if (buchung.wahl == TZahlungsWahl::Bezahlt || buchung.wahl == TZahlungsWahl::Ausgleichen)

@@ -19,6 +19,8 @@
 //  - a part payment that leaves no rest closes the invoice like "bezahlt";
 //  - "bezahlt" (and "bezahlt + ausgleichen") with a payment that leaves a
 //    rest asks first, naming the rest: the invoice would close short;
+//  - a payment against the invoice's direction asks first, naming by how
+//    much it raises the open amount;
 //  - a billed invoice keeps the terms it printed whatever payment kind is
 //    chosen; the kind then only says how it was paid.
 // A counter-record of a cancellation (auftragstyp -99) keeps its amounts
@@ -124,6 +126,12 @@ enum class TZahlungsPruefung {
 };
 TZahlungsPruefung pruefeZahlung(TZahlungsWahl wahl, bool betragLeer, const TZahlungsBetraege& betraege,
                                 TCent zahlung);
+
+// By how much a payment raises what is still open: one against the
+// invoice's direction (a refund, a correction: below 0 on an invoice, above
+// 0 on a counter-record), which the dialog books only after a question;
+// 0 for any other payment.
+TCent erhoehtOffenenBetrag(const TZahlungsBetraege& betraege, TCent zahlung);
 
 // The booking as the user confirmed it.
 struct TZahlungsBuchung {

@@ -58,6 +58,16 @@ TZahlungskond ladeAbrechnungsKond(TDBase& db, qint64 auftragId)
     return ladeZahlungskond(db, auftragId, TKondQuelle::Auftrag);
 }
 
+qint64 kondAusAuftragsText(TDBase& db, const QString& zahlungsart)
+{
+    if (zahlungsart.isEmpty())
+        return 0;
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT nid FROM zskonto WHERE nid <> 0 AND (text = ?1 OR rechtext = ?1) "
+                                                   "ORDER BY text = ?1 DESC, nid LIMIT 1"),
+                                    {zahlungsart});
+    return t->istEnde() ? 0 : t->feldAlsInt64("nid");
+}
+
 void setzeZahlungskond(TDatensatz& zeile, const TZahlungskond& kond)
 {
     zeile.setze(QStringLiteral("zahlungsart"), kond.rechText)

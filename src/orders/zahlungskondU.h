@@ -34,6 +34,12 @@ TZahlungskond ladeZahlungskond(TDBase& db, qint64 schluessel, TKondQuelle quelle
 // otherwise the condition of the order's payment kind.
 TZahlungskond ladeAbrechnungsKond(TDBase& db, qint64 auftragId);
 
+// The condition an order's zahlungsart names: the condition's name, which
+// the order window stores, or its invoice sentence, which billing stores in
+// its place; 0 when no condition has either (a text an earlier version or an
+// import wrote, such as a payment kind's name).
+qint64 kondAusAuftragsText(TDBase& db, const QString& zahlungsart);
+
 // The four order columns billing copies from a condition: zahlungsart (the
 // invoice sentence), skontotage, skontoprozent, skontobetrag.
 void setzeZahlungskond(TDatensatz& zeile, const TZahlungskond& kond);

@@ -128,11 +128,15 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
     const QString bisZum = datumZuText(tdArbeitsdatum.datum + mahnbiszum);
     setzeLabel(r, n("QRLabel18"), bisZum);
 
+    // The invoice amount is split by the VAT it holds after a discount, as
+    // the cash book counts it, so net + VAT is the amount shown.
     const TAuftragsSummen summen = berechneAuftragsSummen(m_db, *t);
-    const TCent netto = betrag.betrag - summen.mwstSumme;
+    TCent mwst = 0;
+    for (const TMwStAnteil& a : mwstDerZahlung(summen, betrag.betrag))
+        mwst += a.mwst;
     setzeLabel(r, n("QRLabel20"), Summe2 + QLatin1Char(' ') + mwstSaetze(summen));
-    setzeLabel(r, n("QRLabel11"), mitWaehrung(netto, wText));
-    setzeLabel(r, n("QRLabel14"), mitWaehrung(summen.mwstSumme, wText));
+    setzeLabel(r, n("QRLabel11"), mitWaehrung(betrag.betrag - mwst, wText));
+    setzeLabel(r, n("QRLabel14"), mitWaehrung(mwst, wText));
     setzeLabel(r, n("QRLabel15"), mitWaehrung(betrag.betrag, wText));
     setzeLabel(r, n("QRLabel22"), mitWaehrung(betrag.bezahlt, wText));
     setzeLabel(r, n("QRLabel28"), mitWaehrung(betrag.gesamt(), wText));

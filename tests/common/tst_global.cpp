@@ -261,21 +261,43 @@ private Q_SLOTS:
         // Typed amounts are read as every typed number: thousands grouped.
         QTest::newRow("Tausender") << "1.234,50 €" << 1234.5;
         QTest::newRow("Punkt") << "12.50" << 12.5;
+        // What a user types around a number: blanks and the currency, in any
+        // case, before or after it.
+        QTest::newRow("Leerzeichen") << " 1 234,50 " << 1234.5;
+        QTest::newRow("Euro danach") << "12,50 Euro" << 12.5;
+        QTest::newRow("euro klein davor") << "euro12" << 12.0;
+        QTest::newRow("eur klein danach") << "-7,5eur" << -7.5;
+        QTest::newRow("Zeichen davor, Name danach") << "€ 3 EUR" << 3.0;
+        QTest::newRow("Basiswaehrung") << "12,5 chf" << 12.5;
+        QTest::newRow("Plus") << "+5" << 5.0;
     }
     void textZuBetrag()
     {
         QFETCH(QString, text);
         QFETCH(double, erwartet);
-        QCOMPARE(::textZuBetrag(text), erwartet);
+        const QString basis = Basiswaehrung;
+        Basiswaehrung = QStringLiteral("CHF");
+        const double gelesen = ::textZuBetrag(text);
+        Basiswaehrung = basis;
+        QCOMPARE(gelesen, erwartet);
     }
 
     void textZuBetragFehler_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("leer") << "EUR" << "'' ist kein gültiger Fließkommawert";
+        // The message quotes what was typed.
+        QTest::newRow("nur Waehrung") << "EUR" << "'EUR' ist kein gültiger Fließkommawert";
         QTest::newRow("Gruppen falsch") << "1.23,50" << "'1.23,50' ist kein gültiger Fließkommawert";
         QTest::newRow("Schraegstrich") << "1/2" << "'1/2' ist kein gültiger Fließkommawert";
+        // A letter inside or around the number is a typo, never dropped.
+        QTest::newRow("Buchstabe") << "a" << "'a' ist kein gültiger Fließkommawert";
+        QTest::newRow("Buchstabe in der Zahl") << "12a5" << "'12a5' ist kein gültiger Fließkommawert";
+        QTest::newRow("O statt Null") << "1O,50" << "'1O,50' ist kein gültiger Fließkommawert";
+        QTest::newRow("Exponent") << "1e3" << "'1e3' ist kein gültiger Fließkommawert";
+        QTest::newRow("Waehrung in der Mitte") << "12EUR50" << "'12EUR50' ist kein gültiger Fließkommawert";
+        QTest::newRow("andere Waehrung") << "12 USD" << "'12 USD' ist kein gültiger Fließkommawert";
+        QTest::newRow("Prozent") << "12%" << "'12%' ist kein gültiger Fließkommawert";
     }
     void textZuBetragFehler()
     {

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QTest::newRow("Faktor null") << 0 << 0.0 << "100" << "" << "Umrechnungsfaktor der Währungen (0)";
         QTest::newRow("Faktor negativ") << 0 << -1.5 << "100" << "" << "Umrechnungsfaktor der Währungen (-1,5)";
         QTest::newRow("Satz -100") << 2 << -100.0 << "100" << "" << "Mehrwertsteuersatz -100 % ist ungültig";
-        QTest::newRow("keine Zahl") << 1 << 19.0 << "abc" << "" << "'' ist kein gültiger Fließkommawert";
+        QTest::newRow("keine Zahl") << 1 << 19.0 << "abc" << "" << "'abc' ist kein gültiger Fließkommawert";
         QTest::newRow("Partner keine Zahl") << 0 << 1.95583 << "100" << "x1" << "'x1' ist kein gültiger";
     }
     void ungueltigesWirdAbgelehnt()

@@ -609,6 +609,45 @@ private Q_SLOTS:
         for (const QByteArray& zeile : std::as_const(z)) QCOMPARE(zeile.split(';').value(feld), erwartet);
     }
 
+    // A euro invoice of 119,04 (1 × 100,03 at 19 %) paid with 2 % discount
+    // (2,38, payment 116,66) by a company keeping its books in francs (1,60
+    // to the euro): invoice 190,46 and payment 186,66 are converted each on
+    // its own, so the discount is their difference, 3,80, and the debtor
+    // closes to the cent (2 % of the converted invoice would be 3,81).
+    void zweiteWaehrungSkonto()
+    {
+        Hauptwaehrung = 0;
+        Basiswaehrung = QStringLiteral("CHF");
+        sWaehrungText = QStringLiteral("CHF");
+        Eurofaktor1 = 1.6;
+        OPOSInFiBu = 1;
+        KasseInFiBu = 0;
+        schreibe(db(), QStringLiteral("auftrag"),
+                 QString::fromLatin1("id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,abgerechnet,abgerechnetam,"
+                                     "termin,nkonto,papierkorb,nfibu,waehrung,skontoprozent,skonto,bezahlt,bezahltam,"
+                                     "davonbezahlt,nkonto2").split(QLatin1Char(',')),
+                 {4, QStringLiteral("AUF4"), QStringLiteral("RE10004"), 10, 1, 0, -1, 45370, 45370, 8400, 0, 0, 1, 2, 2.38,
+                  -1, 45376, 116.66, 1210});
+        schreibePosten(db(), 401, 4, 1, 100.03, 19);
+        installiereKonverter();
+        // The invoice goes with the first run, its payment with the next.
+        const auto zeileVonRE10004 = [this] {
+            const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
+            QList<QByteArray> gefunden;
+            if (!r.ok) qWarning("%s", qPrintable(r.meldung));
+            for (const QByteArray& zeile : lies(r.laufVerz + QStringLiteral("/buchung.txt")).split('\n'))
+                if (zeile.split(';').value(3) == "RE10004") gefunden = zeile.split(';');
+            return gefunden;
+        };
+        const QList<QByteArray> rechnung = zeileVonRE10004();
+        const QList<QByteArray> zahlung = zeileVonRE10004();
+        QCOMPARE(rechnung.value(0), QByteArray("+19046"));
+        QCOMPARE(rechnung.value(10), QByteArray("380"));
+        QCOMPARE(rechnung.value(14), QByteArray("CHF"));
+        QVERIFY(!zahlung.isEmpty());
+        QCOMPARE(zahlung.value(0).mid(1), QByteArray("18666"));
+    }
+
     // ---- One table of posting cases per writer ----------------------------------------
     // Every column that books: the accounts of both sides, amount, date and
     // receipt field (cut to 12 before it is cleaned where the target takes 12).

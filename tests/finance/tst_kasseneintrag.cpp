@@ -22,7 +22,7 @@ class TestKassenEintrag : public QObject {
     {
         TKassenSpeichern s;
         s.eintrag.bezeichnung = QStringLiteral("Beschlag vorne");
-        s.eintrag.betrag = 10000;
+        s.eintrag.betrag = 100;
         s.eintrag.mwst = 19;
         s.eintrag.termin = tag(2024, 3, 1);
         s.eintrag.besitzer = 12;
@@ -63,6 +63,11 @@ private Q_SLOTS:
         QTest::newRow("Netto-Abrechnung, Netto") << 0 << false << 19.0 << 84.03 << 84.03;
         QTest::newRow("Brutto-Abrechnung, Brutto") << 1 << true << 19.0 << 50.0 << 50.0;
         QTest::newRow("ohne Satz") << 0 << true << 0.0 << 12.5 << 12.5;
+        // A net without whole cents keeps four decimals: the gross typed
+        // comes back to the cent.
+        QTest::newRow("Netto-Abrechnung, Brutto 24,90 zu 19") << 0 << true << 19.0 << 24.9 << 20.9244;
+        QTest::newRow("Netto-Abrechnung, Brutto 19,03 zu 7") << 0 << true << 7.0 << 19.03 << 17.785;
+        QTest::newRow("Netto-Abrechnung, Netto mit vier Stellen") << 0 << false << 19.0 << 20.9244 << 20.9244;
     }
     void eingabeNettoBrutto()
     {
@@ -72,8 +77,8 @@ private Q_SLOTS:
         QFETCH(double, eingabe);
         QFETCH(double, betrag);
         nabrechnungstyp = quint8(abrechnung);
-        QCOMPARE(eingabeZuBetrag(eingabe, satz, brutto), inCent(betrag));
-        QCOMPARE(betragZuEingabe(inCent(betrag), satz, brutto), inCent(eingabe));
+        QCOMPARE(eingabeZuBetrag(eingabe, satz, brutto), betrag);
+        QCOMPARE(betragZuEingabe(betrag, satz, brutto), eingabe);
     }
 
     // Saving draws the number then: a number another dialog committed
@@ -89,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(r.nummer, QStringLiteral("E7"));
         const std::optional<TKassenEintrag> e = ladeKassenEintrag(db(), r.id);
         QCOMPARE(e->buchungsnr, QStringLiteral("E7"));
-        QCOMPARE(e->betrag, TCent(10000));
+        QCOMPARE(e->betrag, 100.0);
         QCOMPARE(e->besitzer, qint64(12));
         QCOMPARE(e->lieferant, qint64(0));
         QCOMPARE(e->fibu, 0);
@@ -223,9 +228,9 @@ private Q_SLOTS:
         const TKassenEintrag original = *ladeKassenEintrag(db(), 501);
         QCOMPARE(original.papierkorb, 0);
         QCOMPARE(original.fibu, 3);
-        QCOMPARE(original.betrag, TCent(10000));
+        QCOMPARE(original.betrag, 100.0);
         const TKassenEintrag gegen = *ladeKassenEintrag(db(), s.gegenbuchung);
-        QCOMPARE(gegen.betrag, TCent(-10000));
+        QCOMPARE(gegen.betrag, -100.0);
         QCOMPARE(gegen.richtung, 0);
         QCOMPARE(gegen.fibu, 0);
         QCOMPARE(gegen.papierkorb, 0);
@@ -239,7 +244,7 @@ private Q_SLOTS:
         aendern.eintrag = original;
         aendern.eintrag.betrag = 1;
         QVERIFY(!speichereKassenEintrag(db(), aendern).ok);
-        QCOMPARE(ladeKassenEintrag(db(), 501)->betrag, TCent(10000));
+        QCOMPARE(ladeKassenEintrag(db(), 501)->betrag, 100.0);
     }
 
     // A copy is a new entry: unposted, not cancelled, with its own number.
@@ -260,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(k.fibu, 0);
         QCOMPARE(k.papierkorb, 0);
         QCOMPARE(k.richtung, 1);
-        QCOMPARE(k.betrag, TCent(10000));
+        QCOMPARE(k.betrag, 100.0);
         QCOMPARE(k.termin, e.termin);
         nBelegAuto = false;
         QCOMPARE(ladeKassenEintrag(db(), kopiereKassenEintrag(db(), 501))->buchungsnr, QString());

@@ -357,6 +357,35 @@ private Q_SLOTS:
         QCOMPARE(l.summenZeile().eingang, eingang);
     }
 
+    // What is paid beyond the invoice carries no VAT: an invoice of 119,00
+    // (VAT 19,00) paid with 150,00 counts VAT 19,00; a surcharge of 3,57
+    // ("Kredit", 122,57 asked) adds its own VAT, 19,57, and no more beyond it.
+    void ueberzahlungOhneMehrMwSt_data()
+    {
+        QTest::addColumn<double>("skonto");
+        QTest::addColumn<double>("davonbezahlt");
+        QTest::addColumn<TCent>("mwst");
+        QTest::newRow("Überzahlung") << 0.0 << 150.0 << c(19);
+        QTest::newRow("Kredit bezahlt") << -3.57 << 122.57 << c(19.57);
+        QTest::newRow("Kredit überzahlt") << -3.57 << 130.0 << c(19.57);
+        QTest::newRow("Teilzahlung bleibt anteilig") << 0.0 << 59.5 << c(9.5);
+    }
+    void ueberzahlungOhneMehrMwSt()
+    {
+        QFETCH(double, skonto);
+        QFETCH(double, davonbezahlt);
+        QFETCH(TCent, mwst);
+        TTestBezahlt b;
+        b.skonto = skonto;
+        b.davonbezahlt = davonbezahlt;
+        schreibeBezahlt(db(), b);
+        const TKassenListe l = liste(TKassenModus::Jahr, tag(2024, 1, 1));
+        const aList& z = l.zeilen[1];
+        QCOMPARE(z.eingang, inCent(davonbezahlt));
+        QCOMPARE(z.mwst, mwst);
+        QCOMPARE(l.mwstEingang, (TMwStSummen{{19.0, mwst}}));
+    }
+
     // Amounts of the base currency are converted to the main currency (Euro)
     // before they are summed, orders and VAT too.
     void zweiWaehrungen()

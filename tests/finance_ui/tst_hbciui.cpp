@@ -221,7 +221,8 @@ private Q_SLOTS:
         QVERIFY(!t->istEnde());
         QCOMPARE(t->feldAlsInt("neinaus"), 1);
         QCOMPARE(t->feldAlsText("bezeichnung"), QStringLiteral("Kontofuehrung"));
-        QCOMPARE(t->feldAlsFloat("betrag"), 3.15);
+        // 3,75 gross at 19 %, its net kept to four decimals.
+        QCOMPARE(t->feldAlsFloat("betrag"), 3.1513);
         QCOMPARE(t->feldAlsFloat("prozentual"), 50.0);
         QCOMPARE(t->feldAlsFloat("termin"), tagesnummerAusDatum(QDate(2025, 6, 30)));
         QCOMPARE(f->lstvBuchungen->topLevelItem(2)->text(5), QStringLiteral("gebucht"));

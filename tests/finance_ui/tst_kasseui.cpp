@@ -23,6 +23,7 @@
 #include "uDruckFunctions.h"
 #include "uDruckLauf.h"
 #include "uMandant.h"
+#include "uMwStFelder.h"
 #include "uReportAusgabe.h"
 #include "uRechte.h"
 #include "uSettings.h"
@@ -174,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(legeNeuAnIn(kFensterKasse));
         QVERIFY(neu > 0);
         const TKassenEintrag e = *ladeKassenEintrag(db(), neu);
-        QCOMPARE(e.betrag, inCent(100));
+        QCOMPARE(e.betrag, 100.0);
         QCOMPARE(e.mwst, MwSt);
         QCOMPARE(e.termin, tdArbeitsdatum.datum);
         TfrmKasse* f = frmKasse;
@@ -182,6 +183,67 @@ private Q_SLOTS:
         QVERIFY(gewaehlt);
         QCOMPARE(gewaehlt->id, neu);
         QCOMPARE(gewaehlt->eingang, inCent(119));
+    }
+
+    // Typed gross under net accounting at 19 % and 7 %, amounts whose net
+    // has no whole cent: the list shows the gross typed and the VAT it
+    // holds, and the dialog shows the gross again. Switched to "Netto (*)"
+    // before saving, the net keeps its four decimals and books the same.
+    void bruttoOhneCentVerlust_data()
+    {
+        QTest::addColumn<double>("satz");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("nachNetto");
+        QTest::addColumn<QString>("netto");
+        QTest::addColumn<double>("gespeichert");
+        QTest::addColumn<TCent>("brutto");
+        QTest::addColumn<TCent>("mwst");
+        for (const bool netto : {false, true}) {
+            const char* art = netto ? "als Netto" : "als Brutto";
+            QTest::addRow("24,90 zu 19 %% %s", art) << 19.0 << "24,90" << netto << "20,9244" << 20.9244 << TCent(2490) << TCent(398);
+            QTest::addRow("19,03 zu 7 %% %s", art) << 7.0 << "19,03" << netto << "17,7850" << 17.785 << TCent(1903) << TCent(124);
+        }
+    }
+    void bruttoOhneCentVerlust()
+    {
+        QFETCH(double, satz);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, nachNetto);
+        QFETCH(QString, netto);
+        QFETCH(double, gespeichert);
+        QFETCH(TCent, brutto);
+        QFETCH(TCent, mwst);
+        nabrechnungstyp = 0;
+        qint64 neu = 0;
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            d->cmbBezeichnung->setEditText(QStringLiteral("Ladenverkauf Hufsalbe"));
+            waehleMwSt(d->cmbMwSt, satz);
+            QCOMPARE(mwStAusCombo(d->cmbMwSt), satz);
+            QLineEdit* betrag = d->rbEuro->isChecked() ? d->editKostenEuro : d->editKosten;
+            betrag->setText(eingabe);
+            if (nachNetto) {
+                d->cmbEingabeAls->setCurrentIndex(0);
+                QCOMPARE(betrag->text(), netto);
+            }
+            d->btnOK->click();
+            neu = d->nKassenEintragID;
+        });
+        QVERIFY(legeNeuAnIn(kFensterKasse));
+        QVERIFY(neu > 0);
+        QCOMPARE(ladeKassenEintrag(db(), neu)->betrag, gespeichert);
+        const aList* zeile = frmKasse->modell->zeile(frmKasse->lstvKasse->currentIndex().row());
+        QVERIFY(zeile);
+        QCOMPARE(zeile->id, neu);
+        QCOMPARE(zeile->eingang, brutto);
+        QCOMPARE(zeile->mwst, mwst);
+
+        QString gezeigt;
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            gezeigt = (d->rbEuro->isChecked() ? d->editKostenEuro : d->editKosten)->text();
+            d->btnAbbruch->click();
+        });
+        QVERIFY(zeigeDatensatzIn(kFensterKasse, int(neu)));
+        QCOMPARE(gezeigt, eingabe);
     }
 
     // Cancelling in the list asks, marks the entry and takes it out of the

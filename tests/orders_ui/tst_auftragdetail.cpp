@@ -11,6 +11,8 @@
 #include "uMwStFelder.h"
 #include "uRechte.h"
 
+#include "zahlungU.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,6 +277,35 @@ private Q_SLOTS:
         QCOMPARE(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "skontotage"), -1.0);
         QCOMPARE(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "skontoprozent"), 2.0);
         QCOMPARE(int(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "bezahltwie")), 91);
+    }
+
+    // Billing stores the condition's invoice sentence where the window stored
+    // its name: the page "Zahlung" shows the condition and the payment kind
+    // the order holds, before a payment and after it.
+    void bedingungNachAbrechnungUndZahlung()
+    {
+        const qint64 id = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = -1, rechnungsnr = 'RE1', bezahltwie = 2, "
+                                           "zahlungsart = (SELECT rechtext FROM zskonto WHERE nid = 3), skontotage = 8, "
+                                           "skontoprozent = 2, skontobetrag = 0 WHERE id = %1")
+                                .arg(id));
+        TfrmAuftrag* f = oeffne(id);
+        const auto pruefe = [f] {
+            QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbZahlungskond")->currentText(),
+                     QStringLiteral("8 Tage 2 % Skonto"));
+            QCOMPARE(kindMitName<QComboBox>(f->detail(), "cmbZahlungsart")->currentText(), QStringLiteral("Überweisung"));
+        };
+        pruefe();
+        const TZahlungsAuftrag auftrag = ladeZahlungsAuftrag(*DBase, id);
+        TZahlungsBuchung buchung;
+        buchung.wahl = TZahlungsWahl::Ausgleichen;
+        buchung.betragLeer = false;
+        buchung.eingabe = eingabeAusAuftrag(auftrag);
+        buchung.eingabe.zahlung = ausgleichsBetrag(auftrag, buchung.eingabe);
+        buchung.bezahltwie = 2;
+        bucheZahlung(*DBase, auftrag, buchung);
+        f->ladeAuftrag(id);
+        pruefe();
     }
 
     // A billed order and a posted one are locked: nothing can be typed, saved

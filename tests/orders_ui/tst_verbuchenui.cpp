@@ -206,6 +206,85 @@ private Q_SLOTS:
         QCOMPARE(int(feldVerbuchenui(m_id, "bezahltwie")), d->cmbZahlungsart->currentData().toInt());
     }
 
+    // What is typed, the choice, the question asked and its answer, and the
+    // four columns stored, on the invoice of 119,00 without terms: a letter
+    // in the amount is refused when booking, never dropped, and nothing is
+    // said while typing it; a currency around it is not a letter; a negative payment asks first, naming by how much the open
+    // amount grows; "bezahlt" sets the payment to 0,00 and its question says
+    // what books the amount.
+    void eingabeFrageUndBuchung_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("wahl");
+        QTest::addColumn<bool>("ja");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QStringList>("fragen");
+        QTest::addColumn<bool>("gebucht");
+        QTest::addColumn<int>("bezahlt");
+        QTest::addColumn<double>("davonbezahlt");
+        QTest::addColumn<double>("skonto");
+        QTest::addColumn<double>("rechbetrag2");
+        const int teil = int(TZahlungsWahl::Teilbezahlt);
+        const int voll = int(TZahlungsWahl::Bezahlt);
+        const QString ungueltig = QStringLiteral("Geben Sie einen gültigen Betrag ein!");
+        const QString negativ = QStringLiteral("Eine negative Zahlung erhöht den offenen Betrag um 50,00. Trotzdem buchen?");
+        QTest::newRow("Buchstabe in der Zahl")
+            << "12a5" << teil << true << QStringList{QStringLiteral("'12a5' ist kein gültiger Fließkommawert\n") + ungueltig}
+            << QStringList() << false << 0 << 0.0 << 0.0 << 119.0;
+        QTest::newRow("O statt Null")
+            << "1O,50" << teil << true << QStringList{QStringLiteral("'1O,50' ist kein gültiger Fließkommawert\n") + ungueltig}
+            << QStringList() << false << 0 << 0.0 << 0.0 << 119.0;
+        QTest::newRow("Euro-Zeichen") << "50,00 €" << teil << true << QStringList() << QStringList() << true << 0 << 50.0
+                                      << 0.0 << 119.0;
+        QTest::newRow("Waehrung davor, schliesst") << "eur 119" << teil << true << QStringList() << QStringList() << true
+                                                   << -1 << 119.0 << 0.0 << 119.0;
+        QTest::newRow("negativ, Nein") << "-50" << teil << false << QStringList() << QStringList{negativ} << false << 0
+                                       << 0.0 << 0.0 << 119.0;
+        QTest::newRow("negativ, Ja") << "-50" << teil << true << QStringList() << QStringList{negativ} << true << 0
+                                     << -50.0 << 0.0 << 119.0;
+        QTest::newRow("bezahlt ohne Betrag")
+            << QString() << voll << true << QStringList()
+            << QStringList{QStringLiteral("Es bleiben 119,00 offen. Trotzdem als bezahlt buchen?\n\n„bezahlt“ setzt die "
+                                          "Zahlung auf 0,00. Den Betrag bucht „bezahlt + ausgleichen“, oder geben Sie "
+                                          "ihn nach der Wahl „bezahlt“ ein.")}
+            << true << -1 << 0.0 << 0.0 << 119.0;
+    }
+    void eingabeFrageUndBuchung()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, wahl);
+        QFETCH(bool, ja);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QStringList, fragen);
+        QFETCH(bool, gebucht);
+        QFETCH(int, bezahlt);
+        QFETCH(double, davonbezahlt);
+        QFETCH(double, skonto);
+        QFETCH(double, rechbetrag2);
+        rechnung(0, 0);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(ja ? TAntwort::Ja : TAntwort::Nein);
+        auto d = dialog();
+        if (TZahlungsWahl(wahl) == TZahlungsWahl::Bezahlt) {
+            d->rbBezahlt->click();
+            QCOMPARE(d->editTeilzahlung1->text(), QStringLiteral("0,00"));
+        } else {
+            d->rbTeilbezahlt->click();
+            // Typed character by character: no message while the text is not yet an amount.
+            for (qsizetype n = 1; n <= text.size(); ++n)
+                d->editTeilzahlung1->setText(text.left(n));
+        }
+        d->btnOK->click();
+        QCOMPARE(dialoge.texte(), meldungen);
+        QCOMPARE(dialoge.fragen, fragen);
+        QCOMPARE(bZahlungGebucht, gebucht);
+        QCOMPARE(d->isVisible(), !gebucht);
+        QCOMPARE(int(feldVerbuchenui(m_id, "bezahlt")), bezahlt);
+        QCOMPARE(feldVerbuchenui(m_id, "davonbezahlt"), davonbezahlt);
+        QCOMPARE(feldVerbuchenui(m_id, "skonto"), skonto);
+        QCOMPARE(feldVerbuchenui(m_id, "rechbetrag2"), rechbetrag2);
+    }
+
     // "Nein" to the rest left open books nothing and keeps the dialog open.
     void restOffenNein()
     {

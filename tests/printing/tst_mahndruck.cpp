@@ -13,6 +13,7 @@
 #include "uDruckLauf.h"
 #include "uMahnFueller.h"
 #include "uReportAusgabe.h"
+#include "zahlungU.h"
 
 #include <QDir>
 #include <QHash>
@@ -185,6 +186,34 @@ private Q_SLOTS:
         QVERIFY(pdf.contains(QStringLiteral("Brief 1: [] Brief 2: []")));
         QVERIFY(!pdf.contains(QStringLiteral("1899")));
         QVERIFY(!schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_mahnung")), 110).isEmpty());
+    }
+
+    // A part payment of 100,00 with 2 % discount (5,19 of 259,66): the
+    // letter's invoice amount is the gross less the discount, 254,47, split
+    // into the VAT the cash book counts for it and the net, which add up to
+    // it. The invoice's VAT is 37,05 at 19 % and 1,81 at 7 %; of 254,47 paid
+    // on 259,66 that is 36,31 + 1,77 = 38,08, net 216,39 (the whole VAT,
+    // 38,86, would leave a net of 215,61).
+    void briefNachSkontoTeilzahlung()
+    {
+        const TDemoRechnung r = gedruckteRechnung();
+        const TZahlungsAuftrag auftrag = ladeZahlungsAuftrag(db(), r.auftrag);
+        TZahlungsBuchung buchung;
+        buchung.wahl = TZahlungsWahl::Teilbezahlt;
+        buchung.betragLeer = false;
+        buchung.eingabe = eingabeAusAuftrag(auftrag);
+        buchung.eingabe.art = TBedingungsArt::Skonto;
+        buchung.eingabe.prozent = 2;
+        buchung.eingabe.skontoAn = true;
+        buchung.eingabe.zahlungsdatum = auftrag.rechnungsdatum;
+        buchung.eingabe.zahlung = 10000;
+        bucheZahlung(db(), auftrag, buchung);
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Pdf), {});
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(komponentenTexte(e.dokument, QStringLiteral("QRLabel15")), QStringList{QStringLiteral("254,47 EUR")});
+        QCOMPARE(komponentenTexte(e.dokument, QStringLiteral("QRLabel11")), QStringList{QStringLiteral("216,39 EUR")});
+        QCOMPARE(komponentenTexte(e.dokument, QStringLiteral("QRLabel14")), QStringList{QStringLiteral("38,08 EUR")});
+        QCOMPARE(komponentenTexte(e.dokument, QStringLiteral("QRLabel22")), QStringList{QStringLiteral("100,00 EUR")});
     }
 
     void zweiterBriefBehaeltErstesDatum()

@@ -106,7 +106,7 @@ public:
     void erzeuge()
     {
         leseMwSt();
-        m_zahlungsarten = liste("zzahlungsart", "text");
+        leseBedingungen();
         const QHash<int, QString> bar = liste("zzahlungsart", "kasse");
         for (auto it = bar.cbegin(); it != bar.cend(); ++it)
             if (it.value().toInt() == 1)
@@ -186,6 +186,16 @@ private:
     }
 
     // A shipped lookup list by id: the rows copy its texts as the program does.
+    // The condition of each payment kind, as billing copies it into an order.
+    void leseBedingungen()
+    {
+        auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT zzahlungsart.nid AS n, zskonto.rechtext AS t, zskonto.tage AS tage, "
+                                                   "zskonto.prozent AS p FROM zzahlungsart, zskonto "
+                                                   "WHERE zskonto.nid = zzahlungsart.nskonto"));
+        for (; !t->istEnde(); t->naechster())
+            m_bedingungen.insert(t->feldAlsInt("n"), {t->feldAlsText("t"), t->feldAlsInt("tage"), t->feldAlsFloat("p")});
+    }
+
     QHash<int, QString> liste(const char* tabelle, const char* spalte, const char* idSpalte = "nID")
     {
         QHash<int, QString> texte;
@@ -514,6 +524,10 @@ private:
             }
         }
 
+        // Billing copies the condition of the order's payment kind; an offer has none yet.
+        const TDemoBedingung bedingung =
+            typ == nAuftragstypAngebot ? TDemoBedingung{}
+                                       : m_bedingungen.value(typ == nAuftragstypBar ? nZahlungsartBar : k.zahlungsart);
         static const QStringList auftragSpalten = spalten(
             "id,auftragsnr,auftragstyp,sAuftyp,bezeichnung,erstelltam,erstelltvon,besitzerindex,adresse,"
             "mitarbeiterindex,termin,uhrzeit,angebotam,gedrucktam,abgerechnet,abgerechnetam,mahnstufe1druck,"
@@ -525,7 +539,7 @@ private:
               {auftragId, auftragsNr(tag, auftragId), typ, u8(typText[typ]), m_typTitel.value(typ),
                tag, sErsteller, k.id, k.adresse, mitarbeiter, tag, uhrzeit, angebotam, gedrucktam, abgerechnet,
                abgerechnetam, mahnung1, m_waehrung, k.preisstufe, 0.0, netto, brutto, dauer,
-               m_zahlungsarten.value(typ == nAuftragstypBar ? nZahlungsartBar : k.zahlungsart), 0, 0.0, 0.0, bezahlt,
+               bedingung.rechText, bedingung.tage, bedingung.prozent, 0.0, bezahlt,
                davonBezahlt, bezahltam, bezahltwie, rechnungsnr, 0, nAutomatikKonto,
                bezahlt == -1 ? QVariant(zahlungsKonto(bezahltwie.toInt())) : QVariant()});
 
@@ -902,7 +916,12 @@ private:
     const double m_heute;
     double m_mwst1 = 19.0;
     double m_mwst2 = 7.0;
-    QHash<int, QString> m_zahlungsarten;
+    struct TDemoBedingung {
+        QString rechText;
+        int tage = 0;
+        double prozent = 0;
+    };
+    QHash<int, TDemoBedingung> m_bedingungen;
     QSet<int> m_barZahlungsarten;  // zzahlungsart.kasse: the kinds that count as cash
     QHash<int, QString> m_typTitel;  // zauftragstyp: the title a new order of the type gets
     int m_waehrung = 0;               // of new orders: 1 when the euro is the main currency

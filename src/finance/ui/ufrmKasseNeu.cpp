@@ -720,7 +720,9 @@ void TfrmKasseNeu::ladeEintrag()
     (e->waehrung == 1 ? rbEuro : rbWaehrung)->setChecked(true);
     waehleMwSt(cmbMwSt, e->mwst);
     const double satz = mwStAusCombo(cmbMwSt);
-    betragsFeld()->setText(feldBetragText(ausCent(betragZuEingabe(e->betrag, satz, eingabeBrutto())), 2));
+    // A net kept to four decimals is shown with them, so that saving it again changes nothing.
+    const double eingabe = betragZuEingabe(e->betrag, satz, eingabeBrutto());
+    betragsFeld()->setText(feldBetragText(eingabe, ausCent(inCent(eingabe)) == eingabe ? 2 : 4));
     betragsFeld()->setStyleSheet(QStringLiteral("background-color: #A0FB97;"));
     editKonto->setText(e->konto != 0 ? QString::number(e->konto) : QString());
     memoBemerkung->setPlainText(e->bemerkung);

@@ -503,7 +503,9 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), t.nfibu >= 1 && t.nfibu <= 3);
     setzeRtfText(t.bemerkung, RichEdit1);
     fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, t.bezahltwie);
-    const int kond = cmbZahlungskond->findText(t.zahlungsart);
+    // Billing stores the condition's invoice sentence where the window stored its name.
+    const qint64 kondId = kondAusAuftragsText(*DBase, t.zahlungsart);
+    const int kond = kondId != 0 ? cmbZahlungskond->findData(int(kondId)) : cmbZahlungskond->findText(t.zahlungsart);
     if (kond >= 0)
         cmbZahlungskond->setCurrentIndex(kond);
     editLieferdatum->setText(datumText(t.geliefertam));

@@ -82,8 +82,9 @@ QStringList zeilenTexte(const TOffenerPosten& p)
     t[TfrmMahnung::spGebuehr] = mahngebuehrein == 1 ? betragZuText(p.betrag.gebuehr) : _("keine");
     t[TfrmMahnung::spGesamt] = betragZuText(p.betrag.gesamt());
     t[TfrmMahnung::spSkonto] = p.skonto;
-    t[TfrmMahnung::spBezahlt] = p.betrag.bezahlt > 0 ? betragZuText(p.betrag.bezahlt) : QString();
-    t[TfrmMahnung::spOffen] = p.betrag.bezahlt < 1 ? _("offen") : betragZuText(p.betrag.offen());
+    // A refund booked as a negative payment shows as the sum counts it.
+    t[TfrmMahnung::spBezahlt] = p.betrag.bezahlt != 0 ? betragZuText(p.betrag.bezahlt) : QString();
+    t[TfrmMahnung::spOffen] = p.betrag.bezahlt == 0 ? _("offen") : betragZuText(p.betrag.offen());
     t[TfrmMahnung::spWaehrung] = waehrungsText(p.waehrung);
     t[TfrmMahnung::spWaehrungsFlag] = QString::number(p.waehrung);
     t[TfrmMahnung::spTermin] = QString::number(p.termin);

@@ -430,8 +430,8 @@ void TfrmVerbuchen::editTeilzahlung1Change()
     if (!text.isEmpty()) {
         try {
             betrag = textZuBetrag(text);
-        } catch (const EConvertError& fehler) {
-            zeigeFehler(fehler.meldung());
+        } catch (const EConvertError&) {
+            // Half a currency name ("12 EU") is no amount yet: OK says what is wrong.
             return;
         }
     }
@@ -494,6 +494,17 @@ void TfrmVerbuchen::rbVollBezahltClick()
     editTeilzahlung1->setText(feldBetragText(ausCent(ausgleichsBetrag(m_auftrag, m_eingabe)), 2));
 }
 
+QString TfrmVerbuchen::restOffenFrage(TZahlungsWahl wahl) const
+{
+    QString frage = _("Es bleiben %1 offen. Trotzdem als bezahlt buchen?").arg(betragZuText(m_betraege.rest));
+    // "bezahlt" set the payment to 0,00: say what books the amount.
+    if (wahl == TZahlungsWahl::Bezahlt && m_eingabe.zahlung == 0)
+        frage += QStringLiteral("\n\n") +
+                 _("„bezahlt“ setzt die Zahlung auf 0,00. Den Betrag bucht „bezahlt + ausgleichen“, "
+                   "oder geben Sie ihn nach der Wahl „bezahlt“ ein.");
+    return frage;
+}
+
 void TfrmVerbuchen::btnOKClick()
 {
     TZahlungsWahl wahl = TZahlungsWahl::Keine;
@@ -507,8 +518,8 @@ void TfrmVerbuchen::btnOKClick()
     if (!leer) {
         try {
             m_eingabe.zahlung = inCent(textZuBetrag(editTeilzahlung1->text()));
-        } catch (const EConvertError&) {
-            zeigeInfo(_("Geben Sie einen gültigen Betrag ein!"));
+        } catch (const EConvertError& fehler) {
+            zeigeInfo(fehler.meldung() + QLatin1Char('\n') + _("Geben Sie einen gültigen Betrag ein!"));
             editTeilzahlung1->setFocus();
             return;
         }
@@ -516,7 +527,8 @@ void TfrmVerbuchen::btnOKClick()
         m_eingabe.zahlung = 0;
     }
     rechne();
-    switch (pruefeZahlung(wahl, leer, m_betraege, m_eingabe.zahlung)) {
+    const TZahlungsPruefung pruefung = pruefeZahlung(wahl, leer, m_betraege, m_eingabe.zahlung);
+    switch (pruefung) {
     case TZahlungsPruefung::KeineWahl:
         zeigeInfo(_("Geben Sie zuerst ein, ob \"teilbezahlt\" oder \"bezahlt\" (und ausgeglichen)!"));
         return;
@@ -524,15 +536,23 @@ void TfrmVerbuchen::btnOKClick()
         editTeilzahlung1->setFocus();
         zeigeInfo(_("Geben Sie einen Betrag ein!"));
         return;
+    default:
+        break;
+    }
+    if (const TCent mehr = erhoehtOffenenBetrag(m_betraege, m_eingabe.zahlung);
+        mehr > 0 && !frageJaNein(_("Eine negative Zahlung erhöht den offenen Betrag um %1. Trotzdem buchen?")
+                                     .arg(betragZuText(mehr))))
+        return;
+    switch (pruefung) {
     case TZahlungsPruefung::UeberRechnungswert:
         if (!frageJaNein(_("Dieser Betrag übersteigt den Rechnungswert! Trotzdem buchen?")))
             return;
         break;
     case TZahlungsPruefung::RestOffen:
-        if (!frageJaNein(_("Es bleiben %1 offen. Trotzdem als bezahlt buchen?").arg(betragZuText(m_betraege.rest))))
+        if (!frageJaNein(restOffenFrage(wahl)))
             return;
         break;
-    case TZahlungsPruefung::Ok:
+    default:
         break;
     }
     bVollBezahlt = wahl == TZahlungsWahl::Bezahlt;

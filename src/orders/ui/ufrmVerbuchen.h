@@ -99,6 +99,7 @@ private:
     void rbBezahltClick();
     void rbVollBezahltClick();
     void btnOKClick();
+    QString restOffenFrage(TZahlungsWahl wahl) const;
 
     TZahlungsAuftrag m_auftrag;
     TZahlungsEingabe m_eingabe;
