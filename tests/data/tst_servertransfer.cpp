@@ -178,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(runter(b));
         const QString fehlerDatei = b.journalOrdner() + QLatin1Char('/') + name.chopped(4) + QStringLiteral("_fehler.sql");
         QVERIFY2(textServertransfer(dialoge).contains(
-                     QStringLiteral("1 Zeilen konnten nicht übernommen werden; sie stehen in der Datei %1:")
+                     QStringLiteral("1 Zeile konnte nicht übernommen werden; sie steht in der Datei %1:")
                          .arg(QDir::toNativeSeparators(fehlerDatei))),
                  qPrintable(textServertransfer(dialoge)));
         QVERIFY(liesDatei(fehlerDatei).contains("UPDATE kunde SET gibtEsNicht=1 WHERE id=5;"));

@@ -354,7 +354,7 @@ private Q_SLOTS:
         QCOMPARE(e[0].fehler, 1);
         const QString fehlerDatei = b.ordner + QStringLiteral("/firma_fehler.sql");
         QVERIFY2(e[0].meldung.startsWith(QStringLiteral("Fertig! 4 Änderungen aus Journal übernommen.\n\n"
-                                                        "1 Zeilen konnten nicht übernommen werden; sie stehen in "
+                                                        "1 Zeile konnte nicht übernommen werden; sie steht in "
                                                         "der Datei %1:\nZeile ")
                                              .arg(QDir::toNativeSeparators(fehlerDatei))),
                  qPrintable(e[0].meldung));
