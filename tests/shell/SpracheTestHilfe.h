@@ -2,6 +2,8 @@
 // The program's texts and Qt's own in one language for the tests that open
 // windows in German and in English ("de", "en").
 #include "TestOrdner.h"
+#include "uDB.h"
+#include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uQtUebersetzung.h"
 #include "uTranslate.h"
@@ -17,4 +19,13 @@ inline void setzeTestSprache(const QString& kurz)
     setzeUebersetzung(sSprache, englisch ? testBinOrdner() + QStringLiteral("/") : QString());
     TranslateProperties(qApp);
     ladeQtUebersetzung(kurz);
+}
+
+// The end of such a test: German again, the database closed, the windows
+// forgotten.
+inline void beendeSprachTest()
+{
+    setzeTestSprache(QStringLiteral("de"));
+    DBase.reset();
+    leereRegister();
 }

@@ -149,19 +149,10 @@ class TestEnglischeTexte : public QObject {
 private Q_SLOTS:
     void init()
     {
-        bereiteHauptfensterTestVor(m_daten, QDate(2026, 3, 5));
-        ladeStartIni();
-        bereiteDatenbankPfadVor();
-        QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
-        autoaktuell = false;
+        meldeHauptkontoAn(m_daten, QDate(2026, 3, 5));
         bErsteSchritte = false;
     }
-    void cleanup()
-    {
-        setzeTestSprache(QStringLiteral("de"));
-        DBase.reset();
-        leereRegister();
-    }
+    void cleanup() { beendeSprachTest(); }
 
     void keinDeutschImEnglischen()
     {

@@ -26,6 +26,13 @@ QString groesse(const QSize& s)
     return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height());
 }
 
+void sprachZeilen()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
 // What is wrong with the place of a window in its work-area frame.
 QStringList platzBefunde(QWidget* form)
 {
@@ -64,30 +71,14 @@ class TestFensterplatz : public QObject {
 private Q_SLOTS:
     void init()
     {
-        bereiteHauptfensterTestVor(m_daten, QDate(2026, 3, 5));
-        ladeStartIni();
-        bereiteDatenbankPfadVor();
-        QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
-        autoaktuell = false;
+        meldeHauptkontoAn(m_daten, QDate(2026, 3, 5));
         bErsteSchritte = false;
     }
-    void cleanup()
-    {
-        setzeTestSprache(QStringLiteral("de"));
-        DBase.reset();
-        leereRegister();
-    }
-
-    void sprachen_data()
-    {
-        QTest::addColumn<QString>("sprache");
-        QTest::newRow("de") << QStringLiteral("de");
-        QTest::newRow("en") << QStringLiteral("en");
-    }
+    void cleanup() { beendeSprachTest(); }
 
     // Each window opened while the one before is still open, as a user
     // opens them: the area's own placement would put it into a free corner.
-    void ersteOeffnung_data() { sprachen_data(); }
+    void ersteOeffnung_data() { sprachZeilen(); }
     void ersteOeffnung()
     {
         QFETCH(QString, sprache);
@@ -115,7 +106,7 @@ private Q_SLOTS:
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
     }
 
-    void ersteSchritte_data() { sprachen_data(); }
+    void ersteSchritte_data() { sprachZeilen(); }
     void ersteSchritte()
     {
         QFETCH(QString, sprache);
