@@ -232,7 +232,8 @@ void zeigeImRahmen(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlat
     const QSize wunsch = eigene.expandedTo(form->sizeHint());
     const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
     const QSize rand = rahmen->size() - form->size();
-    QSize groesse = (eigeneGroesse ? gespeichert - rand : wunsch).expandedTo(form->minimumSizeHint());
+    // A stored size is the user's own and stays as it was.
+    QSize groesse = eigeneGroesse ? gespeichert - rand : wunsch.expandedTo(form->minimumSizeHint());
     if (!bereich.isEmpty()) groesse = groesse.boundedTo(bereich.size() - rand);
     QRect lage(rahmen->pos(), groesse + rand);
     // Not where the area's own placement finds a gap (a corner, once other

@@ -73,8 +73,8 @@ QMdiSubWindow* neuerMdiRahmen();
 // `freierPlatz` is the frame's geometry before the form was created: when the
 // form did not place its frame (no stored placement), the frame opens in the
 // middle of the work area at the form's own size or its layout's size hint,
-// whichever is larger; a stored placement keeps its place. Either way the
-// window is no smaller than its layout's minimum and lies inside the area.
+// whichever is larger, and no smaller than its layout's minimum; a stored
+// placement keeps its place and size. Either way it lies inside the area.
 void zeigeImRahmen(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz);
 // zeigeImRahmen with the window's tab; without a frame the form opens as a
 // window of its own.
