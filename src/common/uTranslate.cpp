@@ -93,6 +93,19 @@ QString _(const QString& deutsch)
     return utf8.hasError() ? deutsch : uebersetzt;
 }
 
+QString _(const char* kontext, const char* deutsch)
+{
+    return _(kontext, QString::fromUtf8(deutsch));
+}
+
+QString _(const char* kontext, const QString& text)
+{
+    TUebersetzung& u = uebersetzung();
+    if (u.code.isEmpty() || u.code == QLatin1String("de") || text.isEmpty()) return text;
+    const QString imKontext = _(QString::fromUtf8(kontext) + QChar(4) + text);
+    return imKontext.contains(QChar(4)) ? _(text) : imKontext;
+}
+
 QString sprachCode(const QString& sprache)
 {
     static const struct {

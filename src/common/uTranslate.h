@@ -9,6 +9,12 @@
 // when there is no catalogue or no entry. An empty text stays empty.
 QString _(const char* deutsch);
 QString _(const QString& deutsch);
+// A German text that means different things in different places ("Tag": a
+// day, or a keyword; "Gesamt": a total, or the list view): the catalogue's
+// entry for the text in that context ("context\004text", as gettext writes a
+// msgctxt), else the text's plain translation.
+QString _(const char* kontext, const char* deutsch);
+QString _(const char* kontext, const QString& deutsch);
 
 // The code of a language name as lang.ini names it ("english" -> "en",
 // "svenska" -> "se"); compared exactly; any other name gives "de".

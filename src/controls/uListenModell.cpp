@@ -360,7 +360,8 @@ QVariant TListenModell::headerData(int abschnitt, Qt::Orientation richtung, int 
     if (richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= m_spalten.size())
         return {};
     if (rolle == Qt::DisplayRole)
-        return _(m_spalten[abschnitt].titel);
+        return m_spalten[abschnitt].kontext ? _(m_spalten[abschnitt].kontext, m_spalten[abschnitt].titel)
+                                            : _(m_spalten[abschnitt].titel);
     if (rolle == Qt::TextAlignmentRole)
         return QVariant::fromValue(m_spalten[abschnitt].ausrichtung | Qt::AlignVCenter);
     return {};

@@ -50,6 +50,9 @@ struct TListenSpalte {
     // from the database in it: htmlFarbText). Every other text, a field's
     // value or a computed one, is shown as plain text, whatever it holds.
     bool html = false;
+    // The context of a caption whose German word means something else
+    // elsewhere ("Schlagwort" for "Tag"); see _(kontext, text).
+    const char* kontext = nullptr;
 };
 
 class TListenModell : public QAbstractTableModel {

@@ -50,7 +50,7 @@ void TStammFenster::baueMenue()
         return eintrag;
     };
     QList<TBefehlsLeiste::TEintrag> eintraege = {
-        e(mDetail, liste ? _("Detail") : _("Gesamt"), ""),
+        e(mDetail, liste ? _("Detail") : _("Ansicht", "Gesamt"), ""),
         e(mSpeichern, _("Speichern"), liste ? "MAINICON" : "AKT_SPEICHERN"),
         e(mNeu, _("NEU"), "AKT_NEU"),
         e(mLoeschen, _("Löschen"), "AKT_PAPIERKORB"),

@@ -10,6 +10,7 @@
 #include "uLaufwerke.h"
 #include "uRoheVerbindung.h"
 #include "uTransferIntern.h"
+#include "uTranslate.h"
 
 #include <QFileInfo>
 #include <QLockFile>
@@ -129,9 +130,9 @@ TSyncAktion syncAktion(int schritt, bool eigener)
 TSyncSchrittAnzeige syncGrundAnzeige(const QString& stickText)
 {
     TSyncSchrittAnzeige a;
-    a.text[0] = QStringLiteral("Journal auf %1 kopieren").arg(stickText);
-    a.text[1] = QStringLiteral("Journal von %1 einbinden, Datenbank auf %2 kopieren").arg(stickText, stickText);
-    a.text[2] = QStringLiteral("Synchronisierte Datenbank von %1 einlesen").arg(stickText);
+    a.text[0] = _("Journal auf %1 kopieren").arg(stickText);
+    a.text[1] = _("Journal von %1 einbinden, Datenbank auf %2 kopieren").arg(stickText, stickText);
+    a.text[2] = _("Synchronisierte Datenbank von %1 einlesen").arg(stickText);
     return a;
 }
 
@@ -140,17 +141,17 @@ TSyncSchrittAnzeige syncSchrittAnzeige(int schritt, bool eigener, const QString&
     TSyncSchrittAnzeige a = syncGrundAnzeige(stickText);
     if (eigener) {
         if (schritt == 1) {
-            a.text[0] = QStringLiteral("Journal von diesem Rechner auf Stick");
-            a.text[1] = QStringLiteral("Zum Fortfahren Stick in den anderen Rechner");
+            a.text[0] = _("Journal von diesem Rechner auf Stick");
+            a.text[1] = _("Zum Fortfahren Stick in den anderen Rechner");
             a.text[2].clear();
         } else if (schritt == 2) {
-            a.text[0] = QStringLiteral("Journal kopiert");
-            a.text[1] = QStringLiteral("Datenbank von diesem Rechner auf Stick");
-            a.text[2] = QStringLiteral("Zum Fortfahren Stick in den anderen Rechner");
+            a.text[0] = _("Journal kopiert");
+            a.text[1] = _("Datenbank von diesem Rechner auf Stick");
+            a.text[2] = _("Zum Fortfahren Stick in den anderen Rechner");
         }
     } else {
-        if (schritt >= 1 && schritt <= 3) a.text[0] = QStringLiteral("Journal von Rechner %1").arg(schreiber);
-        if (schritt == 2 || schritt == 3) a.text[1] = QStringLiteral("Datenbank von Rechner %1").arg(schreiber);
+        if (schritt >= 1 && schritt <= 3) a.text[0] = _("Journal von Rechner %1").arg(schreiber);
+        if (schritt == 2 || schritt == 3) a.text[1] = _("Datenbank von Rechner %1").arg(schreiber);
     }
     switch (schritt) {
     case 0:
@@ -175,8 +176,8 @@ QString syncStatusText(const QString& stick, const TStickStatus& s)
 {
     auto beschreibe = [&](const QString& name, const char* keine, const char* vorhanden) {
         const QFileInfo fi(imOrdner(stick, name));
-        if (name.isEmpty() || !istBloserDateiname(name) || !fi.isFile()) return QString::fromUtf8(keine);
-        return QString::fromUtf8(vorhanden).arg(name, kilobyteText(fi.size(), 2)) + QLatin1Char('\r');
+        if (name.isEmpty() || !istBloserDateiname(name) || !fi.isFile()) return _(keine);
+        return _(vorhanden).arg(name, kilobyteText(fi.size(), 2)) + QLatin1Char('\r');
     };
     const QString cr = QStringLiteral("\r");
     switch (s.schritt) {
@@ -187,7 +188,7 @@ QString syncStatusText(const QString& stick, const TStickStatus& s)
                beschreibe(s.datenbank, "Keine Datenbank auf dem Stick.", "Datenbank \"%1\" auf dem Stick, Größe = %2 KB") +
                cr;
     case 3:
-        return QStringLiteral("\rAlle Sync-Schritte abgeschlossen.\r\rNeuer Sync --> [ OK ]");
+        return QStringLiteral("\r") + _("Alle Sync-Schritte abgeschlossen.") + QStringLiteral("\r\r") + _("Neuer Sync --> [ OK ]");
     default:
         return {};
     }

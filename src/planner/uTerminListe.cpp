@@ -280,8 +280,10 @@ TTerminSprache::TAnfang::TAnfang(const char* w, const char* t)
 
 TTerminSprache::TTerminSprache()
 {
+    // The opening words of a stored appointment text: "Kasse" there is the
+    // cash entry it came from, not the cash book.
     for (TAnfang& anfang : m_amAnfang)
-        anfang.uebersetzt = _(anfang.wort) + QLatin1String(anfang.trenner);
+        anfang.uebersetzt = _("Terminnotiz", anfang.wort) + QLatin1String(anfang.trenner);
     m_pferde = QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ");
     m_wieGespeichert = m_pferde == pferdeDeutsch() &&
                        std::all_of(m_amAnfang.begin(), m_amAnfang.end(),

@@ -21,7 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QMdiArea>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 QPointer<TfrmInitial> frmInitial;
@@ -31,7 +33,7 @@ namespace {
 QLabel* text(QWidget* eltern, const QStringList& zeilen)
 {
     QStringList uebersetzt;
-    for (const QString& z : zeilen) uebersetzt << _(z).trimmed();
+    for (const QString& z : zeilen) uebersetzt << _(z.trimmed()).trimmed();
     auto* l = new QLabel(uebersetzt.join(QLatin1Char('\n')), eltern);
     l->setFocusPolicy(Qt::NoFocus);
     return l;
@@ -91,7 +93,7 @@ TfrmInitial::TfrmInitial(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Win
     btnWeiter->setDefault(true);
 
     auto* raster = new QGridLayout;
-    raster->setHorizontalSpacing(skaliere(16));
+    raster->setHorizontalSpacing(skaliere(8));
     raster->setVerticalSpacing(skaliere(14));
     raster->addWidget(Shape[0], 0, 0);
     raster->addWidget(text(this, {"Mit welcher Datenbank ", "möchten Sie beginnen?", "", "Demo Datenbank zum ",
@@ -125,6 +127,9 @@ TfrmInitial::TfrmInitial(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Win
     connect(Button1, &QPushButton::clicked, this, [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen2")); });
     connect(btnWeiter, &QPushButton::clicked, this, &TfrmInitial::btnWeiterClick);
     for (int n = 1; n <= 4; ++n) faerbe(n);
+    // Its own size rather than the layout's hint; a language whose texts
+    // need more widens it.
+    resize(QSize(skaliere(697), skaliere(390)).expandedTo(minimumSizeHint()));
 }
 
 void TfrmInitial::faerbe(int schritt)
@@ -207,11 +212,19 @@ void TfrmInitial::keyPressEvent(QKeyEvent* event)
 
 void zeigeErsteSchritte(QWidget* hauptfenster)
 {
-    if (!frmInitial) {
-        frmInitial = new TfrmInitial(hauptfenster);
-        if (hauptfenster) frmInitial->move(hauptfenster->mapToGlobal(QPoint(skaliere(50), skaliere(50))));
-    }
+    const bool neu = !frmInitial;
+    if (neu) frmInitial = new TfrmInitial(hauptfenster);
     frmInitial->show();
+    if (neu && hauptfenster) {
+        // 50, 50 into the work area, where the windows open; on a small
+        // screen moved so that it lies whole on it, frame and all (the frame
+        // is known once shown).
+        QWidget* bezug = mdiHauptbereich ? mdiHauptbereich->viewport() : hauptfenster;
+        frmInitial->move(bezug->mapToGlobal(QPoint(skaliere(50), skaliere(50))));
+        const QRect rahmen = frmInitial->frameGeometry();
+        if (const QScreen* schirm = hauptfenster->screen())
+            frmInitial->move(legeAufBildschirm(rahmen, {schirm->availableGeometry()}, rahmen).topLeft());
+    }
     frmInitial->raise();
     frmInitial->activateWindow();
 }

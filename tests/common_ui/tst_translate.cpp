@@ -45,6 +45,13 @@ msgstr "March"
 msgid "Montag"
 msgstr "Monday"
 
+msgctxt "Schlagwort"
+msgid "Tag"
+msgstr "Keyword"
+
+msgid "Tag"
+msgstr "Day"
+
 msgid "Zurück"
 msgstr "Back"
 
@@ -196,6 +203,36 @@ private Q_SLOTS:
         englischMit(endian == QLatin1String("big") ? m_moBig : m_moLittle);
         QCOMPARE(_(deutsch), erwartet);
         QCOMPARE(_(deutsch.toUtf8().constData()), erwartet);
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    // A text in a context is its own entry of the same table; a context the
+    // catalogue does not hold for the text gives its plain translation.
+    void imKontext_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("kontext");
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("in its context") << "english" << "Schlagwort" << "Tag" << "Keyword";
+        QTest::newRow("other context") << "english" << "Planer" << "Tag" << "Day";
+        QTest::newRow("in no context") << "english" << "Schlagwort" << "Mai" << "Mai";
+        QTest::newRow("context of another text") << "english" << "Schlagwort" << "Montag" << "Monday";
+        QTest::newRow("German") << "deutsch" << "Schlagwort" << "Tag" << "Tag";
+        QTest::newRow("empty text") << "english" << "Schlagwort" << "" << "";
+    }
+    void imKontext()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, kontext);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, erwartet);
+        englischMit(m_moLittle);
+        if (sprache == QLatin1String("deutsch")) {
+            setzeUebersetzung(sprache, QString());
+            TranslateProperties(qApp);
+        }
+        QCOMPARE(_(kontext.toUtf8().constData(), deutsch.toUtf8().constData()), erwartet);
         QVERIFY(m_dialoge->meldungen.isEmpty());
     }
 

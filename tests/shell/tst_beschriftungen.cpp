@@ -5,6 +5,7 @@
 // list rows, in German and in English; the cash book's sum rows in English
 // at the window's first size and maximised.
 #include "HauptfensterTestHilfe.h"
+#include "SpracheTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBeschriftung.h"
 #include "TestBild.h"
@@ -98,17 +99,6 @@ QString bildName(const QString& titel, const QSize& groesse, const char* ansicht
 // A title bar's icon and its buttons (minimise, maximise, close).
 constexpr int kTitelKnoepfe = 120;
 
-// The program's texts and Qt's own in the language of the row.
-void setzeSprache(const QString& kurz)
-{
-    const bool englisch = kurz == QLatin1String("en");
-    sSprache = englisch ? QStringLiteral("english") : QStringLiteral("deutsch");
-    sSpracheKurz = kurz;
-    setzeUebersetzung(sSprache, englisch ? testBinOrdner() + QStringLiteral("/") : QString());
-    TranslateProperties(qApp);
-    ladeQtUebersetzung(kurz);
-}
-
 // The findings of a window and of each page of its page controls.
 QStringList abgeschnittenAufAllenSeiten(QWidget* fenster)
 {
@@ -183,7 +173,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        setzeSprache(QStringLiteral("de"));
+        setzeTestSprache(QStringLiteral("de"));
         DBase.reset();
         leereRegister();
     }
@@ -202,7 +192,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, groesse);
         QFETCH(QString, sprache);
-        setzeSprache(sprache);
+        setzeTestSprache(sprache);
         TMainForm fenster;
         fenster.resize(groesse);
         warteAufAnzeige(fenster);
@@ -232,7 +222,7 @@ private Q_SLOTS:
     void kassenbuchSummenGanz()
     {
         QFETCH(bool, maximiert);
-        setzeSprache(QStringLiteral("en"));
+        setzeTestSprache(QStringLiteral("en"));
         TMainForm fenster;
         fenster.resize(990, 650);
         warteAufAnzeige(fenster);
@@ -383,7 +373,7 @@ private Q_SLOTS:
     {
         QFETCH(std::function<QWidget*()>, erzeuge);
         QFETCH(QString, sprache);
-        setzeSprache(sprache);
+        setzeTestSprache(sprache);
         std::unique_ptr<QWidget> dialog(erzeuge());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -45,11 +45,8 @@ void zeigeNeuesNachschlageFenster(QWidget* form, QMdiSubWindow* rahmen)
         form->show();
         return;
     }
-    rahmen->setWidget(form);
-    rahmen->setWindowTitle(form->windowTitle());
-    rahmen->resize(form->sizeHint().expandedTo(form->size()) + rahmen->size() - form->size());
+    zeigeImRahmen(form, rahmen, rahmen->geometry());
     const QSize bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->size() : QSize();
     rahmen->move(qMax(0, (bereich.width() - rahmen->width()) / 2),
                  qMax(0, (bereich.height() - rahmen->height() - 30) / 2));
-    rahmen->show();
 }

@@ -357,7 +357,7 @@ void TfrmBesitzer::baueSeitenMenue()
 {
     const bool liste = nAnsicht == 1;
     m_menu->leereEbene(0);
-    m_menu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, mDetail, kIconOhne);
+    m_menu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Ansicht", "Gesamt"), 0, mDetail, kIconOhne);
     m_menu->fuegeEintragHinzu(0, _("Speichern"), 0, mSpeichern, liste ? -7 : 7);
     m_menu->fuegeEintragHinzu(0, _("NEU"), 0, mNeu, 4);
     m_menu->fuegeEintragHinzu(0, _("Löschen"), 0, mLoeschen, 5);

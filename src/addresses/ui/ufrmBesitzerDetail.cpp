@@ -127,7 +127,7 @@ QWidget* TfrmBesitzer::baueAdressFelder()
     m_cmbAnrede = benannt(new QComboBox(gruppe), "cmbAnrede");
     m_cmbAnrede->setEditable(true);
     bindeFeld(m_cmbAnrede, "Anrede");
-    m_chkDuzen = benannt(new QCheckBox(QStringLiteral("\"Sie\""), gruppe), "chkDuzen");
+    m_chkDuzen = benannt(new QCheckBox(_("\"Sie\""), gruppe), "chkDuzen");
     bindeFeld(m_chkDuzen, "duzen");
     m_editName = feld("editName", "Name");
     m_editVorname = feld("editVorname", "Vorname");
@@ -188,7 +188,7 @@ QWidget* TfrmBesitzer::baueAdressFelder()
     connect(m_editPLZ, &QLineEdit::editingFinished, this, &TfrmBesitzer::editPLZExit);
     connect(m_cmbOrt->lineEdit(), &QLineEdit::editingFinished, this, &TfrmBesitzer::cmbOrtExit);
     connect(m_chkDuzen, &QCheckBox::toggled, this,
-            [this](bool an) { m_chkDuzen->setText(an ? QStringLiteral("\"Du\"") : QStringLiteral("\"Sie\"")); });
+            [this](bool an) { m_chkDuzen->setText(an ? _("\"Du\"") : _("\"Sie\"")); });
     connect(btnAdresse, &QPushButton::clicked, this, &TfrmBesitzer::btnAdresseClick);
     connect(btnSkype, &QPushButton::clicked, this, &TfrmBesitzer::btnSkypeClick);
     connect(btnEmail, &QPushButton::clicked, this, [editEmail] { pruefeEMail(editEmail->text(), {}, {}); });
@@ -232,7 +232,7 @@ QWidget* TfrmBesitzer::baueSeiteInfo()
     m_btnEinstellvertrag->hide();
 
     auto* formular = new QFormLayout;
-    formular->addRow(_("aufgenommen am"), datumsFeld("editAufgenommenAm", "btnAufgenommenAm", "aufgenommenam"));
+    formular->addRow(_("Kunde", "aufgenommen am"), datumsFeld("editAufgenommenAm", "btnAufgenommenAm", "aufgenommenam"));
     formular->addRow(_("gekündigt am"), datumsFeld("editKuendigungAm", "btnKuendigungAm", "kuendigungam"));
     formular->addRow(_("Kündigungsgrund"), feld("editKuendigungsgrund", "kuendigungsgrund"));
     formular->addRow(_("Geburtstag"), datumsFeld("editGeburtstag", "btnGeburtstag", "geburtstag"));

@@ -348,7 +348,7 @@ void TfrmBesitzer::btnEinstellvertragClick()
 void TfrmBesitzer::btnTagClick()
 {
     if (!istGespeichert()) return;
-    const auto tag = dialoge().eingabe(QStringLiteral("Neuer Tag"), QStringLiteral("Tag"), QString(), {});
+    const auto tag = dialoge().eingabe(_("Neuer Tag"), _("Schlagwort", "Tag"), QString(), {});
     if (!tag || tag->trimmed().isEmpty()) return;
     QString tags;
     if (fuehreAusMitFehlerMeldung([&] { tags = fuegeBesitzerTagHinzu(*DBase, nAktBesitzer, *tag); }))

@@ -215,6 +215,34 @@ void halteArbeitsfensterImBereich(QMdiArea* bereich)
     bereich->viewport()->installEventFilter(new TBereichsWaechter(bereich));
 }
 
+void zeigeImRahmen(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz)
+{
+    // What the form's set-up put in place (a stored placement).
+    const bool eigenerOrt = rahmen->pos() != freierPlatz.topLeft();
+    const bool eigeneGroesse = rahmen->size() != freierPlatz.size();
+    const QSize gespeichert = rahmen->size();
+    const QSize eigene = form->size();
+    rahmen->setWidget(form);
+    // Shown before it is sized: the frame's border is known only then, and
+    // a window that fills itself when shown asks for its room by then.
+    rahmen->show();
+    if (rahmen->isMaximized()) return;
+    // A window opens at least as large as its contents ask, so no text is
+    // cut, as far as the work area has room.
+    const QSize wunsch = eigene.expandedTo(form->sizeHint());
+    const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
+    const QSize rand = rahmen->size() - form->size();
+    // A stored size is the user's own and stays as it was.
+    QSize groesse = eigeneGroesse ? gespeichert - rand : wunsch.expandedTo(form->minimumSizeHint());
+    if (!bereich.isEmpty()) groesse = groesse.boundedTo(bereich.size() - rand);
+    QRect lage(rahmen->pos(), groesse + rand);
+    // Not where the area's own placement finds a gap (a corner, once other
+    // windows are open) but in the middle of the work area.
+    if (!eigenerOrt && !bereich.isEmpty()) lage.moveCenter(bereich.center());
+    if (!bereich.isEmpty()) lage = legeAufBildschirm(lage, {bereich}, lage);
+    rahmen->setGeometry(lage);
+}
+
 void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz, const QString& titel)
 {
     const QString uebersetzt = _(titel);
@@ -225,19 +253,7 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
         return;
     }
     rahmen->setProperty(kTabTitel, uebersetzt);
-    const bool selbstPlatziert = rahmen->geometry() != freierPlatz;
-    const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
-    // A window opens as large as its contents ask, so no text is cut, as far
-    // as the work area has room.
-    QSize formGroesse = form->size().expandedTo(form->sizeHint());
-    rahmen->setWidget(form);
-    rahmen->show();
-    const QSize rand = rahmen->size() - form->size();
-    if (!bereich.isEmpty()) formGroesse = formGroesse.boundedTo(bereich.size() - rand);
-    if (!selbstPlatziert && !rahmen->isMaximized())
-        rahmen->resize(formGroesse + rand);
-    if (!rahmen->isMaximized() && !bereich.isEmpty() && !bereich.contains(rahmen->geometry()))
-        rahmen->setGeometry(legeAufBildschirm(rahmen->geometry(), {bereich}, rahmen->geometry()));
+    zeigeImRahmen(form, rahmen, freierPlatz);
     fuegeTabHinzu(uebersetzt);
     // A form inside an MDI frame is not told when the user switches between
     // the frames, so the frame selects the window's tab.

@@ -69,8 +69,15 @@ QString tabTitel(const QMdiSubWindow* rahmen);
 
 // Parts of oeffneFenster that need no template.
 QMdiSubWindow* neuerMdiRahmen();
+// The one place where a window in the work area gets its first geometry.
 // `freierPlatz` is the frame's geometry before the form was created: when the
-// form did not place its frame, the frame takes the form's own size.
+// form did not place its frame (no stored placement), the frame opens in the
+// middle of the work area at the form's own size or its layout's size hint,
+// whichever is larger, and no smaller than its layout's minimum; a stored
+// placement keeps its place and size. Either way it lies inside the area.
+void zeigeImRahmen(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz);
+// zeigeImRahmen with the window's tab; without a frame the form opens as a
+// window of its own.
 void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz, const QString& titel);
 // Keeps the work windows inside the area when it narrows.
 void halteArbeitsfensterImBereich(QMdiArea* bereich);

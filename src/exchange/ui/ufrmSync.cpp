@@ -12,6 +12,7 @@
 #include "uRechte.h"
 #include "uSync.h"
 #include "uTransferBefehle.h"
+#include "uTranslate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +73,7 @@ double gigabytes(qint64 bytes)
 TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSync"));
-    setWindowTitle(QStringLiteral("Sync-Assistent"));
+    setWindowTitle(_("Sync-Assistent"));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -80,14 +81,14 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
     // Settings
     tabEinstellungen = new QWidget;
     tabEinstellungen->setObjectName(QStringLiteral("tabEinstellungen"));
-    chkSYNC = new QCheckBox(QStringLiteral("SYNC ein"), tabEinstellungen);
+    chkSYNC = new QCheckBox(_("SYNC ein"), tabEinstellungen);
     chkSYNC->setObjectName(QStringLiteral("chkSYNC"));
-    lblBasisID = neuesLabel(tabEinstellungen, "lblBasisID", QStringLiteral("PC (Basis-ID)"));
+    lblBasisID = neuesLabel(tabEinstellungen, "lblBasisID", _("PC (Basis-ID)"));
     editBasisID = new QLineEdit(tabEinstellungen);
     editBasisID->setObjectName(QStringLiteral("editBasisID"));
-    btn1 = neuerKnopf(tabEinstellungen, "btn1", QStringLiteral("<< 1"), QStringLiteral("Basis-ID des ersten Rechners"));
-    btn2 = neuerKnopf(tabEinstellungen, "btn2", QStringLiteral("<< 2"), QStringLiteral("Basis-ID des zweiten Rechners"));
-    btn3 = neuerKnopf(tabEinstellungen, "btn3", QStringLiteral("<< 3"), QStringLiteral("Basis-ID des dritten Rechners"));
+    btn1 = neuerKnopf(tabEinstellungen, "btn1", QStringLiteral("<< 1"), _("Basis-ID des ersten Rechners"));
+    btn2 = neuerKnopf(tabEinstellungen, "btn2", QStringLiteral("<< 2"), _("Basis-ID des zweiten Rechners"));
+    btn3 = neuerKnopf(tabEinstellungen, "btn3", QStringLiteral("<< 3"), _("Basis-ID des dritten Rechners"));
     {
         auto* g = new QGridLayout(tabEinstellungen);
         g->addWidget(chkSYNC, 0, 0, 1, 3);
@@ -99,8 +100,8 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
         knoepfe->addWidget(btn3);
         g->addLayout(knoepfe, 1, 2, 3, 1);
         auto* hinweis = neuesLabel(tabEinstellungen, "lblHinweisBasis",
-                                   QStringLiteral("Jeder Rechner braucht eine eigene Basis-ID; ist SYNC aus, "
-                                                  "verweigert der Assistent den Abgleich."));
+                                   _("Jeder Rechner braucht eine eigene Basis-ID; ist SYNC aus, "
+                                     "verweigert der Assistent den Abgleich."));
         hinweis->setWordWrap(true);
         g->addWidget(hinweis, 4, 0, 1, 3);
         g->setRowStretch(5, 1);
@@ -111,7 +112,7 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
     tabUSB = new QWidget;
     tabUSB->setObjectName(QStringLiteral("tabUSB"));
     lblStatPC = neuesLabel(tabUSB, "lblStatPC");
-    lblStatPC->setToolTip(QStringLiteral("Klick um zu öffnen"));
+    lblStatPC->setToolTip(_("Klick um zu öffnen"));
     lblStatPC->setCursor(Qt::PointingHandCursor);
     lblStatPC->installEventFilter(this);
     auto* usb = new QGridLayout(tabUSB);
@@ -139,10 +140,10 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
         usb->addWidget(shpSTEP[i], 5 + i, 0);
         usb->addWidget(lblSchritt[i], 5 + i, 1, 1, 3);
     }
-    pnlStatus = new QGroupBox(QStringLiteral("Status"), tabUSB);
+    pnlStatus = new QGroupBox(_("Status"), tabUSB);
     pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
     txtStat = neuesLabel(pnlStatus, "txtStat");
-    txtStat->setToolTip(QStringLiteral("Klick um zu öffnen"));
+    txtStat->setToolTip(_("Klick um zu öffnen"));
     txtStat->setWordWrap(true);
     txtStat->setMinimumHeight(80);
     txtStat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -157,7 +158,7 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
     {
         auto* g = new QGridLayout(tabNetzwerk);
         auto* warnung = neuesLabel(tabNetzwerk, "lblWarnung",
-                                   QStringLiteral("Schließen Sie unbedingt vorher das Programm auf den Netzwerk-Rechnern!"));
+                                   _("Schließen Sie unbedingt vorher das Programm auf den Netzwerk-Rechnern!"));
         warnung->setWordWrap(true);
         QFont fett = warnung->font();
         fett.setBold(true);
@@ -169,7 +170,7 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
             chk->setObjectName(QLatin1String(box));
             ed = new QLineEdit(tabNetzwerk);
             ed->setObjectName(QLatin1String(edit));
-            btn = neuerKnopf(tabNetzwerk, knopf, QStringLiteral("..."), QStringLiteral("Datenbank wählen"));
+            btn = neuerKnopf(tabNetzwerk, knopf, QStringLiteral("..."), _("Datenbank wählen"));
             lbl = neuesLabel(tabNetzwerk, ergebnis);
             lbl->setWordWrap(true);
             lbl->setVisible(false);
@@ -184,14 +185,14 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
         g->setRowStretch(5, 1);
     }
 
-    PageControl1->addTab(tabEinstellungen, QStringLiteral("Einstellungen"));
+    PageControl1->addTab(tabEinstellungen, _("Einstellungen"));
     PageControl1->addTab(tabUSB, QStringLiteral("USB"));
-    PageControl1->addTab(tabNetzwerk, QStringLiteral("Netzwerk"));
+    PageControl1->addTab(tabNetzwerk, _("Netzwerk"));
 
-    btnOK = neuerKnopf(this, "btnOK", QStringLiteral("O K"), QStringLiteral("Den Schritt dieser Seite ausführen"));
-    btnQuit = neuerKnopf(this, "btnQuit", QStringLiteral("Schließen"), QStringLiteral("Schließt den Assistenten (<Esc>)"));
-    btnAktualisieren = neuerKnopf(this, "btnAktualisieren", QStringLiteral("Aktualisieren"),
-                                  QStringLiteral("Sticks neu suchen"));
+    btnOK = neuerKnopf(this, "btnOK", _("O K"), _("Den Schritt dieser Seite ausführen"));
+    btnQuit = neuerKnopf(this, "btnQuit", _("Schließen"), _("Schließt den Assistenten (<Esc>)"));
+    btnAktualisieren = neuerKnopf(this, "btnAktualisieren", _("Aktualisieren"),
+                                  _("Sticks neu suchen"));
     btnQuit->setDefault(true);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btnAktualisieren);
@@ -216,7 +217,7 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
     ladeEinstellungen();
     stelleErsatzStickEin(sIniDatei);
     const QString journal = DBase ? DBase->journalDatei() : QString();
-    lblStatPC->setText(QStringLiteral("PC (%1) Journal, Größe = %2 KB")
+    lblStatPC->setText(_("PC (%1) Journal, Größe = %2 KB")
                            .arg(syncKennung(), kilobyteText(QFileInfo(journal).size(), 3)));
     PageControl1->setCurrentWidget(tabUSB);
     aktualisiereSticks();
@@ -272,9 +273,9 @@ void TfrmSync::aktualisiereSticks()
                                  QStringLiteral(" GB"));
     }
     if (m_sticks.isEmpty()) {
-        pnlStatus->setTitle(QStringLiteral("Status"));
-        txtStat->setText(QStringLiteral("\nKein USB-Stick gesteckt!\n\nBitte stecken Sie einen Stick und klicken auf "
-                                        "\"Aktualisieren\""));
+        pnlStatus->setTitle(_("Status"));
+        txtStat->setText(QStringLiteral("\n") + _("Kein USB-Stick gesteckt!") + QStringLiteral("\n\n") +
+                        _("Bitte stecken Sie einen Stick und klicken auf \"Aktualisieren\""));
     } else {
         waehleStick(1);
     }
@@ -294,7 +295,7 @@ void TfrmSync::zeigeStickStatus(int n)
 {
     const QString stick = m_sticks.value(n - 1);
     if (stick.isEmpty()) return;
-    pnlStatus->setTitle(QStringLiteral("Status von %1 (%2 GB)")
+    pnlStatus->setTitle(_("Status von %1 (%2 GB)")
                             .arg(stick, QString::number(gigabytes(QStorageInfo(stick).bytesTotal()), 'f', 2)));
     const TStickStatus status = leseStickStatus(stick);
     txtStat->setText(syncStatusText(stick, status).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -330,8 +331,8 @@ void TfrmSync::btnAktualisierenClick()
 
 void TfrmSync::waehlePc(QLineEdit* edit, QCheckBox* box)
 {
-    const QString datei = dialoge().dateiOeffnen(QStringLiteral("Datenbank wählen"), edit->text(),
-                                                 QStringLiteral("Datenbank (*.db3)"));
+    const QString datei = dialoge().dateiOeffnen(_("Datenbank wählen"), edit->text(),
+                                                 _("Datenbank (*.db3)"));
     if (datei.isEmpty()) return;
     edit->setText(datei);
     box->setChecked(true);
@@ -365,11 +366,11 @@ void TfrmSync::btnOKClick()
         // The base is checked before anything is written.
         const std::optional<int> basis = leseBasisId(editBasisID->text());
         if (!basis) {
-            zeigeFehler(QStringLiteral("\"%1\" ist keine gültige Basis-ID.").arg(editBasisID->text()));
+            zeigeFehler(_("\"%1\" ist keine gültige Basis-ID.").arg(editBasisID->text()));
             return;
         }
         if (!speichereSyncModus(sIniDatei, chkSYNC->isChecked(), *basis)) {
-            zeigeFehler(QStringLiteral("Kann nicht schreiben: %1").arg(sIniDatei));
+            zeigeFehler(_("Kann nicht schreiben: %1").arg(sIniDatei));
             return;
         }
         accept();
@@ -397,7 +398,7 @@ bool TfrmSync::fuehreUsbAus()
     QFont gross = vorher;
     gross.setPointSize(18);
     txtStat->setFont(gross);
-    txtStat->setText(QStringLiteral("Bitte Warten ..."));
+    txtStat->setText(_("Bitte Warten ..."));
     txtStat->repaint();
     // Every window works on the connection that a database load replaces.
     if (leseStickStatus(stick).schritt == 2)

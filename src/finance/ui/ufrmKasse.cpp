@@ -318,7 +318,7 @@ QLayout* TfrmKasse::baueKnoepfe()
     btnNeuE->setIcon(ladeIcon(QStringLiteral("KASSE_EIN")));
     btnNeuA = neuerKnopf(this, "btnNeuA", _("Ausgang"), _("Neuer Ausgang"));
     btnNeuA->setIcon(kassenBild(ksAusgang));
-    btnStorno = neuerKnopf(this, "btnStorno", _("Stornieren"), _("Eintrag stornieren [Entf]"));
+    btnStorno = neuerKnopf(this, "btnStorno", _("Kasse", "Stornieren"), _("Eintrag stornieren [Entf]"));
     btnKassenListe = neuerKnopf(this, "btnKassenListe", _("Kassen-Liste"), _("Die Liste drucken"));
     btnKassenListe->setIcon(ladeIcon(QStringLiteral("DRUCKEN")));
     btnQuittung = neuerKnopf(this, "btnQuittung", _("Quittung"), _("Quittung des Eintrags drucken"));

@@ -453,7 +453,7 @@ QLayout* TfrmKasseNeu::baueKnoepfe()
 {
     btnQuittung = neuerKnopf(this, "btnQuittung", _("&Quittung"), _("Quittung drucken"));
     btnHilfe = neuerKnopf(this, "btnHilfe", QStringLiteral("?"), _("Hilfe"));
-    btnStorno = neuerKnopf(this, "btnStorno", _("Stornieren"), _("Eintrag stornieren"));
+    btnStorno = neuerKnopf(this, "btnStorno", _("Kasse", "Stornieren"), _("Eintrag stornieren"));
     btnBreit = neuerKnopf(this, "btnBreit", QStringLiteral("<<<"), _("Weitere Angaben aus- oder einblenden"));
     btnOKWeiter = neuerKnopf(this, "btnOKWeiter", _("OK >>"), _("Speichern [F8]"));
     btnOK = neuerKnopf(this, "btnOK", _("OK"), {});
@@ -691,7 +691,7 @@ void TfrmKasseNeu::setzeStorniert(bool storniert)
 {
     m_storniert = storniert;
     lblStorniert->setVisible(storniert);
-    btnStorno->setText(storniert ? _("Buchen") : _("Stornieren"));
+    btnStorno->setText(storniert ? _("Buchen") : _("Kasse", "Stornieren"));
 }
 
 void TfrmKasseNeu::ladeEintrag()

@@ -178,7 +178,7 @@ void TfrmAuftrag::baueMenue()
                              : m_speichern == TSpeichern::Geaendert ? kMenueFarbeGeaendert
                                                                     : TFarbe(0);
     const TMonatsPfeile pfeile = liste ? m_liste->monatsPfeilTexte() : TMonatsPfeile{};
-    mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, mDetail, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Ansicht", "Gesamt"), 0, mDetail, TVL_Menu::kOhneIcon);
     mnu->fuegeEintragHinzu(0, _("Speichern"), speichern, mSpeichern, liste ? kGesperrt : 7);
     mnu->fuegeEintragHinzu(0, _("NEU"), 0, mNeu, 4);
     mnu->fuegeEintragHinzu(0, _("Ausblenden"), 0, mAusblenden, 5);

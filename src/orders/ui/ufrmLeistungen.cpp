@@ -83,7 +83,7 @@ QWidget* TfrmLeistungen::baueListe()
           QStringLiteral("preis1euro"), preisText(true)},
          {zweite ? preis + QStringLiteral(" (") + Basiswaehrung + QStringLiteral(")") : preis,
           zweite || !euroHaupt ? 73 : 0, Qt::AlignRight, QStringLiteral("preis1"), preisText(false)},
-         {QStringLiteral("Tag"), 70, Qt::AlignHCenter, QStringLiteral("tags")},
+         {QStringLiteral("Tag"), 70, Qt::AlignHCenter, QStringLiteral("tags"), {}, false, "Schlagwort"},
          {QStringLiteral("Bemerkung"), 100, Qt::AlignLeft, QStringLiteral("bemerkung")},
          katFarbeSpalte()});
     lstvLeistungen->modell()->setzeZellRegel(
@@ -127,7 +127,7 @@ QWidget* TfrmLeistungen::baueDetail()
     g->addWidget(editPosition, 5, 1);
     g->addWidget(new QLabel(_("Beschreibung"), kopf), 6, 0, Qt::AlignTop);
     g->addWidget(memoBemerkung, 6, 1, 1, 4);
-    g->addWidget(new QLabel(_("Tag"), kopf), 7, 0);
+    g->addWidget(new QLabel(_("Schlagwort", "Tag"), kopf), 7, 0);
     g->addWidget(tagViewer, 7, 1, 1, 4);
     g->setColumnStretch(2, 1);
 

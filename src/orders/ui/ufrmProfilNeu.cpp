@@ -113,7 +113,7 @@ public:
         static const char* const koepfe[] = {"lfdNr.", "Kunden", "Pferde", "Profil", "_Typ", "W",
                                              "M",      "Q",      "J",      "Rech",   "_idKd", "_idPfd"};
         if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole && abschnitt >= 0 && abschnitt < 12)
-            return QString::fromUtf8(koepfe[abschnitt]);
+            return _(koepfe[abschnitt]);
         return {};
     }
 
@@ -178,7 +178,7 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
     sgProfil = benannt(new QTableWidget(this), "sgProfil");
     sgProfil->setColumnCount(9);
     sgProfil->setHorizontalHeaderLabels({QStringLiteral("_ID-Vbd"), QStringLiteral("_Typ"), QStringLiteral("_ID"),
-                                         QStringLiteral("Nr"), QStringLiteral("Leistung(en) / Artikel"),
+                                         _("Nr"), _("Leistung(en) / Artikel"),
                                          QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("Q"),
                                          QStringLiteral("J")});
     for (int s : {int(pIdVbd), int(pTyp), int(pId)})

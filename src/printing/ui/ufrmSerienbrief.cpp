@@ -188,7 +188,7 @@ QWidget* TfrmSerienbrief::baueQuelle()
     zeile2->addWidget(m_cmbSortier, 1);
     zeile2->addWidget(m_btnSort);
     auto* zeile3 = new QHBoxLayout;
-    zeile3->addWidget(new QLabel(_("Tag"), teil));
+    zeile3->addWidget(new QLabel(_("Schlagwort", "Tag"), teil));
     zeile3->addWidget(m_tgvKd, 1);
     zeile3->addWidget(btnAddTag);
     auto* layout = new QVBoxLayout(teil);
@@ -210,7 +210,7 @@ QWidget* TfrmSerienbrief::baueQuelle()
         fuelleAdressQuelle();
     });
     connect(btnAddTag, &QPushButton::clicked, this, [this] {
-        const std::optional<QString> tag = dialoge().eingabe(_("Neuer Tag"), _("Tag"), QString(), {});
+        const std::optional<QString> tag = dialoge().eingabe(_("Neuer Tag"), _("Schlagwort", "Tag"), QString(), {});
         if (!tag) return;
         m_tgvKd->SetText(tag->trimmed());
         fuelleAdressQuelle();

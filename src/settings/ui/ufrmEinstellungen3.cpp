@@ -47,7 +47,7 @@ TfrmEinstellungen3::TfrmEinstellungen3(QWidget* parent) : QDialog(parent)
     lstvZeitraeume->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstvZeitraeume->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstvZeitraeume->setUniformRowHeights(true);
-    lstvZeitraeume->setHeaderLabels({QStringLiteral("von"), QStringLiteral("bis"), QStringLiteral("Bemerkung")});
+    lstvZeitraeume->setHeaderLabels({_("von"), _("bis"), _("Bemerkung")});
     for (int i = 0; i < 3; ++i) lstvZeitraeume->setColumnWidth(i, skaliere(117));
     connect(lstvZeitraeume, &QTreeWidget::itemDoubleClicked, this, &TfrmEinstellungen3::lstvZeitraeumeDblClick);
 

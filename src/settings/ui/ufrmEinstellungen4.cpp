@@ -39,7 +39,7 @@ QFrame* modusFeld(QWidget* eltern, const char* name)
 TfrmEinstellungen4::TfrmEinstellungen4(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmEinstellungen4"));
-    setWindowTitle(QStringLiteral("Einstellungen [4] - Kategorien"));
+    setWindowTitle(_("Einstellungen [4] - Kategorien"));
 
     tvKat = new QTreeWidget(this);
     tvKat->setObjectName(QStringLiteral("tvKat"));
@@ -72,9 +72,9 @@ TfrmEinstellungen4::TfrmEinstellungen4(QWidget* parent) : QDialog(parent)
     btnFarbe->setObjectName(QStringLiteral("btnFarbe"));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    btnSpeichern = new QPushButton(QStringLiteral("Speichern"), this);
+    btnSpeichern = new QPushButton(_("Speichern"), this);
     btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
-    btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btnAbbrechen = new QPushButton(_("Abbrechen"), this);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     connect(btnFarbe, &QPushButton::clicked, this, &TfrmEinstellungen4::btnFarbeClick);
     connect(btnSpeichern, &QPushButton::clicked, this, &TfrmEinstellungen4::btnSpeichernClick);

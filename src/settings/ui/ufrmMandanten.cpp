@@ -203,7 +203,7 @@ void TfrmMandanten::baueOberflaeche()
     };
     reihe(_("Vorname"), editVorname);
     reihe(_("Name"), editName);
-    reihe(_("Bezeichnung"), editBezeichnung);
+    reihe(_("Mandant", "Bezeichnung"), editBezeichnung);
     reihe(_("Straße"), editStrasse);
     reihe(_("Land"), editLand, 1);
     adresse->addWidget(new QLabel(_("oder Bundesland, Kreis..."), this), zeile - 1, 2, 1, 2);

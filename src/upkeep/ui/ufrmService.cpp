@@ -426,14 +426,12 @@ void zeigeServiceFenster()
     // A work window without a tab: in the main window's area, or a window of
     // its own where there is no main window.
     QMdiSubWindow* rahmen = neuerMdiRahmen();
+    const QRect freierPlatz = rahmen ? rahmen->geometry() : QRect();
     frmService = new TfrmService(rahmen);
     if (!rahmen) {
         frmService->setWindowFlag(Qt::Window);
         frmService->show();
         return;
     }
-    rahmen->setWidget(frmService);
-    rahmen->setWindowTitle(frmService->windowTitle());
-    rahmen->resize(frmService->sizeHint().expandedTo(frmService->size()) + rahmen->size() - frmService->size());
-    rahmen->show();
+    zeigeImRahmen(frmService, rahmen, freierPlatz);
 }
