@@ -81,7 +81,38 @@ void loescheIniAbschnitt(const QString& iniPfad, const QString& formName, const 
     ini.speichere();
 }
 
-QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<int>& bedarf)
+namespace {
+
+// Columns too wide for the list give back what they hold beyond their
+// contents' need, each in proportion to that excess, until they fit or none
+// holds more than it needs: at a window's first size the columns to the
+// right (a cash book's amounts) come into view before a wide text column
+// shows blanks.
+void gibUeberschussAb(QList<int>& breiten, int verfuegbar, const QList<int>& bedarf)
+{
+    const int zuviel = std::accumulate(breiten.begin(), breiten.end(), 0) - std::max(verfuegbar, 0);
+    if (zuviel <= 0)
+        return;
+    QList<int> ueberschuss;
+    for (int spalte = 0; spalte < breiten.size(); ++spalte)
+        ueberschuss.append(breiten[spalte] > 0 ? std::max(0, breiten[spalte] - bedarf[spalte]) : 0);
+    const int gesamt = std::accumulate(ueberschuss.begin(), ueberschuss.end(), 0);
+    if (gesamt == 0)
+        return;
+    const int abzugeben = std::min(zuviel, gesamt);
+    int abgegeben = 0;
+    for (int spalte = 0, bisher = 0; spalte < breiten.size(); ++spalte) {
+        bisher += ueberschuss[spalte];
+        // Shared out on the running sums, so the parts add up to the whole.
+        const int bisHier = static_cast<int>(static_cast<qint64>(abzugeben) * bisher / gesamt);
+        breiten[spalte] -= bisHier - abgegeben;
+        abgegeben = bisHier;
+    }
+}
+
+}  // namespace
+
+QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<int>& bedarf, bool bedarfGanz)
 {
     if (breiten.isEmpty())
         return breiten;
@@ -97,6 +128,7 @@ QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<i
         for (int spalte = 0; spalte <= letzte; ++spalte)
             if (breiten[spalte] > 0 || spalte == letzte)
                 breiten[spalte] = std::max(breiten[spalte], std::min(bedarf[spalte], hoechstens));
+        if (bedarfGanz) gibUeberschussAb(breiten, verfuegbar, bedarf);
     }
     const int summe = std::accumulate(breiten.begin(), breiten.end(), 0);
     breiten[letzte] += std::max(0, verfuegbar - summe);

@@ -56,8 +56,12 @@ void loescheIniAbschnitt(const QString& iniPfad, const QString& formName, const 
 // whose contents would be cut is widened to them (never beyond verfuegbar;
 // the list then scrolls sideways), the last column first lends what it has
 // beyond its own need, and the free room that is left goes to it: the
-// columns use the room the list has and cut no text.
-QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<int>& bedarf = {});
+// columns use the room the list has and cut no text. When the need was
+// measured over every row (bedarfGanz), columns that together are wider than
+// the list also give back what they hold beyond it; measured over the rows in
+// view only, a column keeps its width for the rows further down.
+QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<int>& bedarf = {},
+                               bool bedarfGanz = false);
 
 // The search text of a letter button: for a caption of two or more
 // characters other than "Sch" its first character, "**" and its second

@@ -22,7 +22,7 @@ constexpr char kSpaltenAnpassung[] = "tarniselSpaltenAnpassung";
 
 class TSpaltenAnpassung : public QObject {
 public:
-    explicit TSpaltenAnpassung(QTreeWidget* liste) : QObject(liste), m_liste(liste)
+    TSpaltenAnpassung(QTreeView* liste, bool alleZeilen) : QObject(liste), m_liste(liste), m_alleZeilen(alleZeilen)
     {
         liste->viewport()->installEventFilter(this);
         QAbstractItemModel* modell = liste->model();
@@ -45,11 +45,12 @@ private:
         m_vorgemerkt = true;
         QTimer::singleShot(0, this, [this] {
             m_vorgemerkt = false;
-            if (m_liste) passeLetzteSpalteAn(m_liste);
+            if (m_liste) passeLetzteSpalteAn(m_liste, m_alleZeilen);
         });
     }
 
-    QPointer<QTreeWidget> m_liste;
+    QPointer<QTreeView> m_liste;
+    bool m_alleZeilen;
     bool m_vorgemerkt = false;
 };
 
@@ -74,10 +75,14 @@ void richteListeEin(QTreeWidget* liste, const QStringList& titel, const QList<in
     liste->header()->setStretchLastSection(false);
     liste->header()->setMinimumSectionSize(0);
     passeLetzteSpalteAn(liste);
-    if (!liste->property(kSpaltenAnpassung).toBool()) {
-        liste->setProperty(kSpaltenAnpassung, true);
-        new TSpaltenAnpassung(liste);
-    }
+    haltSpaltenAngepasst(liste);
+}
+
+void haltSpaltenAngepasst(QTreeView* liste, bool alleZeilen)
+{
+    if (liste->property(kSpaltenAnpassung).toBool()) return;
+    liste->setProperty(kSpaltenAnpassung, true);
+    new TSpaltenAnpassung(liste, alleZeilen);
 }
 
 void richteAdvListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class QTreeView;
 class QTreeWidget;
 class QWidget;
 
@@ -22,6 +23,9 @@ class QWidget;
 // the HTML delegate, as every report list of the program has them.
 void richteListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);
 void richteAdvListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);
+// Keeps the columns of a list fitted as richteListeEin does, for a list whose
+// columns were built otherwise; alleZeilen as passeLetzteSpalteAn has it.
+void haltSpaltenAngepasst(QTreeView* liste, bool alleZeilen = false);
 
 inline const QString sSortFeldSchluessel = QStringLiteral("Sort-Feld");
 inline const QString sSortRichtungSchluessel = QStringLiteral("Sort-Dir");

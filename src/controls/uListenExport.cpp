@@ -17,6 +17,8 @@
 #include <QTextDocumentFragment>
 #include <QTreeView>
 
+#include <clocale>
+#include <locale.h>
 #include <optional>
 
 #include <xlsxwriter.h>
@@ -99,8 +101,30 @@ QString blattName(const QString& titel)
     return name.isEmpty() ? QStringLiteral("Liste") : name;
 }
 
+// libxlsxwriter writes its numbers with the C library's printf, which follows
+// the process's numeric locale: under a German one a workbook would hold
+// "1234,5", which no spreadsheet reads as a number. While a workbook is
+// written, this thread formats numbers as C does.
+class TCZahlen {
+public:
+    TCZahlen() : m_c(newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr))), m_vorher(m_c ? uselocale(m_c) : nullptr) {}
+    ~TCZahlen()
+    {
+        if (!m_c) return;
+        uselocale(m_vorher);
+        freelocale(m_c);
+    }
+    TCZahlen(const TCZahlen&) = delete;
+    TCZahlen& operator=(const TCZahlen&) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_vorher;
+};
+
 bool schreibeXlsx(const TExportListe& liste, const QString& pfad, QString* fehler)
 {
+    const TCZahlen cZahlen;
     // The workbook is written whole at its close, into a file beside the
     // target that takes the target's place only when complete.
     const QString zwischen = pfad + QStringLiteral(".tmp");

@@ -163,6 +163,28 @@ private Q_SLOTS:
         QCOMPARE(aufgefuellteBreiten(breiten, verfuegbar, bedarf), ergebnis);
     }
 
+    // Too wide for the list, with every row measured: what the columns hold
+    // beyond their texts goes, in proportion, until they fit, no column below
+    // its need. Measured over the rows in view only, the widths stay, since a
+    // row further down may need them.
+    void breitenAbgeben_data()
+    {
+        QTest::addColumn<int>("verfuegbar");
+        QTest::addColumn<bool>("bedarfGanz");
+        QTest::addColumn<QList<int>>("ergebnis");
+        QTest::newRow("geben ab") << 200 << true << QList<int>{68, 92, 40};
+        QTest::newRow("bis zum Bedarf") << 150 << true << QList<int>{60, 80, 40};
+        QTest::newRow("passt schon") << 400 << true << QList<int>{100, 150, 150};
+        QTest::newRow("nur sichtbare Zeilen gemessen") << 200 << false << QList<int>{100, 150, 40};
+    }
+    void breitenAbgeben()
+    {
+        QFETCH(int, verfuegbar);
+        QFETCH(bool, bedarfGanz);
+        QFETCH(QList<int>, ergebnis);
+        QCOMPARE(aufgefuellteBreiten({100, 150, 50}, verfuegbar, {60, 80, 40}, bedarfGanz), ergebnis);
+    }
+
     void buchstabenText_data()
     {
         QTest::addColumn<QString>("knopf");

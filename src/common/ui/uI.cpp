@@ -348,7 +348,7 @@ void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& 
     }
 }
 
-void passeLetzteSpalteAn(QAbstractItemView* liste)
+void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen)
 {
     QHeaderView* kopf = spaltenKopf(liste);
     if (!kopf || kopf->count() == 0)
@@ -358,8 +358,9 @@ void passeLetzteSpalteAn(QAbstractItemView* liste)
     const bool eigeneBreiten = liste->property(kEigeneBreiten).toBool();
     // Only the rows in view are measured: a long list reads its rows as
     // they come into view, and measuring must not read them all.
-    kopf->setResizeContentsPrecision(0);
-    if (auto* tabelle = qobject_cast<QTableView*>(liste)) tabelle->verticalHeader()->setResizeContentsPrecision(0);
+    const int praezision = alleZeilen ? -1 : 0;
+    kopf->setResizeContentsPrecision(praezision);
+    if (auto* tabelle = qobject_cast<QTableView*>(liste)) tabelle->verticalHeader()->setResizeContentsPrecision(praezision);
     QList<int> breiten, bedarf;
     for (int spalte = 0; spalte < kopf->count(); ++spalte) {
         const bool versteckt = kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) == 0;
@@ -368,7 +369,7 @@ void passeLetzteSpalteAn(QAbstractItemView* liste)
             bedarf.append(versteckt ? 0 : std::max(liste->sizeHintForColumn(spalte), kopf->sectionSizeHint(spalte)));
     }
     const int verfuegbar = liste->viewport()->width() - liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar, bedarf);
+    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar, bedarf, alleZeilen);
     for (int spalte = 0; spalte < neu.size(); ++spalte)
         if (neu[spalte] != breiten[spalte])
             kopf->resizeSection(spalte, neu[spalte]);

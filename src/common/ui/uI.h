@@ -124,8 +124,10 @@ void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& 
 // Lets the columns fill the list: cut columns are widened to their contents
 // first, the last visible column takes the rest (a list whose widths were
 // stored keeps them and only fills the room); call after the columns are
-// built, after each filling and on every resize.
-void passeLetzteSpalteAn(QAbstractItemView* liste);
+// built, after each filling and on every resize. Only the rows in view are
+// measured, unless alleZeilen (a list held whole in memory, whose lines
+// further down, such as its sums, must not be cut).
+void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen = false);
 // The column header of a tree or table view, none for other views.
 QHeaderView* spaltenKopf(QAbstractItemView* liste);
 

@@ -17,6 +17,7 @@
 #include "uIni.h"
 #include "uKassenModell.h"
 #include "uKontext.h"
+#include "uListenEinstellungen.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
@@ -281,6 +282,9 @@ QWidget* TfrmKasse::baueListe()
         lstvKasse->setColumnHidden(i, breiten[i] == 0);
     }
     sichereSatzBreite();
+    // The whole year's rows are in memory: measured whole, a month's sum
+    // lines keep their room while the columns fit the list.
+    haltSpaltenAngepasst(lstvKasse, true);
     layout->addLayout(kopf);
     layout->addWidget(lstvKasse, 1);
 
