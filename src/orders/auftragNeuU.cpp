@@ -206,11 +206,10 @@ TAufResult erstelleAuftrag(TDBase& db, const TAuftrag& a)
     } else {
         if (a.idHufprotokoll > 0)
             db.fuehreSqlAus(QStringLiteral("UPDATE verbindbeschlag SET auftragindex = %1 WHERE id = %2")
-                                .arg(ergebnis.id)
-                                .arg(a.idHufprotokoll));
+                                .arg(QString::number(ergebnis.id), QString::number(a.idHufprotokoll)));
         if (ursprung.id > 0)
-            db.fuehreSqlAus(
-                QStringLiteral("UPDATE termine SET nvorgang = %1 WHERE id = %2").arg(ergebnis.id).arg(ursprung.id));
+            db.fuehreSqlAus(QStringLiteral("UPDATE termine SET nvorgang = %1 WHERE id = %2")
+                                .arg(QString::number(ergebnis.id), QString::number(ursprung.id)));
     }
     transaktion.bestaetige();
     return ergebnis;
