@@ -135,6 +135,11 @@ QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<i
     return breiten;
 }
 
+int breiteNebenListe(int gesamt, int listenBedarf, int mindestens, int gewuenscht)
+{
+    return std::clamp(gesamt - listenBedarf, mindestens, std::max(mindestens, gewuenscht));
+}
+
 QString buchstabenFilterText(const QString& buchstaben)
 {
     if (buchstaben.size() >= 2 && buchstaben != QLatin1String("Sch"))

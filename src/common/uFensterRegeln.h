@@ -63,6 +63,11 @@ void loescheIniAbschnitt(const QString& iniPfad, const QString& formName, const 
 QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<int>& bedarf = {},
                                bool bedarfGanz = false);
 
+// The width of a choice panel beside a list in a window of gesamt pixels:
+// what the list leaves when it gets listenBedarf, never narrower than the
+// panel's least width nor wider than it wishes to be.
+int breiteNebenListe(int gesamt, int listenBedarf, int mindestens, int gewuenscht);
+
 // The search text of a letter button: for a caption of two or more
 // characters other than "Sch" its first character, "**" and its second
 // ("IJ" gives "I**J"); otherwise the caption itself.

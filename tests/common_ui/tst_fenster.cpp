@@ -185,6 +185,28 @@ private Q_SLOTS:
         QCOMPARE(aufgefuellteBreiten({100, 150, 50}, verfuegbar, {60, 80, 40}, bedarfGanz), ergebnis);
     }
 
+    // The panel beside a list: what the list leaves, between the panel's
+    // least and wished width.
+    void breiteNebenListe_data()
+    {
+        QTest::addColumn<int>("gesamt");
+        QTest::addColumn<int>("mindestens");
+        QTest::addColumn<int>("gewuenscht");
+        QTest::addColumn<int>("links");
+        QTest::newRow("Liste lässt Platz") << 760 << 150 << 330 << 220;
+        QTest::newRow("nie unter dem Mindestmaß") << 600 << 150 << 330 << 150;
+        QTest::newRow("nie über dem Wunsch") << 1400 << 150 << 330 << 330;
+        QTest::newRow("Wunsch unter Mindestmaß") << 1400 << 330 << 100 << 330;
+    }
+    void breiteNebenListe()
+    {
+        QFETCH(int, gesamt);
+        QFETCH(int, mindestens);
+        QFETCH(int, gewuenscht);
+        QFETCH(int, links);
+        QCOMPARE(::breiteNebenListe(gesamt, 540, mindestens, gewuenscht), links);
+    }
+
     void buchstabenText_data()
     {
         QTest::addColumn<QString>("knopf");

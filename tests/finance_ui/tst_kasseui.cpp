@@ -42,6 +42,9 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QProcess>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTabBar>
 
 namespace {
 
@@ -98,6 +101,33 @@ private Q_SLOTS:
         // The opening row of March is no entry: a click opens nothing.
         f->oeffneEintrag(0);
         PRUEFE_BILD(f, QStringLiteral("kasse_monat.png"), {"tvDatum", "lstvKasse"});
+    }
+
+    // The pages beside the list: wide, every tab whole; narrow, the list
+    // keeps its amounts in view and the pages give way; once the user has
+    // moved the border, a resize leaves it where he put it.
+    void seitenUndListeTeilenDieBreite()
+    {
+        TfrmKasse* f = oeffne();
+        QVERIFY(f);
+        auto* teilung = f->findChild<QSplitter*>(QStringLiteral("spltAuswahl"));
+        QVERIFY(teilung);
+        f->resize(1400, 620);
+        QCoreApplication::processEvents();
+        QVERIFY(f->pgcSeiten->tabBar()->width() >= f->pgcSeiten->tabBar()->sizeHint().width());
+        const int breit = f->pnlLinks->width();
+
+        f->resize(760, 620);
+        QCoreApplication::processEvents();
+        QVERIFY(f->pnlLinks->width() < breit);
+        const QHeaderView* kopf = f->lstvKasse->header();
+        QVERIFY(kopf->sectionViewportPosition(kspUStBetrag) + kopf->sectionSize(kspUStBetrag) <= f->lstvKasse->viewport()->width());
+
+        teilung->setSizes({breit, teilung->width() - breit});
+        Q_EMIT teilung->splitterMoved(breit, 1);
+        f->resize(900, 620);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->pnlLinks->width(), breit);
     }
 
     // The customers window's cash jump: the customer page with that

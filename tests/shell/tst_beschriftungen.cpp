@@ -49,7 +49,11 @@
 #include "ufrmImportOutlook.h"
 #include "ufrmImportText.h"
 #include "ufrmKarte.h"
+#include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
+#include "kassenAnzeigeU.h"
+#include "uKassenModell.h"
+#include "uDatum.h"
 #include "ufrmKontenrahmen.h"
 #include "ufrmLegende.h"
 #include "ufrmLieferantNeu.h"
@@ -249,6 +253,44 @@ private Q_SLOTS:
         QStringList befunde = abgeschnitteneBeschriftungen(form);
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
         rahmen->close();
+    }
+
+    // The cash book at the main window's first size, on a month with
+    // entries: the list shows every column up to the VAT amount whole, and
+    // the choice on the left still shows its tree.
+    void kassenbuchBetraegeImBlick_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::newRow("de") << QStringLiteral("de");
+        QTest::newRow("en") << QStringLiteral("en");
+    }
+    void kassenbuchBetraegeImBlick()
+    {
+        QFETCH(QString, sprache);
+        setzeTestSprache(sprache);
+        TMainForm fenster;
+        fenster.resize(990, 650);
+        warteAufAnzeige(fenster);
+        auto* form = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(kFensterKasse));
+        QVERIFY(form);
+        form->cmbJahr->setCurrentText(QStringLiteral("2025"));
+        const QList<QTreeWidgetItem*> mai = form->tvDatum->findItems(aMonatsNamen[4], Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY(!mai.isEmpty());
+        form->tvDatum->setCurrentItem(mai.front());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(form->modell->liste().datenZeilen > 3);
+        const QHeaderView* kopf = form->lstvKasse->header();
+        const int rechts = kopf->sectionViewportPosition(kspUStBetrag) + kopf->sectionSize(kspUStBetrag);
+        speichereBild(form, bildName(QStringLiteral("Kasse Mai ") + sprache, form->size(), "betraege"));
+        QVERIFY2(rechts <= form->lstvKasse->viewport()->width(),
+                 qPrintable(QStringLiteral("USt-Betrag endet bei %1, die Liste zeigt %2")
+                                .arg(rechts)
+                                .arg(form->lstvKasse->viewport()->width())));
+        QVERIFY(form->tvDatum->isVisible());
+        QStringList befunde = abgeschnitteneBeschriftungen(form);
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
+        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget())) rahmen->close();
     }
 
     // The dialogs at the size they open with; the title bar needs room for

@@ -348,6 +348,29 @@ void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& 
     }
 }
 
+namespace {
+
+bool spalteVersteckt(const QHeaderView* kopf, int spalte)
+{
+    return kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) == 0;
+}
+
+// What a column's rows and caption need; the rows measured as the header's
+// precision says.
+int spaltenBedarf(const QAbstractItemView* liste, const QHeaderView* kopf, int spalte)
+{
+    return std::max(liste->sizeHintForColumn(spalte), kopf->sectionSizeHint(spalte));
+}
+
+// Room kept for a vertical scroll bar that may yet appear; one that is shown
+// already stands beside the viewport.
+int rollleistenReserve(const QAbstractItemView* liste)
+{
+    return liste->verticalScrollBar()->isVisible() ? 0 : liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+}  // namespace
+
 void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen)
 {
     QHeaderView* kopf = spaltenKopf(liste);
@@ -363,16 +386,28 @@ void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen)
     if (auto* tabelle = qobject_cast<QTableView*>(liste)) tabelle->verticalHeader()->setResizeContentsPrecision(praezision);
     QList<int> breiten, bedarf;
     for (int spalte = 0; spalte < kopf->count(); ++spalte) {
-        const bool versteckt = kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) == 0;
+        const bool versteckt = spalteVersteckt(kopf, spalte);
         breiten.append(versteckt ? 0 : kopf->sectionSize(spalte));
-        if (!eigeneBreiten)
-            bedarf.append(versteckt ? 0 : std::max(liste->sizeHintForColumn(spalte), kopf->sectionSizeHint(spalte)));
+        if (!eigeneBreiten) bedarf.append(versteckt ? 0 : spaltenBedarf(liste, kopf, spalte));
     }
-    const int verfuegbar = liste->viewport()->width() - liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int verfuegbar = liste->viewport()->width() - rollleistenReserve(liste);
     const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar, bedarf, alleZeilen);
     for (int spalte = 0; spalte < neu.size(); ++spalte)
         if (neu[spalte] != breiten[spalte])
             kopf->resizeSection(spalte, neu[spalte]);
+}
+
+int breiteBisSpalte(QAbstractItemView* liste, int letzteSpalte)
+{
+    const QHeaderView* kopf = spaltenKopf(liste);
+    if (!kopf) return liste->width();
+    const bool eigeneBreiten = liste->property(kEigeneBreiten).toBool();
+    int breite = 0;
+    for (int spalte = 0; spalte <= std::min(letzteSpalte, kopf->count() - 1); ++spalte)
+        if (!spalteVersteckt(kopf, spalte))
+            breite += eigeneBreiten ? kopf->sectionSize(spalte) : spaltenBedarf(liste, kopf, spalte);
+    // The frame, a scroll bar shown and the room kept for one not yet shown.
+    return breite + liste->width() - liste->viewport()->width() + rollleistenReserve(liste);
 }
 
 int vorherigerEintrag(QAbstractItemView* liste)

@@ -128,6 +128,10 @@ void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& 
 // measured, unless alleZeilen (a list held whole in memory, whose lines
 // further down, such as its sums, must not be cut).
 void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen = false);
+// The width the list needs to show its columns up to letzteSpalte whole,
+// by the same measure as passeLetzteSpalteAn (stored widths where the user
+// set them), with its frame and the room for the scroll bar.
+int breiteBisSpalte(QAbstractItemView* liste, int letzteSpalte);
 // The column header of a tree or table view, none for other views.
 QHeaderView* spaltenKopf(QAbstractItemView* liste);
 

@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QSplitter>
+#include <QResizeEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QShowEvent>
@@ -85,11 +87,17 @@ QString summenText(TCent cent)
 TfrmKasse::TfrmKasse(QWidget* parent) : TArbeitsfenster(parent, kAbschnittKasse, sTabWort)
 {
     setWindowIcon(ladeIcon(QStringLiteral("KASSE")));
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(baueLinks());
-    oben->addWidget(baueListe(), 1);
+    spltAuswahl = benannt(new QSplitter(Qt::Horizontal, this), "spltAuswahl");
+    spltAuswahl->addWidget(baueLinks());
+    spltAuswahl->addWidget(baueListe());
+    spltAuswahl->setStretchFactor(0, 0);
+    spltAuswahl->setStretchFactor(1, 1);
+    spltAuswahl->setChildrenCollapsible(false);
+    // Once the user has set the border himself, it stays where he put it.
+    connect(spltAuswahl, &QSplitter::splitterMoved, this, [this] { m_teilungGezogen = true; });
     auto* haupt = new QVBoxLayout(this);
-    haupt->addLayout(oben, 1);
+    haupt->addLayout(baueFilter());
+    haupt->addWidget(spltAuswahl, 1);
     haupt->addLayout(baueKnoepfe());
     resize(skaliere(1000), skaliere(560));
     merkeSpaltenbreiten(lstvKasse);
@@ -108,24 +116,22 @@ TfrmKasse::TfrmKasse(QWidget* parent) : TArbeitsfenster(parent, kAbschnittKasse,
     folgeDatenImFenster(this, {QStringLiteral("lieferant")}, [this] { fuelleLieferanten(); });
 }
 
-QWidget* TfrmKasse::baueLinks()
+// Year and payment kind choose for every page alike: they stand above the
+// pages and the list, with the arrows that hide and show the pages and the
+// count of what the list shows.
+QLayout* TfrmKasse::baueFilter()
 {
-    pnlLinks = benannt(new QWidget(this), "pnlLinks");
-    pnlLinks->setFixedWidth(skaliere(330));
-    auto* layout = new QVBoxLayout(pnlLinks);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* jahrReihe = new QHBoxLayout;
-    auto* zurueck = benannt(new QToolButton(pnlLinks), "btnJahrZurueck");
+    auto* reihe = new QHBoxLayout;
+    auto* zurueck = benannt(new QToolButton(this), "btnJahrZurueck");
     zurueck->setArrowType(Qt::LeftArrow);
-    auto* vor = benannt(new QToolButton(pnlLinks), "btnJahrVor");
+    auto* vor = benannt(new QToolButton(this), "btnJahrVor");
     vor->setArrowType(Qt::RightArrow);
-    cmbJahr = benannt(new QComboBox(pnlLinks), "cmbJahr");
+    cmbJahr = benannt(new QComboBox(this), "cmbJahr");
     fuelleJahre(cmbJahr);
     if (cmbJahr->count() > 0 && !cmbJahr->itemText(0).at(0).isDigit())
         cmbJahr->removeItem(0);  // "* Alle *": the cash book shows one year
     cmbJahr->setCurrentText(QString::number(tdArbeitsdatum.jahr));
-    btnDatumsArt = benannt(new QToolButton(pnlLinks), "btnDatumsArt");
+    btnDatumsArt = benannt(new QToolButton(this), "btnDatumsArt");
     btnDatumsArt->setToolTip(_("Anzeige nach"));
     btnDatumsArt->setPopupMode(QToolButton::InstantPopup);
     btnDatumsArt->setMinimumWidth(skaliere(36));
@@ -133,12 +139,11 @@ QWidget* TfrmKasse::baueLinks()
     anzeige->addAction(_("(T) ermin"), this, [this] { setzeDatumsArt(QLatin1Char('T')); zeigeEintraege(); });
     anzeige->addAction(_("(Z) ahlungs-Datum"), this, [this] { setzeDatumsArt(QLatin1Char('Z')); zeigeEintraege(); });
     btnDatumsArt->setMenu(anzeige);
-    jahrReihe->addWidget(new QLabel(_("Jahr"), pnlLinks));
-    jahrReihe->addWidget(zurueck);
-    jahrReihe->addWidget(cmbJahr, 1);
-    jahrReihe->addWidget(vor);
-    jahrReihe->addWidget(btnDatumsArt);
-    layout->addLayout(jahrReihe);
+    reihe->addWidget(new QLabel(_("Jahr"), this));
+    reihe->addWidget(zurueck);
+    reihe->addWidget(cmbJahr);
+    reihe->addWidget(vor);
+    reihe->addWidget(btnDatumsArt);
     connect(zurueck, &QToolButton::clicked, this, [this] {
         if (cmbJahr->currentIndex() > 0) cmbJahr->setCurrentIndex(cmbJahr->currentIndex() - 1);
     });
@@ -146,15 +151,40 @@ QWidget* TfrmKasse::baueLinks()
         if (cmbJahr->currentIndex() + 1 < cmbJahr->count()) cmbJahr->setCurrentIndex(cmbJahr->currentIndex() + 1);
     });
 
-    cmbZahlungsart = benannt(new QComboBox(pnlLinks), "cmbZahlungsart");
+    cmbZahlungsart = benannt(new QComboBox(this), "cmbZahlungsart");
     cmbZahlungsart->addItem(_("s. Einstellungen [2]"), kZahlartEinstellungen);
     cmbZahlungsart->addItem(_("* Alle *"), kZahlartAlle);
     for (const auto& [nid, text] : zahlungsartenZurAuswahl(*DBase)) cmbZahlungsart->addItem(text, nid);
     cmbZahlungsart->setCurrentIndex(1);
-    auto* zahlReihe = new QHBoxLayout;
-    zahlReihe->addWidget(new QLabel(_("Zahlungsart"), pnlLinks));
-    zahlReihe->addWidget(cmbZahlungsart, 1);
-    layout->addLayout(zahlReihe);
+    // The row may narrow below the longest entry; the open list shows it whole.
+    cmbZahlungsart->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbZahlungsart->setMinimumContentsLength(8);
+    reihe->addSpacing(skaliere(12));
+    reihe->addWidget(new QLabel(_("Zahlungsart"), this));
+    reihe->addWidget(cmbZahlungsart);
+    reihe->addSpacing(skaliere(12));
+
+    lblAnzahl = benannt(new QLabel(this), "lblAnzahl");
+    lblLadezeit = benannt(new QLabel(this), "lblLadezeit");
+    lblLadezeit->setStyleSheet(QStringLiteral("color: gray;"));
+    btnLinks = benannt(new QToolButton(this), "btnLinks");
+    btnLinks->setArrowType(Qt::LeftArrow);
+    btnLinks->setToolTip(_("Auswahl ausblenden"));
+    btnRechts = benannt(new QToolButton(this), "btnRechts");
+    btnRechts->setArrowType(Qt::RightArrow);
+    btnRechts->setToolTip(_("Auswahl einblenden"));
+    reihe->addWidget(btnLinks);
+    reihe->addWidget(btnRechts);
+    reihe->addWidget(lblAnzahl, 1);
+    reihe->addWidget(lblLadezeit);
+    return reihe;
+}
+
+QWidget* TfrmKasse::baueLinks()
+{
+    pnlLinks = benannt(new QWidget(this), "pnlLinks");
+    auto* layout = new QVBoxLayout(pnlLinks);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     pgcSeiten = benannt(new QTabWidget(pnlLinks), "pgcSeiten");
     // A narrow panel scrolls its tabs rather than cutting their names.
@@ -167,8 +197,9 @@ QWidget* TfrmKasse::baueLinks()
     cmbSortKunde = benannt(new QComboBox(tabKunde), "cmbSortKunde");
     chkOhneDeaktive = benannt(new QCheckBox(_("ohne deaktive"), tabKunde), "chkOhneDeaktive");
     chkOhneDeaktive->setChecked(true);
-    auto* kundeOben = new QHBoxLayout;
-    kundeOben->addWidget(cmbSortKunde, 1);
+    // One above the other, so the panel can narrow.
+    auto* kundeOben = new QVBoxLayout;
+    kundeOben->addWidget(cmbSortKunde);
     kundeOben->addWidget(chkOhneDeaktive);
     lstvBesitzer = personenListe(tabKunde, "lstvBesitzer",
                                  {QStringLiteral("Name"), QStringLiteral("ID"), QStringLiteral("Kd.-Nr"), QStringLiteral("Vorname"),
@@ -215,6 +246,9 @@ QWidget* TfrmKasse::baueLinks()
     cmbSuche_in_Feld = benannt(new QComboBox(tabSuche), "cmbSuche_in_Feld");
     cmbSuche_in_Feld->addItems(kassenSuchFelder(*DBase));
     cmbSuche_in_Feld->setCurrentText(QStringLiteral("bezeichnung"));
+    // The longest column name would hold the whole panel wide.
+    cmbSuche_in_Feld->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbSuche_in_Feld->setMinimumContentsLength(8);
     editSuche_nach_Text = benannt(new QLineEdit(tabSuche), "editSuche_nach_Text");
     btnSuche = benannt(new QPushButton(_("Suche..."), tabSuche), "btnSuche");
     suche->addWidget(new QLabel(_("Suche in Feld"), tabSuche));
@@ -231,8 +265,8 @@ QWidget* TfrmKasse::baueLinks()
     pgcSeiten->addTab(tabKat, _("Kategorie"));
     pgcSeiten->addTab(tabSuche, _("Suche"));
     layout->addWidget(pgcSeiten, 1);
-    // Every page's tab stays readable.
-    pnlLinks->setFixedWidth(qMax(skaliere(330), pgcSeiten->tabBar()->sizeHint().width() + skaliere(8)));
+    // Given room, the panel shows every tab and the person lists' columns.
+    m_linksGewuenscht = qMax(skaliere(330), pgcSeiten->tabBar()->sizeHint().width() + skaliere(8));
 
     // Every list is shown gross and by the entries' own date.
     chkBruttoAnzeige = benannt(new QCheckBox(_("Brutto-Anzeige"), pnlLinks), "chkBruttoAnzeige");
@@ -249,22 +283,6 @@ QWidget* TfrmKasse::baueListe()
     auto* rechts = new QWidget(this);
     auto* layout = new QVBoxLayout(rechts);
     layout->setContentsMargins(0, 0, 0, 0);
-    lblAnzahl = benannt(new QLabel(rechts), "lblAnzahl");
-    lblLadezeit = benannt(new QLabel(rechts), "lblLadezeit");
-    lblLadezeit->setStyleSheet(QStringLiteral("color: gray;"));
-    // The arrows that hide and show the choice on the left sit at the list's
-    // left edge, beside the panel they move.
-    btnLinks = benannt(new QToolButton(rechts), "btnLinks");
-    btnLinks->setArrowType(Qt::LeftArrow);
-    btnLinks->setToolTip(_("Auswahl ausblenden"));
-    btnRechts = benannt(new QToolButton(rechts), "btnRechts");
-    btnRechts->setArrowType(Qt::RightArrow);
-    btnRechts->setToolTip(_("Auswahl einblenden"));
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(btnLinks);
-    kopf->addWidget(btnRechts);
-    kopf->addWidget(lblAnzahl, 1);
-    kopf->addWidget(lblLadezeit);
     lstvKasse = benannt(new QTreeView(rechts), "lstvKasse");
     modell = new TKassenModell(lstvKasse);
     lstvKasse->setModel(modell);
@@ -285,7 +303,6 @@ QWidget* TfrmKasse::baueListe()
     // The whole year's rows are in memory: measured whole, a month's sum
     // lines keep their room while the columns fit the list.
     haltSpaltenAngepasst(lstvKasse, true);
-    layout->addLayout(kopf);
     layout->addWidget(lstvKasse, 1);
 
     mnuListe = new QMenu(lstvKasse);
@@ -314,6 +331,24 @@ void TfrmKasse::showEvent(QShowEvent* ereignis)
 {
     TArbeitsfenster::showEvent(ereignis);
     sichereSatzBreite();
+    teileBreiteAuf();
+}
+
+void TfrmKasse::resizeEvent(QResizeEvent* ereignis)
+{
+    TArbeitsfenster::resizeEvent(ereignis);
+    teileBreiteAuf();
+}
+
+void TfrmKasse::teileBreiteAuf()
+{
+    if (m_teilungGezogen || !pnlLinks->isVisible()) return;
+    const int gesamt = spltAuswahl->width() - spltAuswahl->handleWidth();
+    // The amounts and their VAT are what the book is read for: the list
+    // gets the room to show its columns up to the VAT amount whole.
+    const int links = breiteNebenListe(gesamt, breiteBisSpalte(lstvKasse, kspUStBetrag),
+                                       pnlLinks->minimumSizeHint().width(), m_linksGewuenscht);
+    spltAuswahl->setSizes({links, gesamt - links});
 }
 
 QLayout* TfrmKasse::baueKnoepfe()
@@ -712,6 +747,7 @@ void TfrmKasse::zeigeEintraege()
     setWindowTitle(tabTitel() + QLatin1Char(' ') + formatiere(_("< %d > %s angezeigt"), {daten, _("Einträge")}));
     lblAnzahl->setText(formatiere(_("< %d > %s angezeigt"), {modell->rowCount(), _("Einträge")}));
     lblLadezeit->setText(sekundenZuText(uhr.nsecsElapsed() / 1e9 / 86400.0) + QStringLiteral(" [s]"));
+    teileBreiteAuf();
 }
 
 int TfrmKasse::gewaehlteZeile() const

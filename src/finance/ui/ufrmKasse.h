@@ -79,6 +79,9 @@ public:
 
     QTabWidget* pgcSeiten = nullptr;
     QWidget* pnlLinks = nullptr;
+    class QSplitter* spltAuswahl = nullptr;
+    int m_linksGewuenscht = 0;
+    bool m_teilungGezogen = false;
     QComboBox* cmbJahr = nullptr;
     QComboBox* cmbZahlungsart = nullptr;
     QToolButton* btnDatumsArt = nullptr;
@@ -119,12 +122,18 @@ public:
 protected:
     void speichereEinstellungen() override;
     void showEvent(class QShowEvent* ereignis) override;
+    void resizeEvent(class QResizeEvent* ereignis) override;
 
 private:
     // The rate column at least as wide as the sums' captions ("USt.A=") in
     // the language shown and in the bold they may be drawn in, also over a
     // narrower stored width.
     void sichereSatzBreite();
+    // The choice on the left keeps the room the list leaves when it shows
+    // its amounts whole, between its least and its wished width, until the
+    // user moves the border.
+    void teileBreiteAuf();
+    QLayout* baueFilter();
     QWidget* baueLinks();
     QWidget* baueListe();
     QLayout* baueKnoepfe();
