@@ -7,6 +7,7 @@
 #include "besitzerU.h"
 #include "terminU.h"
 #include "uAllgemein.h"
+#include "uAnzahlText.h"
 #include "uBeschlag.h"
 #include "uDB.h"
 #include "uDatensatz.h"
@@ -213,4 +214,20 @@ TAufResult erstelleAuftrag(TDBase& db, const TAuftrag& a)
     }
     transaktion.bestaetige();
     return ergebnis;
+}
+
+QString fehlenderPostenText(const TFehlenderProfilPosten& posten, const QString& kunde)
+{
+    return posten.bezeichnung + QStringLiteral(" – ") + (posten.pferd.isEmpty() ? kunde : posten.pferd);
+}
+
+QString fehlendeProfilPostenHinweis(const TAufResult& ergebnis, const QString& kunde)
+{
+    if (ergebnis.fehlendeProfilPosten.empty()) return {};
+    QStringList zeilen;
+    for (const TFehlenderProfilPosten& p : ergebnis.fehlendeProfilPosten) zeilen << fehlenderPostenText(p, kunde);
+    return anzahlText(qint64(zeilen.size()),
+                      "Diesen Posten eines Profils gibt es im Katalog nicht mehr; er fehlt im neuen Vorgang:",
+                      "Diese Posten der Profile gibt es im Katalog nicht mehr; sie fehlen im neuen Vorgang:") +
+           QLatin1Char('\n') + zeilen.join(QLatin1Char('\n'));
 }

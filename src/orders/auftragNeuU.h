@@ -62,6 +62,12 @@ struct TAufResult {
 
 inline const QString sAuftragsPraefix = QStringLiteral("AUF");
 
+// "item – horse", or "item – kunde" for a line of the customer's own profile.
+QString fehlenderPostenText(const TFehlenderProfilPosten& posten, const QString& kunde);
+// The note on the one order just made when items of its profiles are gone,
+// naming each; empty when none was left out.
+QString fehlendeProfilPostenHinweis(const TAufResult& ergebnis, const QString& kunde);
+
 TAufResult erstelleAuftrag(TDBase& db, const TAuftrag& auftrag);
 
 // The next order number of this computer's block with the prefix.

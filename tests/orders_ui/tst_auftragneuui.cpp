@@ -173,6 +173,28 @@ private Q_SLOTS:
         QVERIFY(d.HTMListbox1->toPlainText().contains(QStringLiteral("kein Termin mehr frei")));
     }
 
+    // A profile line whose article is gone: the order is made from the rest,
+    // and the dialog names the missing item with its horse.
+    void fehlenderProfilPostenWirdGenannt()
+    {
+        const int pferd = m_pferde[0];
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindprofil (id, kdindex, pferdindex, typ, \"index\", anzahl) "
+                                           "VALUES (990001, 0, %1, 2, 999999, 1)")
+                                .arg(pferd));
+        const QString name = abfrageText(QStringLiteral("SELECT name FROM pferd WHERE id = ?1"), {pferd});
+        TfrmAuftragNeu d;
+        zeigeFuerKunden(d);
+        d.lstvQuelle->waehleId(pferd);
+        d.btnHinzu->click();
+        d.chkProfil->setChecked(true);
+        d.btnOK->click();
+        QVERIFY(d.nNeuerAuftrag > 0);
+        const QString text = dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0);
+        QVERIFY2(text.startsWith(QStringLiteral("Diesen Posten eines Profils gibt es im Katalog nicht mehr; er fehlt im neuen Vorgang:")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("Artikel 999999 – ") + name), qPrintable(text));
+    }
+
     void angebotHatSeinPraefix()
     {
         TfrmAuftragNeu d;

@@ -196,6 +196,27 @@ private Q_SLOTS:
         QVERIFY(wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine WHERE nvorgang = (SELECT max(id) FROM auftrag)")) >= 1);
     }
 
+    // The customer's own profile names an article that is gone: the order
+    // is made, and the dialog names the item with the customer.
+    void fehlenderProfilPostenWirdGenannt()
+    {
+        waehleWoche();
+        TfrmTerminNeu d(0, 0, nullptr, QStringLiteral("h"), m_zustand);
+        d.show();
+        const qint64 kunde = d.cmbVorgangKunde->currentData().toLongLong();
+        QVERIFY(kunde > 0);
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindprofil (id, kdindex, pferdindex, typ, \"index\", anzahl) "
+                                           "VALUES (990001, %1, 0, 2, 999999, 1)")
+                                .arg(kunde));
+        d.chkProfil->setChecked(true);
+        const double auftraege = wertTerminneuui(QStringLiteral("SELECT count(*) FROM auftrag"));
+        d.btnSpeichern->click();
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT count(*) FROM auftrag")), auftraege + 1);
+        QCOMPARE(m_dialoge->texte().last(),
+                 QStringLiteral("Diesen Posten eines Profils gibt es im Katalog nicht mehr; er fehlt im neuen Vorgang:\n"
+                                "Artikel 999999 – ") + d.cmbVorgangKunde->klartext());
+    }
+
     // The planner opens the dialog through "Neu" and reloads after a save.
     void planerOeffnetDialog()
     {

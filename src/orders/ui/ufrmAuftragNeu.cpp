@@ -841,14 +841,16 @@ void TfrmAuftragNeu::btnOKClick()
         cmbUhrzeit->setFocus();
         return;
     }
+    TAufResult neu;
     try {
-        const TAufResult neu = erstelleAuftrag(*DBase, baueAuftrag(*DBase, e));
+        neu = erstelleAuftrag(*DBase, baueAuftrag(*DBase, e));
         nNeuerAuftrag = neu.id;
     } catch (const EFehler& fehler) {
         // Nothing was written; the dialog stays open with the user's entries.
         zeigeFehler(QString::fromUtf8(fehler.what()));
         return;
     }
+    if (const QString fehlend = fehlendeProfilPostenHinweis(neu, e.parteiText); !fehlend.isEmpty()) zeigeInfo(fehlend);
     if (!sIniDatei.isEmpty()) {
         TIniDatei ini(sIniDatei);
         ini.schreibeInt(QLatin1String(kIniAbschnitt), QLatin1String(kIniProfil), chkProfil->isChecked() ? 1 : 0);

@@ -457,7 +457,7 @@ void TfrmProfilNeu::erstelleRechnungen()
             continue;
         ++erstellt;
         for (const TFehlenderProfilPosten& p : ergebnis.fehlendeProfilPosten)
-            fehlend << p.bezeichnung + QStringLiteral(" – ") + (p.pferd.isEmpty() ? zeile.kunde : p.pferd);
+            fehlend << fehlenderPostenText(p, zeile.kunde);
     }
     if (erstellt > 0) {
         QString text = erstellt == 1 ? _("Rechnung erstellt") : formatiere(_("%d Rechnungen erstellt"), {erstellt});

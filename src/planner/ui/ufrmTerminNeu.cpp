@@ -785,8 +785,10 @@ void TfrmTerminNeu::speichereVorgang()
         e.pferde.append({z->text(1).toLongLong(), z->text(2), z->text(0)});
     }
     e.mitProfil = chkProfil->isChecked();
-    if (!fuehreAusMitFehlerMeldung([&] { erstelleAuftrag(*DBase, baueAuftrag(*DBase, e)); }))
+    TAufResult neu;
+    if (!fuehreAusMitFehlerMeldung([&] { neu = erstelleAuftrag(*DBase, baueAuftrag(*DBase, e)); }))
         return;
+    if (const QString fehlend = fehlendeProfilPostenHinweis(neu, e.parteiText); !fehlend.isEmpty()) zeigeInfo(fehlend);
     if (!sIniDatei.isEmpty()) {
         TIniDatei ini(sIniDatei);
         ini.schreibeInt(QStringLiteral("frmAuftrag"), QStringLiteral("fuelleProfil"), chkProfil->isChecked() ? 1 : 0);
