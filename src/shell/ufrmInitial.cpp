@@ -30,6 +30,9 @@ QPointer<TfrmInitial> frmInitial;
 
 namespace {
 
+// The step numbers stand in circles of this diameter.
+constexpr int kKreis = 32;
+
 QLabel* text(QWidget* eltern, const QStringList& zeilen)
 {
     QStringList uebersetzt;
@@ -51,7 +54,7 @@ TfrmInitial::TfrmInitial(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Win
         Shape[i] = new QLabel(QString::number(i + 1), this);
         Shape[i]->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
         Shape[i]->setAlignment(Qt::AlignCenter);
-        Shape[i]->setFixedSize(skaliere(44), skaliere(44));
+        Shape[i]->setFixedSize(skaliere(kKreis), skaliere(kKreis));
         QFont f = Shape[i]->font();
         f.setPointSizeF(f.pointSizeF() * 1.6);
         f.setBold(true);
@@ -61,6 +64,7 @@ TfrmInitial::TfrmInitial(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Win
     rgDB->setObjectName(QStringLiteral("rgDB"));
     auto* dbGruppe = new QButtonGroup(this);
     auto* dbLayout = new QVBoxLayout(rgDB);
+    dbLayout->setContentsMargins(skaliere(6), skaliere(6), skaliere(6), skaliere(6));
     const char* dbTexte[] = {"Demo Datenbank", "Leere Datenbank"};
     for (int i = 0; i < 2; ++i) {
         rbDB[i] = new QRadioButton(_(dbTexte[i]), rgDB);
@@ -73,6 +77,7 @@ TfrmInitial::TfrmInitial(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Win
     rgDownload->setObjectName(QStringLiteral("rgDownload"));
     auto* dlGruppe = new QButtonGroup(this);
     auto* dlLayout = new QVBoxLayout(rgDownload);
+    dlLayout->setContentsMargins(skaliere(6), skaliere(6), skaliere(6), skaliere(6));
     const char* dlTexte[] = {"nichts tun", "für AT nachladen", "für CH nachladen"};
     for (int i = 0; i < 3; ++i) {
         rbDownload[i] = new QRadioButton(_(dlTexte[i]), rgDownload);
@@ -93,7 +98,8 @@ TfrmInitial::TfrmInitial(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Win
     btnWeiter->setDefault(true);
 
     auto* raster = new QGridLayout;
-    raster->setHorizontalSpacing(skaliere(8));
+    // Tight enough that the German texts fit the window's own width.
+    raster->setHorizontalSpacing(skaliere(4));
     raster->setVerticalSpacing(skaliere(14));
     raster->addWidget(Shape[0], 0, 0);
     raster->addWidget(text(this, {"Mit welcher Datenbank ", "möchten Sie beginnen?", "", "Demo Datenbank zum ",
@@ -118,6 +124,7 @@ TfrmInitial::TfrmInitial(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Win
     unten->addStretch(1);
     unten->addWidget(btnWeiter);
     auto* gesamt = new QVBoxLayout(this);
+    gesamt->setContentsMargins(skaliere(6), skaliere(8), skaliere(6), skaliere(6));
     gesamt->addLayout(raster);
     gesamt->addStretch(1);
     gesamt->addLayout(unten);
@@ -138,9 +145,9 @@ void TfrmInitial::faerbe(int schritt)
     Shape[schritt - 1]->setProperty("erledigt", erledigt);
     Shape[schritt - 1]->setStyleSheet(
         erledigt ? QStringLiteral("color: rgb(0,128,0); background: rgb(128,255,128); border: 2px solid rgb(0,128,0);"
-                                  "border-radius: %1px;").arg(skaliere(22))
+                                  "border-radius: %1px;").arg(skaliere(kKreis) / 2)
                  : QStringLiteral("color: rgb(255,0,0); background: rgb(251,200,204); border: 2px solid rgb(255,0,0);"
-                                  "border-radius: %1px;").arg(skaliere(22)));
+                                  "border-radius: %1px;").arg(skaliere(kKreis) / 2));
 }
 
 void TfrmInitial::rgDBClick(int eintrag)
@@ -228,3 +235,4 @@ void zeigeErsteSchritte(QWidget* hauptfenster)
     frmInitial->raise();
     frmInitial->activateWindow();
 }
+

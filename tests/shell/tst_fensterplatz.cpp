@@ -117,10 +117,9 @@ private Q_SLOTS:
         QVERIFY(frmInitial);
         QVERIFY(QTest::qWaitForWindowExposed(frmInitial));
         speichereBild(frmInitial, QStringLiteral("platz_Erste_Schritte_%1.png").arg(sprache));
-        // Its own size, wider only where the language's texts need it.
-        QCOMPARE(frmInitial->height(), skaliere(390));
-        QCOMPARE(frmInitial->width(), std::max(skaliere(697), frmInitial->minimumSizeHint().width()));
-        QVERIFY(frmInitial->width() <= skaliere(800));
+        // Its own size, in German and in English: the texts fit it.
+        QCOMPARE(frmInitial->size(), QSize(skaliere(697), skaliere(390)));
+        QVERIFY(frmInitial->minimumSizeHint().width() <= skaliere(697));
         // 50, 50 into the work area, unless the (small, headless) screen
         // needs it moved to show it whole.
         const QRect schirm = frmInitial->screen()->availableGeometry();
