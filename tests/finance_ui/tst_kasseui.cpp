@@ -17,6 +17,7 @@
 #include "uDruckAnfrage.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
+#include "uFensterRegeln.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uKassenModell.h"
@@ -108,6 +109,9 @@ private Q_SLOTS:
     // moved the border, a resize leaves it where he put it.
     void seitenUndListeTeilenDieBreite()
     {
+        // Widths an earlier window stored are the user's and stay; here the
+        // columns follow their texts.
+        loescheIniAbschnitt({}, QStringLiteral("frmKasse"), QStringLiteral("lstvKasse"));
         TfrmKasse* f = oeffne();
         QVERIFY(f);
         auto* teilung = f->findChild<QSplitter*>(QStringLiteral("spltAuswahl"));
