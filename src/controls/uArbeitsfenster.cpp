@@ -23,8 +23,10 @@ QString TArbeitsfenster::tabTitel() const
 
 void TArbeitsfenster::merkeSpaltenbreiten(QAbstractItemView* liste)
 {
-    if (liste && !m_listen.contains(liste))
+    if (liste && !m_listen.contains(liste)) {
         m_listen.append(liste);
+        folgeBenutzerBreiten(liste);
+    }
 }
 
 void TArbeitsfenster::nachDemAufbau()
@@ -65,8 +67,10 @@ void TArbeitsfenster::closeEvent(QCloseEvent* ereignis)
         m_geschlossen = true;
         speichereEinstellungen();
         speichereFensterposition(this);
+        // Only widths the user set are stored: the others keep following
+        // the texts the list shows next time.
         for (const QPointer<QAbstractItemView>& liste : std::as_const(m_listen))
-            if (liste)
+            if (liste && hatEigeneBreiten(liste))
                 speichereSpaltenbreiten(this, liste);
         entferneTab(tabTitel());
     }

@@ -2,6 +2,7 @@
 // one instance, its tab, placement and widths, a window that refuses to close.
 #include "ControlsTestHilfe.h"
 #include "TestMain.h"
+#include "TestSpaltenZiehen.h"
 #include "uArbeitsfenster.h"
 #include "uIni.h"
 
@@ -78,7 +79,7 @@ private Q_SLOTS:
 
         fensterRahmen(form)->setGeometry(40, 50, 520, 330);
         QApplication::processEvents();
-        form->lstvNotizen->header()->resizeSection(0, 91);
+        zieheSpaltenbreite(form->lstvNotizen->header(), 0, 91);
         form->ungespeichert = true;
         QVERIFY(!form->schliesseFenster());
         QVERIFY(frmNotizen);
@@ -98,6 +99,21 @@ private Q_SLOTS:
         form = oeffneArbeitsfenster(frmNotizen);
         QCOMPARE(fensterRahmen(form)->geometry(), QRect(40, 50, 520, 330));
         QCOMPARE(form->lstvNotizen->header()->sectionSize(0), 91);
+    }
+
+    // Widths the program fitted are not the user's: closing stores none, so
+    // next time the columns follow their texts again.
+    void angepassteBreitenBleibenUngespeichert()
+    {
+        QMdiArea bereich;
+        TfrmNotizProbe* form = oeffneIn(bereich);
+        QTRY_COMPARE(form->bAufbau, 0);
+        form->lstvNotizen->header()->resizeSection(0, 91);
+        QVERIFY(form->schliesseFenster());
+        QTRY_VERIFY(frmNotizen.isNull());
+        const TIniDatei ini(sIniDatei);
+        QVERIFY(ini.hatSchluessel("frmNotizen", "Fenster"));
+        QVERIFY(!ini.hatAbschnitt("frmNotizen.lstvNotizen"));
     }
 
     void aktivierenWaehltDenTab()

@@ -3,6 +3,7 @@
 // buttons, and a search that finds exactly what was typed.
 #include "ControlsTestHilfe.h"
 #include "TestMain.h"
+#include "TestSpaltenZiehen.h"
 #include "uFormHelper.h"
 #include "uFormMasterDetail.h"
 #include "uIni.h"
@@ -194,7 +195,7 @@ private Q_SLOTS:
         fensterRahmen(form)->setGeometry(20, 30, 640, 480);
         QApplication::processEvents();
         // The last column always fills the list; the others keep what the user set.
-        form->lstvBesitzer->header()->resizeSection(2, 77);
+        zieheSpaltenbreite(form->lstvBesitzer->header(), 2, 77);
         form->cmbSortier->setCurrentIndex(form->cmbSortier->findText(QStringLiteral("Ort")));
         Q_EMIT form->cmbSortier->textActivated(QStringLiteral("Ort"));
         QCOMPARE(form->sSortFeld, QStringLiteral("Ort"));

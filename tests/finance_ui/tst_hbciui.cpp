@@ -10,6 +10,7 @@
 #include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSpaltenZiehen.h"
 #include "bankGebuchtU.h"
 #include "mt940U.h"
 #include "uDB.h"
@@ -161,7 +162,8 @@ private Q_SLOTS:
     {
         TfrmHBCI* f = oeffne();
         QVERIFY(f->ladeBuchungsdatei(m_datei));
-        f->lstvBuchungen->setColumnWidth(1, 177);
+        zieheSpaltenbreite(f->lstvBuchungen->header(), 1, 177);
+        QCOMPARE(f->lstvBuchungen->columnWidth(1), 177);
         f->schliesseFenster();
         QApplication::processEvents();
         QCOMPARE(liesDatei(m_ordner.filePath(QStringLiteral("hbci/hbci.ini"))), kStruktur);

@@ -271,22 +271,28 @@ private Q_SLOTS:
         TMainForm fenster;
         fenster.resize(990, 650);
         warteAufAnzeige(fenster);
+        // Opened once on the working date's month and closed: what the
+        // columns fitted then does not hold them the next time.
+        auto* erstes = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(kFensterKasse));
+        QVERIFY(erstes);
+        QCoreApplication::processEvents();
+        qobject_cast<QMdiSubWindow*>(erstes->parentWidget())->close();
+        QTRY_VERIFY(!offenesArbeitsfenster(kFensterKasse));
         auto* form = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(kFensterKasse));
         QVERIFY(form);
         form->cmbJahr->setCurrentText(QStringLiteral("2025"));
         const QList<QTreeWidgetItem*> mai = form->tvDatum->findItems(aMonatsNamen[4], Qt::MatchExactly | Qt::MatchRecursive);
         QVERIFY(!mai.isEmpty());
         form->tvDatum->setCurrentItem(mai.front());
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
         QVERIFY(form->modell->liste().datenZeilen > 3);
         const QHeaderView* kopf = form->lstvKasse->header();
-        const int rechts = kopf->sectionViewportPosition(kspUStBetrag) + kopf->sectionSize(kspUStBetrag);
+        const auto rechterRand = [&] { return kopf->sectionViewportPosition(kspUStBetrag) + kopf->sectionSize(kspUStBetrag); };
+        // The columns fit and the pages give way once the rows are laid out.
+        QTRY_VERIFY2(rechterRand() <= form->lstvKasse->viewport()->width(),
+                     qPrintable(QStringLiteral("USt-Betrag endet bei %1, die Liste zeigt %2")
+                                    .arg(rechterRand())
+                                    .arg(form->lstvKasse->viewport()->width())));
         speichereBild(form, bildName(QStringLiteral("Kasse Mai ") + sprache, form->size(), "betraege"));
-        QVERIFY2(rechts <= form->lstvKasse->viewport()->width(),
-                 qPrintable(QStringLiteral("USt-Betrag endet bei %1, die Liste zeigt %2")
-                                .arg(rechts)
-                                .arg(form->lstvKasse->viewport()->width())));
         QVERIFY(form->tvDatum->isVisible());
         QStringList befunde = abgeschnitteneBeschriftungen(form);
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));

@@ -265,8 +265,11 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
 }
 
 namespace {
-// Set on a list whose column widths come from the main ini.
+// Set on a list whose column widths are the user's: loaded from the main
+// ini or set by his hand.
 constexpr char kEigeneBreiten[] = "tarniselEigeneBreiten";
+// Set on a list whose header tells the user's resizing from the program's.
+constexpr char kBreitenBewacht[] = "tarniselBreitenBewacht";
 }  // namespace
 
 void ladeFensterposition(QWidget* form, const QString& iniPfad)
@@ -370,6 +373,49 @@ int rollleistenReserve(const QAbstractItemView* liste)
 }
 
 }  // namespace
+
+namespace {
+
+// Watches the header's viewport for the user's hand on it: a section resized
+// while a button is held there is his doing, not the program's fitting.
+class TBreitenWaechter : public QObject {
+public:
+    TBreitenWaechter(QAbstractItemView* liste, QHeaderView* kopf) : QObject(kopf)
+    {
+        kopf->viewport()->installEventFilter(this);
+        connect(kopf, &QHeaderView::sectionResized, this, [this, liste] {
+            if (m_gedrueckt) liste->setProperty(kEigeneBreiten, true);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonPress || ereignis->type() == QEvent::MouseButtonDblClick)
+            m_gedrueckt = true;
+        else if (ereignis->type() == QEvent::MouseButtonRelease)
+            m_gedrueckt = false;
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    bool m_gedrueckt = false;
+};
+
+}  // namespace
+
+void folgeBenutzerBreiten(QAbstractItemView* liste)
+{
+    QHeaderView* kopf = spaltenKopf(liste);
+    if (!kopf || liste->property(kBreitenBewacht).toBool()) return;
+    liste->setProperty(kBreitenBewacht, true);
+    new TBreitenWaechter(liste, kopf);
+}
+
+bool hatEigeneBreiten(const QAbstractItemView* liste)
+{
+    return liste->property(kEigeneBreiten).toBool();
+}
 
 void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen)
 {

@@ -121,6 +121,11 @@ void speichereFensterposition(QWidget* form, const QString& iniPfad = {});
 // column's current width.
 void speichereSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
 void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
+// From here on a column border the user drags (or double-clicks) makes the
+// list's widths his own: kept as they are and worth storing. Until then, and
+// unless they were loaded from the ini, the columns follow their texts.
+void folgeBenutzerBreiten(QAbstractItemView* liste);
+bool hatEigeneBreiten(const QAbstractItemView* liste);
 // Lets the columns fill the list: cut columns are widened to their contents
 // first, the last visible column takes the rest (a list whose widths were
 // stored keeps them and only fills the room); call after the columns are

@@ -40,6 +40,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -747,7 +748,8 @@ void TfrmKasse::zeigeEintraege()
     setWindowTitle(tabTitel() + QLatin1Char(' ') + formatiere(_("< %d > %s angezeigt"), {daten, _("Einträge")}));
     lblAnzahl->setText(formatiere(_("< %d > %s angezeigt"), {modell->rowCount(), _("Einträge")}));
     lblLadezeit->setText(sekundenZuText(uhr.nsecsElapsed() / 1e9 / 86400.0) + QStringLiteral(" [s]"));
-    teileBreiteAuf();
+    // Measured once the view has laid out its new rows.
+    QTimer::singleShot(0, this, &TfrmKasse::teileBreiteAuf);
 }
 
 int TfrmKasse::gewaehlteZeile() const
