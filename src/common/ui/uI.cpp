@@ -372,10 +372,6 @@ int rollleistenReserve(const QAbstractItemView* liste)
     return liste->verticalScrollBar()->isVisible() ? 0 : liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-}  // namespace
-
-namespace {
-
 // Watches the header's viewport for the user's hand on it: a section resized
 // while a button is held there is his doing, not the program's fitting.
 class TBreitenWaechter : public QObject {
