@@ -91,14 +91,17 @@ QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix)
     return praefix + QString::number(naechste);
 }
 
-bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId, qint64 auftragId, qint64 vbId,
-                     std::vector<TFehlenderProfilPosten>* fehlend)
+bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, const QString& pferdName, qint64 kundeId,
+                     qint64 auftragId, qint64 vbId, std::vector<TFehlenderProfilPosten>& fehlend)
 {
     // Whether the line's item is still in the catalogue of its kind.
-    static const QString vorhanden = QStringLiteral(
-        "CASE v.typ WHEN 0 THEN EXISTS (SELECT 1 FROM leistgruppen WHERE id = v.[index]) "
-        "WHEN 1 THEN EXISTS (SELECT 1 FROM leistungen WHERE id = v.[index]) "
-        "WHEN 2 THEN EXISTS (SELECT 1 FROM artikel WHERE id = v.[index]) END AS vorhanden");
+    static const QString vorhanden = [] {
+        QString fall = QStringLiteral("CASE v.typ");
+        for (int typ = 0; typ < int(aPostenArten.tabelle.size()); ++typ)
+            fall += QStringLiteral(" WHEN %1 THEN EXISTS (SELECT 1 FROM %2 WHERE id = v.[index])")
+                        .arg(QString::number(typ), QLatin1String(aPostenArten.tabelle[typ]));
+        return fall + QStringLiteral(" END AS vorhanden");
+    }();
     const auto profil = db.oeffneAbfrage(
         QStringLiteral("SELECT v.*, %1 FROM verbindprofil v WHERE %2 = ?1 ORDER BY v.typ, v.id")
             .arg(vorhanden, nachKunde ? QStringLiteral("v.kdindex") : QStringLiteral("v.pferdindex")),
@@ -111,9 +114,8 @@ bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId,
         if (typ < 0 || typ > 2)
             continue;
         if (profil->feldAlsInt("vorhanden") == 0) {
-            if (fehlend)
-                fehlend->push_back({fehlenderPostenName(typ, profil->feldAlsInt64("index"),
-                                                        profil->feldAlsText("bezeichnung")), QString()});
+            fehlend.push_back(
+                {fehlenderPostenName(typ, profil->feldAlsInt64("index"), profil->feldAlsText("bezeichnung")), pferdName});
             continue;
         }
         double anzahl = profil->feldAlsFloat("anzahl");
@@ -184,18 +186,13 @@ TAufResult erstelleAuftrag(TDBase& db, const TAuftrag& a)
         }
         pferdeLinks << pferdLink(int(p.id), p.name);
         letztesPferd = p.id;
-        if (a.mitProfil) {
-            const size_t bisher = ergebnis.fehlendeProfilPosten.size();
-            uebernimmProfil(db, false, p.id, a.idKunde, ergebnis.id, vb, &ergebnis.fehlendeProfilPosten);
-            for (size_t i = bisher; i < ergebnis.fehlendeProfilPosten.size(); ++i)
-                ergebnis.fehlendeProfilPosten[i].pferd = p.name;
-        }
+        if (a.mitProfil) uebernimmProfil(db, false, p.id, p.name, a.idKunde, ergebnis.id, vb, ergebnis.fehlendeProfilPosten);
     }
     if (pferde.empty()) {
         const qint64 vb = fuegeVerbindungEin(db, ergebnis.id, 0, a.termin);
         ergebnis.vbIds.push_back(vb);
         if (a.mitProfil)
-            uebernimmProfil(db, true, 0, a.idKunde, ergebnis.id, vb, &ergebnis.fehlendeProfilPosten);
+            uebernimmProfil(db, true, 0, {}, a.idKunde, ergebnis.id, vb, ergebnis.fehlendeProfilPosten);
     }
 
     const TKontext ursprung = TKontext::ausText(a.ursprung);
@@ -221,13 +218,16 @@ QString fehlenderPostenText(const TFehlenderProfilPosten& posten, const QString&
     return posten.bezeichnung + QStringLiteral(" – ") + (posten.pferd.isEmpty() ? kunde : posten.pferd);
 }
 
+QString fehlendePostenHinweis(const QStringList& zeilen, const char* einer, const char* mehrere)
+{
+    if (zeilen.isEmpty()) return {};
+    return anzahlText(qint64(zeilen.size()), einer, mehrere) + QLatin1Char('\n') + zeilen.join(QLatin1Char('\n'));
+}
+
 QString fehlendeProfilPostenHinweis(const TAufResult& ergebnis, const QString& kunde)
 {
-    if (ergebnis.fehlendeProfilPosten.empty()) return {};
     QStringList zeilen;
     for (const TFehlenderProfilPosten& p : ergebnis.fehlendeProfilPosten) zeilen << fehlenderPostenText(p, kunde);
-    return anzahlText(qint64(zeilen.size()),
-                      "Diesen Posten eines Profils gibt es im Katalog nicht mehr; er fehlt im neuen Vorgang:",
-                      "Diese Posten der Profile gibt es im Katalog nicht mehr; sie fehlen im neuen Vorgang:") +
-           QLatin1Char('\n') + zeilen.join(QLatin1Char('\n'));
+    return fehlendePostenHinweis(zeilen, "Diesen Posten eines Profils gibt es im Katalog nicht mehr; er fehlt im neuen Vorgang:",
+                                 "Diese Posten der Profile gibt es im Katalog nicht mehr; sie fehlen im neuen Vorgang:");
 }

@@ -64,6 +64,9 @@ inline const QString sAuftragsPraefix = QStringLiteral("AUF");
 
 // "item – horse", or "item – kunde" for a line of the customer's own profile.
 QString fehlenderPostenText(const TFehlenderProfilPosten& posten, const QString& kunde);
+// The note naming profile items left out: the heading for one or several
+// (catalogue texts), then one line each; empty when zeilen is.
+QString fehlendePostenHinweis(const QStringList& zeilen, const char* einer, const char* mehrere);
 // The note on the one order just made when items of its profiles are gone,
 // naming each; empty when none was left out.
 QString fehlendeProfilPostenHinweis(const TAufResult& ergebnis, const QString& kunde);
@@ -76,7 +79,7 @@ QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix);
 // Adds the service-profile lines of the horse (or, nachKunde, of the
 // customer) to the order on the horse link vbId: each profile row's item at
 // its count (anzahl, or when that is 0 the last positive of J, Q, M, W);
-// rows whose item is gone are skipped and, with fehlend, named there (their
-// horse is the caller's to add). True when the profile had a row.
-bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId, qint64 auftragId, qint64 vbId,
-                     std::vector<TFehlenderProfilPosten>* fehlend = nullptr);
+// rows whose item is gone are skipped and named in fehlend with pferdName
+// (empty for the customer's own profile). True when the profile had a row.
+bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, const QString& pferdName, qint64 kundeId,
+                     qint64 auftragId, qint64 vbId, std::vector<TFehlenderProfilPosten>& fehlend);

@@ -146,12 +146,9 @@ QString papierkorbTabelle(const QString& wort)
     return art && art->tabelle ? QString::fromLatin1(art->tabelle) : QString();
 }
 
-bool istBuchhaltungsArt(const QString& wort)
+bool istBuchhaltungsArt(const TPapierkorbArt& art)
 {
-    static const QSet<QString> arten = {QStringLiteral("Kasse"), QStringLiteral("Auftrag"), QStringLiteral("Rechnung"),
-                                        QStringLiteral("Storno"), QStringLiteral("Bezahlt"), QStringLiteral("FiBu")};
-    const TPapierkorbArt* art = sucheArt(wort);
-    return art && arten.contains(QLatin1String(art->wort));
+    return art.tabelle && (qstrcmp(art.tabelle, "auftrag") == 0 || qstrcmp(art.tabelle, "kasse") == 0);
 }
 
 std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db)
@@ -212,7 +209,7 @@ TLeerErgebnis leerePapierkorb(TDBase& db)
     // entries of an unknown kind stay, as do the bookkeeping kinds.
     for (const TPapierkorbEintrag& e : ladePapierkorb(db)) {
         const TPapierkorbArt* art = sucheArt(e.tabelle);
-        if (!art || istBuchhaltungsArt(e.tabelle)) continue;
+        if (!art || istBuchhaltungsArt(*art)) continue;
         const QString tabelle = art->tabelle ? QString::fromLatin1(art->tabelle) : QString();
         if (tabelle == QLatin1String("mitarbeiter")) continue;
         if (!tabelle.isEmpty() && datensatzVorhanden(db, tabelle, e.index)) {

@@ -30,8 +30,9 @@ int papierkorbArtPosition(const QString& wort);
 // The record table of a kind word (compared without regard to case); empty
 // for an unknown kind and for the kinds without a table.
 QString papierkorbTabelle(const QString& wort);
-// Kinds whose entries survive emptying: orders in every state and cash.
-bool istBuchhaltungsArt(const QString& wort);
+// Kinds whose entries survive emptying: orders in every state and cash
+// (the kinds of the tables auftrag and kasse).
+bool istBuchhaltungsArt(const TPapierkorbArt& art);
 
 struct TPapierkorbEintrag {
     int id = 0;          // key of the entry

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -28,6 +29,11 @@ class QRadioButton;
 class QWidget;
 class TDBTable;
 enum class TKatalog;
+
+// The kinds the catalogue lists drag their rows as, by line type: service
+// group, service, article. Drag sources and drop targets name them alike.
+inline const QStringList kKatalogZiehArten = {QStringLiteral("leistgruppe"), QStringLiteral("leistung"),
+                                              QStringLiteral("artikel")};
 
 // A category colour as stored ("255"): none for white or no colour.
 QColor katalogFarbe(const QString& farbe);

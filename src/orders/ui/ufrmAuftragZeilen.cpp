@@ -41,9 +41,6 @@
 
 namespace {
 
-// The catalogue lists by the line type they add.
-const QStringList kKatalogArt = {QStringLiteral("leistgruppe"), QStringLiteral("leistung"), QStringLiteral("artikel")};
-
 // The type text of a line: "< Lst.gruppe >", "< Leistung >", "< Artikel >",
 // "< manuell >".
 QString typText(int typ)
@@ -168,9 +165,9 @@ QWidget* TAuftragZeilen::baueKatalog()
     lstvLeistGruppe = katalogListe("lstvLeistGruppe", _("L+A Gruppen"));
     lstvLeist = katalogListe("lstvLeist", _("Leistungen"));
     lstvArtikel = katalogListe("lstvArtikel", _("Artikel"));
-    lstvLeistGruppe->setzeZiehbar(QStringLiteral("leistgruppe"));
-    lstvLeist->setzeZiehbar(QStringLiteral("leistung"));
-    lstvArtikel->setzeZiehbar(QStringLiteral("artikel"));
+    lstvLeistGruppe->setzeZiehbar(kKatalogZiehArten.at(0));
+    lstvLeist->setzeZiehbar(kKatalogZiehArten.at(1));
+    lstvArtikel->setzeZiehbar(kKatalogZiehArten.at(2));
     for (int typ = 0; typ < 3; ++typ) {
         TListenAnsicht* liste = katalog(typ);
         liste->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -531,7 +528,7 @@ void TAuftragZeilen::btnEditPostenClick()
 
 bool TAuftragZeilen::nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis)
 {
-    return TListenModell::nimmAblage(ereignis, kKatalogArt, [this, ziel](int typ, int id) { fuegePostenHinzu(typ, id, ziel); });
+    return TListenModell::nimmAblage(ereignis, kKatalogZiehArten, [this, ziel](int typ, int id) { fuegePostenHinzu(typ, id, ziel); });
 }
 
 bool TAuftragZeilen::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -47,7 +47,8 @@ enum TBild { bLeistung = 0, bArtikel, bArtikelKnapp };
 enum TRolle { rTyp = Qt::UserRole + 1, rIndex, rGlied, rAnzahl, rPreise, rDauer, rSatz };
 // Columns of the members list.
 enum TGliedSpalte { sId = 0, sNr, sBezeichnung, sAnzahl, sTyp, sGlied, sPreis, sMwSt };
-const QStringList kGliedArt = {QStringLiteral("leistung"), QStringLiteral("artikel")};
+// A group's members are services and articles: the catalogue kinds without the group.
+const QStringList kGliedArt = kKatalogZiehArten.mid(1);
 
 QString gliedTypText(int typ)
 {

@@ -31,7 +31,6 @@
 
 namespace {
 
-const QStringList kProfilKatalogArt = {QStringLiteral("leistgruppe"), QStringLiteral("leistung"), QStringLiteral("artikel")};
 const char* const kFenster[] = {kFensterLeistgruppen, kFensterLeistungen, kFensterArtikel};
 const char* const kBilder[] = {"LSTGRUPPE", "LEISTUNG", "ARTIKEL", "ARTIKEL_MM"};
 
@@ -88,7 +87,7 @@ TfrmProfil::TfrmProfil(QWidget* parent) : QDialog(parent)
     for (int typ = 0; typ < 3; ++typ) {
         TListenAnsicht* liste = katalog(typ);
         liste->modell()->setzeBilder(bilder);
-        liste->setzeZiehbar(kProfilKatalogArt.at(typ));
+        liste->setzeZiehbar(kKatalogZiehArten.at(typ));
         liste->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* anzeigen = new QAction(_("anzeigen"), liste);
         anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
@@ -153,16 +152,18 @@ void TfrmProfil::fuegeEintragHinzu(int typ)
     const int id = liste->gewaehlteId();
     if (id <= 0)
         return;
-    QString name = liste->gewaehlterText(0);
-    if (name.startsWith(QLatin1String("[!] ")))
-        name = name.mid(4);
-    fuegeHinzu(typ, id, name);
+    fuegeHinzu(typ, id);
 }
 
-void TfrmProfil::fuegeHinzu(int typ, int id, const QString& name)
+void TfrmProfil::fuegeHinzu(int typ, int id)
 {
     if (m_inhaber.id <= 0)
         return;
+    // The catalogue's name without the mark of an article out of stock.
+    const TListenModell* modell = katalog(typ)->modell();
+    QString name = modell->text(modell->zeileMitId(id), 0);
+    if (name.startsWith(QLatin1String("[!] ")))
+        name = name.mid(4);
     if (!fuehreAusMitFehlerMeldung([&] { fuegeProfilEintragHinzu(*DBase, m_inhaber, typ, id, name); }))
         return;
     fuelleProfilListe();
@@ -182,13 +183,7 @@ void TfrmProfil::loescheEintrag()
 bool TfrmProfil::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == lstvProfil->viewport() && TListenModell::istAblage(ereignis))
-        return TListenModell::nimmAblage(ereignis, kProfilKatalogArt, [this](int typ, int id) {
-            const int zeile = katalog(typ)->modell()->zeileMitId(id);
-            QString name = katalog(typ)->modell()->text(zeile, 0);
-            if (name.startsWith(QLatin1String("[!] ")))
-                name = name.mid(4);
-            fuegeHinzu(typ, id, name);
-        });
+        return TListenModell::nimmAblage(ereignis, kKatalogZiehArten, [this](int typ, int id) { fuegeHinzu(typ, id); });
     return QDialog::eventFilter(objekt, ereignis);
 }
 

@@ -42,7 +42,7 @@ protected:
 
 private:
     void fuelleProfilListe();
-    void fuegeHinzu(int typ, int id, const QString& name);
+    void fuegeHinzu(int typ, int id);
     TListenAnsicht* katalog(int typ) const;
 
     TProfilInhaber m_inhaber;

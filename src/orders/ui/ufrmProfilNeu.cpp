@@ -1,7 +1,6 @@
 #include "ufrmProfilNeu.h"
 
 #include "preisU.h"
-#include "uAnzahlText.h"
 #include "uBefehlsLeiste.h"
 #include "uDB.h"
 #include "uDatum.h"
@@ -463,10 +462,8 @@ void TfrmProfilNeu::erstelleRechnungen()
         QString text = erstellt == 1 ? _("Rechnung erstellt") : formatiere(_("%d Rechnungen erstellt"), {erstellt});
         if (!fehlend.isEmpty())
             text += QStringLiteral("\n\n") +
-                    anzahlText(fehlend.size(),
-                               "Diesen Posten eines Profils gibt es im Katalog nicht mehr; er fehlt in der Rechnung:",
-                               "Diese Posten der Profile gibt es im Katalog nicht mehr; sie fehlen in den Rechnungen:") +
-                    QLatin1Char('\n') + fehlend.join(QLatin1Char('\n'));
+                    fehlendePostenHinweis(fehlend, "Diesen Posten eines Profils gibt es im Katalog nicht mehr; er fehlt in der Rechnung:",
+                                          "Diese Posten der Profile gibt es im Katalog nicht mehr; sie fehlen in den Rechnungen:");
         zeigeInfo(text);
     }
     // The created orders are in "Rech"; the marks are gone, so a second

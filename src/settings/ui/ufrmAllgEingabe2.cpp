@@ -85,7 +85,8 @@ void TfrmAllgEingabe2::btnOKClick()
     typ.text = editBez->text();
     typ.report = cmbTyp->currentText();
     typ.titel = editTitel->text();
-    // The supplier type keeps its name; the rest of the dialog still stores.
+    // The supplier type keeps its name: the stored one comes back, and OK
+    // again stores form and title under it.
     if (const QString grund = umbenennungVerboten(*DBase, typ); !grund.isEmpty()) {
         zeigeWarnung(grund);
         editBez->setText(ladeAuftragstyp(*DBase, nID).text);
