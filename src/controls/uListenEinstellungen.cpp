@@ -22,7 +22,7 @@ constexpr char kSpaltenAnpassung[] = "tarniselSpaltenAnpassung";
 
 class TSpaltenAnpassung : public QObject {
 public:
-    TSpaltenAnpassung(QTreeView* liste, bool alleZeilen) : QObject(liste), m_liste(liste), m_alleZeilen(alleZeilen)
+    explicit TSpaltenAnpassung(QTreeView* liste) : QObject(liste), m_liste(liste)
     {
         liste->viewport()->installEventFilter(this);
         QAbstractItemModel* modell = liste->model();
@@ -45,12 +45,11 @@ private:
         m_vorgemerkt = true;
         QTimer::singleShot(0, this, [this] {
             m_vorgemerkt = false;
-            if (m_liste) passeLetzteSpalteAn(m_liste, m_alleZeilen);
+            if (m_liste) passeLetzteSpalteAn(m_liste);
         });
     }
 
     QPointer<QTreeView> m_liste;
-    bool m_alleZeilen;
     bool m_vorgemerkt = false;
 };
 
@@ -80,9 +79,10 @@ void richteListeEin(QTreeWidget* liste, const QStringList& titel, const QList<in
 
 void haltSpaltenAngepasst(QTreeView* liste, bool alleZeilen)
 {
+    if (alleZeilen) misstAlleZeilen(liste);
     if (liste->property(kSpaltenAnpassung).toBool()) return;
     liste->setProperty(kSpaltenAnpassung, true);
-    new TSpaltenAnpassung(liste, alleZeilen);
+    new TSpaltenAnpassung(liste);
 }
 
 void richteAdvListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten)

@@ -24,7 +24,7 @@ class QWidget;
 void richteListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);
 void richteAdvListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);
 // Keeps the columns of a list fitted as richteListeEin does, for a list whose
-// columns were built otherwise; alleZeilen as passeLetzteSpalteAn has it.
+// columns were built otherwise; alleZeilen marks it with misstAlleZeilen.
 void haltSpaltenAngepasst(QTreeView* liste, bool alleZeilen = false);
 
 inline const QString sSortFeldSchluessel = QStringLiteral("Sort-Feld");

@@ -287,15 +287,19 @@ private Q_SLOTS:
         QVERIFY(form->modell->liste().datenZeilen > 3);
         const QHeaderView* kopf = form->lstvKasse->header();
         const auto rechterRand = [&] { return kopf->sectionViewportPosition(kspUStBetrag) + kopf->sectionSize(kspUStBetrag); };
-        // The columns fit and the pages give way once the rows are laid out.
-        QTRY_VERIFY2(rechterRand() <= form->lstvKasse->viewport()->width(),
-                     qPrintable(QStringLiteral("USt-Betrag endet bei %1, die Liste zeigt %2")
-                                    .arg(rechterRand())
-                                    .arg(form->lstvKasse->viewport()->width())));
+        // The columns fit and the pages give way once the rows are laid out:
+        // the settled window shows the amounts whole and cuts no caption.
+        const auto befunde = [&] {
+            QStringList b = abgeschnitteneBeschriftungen(form);
+            if (rechterRand() > form->lstvKasse->viewport()->width())
+                b << QStringLiteral("USt-Betrag endet bei %1, die Liste zeigt %2")
+                         .arg(rechterRand())
+                         .arg(form->lstvKasse->viewport()->width());
+            return b;
+        };
+        QTRY_VERIFY2(befunde().isEmpty(), qPrintable(befunde().join(QLatin1Char('\n'))));
         speichereBild(form, bildName(QStringLiteral("Kasse Mai ") + sprache, form->size(), "betraege"));
         QVERIFY(form->tvDatum->isVisible());
-        QStringList befunde = abgeschnitteneBeschriftungen(form);
-        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
         if (auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget())) rahmen->close();
     }
 

@@ -270,6 +270,8 @@ namespace {
 constexpr char kEigeneBreiten[] = "tarniselEigeneBreiten";
 // Set on a list whose header tells the user's resizing from the program's.
 constexpr char kBreitenBewacht[] = "tarniselBreitenBewacht";
+// Set on a list held whole in memory: its columns are measured over every row.
+constexpr char kAlleZeilen[] = "tarniselAlleZeilen";
 }  // namespace
 
 void ladeFensterposition(QWidget* form, const QString& iniPfad)
@@ -358,6 +360,17 @@ bool spalteVersteckt(const QHeaderView* kopf, int spalte)
     return kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) == 0;
 }
 
+// Only the rows in view are measured: a long list reads its rows as they
+// come into view, and measuring must not read them all. A list held whole
+// in memory is measured over every row, so its lines further down, such as
+// its sums, are not cut.
+void setzeMessPraezision(QAbstractItemView* liste, QHeaderView* kopf)
+{
+    const int praezision = liste->property(kAlleZeilen).toBool() ? -1 : 0;
+    kopf->setResizeContentsPrecision(praezision);
+    if (auto* tabelle = qobject_cast<QTableView*>(liste)) tabelle->verticalHeader()->setResizeContentsPrecision(praezision);
+}
+
 // What a column's rows and caption need; the rows measured as the header's
 // precision says.
 int spaltenBedarf(const QAbstractItemView* liste, const QHeaderView* kopf, int spalte)
@@ -413,19 +426,20 @@ bool hatEigeneBreiten(const QAbstractItemView* liste)
     return liste->property(kEigeneBreiten).toBool();
 }
 
-void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen)
+void misstAlleZeilen(QAbstractItemView* liste)
+{
+    liste->setProperty(kAlleZeilen, true);
+}
+
+void passeLetzteSpalteAn(QAbstractItemView* liste)
 {
     QHeaderView* kopf = spaltenKopf(liste);
     if (!kopf || kopf->count() == 0)
         return;
     // Widths the user set and the program stored stay as they are; the
-    // others follow the texts of the rows in view and the captions.
-    const bool eigeneBreiten = liste->property(kEigeneBreiten).toBool();
-    // Only the rows in view are measured: a long list reads its rows as
-    // they come into view, and measuring must not read them all.
-    const int praezision = alleZeilen ? -1 : 0;
-    kopf->setResizeContentsPrecision(praezision);
-    if (auto* tabelle = qobject_cast<QTableView*>(liste)) tabelle->verticalHeader()->setResizeContentsPrecision(praezision);
+    // others follow the texts of the rows and the captions.
+    const bool eigeneBreiten = hatEigeneBreiten(liste);
+    setzeMessPraezision(liste, kopf);
     QList<int> breiten, bedarf;
     for (int spalte = 0; spalte < kopf->count(); ++spalte) {
         const bool versteckt = spalteVersteckt(kopf, spalte);
@@ -433,7 +447,7 @@ void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen)
         if (!eigeneBreiten) bedarf.append(versteckt ? 0 : spaltenBedarf(liste, kopf, spalte));
     }
     const int verfuegbar = liste->viewport()->width() - rollleistenReserve(liste);
-    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar, bedarf, alleZeilen);
+    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar, bedarf, liste->property(kAlleZeilen).toBool());
     for (int spalte = 0; spalte < neu.size(); ++spalte)
         if (neu[spalte] != breiten[spalte])
             kopf->resizeSection(spalte, neu[spalte]);
@@ -441,9 +455,10 @@ void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen)
 
 int breiteBisSpalte(QAbstractItemView* liste, int letzteSpalte)
 {
-    const QHeaderView* kopf = spaltenKopf(liste);
+    QHeaderView* kopf = spaltenKopf(liste);
     if (!kopf) return liste->width();
-    const bool eigeneBreiten = liste->property(kEigeneBreiten).toBool();
+    const bool eigeneBreiten = hatEigeneBreiten(liste);
+    setzeMessPraezision(liste, kopf);
     int breite = 0;
     for (int spalte = 0; spalte <= std::min(letzteSpalte, kopf->count() - 1); ++spalte)
         if (!spalteVersteckt(kopf, spalte))

@@ -130,9 +130,11 @@ bool hatEigeneBreiten(const QAbstractItemView* liste);
 // first, the last visible column takes the rest (a list whose widths were
 // stored keeps them and only fills the room); call after the columns are
 // built, after each filling and on every resize. Only the rows in view are
-// measured, unless alleZeilen (a list held whole in memory, whose lines
-// further down, such as its sums, must not be cut).
-void passeLetzteSpalteAn(QAbstractItemView* liste, bool alleZeilen = false);
+// measured, unless the list is marked with misstAlleZeilen.
+void passeLetzteSpalteAn(QAbstractItemView* liste);
+// Marks a list held whole in memory, whose lines further down (such as its
+// sums) must not be cut: its columns are measured over every row.
+void misstAlleZeilen(QAbstractItemView* liste);
 // The width the list needs to show its columns up to letzteSpalte whole,
 // by the same measure as passeLetzteSpalteAn (stored widths where the user
 // set them), with its frame and the room for the scroll bar.

@@ -332,7 +332,7 @@ void TfrmKasse::showEvent(QShowEvent* ereignis)
 {
     TArbeitsfenster::showEvent(ereignis);
     sichereSatzBreite();
-    teileBreiteAuf();
+    messeListe();
 }
 
 void TfrmKasse::resizeEvent(QResizeEvent* ereignis)
@@ -341,14 +341,19 @@ void TfrmKasse::resizeEvent(QResizeEvent* ereignis)
     teileBreiteAuf();
 }
 
-void TfrmKasse::teileBreiteAuf()
+void TfrmKasse::messeListe()
 {
-    if (m_teilungGezogen || !pnlLinks->isVisible()) return;
-    const int gesamt = spltAuswahl->width() - spltAuswahl->handleWidth();
     // The amounts and their VAT are what the book is read for: the list
     // gets the room to show its columns up to the VAT amount whole.
-    const int links = breiteNebenListe(gesamt, breiteBisSpalte(lstvKasse, kspUStBetrag),
-                                       pnlLinks->minimumSizeHint().width(), m_linksGewuenscht);
+    m_listenBedarf = breiteBisSpalte(lstvKasse, kspUStBetrag);
+    teileBreiteAuf();
+}
+
+void TfrmKasse::teileBreiteAuf()
+{
+    if (m_teilungGezogen || m_listenBedarf == 0 || !pnlLinks->isVisible()) return;
+    const int gesamt = spltAuswahl->width() - spltAuswahl->handleWidth();
+    const int links = breiteNebenListe(gesamt, m_listenBedarf, pnlLinks->minimumSizeHint().width(), m_linksGewuenscht);
     spltAuswahl->setSizes({links, gesamt - links});
 }
 
@@ -749,7 +754,7 @@ void TfrmKasse::zeigeEintraege()
     lblAnzahl->setText(formatiere(_("< %d > %s angezeigt"), {modell->rowCount(), _("Einträge")}));
     lblLadezeit->setText(sekundenZuText(uhr.nsecsElapsed() / 1e9 / 86400.0) + QStringLiteral(" [s]"));
     // Measured once the view has laid out its new rows.
-    QTimer::singleShot(0, this, &TfrmKasse::teileBreiteAuf);
+    QTimer::singleShot(0, this, &TfrmKasse::messeListe);
 }
 
 int TfrmKasse::gewaehlteZeile() const

@@ -80,8 +80,6 @@ public:
     QTabWidget* pgcSeiten = nullptr;
     QWidget* pnlLinks = nullptr;
     class QSplitter* spltAuswahl = nullptr;
-    int m_linksGewuenscht = 0;
-    bool m_teilungGezogen = false;
     QComboBox* cmbJahr = nullptr;
     QComboBox* cmbZahlungsart = nullptr;
     QToolButton* btnDatumsArt = nullptr;
@@ -130,9 +128,12 @@ private:
     // narrower stored width.
     void sichereSatzBreite();
     // The choice on the left keeps the room the list leaves when it shows
-    // its amounts whole, between its least and its wished width, until the
-    // user moves the border.
+    // its amounts whole (m_listenBedarf), between its least and its wished
+    // width, until the user moves the border.
     void teileBreiteAuf();
+    // What the list needs for its amounts, measured over its rows once they
+    // are laid out; a resize only shares the room out again.
+    void messeListe();
     QLayout* baueFilter();
     QWidget* baueLinks();
     QWidget* baueListe();
@@ -155,6 +156,9 @@ private:
 
     QChar m_datumsArt = QLatin1Char('T');
     bool m_aufbau = true;
+    int m_linksGewuenscht = 0;
+    int m_listenBedarf = 0;
+    bool m_teilungGezogen = false;
 };
 
 extern QPointer<TfrmKasse> frmKasse;
