@@ -39,8 +39,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,7 +46,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -703,24 +700,9 @@ void TfrmAuftragNeu::lstvZielDblClick()
 
 bool TfrmAuftragNeu::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == lstvZiel->viewport()) {
-        const QString mime = TListenModell::mimeTyp(QLatin1String(kMimeArt));
-        if (ereignis->type() == QEvent::DragEnter || ereignis->type() == QEvent::DragMove) {
-            auto* ziehen = static_cast<QDragMoveEvent*>(ereignis);
-            if (ziehen->mimeData()->hasFormat(mime)) {
-                ziehen->acceptProposedAction();
-                return true;
-            }
-        } else if (ereignis->type() == QEvent::Drop) {
-            auto* ablegen = static_cast<QDropEvent*>(ereignis);
-            if (ablegen->mimeData()->hasFormat(mime)) {
-                for (int id : TListenModell::idsAusMime(ablegen->mimeData(), QLatin1String(kMimeArt)))
-                    uebernimmPferd(id, QString());
-                ablegen->acceptProposedAction();
-                return true;
-            }
-        }
-    }
+    if (objekt == lstvZiel->viewport() && TListenModell::istAblage(ereignis))
+        return TListenModell::nimmAblage(ereignis, {QString::fromLatin1(kMimeArt)},
+                                         [this](int, int id) { uebernimmPferd(id, QString()); });
     return QDialog::eventFilter(objekt, ereignis);
 }
 
