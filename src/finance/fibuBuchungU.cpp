@@ -284,8 +284,6 @@ TFiBuBuchung auftragsBuchung(const TAuftragsSatz& a, const TPerson* kunde, const
     return b;
 }
 
-// The postings of the orders; the list is sized for them and `weitere`
-// postings that follow.
 // The amount a payment posting books: what was paid, else the invoice less its discount.
 TCent zahlungsBetrag(const TAuftragsSummen& summen)
 {
@@ -300,8 +298,7 @@ TCent zahlungsBetrag(const TAuftragsSummen& summen)
 std::optional<TCent> umgerechnetesSkonto(const TAuftragsSatz& a, const TAuftragsSummen& summen,
                                          const TFiBuEinstellungen& e)
 {
-    const bool umgerechnet = (a.rahmen.waehrung != 0 ? 1 : 0) != (Hauptwaehrung != 0 ? 1 : 0);
-    if (!umgerechnet || a.bezahlt != -1 || a.rahmen.skonto == 0.0 || a.skontoprozent <= 0 || e.abrechnungstyp != 0)
+    if (!wirdUmgerechnet(a.rahmen.waehrung) || a.bezahlt != -1 || a.rahmen.skonto == 0.0 || a.skontoprozent <= 0 || e.abrechnungstyp != 0)
         return std::nullopt;
     TCent rechnung = 0;
     for (const TMwStAnteil& anteil : summen.mwst)
@@ -309,6 +306,8 @@ std::optional<TCent> umgerechnetesSkonto(const TAuftragsSatz& a, const TAuftrags
     return rechnung - inHauptwaehrung(zahlungsBetrag(summen), a.rahmen.waehrung);
 }
 
+// The postings of the orders; the list is sized for them and `weitere`
+// postings that follow.
 void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, const TFiBuEinstellungen& e,
                       const TPersonen& kundenJeId, qsizetype weitere, QList<TFiBuBuchung>& buchungen)
 {
@@ -360,10 +359,10 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
             b.datum = a.datum;
             b.kontoGespeichert = kontoGespeichert;
             b.gegenkonto = gegenkonto(a.nkonto.wert, b.satz, e);
-            if (a.skontoprozent > 0 && e.abrechnungstyp == 0) b.skonto = prozentVon(b.betrag, a.skontoprozent);
             // The last rate takes what the rounded shares leave of the converted discount.
-            if (skontoUmgerechnet)
-                b.skonto = i + 1 < summen.mwst.size() ? b.skonto : *skontoUmgerechnet - skontoBisher;
+            if (a.skontoprozent > 0 && e.abrechnungstyp == 0)
+                b.skonto = skontoUmgerechnet && i + 1 == summen.mwst.size() ? *skontoUmgerechnet - skontoBisher
+                                                                           : prozentVon(b.betrag, a.skontoprozent);
             skontoBisher += b.skonto;
             if (b.fehler.isEmpty() && b.gegenkonto.isEmpty())
                 b.fehler = _("kein Gegenkonto für den MwSt-Satz %1 %").arg(fibuSatz(anteil.satz));
@@ -403,14 +402,11 @@ void sammleKasse(TDBase& db, TDBTable* t, const TFiBuEinstellungen& e, const TPe
         b.datum = b.termin;
         b.markeVorher = t->feldAlsInt("nfibu");
         b.satz = t->feldAlsFloat("mwst");
-        const TKassenBetraege betraege = kassenBetraege(t->feldAlsFloat("betrag"), b.satz);
+        // Split by the run's own accounting type, as it books them.
+        const TKassenBetraege betraege = kassenBetraege(t->feldAlsFloat("betrag"), b.satz, e.abrechnungstyp);
         const int waehrung = t->feldAlsInt("waehrung");
-        if (e.abrechnungstyp == 0) {
-            b.nettoBetrag = inHauptwaehrung(betraege.netto, waehrung);
-            b.betrag = inHauptwaehrung(betraege.brutto, waehrung);
-        } else {
-            b.nettoBetrag = b.betrag = inHauptwaehrung(betraege.brutto, waehrung);
-        }
+        b.betrag = inHauptwaehrung(betraege.brutto, waehrung);
+        b.nettoBetrag = e.abrechnungstyp == 0 ? inHauptwaehrung(betraege.netto, waehrung) : b.betrag;
         b.belegNrRoh = t->feldAlsText("buchungsnr");
         b.belegNr = belegfeld(b.belegNrRoh, e.ohneBuchstaben);
         b.belegNr12 = belegfeld12(b.belegNrRoh, e.ohneBuchstaben);

@@ -30,11 +30,6 @@ TCent mwstVonBetrag(TCent betrag, double satz, bool brutto)
     return brutto ? inCent(double(betrag) * satz / (100.0 + satz) / 100.0) : prozentVon(betrag, satz);
 }
 
-TCent bruttoVonNetto(TCent netto, double satz)
-{
-    return netto + prozentVon(netto, satz);
-}
-
 TCent berechneKassenMwSt(bool brutto, const aList& zeile)
 {
     if (!zeile.hatEingang && !zeile.hatAusgang)
@@ -42,10 +37,10 @@ TCent berechneKassenMwSt(bool brutto, const aList& zeile)
     return mwstVonBetrag(zeile.betrag(), zeile.satz, brutto);
 }
 
-TKassenBetraege kassenBetraege(double betrag, double satz)
+TKassenBetraege kassenBetraege(double betrag, double satz, int abrechnungstyp)
 {
     TKassenBetraege b;
-    if (nabrechnungstyp == 1) {
+    if (abrechnungstyp == 1) {
         b.brutto = inCent(betrag);
         b.mwst = mwstVonBetrag(b.brutto, satz, true);
         b.netto = b.brutto - b.mwst;

@@ -14,6 +14,7 @@
 // period's income and expense.
 #include "geldU.h"
 #include "uDB_Suche.h"
+#include "uGlobal.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,8 +83,6 @@ void addiereMwStSatz(TMwStSummen& summen, double satz, TCent wert);
 // The VAT contained in an amount (brutto: the amount includes it) or added
 // to it (the amount is net), at a rate in percent, rounded to cents.
 TCent mwstVonBetrag(TCent betrag, double satz, bool brutto);
-// The gross of a net amount at the rate.
-TCent bruttoVonNetto(TCent netto, double satz);
 
 // The amounts of a cash entry from its stored betrag at its rate. Under net
 // accounting betrag is the net, kept to four decimals so that a gross typed
@@ -91,13 +90,14 @@ TCent bruttoVonNetto(TCent netto, double satz);
 // the VAT the gross less the net in cents (24,90 typed at 19 % keeps 20,9244:
 // gross 24,90, VAT 3,98, net 20,92). Under gross accounting betrag is the
 // gross in cents and the VAT is taken out of it. An entry stored in cents by
-// an earlier version reads as it always did.
+// an earlier version reads as it always did. abrechnungstyp: 0 net, 1 gross
+// accounting, the program's setting unless a run carries its own.
 struct TKassenBetraege {
     TCent netto = 0;
     TCent mwst = 0;
     TCent brutto = 0;
 };
-TKassenBetraege kassenBetraege(double betrag, double satz);
+TKassenBetraege kassenBetraege(double betrag, double satz, int abrechnungstyp = nabrechnungstyp);
 
 // The VAT of a row from its amount and rate; 0 without an amount.
 TCent berechneKassenMwSt(bool brutto, const aList& zeile);

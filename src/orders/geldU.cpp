@@ -58,10 +58,14 @@ TCent inZweitwaehrung(TCent cent, int waehrung)
     return waehrung == 0 ? inCent(ausCent(cent) / faktor) : inCent(ausCent(cent) * faktor);
 }
 
+bool wirdUmgerechnet(int waehrung)
+{
+    return (waehrung != 0 ? 1 : 0) != (Hauptwaehrung != 0 ? 1 : 0);
+}
+
 TCent inHauptwaehrung(TCent cent, int waehrung)
 {
-    const int haupt = Hauptwaehrung != 0 ? 1 : 0;
-    return (waehrung != 0 ? 1 : 0) == haupt ? cent : inZweitwaehrung(cent, waehrung != 0 ? 1 : 0);
+    return wirdUmgerechnet(waehrung) ? inZweitwaehrung(cent, waehrung != 0 ? 1 : 0) : cent;
 }
 
 QString waehrungsText(int waehrung)

@@ -35,6 +35,9 @@ TCent inZweitwaehrung(TCent cent, int waehrung);
 // An amount of a currency (0 base, 1 Euro) in the main currency
 // (Hauptwaehrung), so amounts of both currencies add up.
 TCent inHauptwaehrung(TCent cent, int waehrung);
+// Whether an amount kept in that currency (0 base, 1 Euro) is converted
+// into the main currency to be shown or booked.
+bool wirdUmgerechnet(int waehrung);
 // The name of an order's currency: Basiswaehrung for 0, "Euro" otherwise.
 QString waehrungsText(int waehrung);
 
