@@ -763,3 +763,9 @@ int naechsteId(const QString& tabelle)
 {
     return firmenDB().naechsteId(tabelle);
 }
+
+bool ESQLiteException::istUnlesbar() const
+{
+    const int code = m_fehlerCode & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}

@@ -57,6 +57,9 @@ public:
     // message from these and keeps the statement, which holds the user's
     // values, out of it.
     const QString& motorText() const { return m_motorText; }
+    // Whether the engine found the file no readable database: cut short,
+    // overwritten, not a database at all.
+    bool istUnlesbar() const;
 
 private:
     int m_fehlerCode;

@@ -75,19 +75,26 @@ QString sicherungsOrdner(const QString& datei)
 QStringList sicherungsKopien(const QString& datei)
 {
     const QString name = QFileInfo(datei).fileName();
-    const QRegularExpression kopie(QStringLiteral("^(\\d{4}(-\\d{2}){5}(-\\d+)?)_") + QRegularExpression::escape(name)
+    const QRegularExpression kopie(QStringLiteral("^(\\d{4}(?:-\\d{2}){5})(?:-(\\d+))?_") + QRegularExpression::escape(name)
                                    + QLatin1Char('$'));
     const QDir ordner(sicherungsOrdner(datei));
-    // By their moment, then their counter: a stamp sorts before the same
-    // stamp with a counter.
-    QList<std::pair<QString, QString>> gefunden;
+    // By their moment, then their counter as a number: the first copy of a
+    // second has none and counts as 1, so "-10" follows "-9".
+    struct TKopie {
+        QString stempel;
+        int zaehler;
+        QString pfad;
+    };
+    QList<TKopie> gefunden;
     for (const QString& eintrag : ordner.entryList(QDir::Files)) {
         if (const QRegularExpressionMatch m = kopie.match(eintrag); m.hasMatch())
-            gefunden.append({m.captured(1), ordner.filePath(eintrag)});
+            gefunden.append({m.captured(1), m.captured(2).isEmpty() ? 1 : m.captured(2).toInt(), ordner.filePath(eintrag)});
     }
-    std::sort(gefunden.begin(), gefunden.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(gefunden.begin(), gefunden.end(), [](const TKopie& a, const TKopie& b) {
+        return a.stempel != b.stempel ? a.stempel > b.stempel : a.zaehler > b.zaehler;
+    });
     QStringList pfade;
-    for (const auto& [stempel, pfad] : gefunden) pfade << pfad;
+    for (const TKopie& k : gefunden) pfade << k.pfad;
     return pfade;
 }
 

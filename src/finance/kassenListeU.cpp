@@ -339,8 +339,7 @@ private:
         a.summen = berechneSummen(posten, summenRahmen(t));
         const TCent bezahlt = bezahlterBetrag(t, &a.summen);
         a.jeSatz = mwstDerZahlung(a.summen, bezahlt);
-        for (const TMwStAnteil& s : a.jeSatz)
-            a.mwst += s.mwst;
+        a.mwst = mwstSumme(a.jeSatz);
         a.eingang = m_zeigtBrutto ? bezahlt : bezahlt - a.mwst;
         return a;
     }

@@ -133,6 +133,13 @@ std::vector<TMwStAnteil> mwstDerZahlung(const TAuftragsSummen& summen, TCent bez
     return anteile;
 }
 
+TCent mwstSumme(const std::vector<TMwStAnteil>& jeSatz)
+{
+    TCent summe = 0;
+    for (const TMwStAnteil& anteil : jeSatz) summe += anteil.mwst;
+    return summe;
+}
+
 TSummenRahmen summenRahmen(const TDBTable& auftrag)
 {
     TSummenRahmen r;

@@ -111,6 +111,8 @@ TCent bruttoNachSkonto(const TAuftragsSummen& summen, double skonto);
 // its surcharge. The cash book counts a paid order so, and the dunning
 // letter splits the invoice amount so.
 std::vector<TMwStAnteil> mwstDerZahlung(const TAuftragsSummen& summen, TCent bezahlt);
+// The VAT of all rates together.
+TCent mwstSumme(const std::vector<TMwStAnteil>& jeSatz);
 
 // The frame of an order row (its current row; columns mwst, auftragstyp,
 // skonto, davonbezahlt, waehrung) with the settings nabrechnungstyp,

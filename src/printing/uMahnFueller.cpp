@@ -131,9 +131,7 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
     // The invoice amount is split by the VAT it holds after a discount, as
     // the cash book counts it, so net + VAT is the amount shown.
     const TAuftragsSummen summen = berechneAuftragsSummen(m_db, *t);
-    TCent mwst = 0;
-    for (const TMwStAnteil& a : mwstDerZahlung(summen, betrag.betrag))
-        mwst += a.mwst;
+    const TCent mwst = mwstSumme(mwstDerZahlung(summen, betrag.betrag));
     setzeLabel(r, n("QRLabel20"), Summe2 + QLatin1Char(' ') + mwstSaetze(summen));
     setzeLabel(r, n("QRLabel11"), mitWaehrung(betrag.betrag - mwst, wText));
     setzeLabel(r, n("QRLabel14"), mitWaehrung(mwst, wText));

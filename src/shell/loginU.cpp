@@ -33,7 +33,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <sqlite3.h>
 
 QString db_name = sDemoDatenbank;
 
@@ -105,14 +104,6 @@ void oeffneNebenDatenbanken()
     sLand = QFileInfo(ini.liesText(kInternational, QStringLiteral("Land"), QStringLiteral("D"))).fileName();
     oeffneNebenDatenbank(DBase_PLZ, PLZAuto, QStringLiteral("PLZAuto"), QStringLiteral("_plz.db3"));
     oeffneNebenDatenbank(DBase_BLZ, BLZAuto, QStringLiteral("BLZAuto"), QStringLiteral("_blz.db3"));
-}
-
-// Whether the engine found the file is no readable database: cut short,
-// overwritten, not a database at all.
-bool istUnlesbar(const ESQLiteException& fehler)
-{
-    const int code = fehler.fehlerCode() & 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 // A damaged database names the copies the program made of it, from which the
@@ -397,7 +388,7 @@ TAnmeldung anmelden(const QString& datumText, const QString& benutzer, const QSt
         }
     } catch (const ESQLiteException& fehler) {
         schliesseDatenbanken();
-        if (!istUnlesbar(fehler)) throw;
+        if (!fehler.istUnlesbar()) throw;
         if (melden) zeigeFehler(unlesbarMeldung(datei));
         return gescheitert;
     } catch (...) {

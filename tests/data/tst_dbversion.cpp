@@ -214,6 +214,23 @@ private Q_SLOTS:
         QVERIFY(TDBase(zweite).tabelleVorhanden(QStringLiteral("spaeter")));
     }
 
+    // The newest copy first: by moment, then by its counter as a number, so
+    // the tenth copy of a second comes before the ninth.
+    void kopienNeuesteZuerst()
+    {
+        QVERIFY(QDir().mkpath(savebase()));
+        for (const char* name : {"2016-03-07-09-05-41_firma.db3", "2016-03-07-09-05-41-9_firma.db3",
+                                 "2016-03-07-09-05-41-10_firma.db3", "2016-03-06-23-59-59_firma.db3",
+                                 "2016-03-08-00-00-00_andere.db3"}) {
+            QFile datei(QDir(savebase()).filePath(QString::fromLatin1(name)));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+        }
+        QStringList namen;
+        for (const QString& pfad : sicherungsKopien(m_datei)) namen << QFileInfo(pfad).fileName();
+        QCOMPARE(namen, (QStringList{"2016-03-07-09-05-41-10_firma.db3", "2016-03-07-09-05-41-9_firma.db3",
+                                     "2016-03-07-09-05-41_firma.db3", "2016-03-06-23-59-59_firma.db3"}));
+    }
+
     void schritteNachWaechter_data()
     {
         QTest::addColumn<QStringList>("vorbereitung");
