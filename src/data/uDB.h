@@ -502,6 +502,16 @@ struct TJournalErgebnis {
     QString fehlerDatei;      // file beside the journal holding them
     QStringList fehlerTexte;  // "Zeile n: message", in order
     bool altesFormat = false; // double-quoted literals: replayed with DQS on
+
+    // Adds what one more replayed journal brought; its failed-lines file,
+    // when it has one, is the one named.
+    void zaehleDazu(const TJournalErgebnis& e)
+    {
+        anzahl += e.anzahl;
+        fehler += e.fehler;
+        fehlerTexte += e.fehlerTexte;
+        if (!e.fehlerDatei.isEmpty()) fehlerDatei = e.fehlerDatei;
+    }
 };
 
 // The time one replayed line may take before it is stopped and counted as

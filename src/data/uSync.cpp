@@ -325,15 +325,6 @@ struct TNetzZiel {
     TJournalAbgleich summe;  // what its journals brought: lines applied, lines failed
 };
 
-// Adds what one replayed journal brought to the target's sum.
-void zaehleDazu(TJournalAbgleich& summe, const TJournalAbgleich& e)
-{
-    summe.anzahl += e.anzahl;
-    summe.fehler += e.fehler;
-    summe.fehlerTexte += e.fehlerTexte;
-    if (!e.fehlerDatei.isEmpty()) summe.fehlerDatei = e.fehlerDatei;
-}
-
 QMap<QString, qint64> markenVon(const TRoheVerbindung& v)
 {
     QMap<QString, qint64> marken;
@@ -580,7 +571,7 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
                     abgelehnt = true;
                     break;
                 }
-                zaehleDazu(z.summe, e);
+                z.summe.zaehleDazu(e);
             }
         }
         if (abgelehnt) continue;
@@ -593,7 +584,7 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
                 z.ergebnis.meldung = e.meldung;
                 continue;
             }
-            zaehleDazu(z.summe, e);
+            z.summe.zaehleDazu(e);
         }
         z.ergebnis.anzahl = z.summe.anzahl;
         z.ergebnis.fehler = z.summe.fehler;

@@ -838,13 +838,10 @@ TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool 
             ++summe.eigene;
             continue;
         }
-        summe.anzahl += e.anzahl;
-        summe.fehler += e.fehler;
+        summe.zaehleDazu(e);
         summe.schonVorhanden += e.schonVorhanden;
         summe.unsigniert = summe.unsigniert || e.unsigniert;
         summe.ohneNummern = summe.ohneNummern || e.ohneNummern;
-        summe.fehlerTexte += e.fehlerTexte;
-        if (!e.fehlerDatei.isEmpty()) summe.fehlerDatei = e.fehlerDatei;
         angenommen = true;
         schreibeLog(db, logAbschnitt, stempel + QLatin1Char('_') + QFileInfo(pfad).fileName(),
                     imOrdner(journalOrdner(db), QFileInfo(pfad).fileName()));

@@ -185,7 +185,6 @@ private:
         m_bruttoAbrechnung = !t->istEnde() && t->feldAlsInt("nabrechnungstyp") == 1;
     }
 
-    // A shipped lookup list by id: the rows copy its texts as the program does.
     // The condition of each payment kind, as billing copies it into an order.
     void leseBedingungen()
     {
@@ -196,6 +195,7 @@ private:
             m_bedingungen.insert(t->feldAlsInt("n"), {t->feldAlsText("t"), t->feldAlsInt("tage"), t->feldAlsFloat("p")});
     }
 
+    // A shipped lookup list by id: the rows copy its texts as the program does.
     QHash<int, QString> liste(const char* tabelle, const char* spalte, const char* idSpalte = "nID")
     {
         QHash<int, QString> texte;
