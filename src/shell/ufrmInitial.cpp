@@ -227,12 +227,12 @@ void zeigeErsteSchritte(QWidget* hauptfenster)
         // screen moved so that it lies whole on it, frame and all (the frame
         // is known once shown).
         QWidget* bezug = mdiHauptbereich ? mdiHauptbereich->viewport() : hauptfenster;
-        frmInitial->move(bezug->mapToGlobal(QPoint(skaliere(50), skaliere(50))));
-        const QRect rahmen = frmInitial->frameGeometry();
+        QRect rahmen = frmInitial->frameGeometry();
+        rahmen.moveTopLeft(bezug->mapToGlobal(QPoint(skaliere(50), skaliere(50))));
         if (const QScreen* schirm = hauptfenster->screen())
-            frmInitial->move(legeAufBildschirm(rahmen, {schirm->availableGeometry()}, rahmen).topLeft());
+            rahmen = legeAufBildschirm(rahmen, {schirm->availableGeometry()}, rahmen);
+        frmInitial->move(rahmen.topLeft());
     }
     frmInitial->raise();
     frmInitial->activateWindow();
 }
-
