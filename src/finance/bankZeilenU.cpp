@@ -7,29 +7,15 @@ namespace {
 
 constexpr QByteArrayView kBom("\xEF\xBB\xBF");
 
-struct TStelle {
-    qsizetype anfang = 0;
-    qsizetype ende = 0;
+struct TZeilenGrenze {
+    qsizetype ende = 0;            // after the line's last byte
+    qsizetype weiter = 0;          // where the next line begins
 };
 
-// Where the first line of d that holds more than blanks stands; nullopt for none.
-std::optional<TStelle> ersteVolleZeile(const QByteArray& d, bool mitDoppelAt)
+// The line that begins at pos; mitDoppelAt: "@@" ends it too.
+TZeilenGrenze zeilenGrenze(QByteArrayView d, qsizetype pos, bool mitDoppelAt = false)
 {
-    for (qsizetype pos = 0; pos < d.size();) {
-        const TZeilenGrenze g = zeilenGrenze(d, pos, mitDoppelAt);
-        if (!QByteArrayView(d).sliced(pos, g.ende - pos).trimmed().isEmpty())
-            return TStelle{pos, g.ende};
-        pos = g.weiter;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-TZeilenGrenze zeilenGrenze(const QByteArray& inhalt, qsizetype pos, bool mitDoppelAt)
-{
-    const char* d = inhalt.constData();
-    const qsizetype n = inhalt.size();
+    const qsizetype n = d.size();
     const auto doppelAt = [&](qsizetype p) { return mitDoppelAt && p + 1 < n && d[p] == '@' && d[p + 1] == '@'; };
     qsizetype ende = pos;
     while (ende < n && d[ende] != '\r' && d[ende] != '\n' && !doppelAt(ende))
@@ -47,35 +33,58 @@ TZeilenGrenze zeilenGrenze(const QByteArray& inhalt, qsizetype pos, bool mitDopp
     return {ende, weiter};
 }
 
-QByteArray ohneBom(const QByteArray& inhalt)
+// The bytes after a UTF-8 byte-order mark (all of them when there is none),
+// without copying them.
+QByteArrayView ohneBom(QByteArrayView inhalt)
 {
     return inhalt.startsWith(kBom) ? inhalt.sliced(kBom.size()) : inhalt;
 }
 
-bool trenntMitDoppelAt(const QByteArray& inhalt)
+// The first line of d that holds more than blanks; nullopt for none.
+std::optional<QByteArrayView> ersteVolleZeile(QByteArrayView d, bool mitDoppelAt)
 {
-    const QByteArray d = ohneBom(inhalt);
-    const std::optional<TStelle> erste = ersteVolleZeile(d, false);
-    return erste && QByteArrayView(d).sliced(erste->anfang, erste->ende - erste->anfang).contains("@@");
+    for (qsizetype pos = 0; pos < d.size();) {
+        const TZeilenGrenze g = zeilenGrenze(d, pos, mitDoppelAt);
+        const QByteArrayView zeile = d.sliced(pos, g.ende - pos);
+        if (!zeile.trimmed().isEmpty())
+            return zeile;
+        pos = g.weiter;
+    }
+    return std::nullopt;
 }
 
-QVector<TDateiZeile> mt940Zeilen(const QByteArray& inhalt)
+// Whether the file ends its lines with "@@": its first line that is not
+// empty holds "@@" (d without a byte-order mark).
+bool trenntMitDoppelAt(QByteArrayView d)
 {
-    const QByteArray d = ohneBom(inhalt);
+    const std::optional<QByteArrayView> erste = ersteVolleZeile(d, false);
+    return erste && erste->contains("@@");
+}
+
+}  // namespace
+
+qsizetype naechsteZeile(QByteArrayView inhalt, qsizetype pos)
+{
+    return zeilenGrenze(inhalt, pos).weiter;
+}
+
+QVector<TDateiZeile> mt940Zeilen(QByteArrayView inhalt)
+{
+    const QByteArrayView d = ohneBom(inhalt);
     const bool mitDoppelAt = trenntMitDoppelAt(d);
     QVector<TDateiZeile> zeilen;
     int nr = 0;
     for (qsizetype pos = 0; pos < d.size();) {
         const TZeilenGrenze g = zeilenGrenze(d, pos, mitDoppelAt);
-        zeilen.push_back({++nr, d.mid(pos, g.ende - pos)});
+        zeilen.push_back({++nr, d.sliced(pos, g.ende - pos).toByteArray()});
         pos = g.weiter;
     }
     return zeilen;
 }
 
-QByteArray ersteZeile(const QByteArray& inhalt)
+QByteArray ersteZeile(QByteArrayView inhalt)
 {
-    const QByteArray d = ohneBom(inhalt);
-    const std::optional<TStelle> erste = ersteVolleZeile(d, trenntMitDoppelAt(d));
-    return erste ? d.mid(erste->anfang, erste->ende - erste->anfang) : QByteArray();
+    const QByteArrayView d = ohneBom(inhalt);
+    const std::optional<QByteArrayView> erste = ersteVolleZeile(d, trenntMitDoppelAt(d));
+    return erste ? erste->toByteArray() : QByteArray();
 }

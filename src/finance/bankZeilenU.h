@@ -9,6 +9,7 @@
 // is passed over where the first line is looked at; the delimited reader
 // keeps the bytes of its records as they stand, a mark included.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QVector>
 
 struct TDateiZeile {
@@ -16,31 +17,14 @@ struct TDateiZeile {
     QByteArray bytes;              // without the line end
 };
 
-struct TZeilenGrenze {
-    qsizetype ende = 0;            // after the line's last byte
-    qsizetype weiter = 0;          // where the next line begins
-};
-
-// The line that begins at pos; mitDoppelAt: "@@" ends it too.
-TZeilenGrenze zeilenGrenze(const QByteArray& inhalt, qsizetype pos, bool mitDoppelAt = false);
 // Where the line after the one at pos begins, a line ending at CR, LF or CR LF
 // alone (the delimited reader's lines).
-inline qsizetype naechsteZeile(const QByteArray& inhalt, qsizetype pos)
-{
-    return zeilenGrenze(inhalt, pos).weiter;
-}
-
-// The bytes after a UTF-8 byte-order mark (all of them when there is none).
-QByteArray ohneBom(const QByteArray& inhalt);
-
-// Whether the file ends its lines with "@@": its first line that is not
-// empty holds "@@" (the bytes without a byte-order mark).
-bool trenntMitDoppelAt(const QByteArray& inhalt);
+qsizetype naechsteZeile(QByteArrayView inhalt, qsizetype pos);
 
 // The lines of an MT940 file (without a byte-order mark), "@@" ending them
 // where the file uses it.
-QVector<TDateiZeile> mt940Zeilen(const QByteArray& inhalt);
+QVector<TDateiZeile> mt940Zeilen(QByteArrayView inhalt);
 
 // The first line that holds more than blanks, the byte-order mark passed
 // over and "@@" ending it where the file uses it; empty for none.
-QByteArray ersteZeile(const QByteArray& inhalt);
+QByteArray ersteZeile(QByteArrayView inhalt);
