@@ -37,6 +37,11 @@ TCent berechneKassenMwSt(bool brutto, const aList& zeile)
     return mwstVonBetrag(zeile.betrag(), zeile.satz, brutto);
 }
 
+TCent bruttoVonNetto(double netto, double satz)
+{
+    return inCent(netto * (100.0 + satz) / 100.0);
+}
+
 TKassenBetraege kassenBetraege(double betrag, double satz, int abrechnungstyp)
 {
     TKassenBetraege b;
@@ -46,7 +51,7 @@ TKassenBetraege kassenBetraege(double betrag, double satz, int abrechnungstyp)
         b.netto = b.brutto - b.mwst;
     } else {
         b.netto = inCent(betrag);
-        b.brutto = inCent(betrag * (100.0 + satz) / 100.0);
+        b.brutto = bruttoVonNetto(betrag, satz);
         b.mwst = b.brutto - b.netto;
     }
     return b;

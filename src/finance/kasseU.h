@@ -84,6 +84,11 @@ void addiereMwStSatz(TMwStSummen& summen, double satz, TCent wert);
 // to it (the amount is net), at a rate in percent, rounded to cents.
 TCent mwstVonBetrag(TCent betrag, double satz, bool brutto);
 
+// Under net accounting a cash entry keeps its net to this many decimals.
+constexpr int kKassenNettoStellen = 4;
+// The gross of a net at the rate, rounded once to cents.
+TCent bruttoVonNetto(double netto, double satz);
+
 // The amounts of a cash entry from its stored betrag at its rate. Under net
 // accounting betrag is the net, kept to four decimals so that a gross typed
 // comes back to the cent: the gross is the net times the factor rounded once,

@@ -21,6 +21,10 @@
 
 namespace {
 
+constexpr qint64 zehnHoch(int n) { return n == 0 ? 1 : 10 * zehnHoch(n - 1); }
+// The stored net's decimals as a factor, so SQL compares amounts as whole numbers.
+constexpr qint64 kNettoFaktor = zehnHoch(kKassenNettoStellen);
+
 const QString kKasse = QStringLiteral("kasse");
 
 TKassenEintrag eintragAus(const TDBTable& t)
@@ -38,7 +42,7 @@ TKassenEintrag eintragAus(const TDBTable& t)
     e.uhrzeit = t.feldAlsFloat("uhrzeit");
     e.arbeitsdauer = t.feldAlsInt("arbeitsdauer");
     e.mwst = t.feldAlsFloat("mwst");
-    e.betrag = rundeBetrag(t.feldAlsFloat("betrag"), 4);
+    e.betrag = rundeBetrag(t.feldAlsFloat("betrag"), kKassenNettoStellen);
     e.waehrung = t.feldAlsInt("waehrung") != 0 ? 1 : 0;
     e.konto = t.feldAlsInt64("konto64");
     e.bemerkung = t.feldAlsText("bemerkung");
@@ -74,7 +78,7 @@ TDatensatz zeileVon(const TKassenEintrag& e)
         .setze(QStringLiteral("Uhrzeit"), e.uhrzeit)
         .setze(QStringLiteral("Arbeitsdauer"), e.arbeitsdauer)
         .setze(QStringLiteral("mwst"), e.mwst)
-        .setze(QStringLiteral("Betrag"), rundeBetrag(e.betrag, 4))
+        .setze(QStringLiteral("Betrag"), rundeBetrag(e.betrag, kKassenNettoStellen))
         .setze(QStringLiteral("nKonto"), e.konto)
         .setze(QStringLiteral("Bemerkung"), ohneUmbrueche(e.bemerkung))
         .setze(QStringLiteral("Waehrung"), e.waehrung)
@@ -145,15 +149,15 @@ int anzahlKassenPferde(TDBase& db, qint64 id)
 double eingabeZuBetrag(double eingabe, double satz, bool eingabeBrutto)
 {
     if (nabrechnungstyp == 0)
-        return eingabeBrutto ? rundeBetrag(ausCent(inCent(eingabe)) * 100.0 / (100.0 + satz), 4) : rundeBetrag(eingabe, 4);
-    return ausCent(eingabeBrutto ? inCent(eingabe) : inCent(eingabe * (100.0 + satz) / 100.0));
+        return rundeBetrag(eingabeBrutto ? ausCent(inCent(eingabe)) * 100.0 / (100.0 + satz) : eingabe, kKassenNettoStellen);
+    return ausCent(eingabeBrutto ? inCent(eingabe) : bruttoVonNetto(eingabe, satz));
 }
 
 double betragZuEingabe(double betrag, double satz, bool eingabeBrutto)
 {
     const TKassenBetraege b = kassenBetraege(betrag, satz);
     if (nabrechnungstyp == 0)
-        return eingabeBrutto ? ausCent(b.brutto) : rundeBetrag(betrag, 4);
+        return eingabeBrutto ? ausCent(b.brutto) : rundeBetrag(betrag, kKassenNettoStellen);
     return ausCent(eingabeBrutto ? b.brutto : b.netto);
 }
 
@@ -273,8 +277,9 @@ TKassenStorno storniereKassenEintrag(TDBase& db, qint64 id)
     }
     const auto vorhanden = db.oeffneAbfrage(
         QStringLiteral("SELECT id FROM kasse WHERE (IFNULL(papierkorb, 0) = 0) AND (buchungstext = ?1) AND (neinaus = ?2) "
-                       "AND (ROUND(betrag * 10000) = ?3)"),
-        {gegenbuchungsText(*e), e->richtung, qRound64(-e->betrag * 10000.0)});
+                       "AND (ROUND(betrag * %1) = ?3)")
+            .arg(kNettoFaktor),
+        {gegenbuchungsText(*e), e->richtung, qRound64(-e->betrag * kNettoFaktor)});
     if (!vorhanden->istEnde()) {
         r.art = TKassenStornoArt::SchonStorniert;
         r.meldung = _("Dieser Eintrag ist bereits durch eine Gegenbuchung storniert.");

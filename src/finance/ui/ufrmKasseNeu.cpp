@@ -673,7 +673,7 @@ void TfrmKasseNeu::eingabeArtGewechselt()
     if (neu == 1)
         rechneNettoZuBrutto(feld, feld, false, satz, 2);
     else
-        rechneBruttoZuNetto(feld, feld, false, satz, 4);
+        rechneBruttoZuNetto(feld, feld, false, satz, kKassenNettoStellen);
 }
 
 void TfrmKasseNeu::setzeGebucht(bool gebucht)
