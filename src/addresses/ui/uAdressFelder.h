@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -32,6 +33,15 @@ struct TKundenKurzFelder {
     QLineEdit* editEmail = nullptr;
     QLineEdit* editDebitorNr = nullptr;
 
+    // Makes the fields in eltern and lays them out in raster from row 0:
+    // Status, Kunden-Nr., Anrede, the name row captioned lblName, Zusatz
+    // (mitZusatz), Straße, Land, PLZ / Ort with the postcode lookup's note
+    // (returned), Tel., e-Mail; the debtor number hidden. A salutation typed
+    // in part is completed, a postcode fills its town.
+    QLabel* baue(QWidget* eltern, QGridLayout* raster, QLabel* lblName, bool mitZusatz);
+    // The start of an empty entry: the salutations, no status, and with
+    // AutoDebitor the next debtor number, as customer number too.
+    void beginne();
     TBesitzerFelder felder() const;
 };
 

@@ -9,10 +9,7 @@
 #include <QDialog>
 #include <QPointer>
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class THtmlComboBox;
 
 class TfrmBesitzerNeu : public QDialog {
     Q_OBJECT

@@ -74,42 +74,8 @@ void TfrmQuick::baueOberflaeche()
     // Customer.
     auto* boxKunde = benannt(new QGroupBox(_("Besitzer"), this), "gbBesitzer");
     auto* rk = new QGridLayout(boxKunde);
-    m_kunde.cmbStatus = benannt(new THtmlComboBox(this), "cmbStatus");
-    m_kunde.editKundenNr = zeile("editKundenNr");
-    m_kunde.cmbAnrede = auswahl("cmbAnrede", true);
     m_lblName = beschriftung("lblName", QStringLiteral("* ") + _("Name / Vor-"));
-    m_kunde.editName = zeile("editName");
-    m_kunde.editVorname = zeile("editVorname");
-    m_kunde.editStrasse = zeile("editStrasse");
-    m_kunde.editLand = zeile("editLand");
-    m_kunde.editLand->setPlaceholderText(_("oder Bundesland, Kreis..."));
-    m_kunde.editPLZ = zeile("editPLZ");
-    m_kunde.editPLZ->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
-    m_kunde.cmbOrt = auswahl("cmbOrt", true);
-    m_kunde.editTelefon = zeile("editTelefon");
-    m_kunde.editEmail = zeile("editEmail");
-    m_kunde.editDebitorNr = zeile("editDebitorNr");
-    m_kunde.editDebitorNr->hide();
-    int z = 0;
-    const auto feld = [&](QGridLayout* r, QWidget* titel, QWidget* w) {
-        r->addWidget(titel, z, 0);
-        r->addWidget(w, z++, 1, 1, 3);
-    };
-    feld(rk, beschriftung("lblStatus", _("Status")), m_kunde.cmbStatus);
-    feld(rk, beschriftung("lblKundenNr", _("Kunden-Nr.")), m_kunde.editKundenNr);
-    feld(rk, beschriftung("lblAnrede", _("Anrede")), m_kunde.cmbAnrede);
-    rk->addWidget(m_lblName, z, 0);
-    rk->addWidget(m_kunde.editName, z, 1, 1, 2);
-    rk->addWidget(m_kunde.editVorname, z++, 3);
-    feld(rk, beschriftung("lblStrasse", _("Straße")), m_kunde.editStrasse);
-    feld(rk, beschriftung("lblLand", _("Land")), m_kunde.editLand);
-    rk->addWidget(beschriftung("lblPLZOrt", _("PLZ / Ort")), z, 0);
-    rk->addWidget(m_kunde.editPLZ, z, 1);
-    rk->addWidget(m_kunde.cmbOrt, z, 2, 1, 2);
-    rk->addWidget(benannt(new QLabel(autoText(PLZAuto), this), "lblPLZAuto"), z++, 4);
-    feld(rk, beschriftung("lblTelefon", _("Tel.")), m_kunde.editTelefon);
-    feld(rk, beschriftung("lblEmail", _("e-Mail")), m_kunde.editEmail);
-    rk->setColumnStretch(2, 1);
+    m_kunde.baue(this, rk, m_lblName, false);
 
     // Horse pages.
     auto* boxPferd = benannt(new QGroupBox(_("Pferd"), this), "gbPferd");
@@ -128,7 +94,7 @@ void TfrmQuick::baueOberflaeche()
     auto* btnMinus = benannt(new QPushButton(QStringLiteral("-"), this), "btnMinus");
     btnMinus->setEnabled(false);
     for (QPushButton* b : {btnPlus, btnMinus}) b->setMaximumWidth(32);
-    z = 0;
+    int z = 0;
     rp->addWidget(m_lblPferdName, z, 0);
     rp->addWidget(m_editPferdName, z++, 1, 1, 2);
     rp->addWidget(beschriftung("lblRasse", _("Rasse")), z, 0);
@@ -213,10 +179,8 @@ void TfrmQuick::baueOberflaeche()
     connect(m_kunde.editVorname, &QLineEdit::editingFinished, this, [this] {
         if (!m_kunde.editVorname->text().isEmpty()) pruefeDoppelt();
     });
-    connect(m_kunde.cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_kunde.cmbAnrede); });
     connect(m_cmbStallAnrede->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { vervollstaendigeAnrede(m_cmbStallAnrede); });
-    connect(m_kunde.editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_kunde.editPLZ, m_kunde.cmbOrt, m_kunde.editLand); });
     connect(m_editStallPLZ, &QLineEdit::editingFinished, this,
             [this] { fuelleOrtZurPLZ(m_editStallPLZ, m_cmbStallOrt, m_editStallLand); });
     connect(m_cmbRhythmus, &QComboBox::activated, this, &TfrmQuick::rhythmusGewaehlt);
@@ -253,8 +217,6 @@ void TfrmQuick::leereAlles()
                          m_kunde.editEmail, m_kunde.editDebitorNr, m_editStallName, m_editStallStrasse, m_editStallLand,
                          m_editStallPLZ, m_editAnsprechpartner})
         f->clear();
-    m_kunde.cmbStatus->setCurrentIndex(-1);
-    fuelleAnreden(m_kunde.cmbAnrede);
     fuelleAnreden(m_cmbStallAnrede);
     m_kunde.cmbOrt->clear();
     m_cmbStallOrt->clear();
@@ -263,10 +225,7 @@ void TfrmQuick::leereAlles()
                                                       m_editStallPLZ, m_cmbStallOrt, m_cmbStallAnrede,
                                                       m_editAnsprechpartner})
         f->setEnabled(true);
-    if (AutoDebitor == 1) {
-        m_kunde.editDebitorNr->setText(QString::number(naechsteDebitorNrVorschlag(*DBase)));
-        m_kunde.editKundenNr->setText(m_kunde.editDebitorNr->text());
-    }
+    m_kunde.beginne();
     fuelleRassenCombo(m_cmbRasse, -1);
     fuelleRhythmusCombo(m_cmbRhythmus);
     m_seiten = {recPferd{}};
