@@ -24,8 +24,9 @@ struct TVCardEigenschaft {
     QString name;            // upper case, without group
     QStringList typen;       // upper case: WORK, HOME, CELL, FAX, PREF …
     QStringList teile;       // the value cut at ";" and unescaped
-    // Every other parameter that has a value, by its name in upper case, the
-    // value as written without quotes (X-APPLE-OMIT-YEAR=1604).
+    // Every parameter written as name=value (TYPE, ENCODING and CHARSET
+    // too), by its name in upper case, the value as written without quotes
+    // (X-APPLE-OMIT-YEAR=1604).
     QHash<QString, QString> parameter;
     QString wert() const { return teile.join(QLatin1Char(';')); }
     bool hatTyp(const QString& typ) const { return typen.contains(typ); }

@@ -30,7 +30,7 @@ public:
     int nModus = 0;            // 0 new, 1 archived
     qint64 nProtokollID = 0;   // the protocol shown; after saving a new one its id
     int nPferdID = 0;          // the horse of a new protocol
-    QString sHerkunft;         // "terminplaner;<id>", "vorgang;<id>", "kassenbuch;<id>", "pferd;" or empty
+    QString sHerkunft;         // "terminplaner;<id>", "vorgang;<id>", "kassenbuch;<id>", "pferd;0" (read as TKontext) or empty
     QLineEdit* editBeschlagAm = nullptr;
     QString sTitel;            // the opener's caption; empty: "Hufprotokoll für < horse >"
     // 0 cancelled, 1 saved, 2 saved and the next appointment put in the planner.
