@@ -62,12 +62,21 @@ int zahl(const QByteArray& b, qsizetype von, qsizetype anzahl)
     return b.mid(von, anzahl).toInt();
 }
 
+// A date YYMMDD of a value date or a balance. German banks count interest
+// and fees in months of 30 days and date their closing entries 30 February,
+// or 29 February in a year without one: such a day stands for the last day
+// of that February. Any other day a month lacks gives an invalid date.
 QDate datumJJMMTT(const QByteArray& b, qsizetype von)
 {
     if (!ziffern(b, von, 6))
         return {};
     const int jj = zahl(b, von, 2);
-    return QDate(jj < 50 ? 2000 + jj : 1900 + jj, zahl(b, von + 2, 2), zahl(b, von + 4, 2));
+    const int jahr = jj < 50 ? 2000 + jj : 1900 + jj;
+    const int monat = zahl(b, von + 2, 2);
+    const int tag = zahl(b, von + 4, 2);
+    if (monat == 2 && (tag == 29 || tag == 30))
+        return QDate(jahr, 3, 1).addDays(-1);
+    return QDate(jahr, monat, tag);
 }
 
 // "1234,5" and "50," with a decimal comma; nullopt for anything else.

@@ -11,8 +11,10 @@
 //
 //   :61: YYMMDD [MMDD] (C|D|RC|RD) [funds code letter] amount (N|F|S)xxx
 //        reference [//bank reference] [line 2: supplementary details]
-//   Value date: years 00-49 are 2000-2049, 50-99 are 1950-1999. C and RD
-//   are money received, D and RC money paid out (negative). The amount has
+//   Value date: years 00-49 are 2000-2049, 50-99 are 1950-1999; day 29 or
+//   30 of February (banks count months of 30 days) is the last day of that
+//   February, in the balances' dates too. C and RD are money received, D
+//   and RC money paid out (negative). The amount has
 //   a decimal comma ("50," is 50.00) and is followed at once by the
 //   transaction type: "N", "F" or "S" and three letters or digits.
 //   :60x:/:62x:/:64: (C|D) YYMMDD currency amount.

@@ -21,6 +21,22 @@ QByteArray auszug(const QByteArray& umsaetze, TCent summe, const QByteArray& ref
            (ende ? "-\r\n" : "");
 }
 
+// A statement closing February 2026 with one bank charge; each part can be
+// replaced by a row of the table below.
+struct TFebruarAuszug {
+    QByteArray anfang = "C260131EUR1000,00";
+    QByteArray umsatz = "2602270227D12,50NCHGNONREF";
+    QByteArray schluss = "C260228EUR987,50";
+    QByteArray valuta = "C260228EUR987,50";
+
+    QByteArray datei() const
+    {
+        return ":20:ABSCHLUSS\r\n:25:10020030/1234567\r\n:28C:2/1\r\n:60F:" + anfang + "\r\n:61:" + umsatz +
+               "\r\n:86:805?00ENTGELTABSCHLUSS?20Abschluss Februar\r\n:62F:" + schluss + "\r\n:64:" + valuta +
+               "\r\n-\r\n";
+    }
+};
+
 }  // namespace
 
 class TestMT940 : public QObject {
@@ -416,6 +432,95 @@ private Q_SLOTS:
         QCOMPARE(a.abgelehnt, QStringLiteral("auszug.sta, Zeile 97: Die Umsatzzeile „:61:240315C999999999999999NTRF“ ist "
                                              "nicht lesbar: der Betrag übersteigt mit den Umsätzen davor jeden "
                                              "Kontostand. Die Datei wird nicht gelesen."));
+    }
+
+    // Banks count interest and fees in months of 30 days and date closing
+    // entries 30 February, or 29 February in a year without one: in a value
+    // date and a balance such a day is the last day of that February, the
+    // row's date; amount and hash are those of the bytes as they stand. Any
+    // other day a month lacks refuses the file naming file and line; an
+    // available balance (:64:) that is no date is shown empty, as before.
+    void februar_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("valuta");  // the row's shown value date
+        QTest::addColumn<QString>("salden");  // opening, amount, closing and available balance as shown
+        QTest::addColumn<QString>("meldung"); // empty: read
+
+        const QString abschluss = QStringLiteral("1.000,00|-12,50|987,50|987,50");
+        const auto mit = [](auto teil, const QByteArray& text) {
+            TFebruarAuszug a;
+            a.*teil = text;
+            return a.datei();
+        };
+        const auto umsatz = &TFebruarAuszug::umsatz;
+        QTest::newRow("Valuta 30.02.") << mit(umsatz, "2602300302D12,50NCHGNONREF") << "28.02.2026" << abschluss << "";
+        QTest::newRow("Valuta 29.02. ohne Schalttag") << mit(umsatz, "2502290301D12,50NCHGNONREF") << "28.02.2025"
+                                                      << abschluss << "";
+        QTest::newRow("Valuta 30.02. im Schaltjahr") << mit(umsatz, "2402300301D12,50NCHGNONREF") << "29.02.2024"
+                                                     << abschluss << "";
+        QTest::newRow("Valuta 29.02. im Schaltjahr") << mit(umsatz, "2402290229D12,50NCHGNONREF") << "29.02.2024"
+                                                     << abschluss << "";
+        QTest::newRow("Anfangssaldo 30.02.") << mit(&TFebruarAuszug::anfang, "C260230EUR1000,00") << "27.02.2026"
+                                             << abschluss << "";
+        QTest::newRow("Schlusssaldo 30.02.") << mit(&TFebruarAuszug::schluss, "C260230EUR987,50") << "27.02.2026"
+                                             << abschluss << "";
+        QTest::newRow("Valutensaldo 30.02.") << mit(&TFebruarAuszug::valuta, "C260230EUR987,50") << "27.02.2026"
+                                             << abschluss << "";
+        QTest::newRow("Valutensaldo 31.02.") << mit(&TFebruarAuszug::valuta, "C260231EUR987,50") << "27.02.2026"
+                                             << "1.000,00|-12,50|987,50|" << "";
+
+        const QString umsatzUnlesbar = QStringLiteral("auszug.sta, Zeile 5: Die Umsatzzeile „:61:%1“ ist nicht lesbar: "
+                                                      "sie beginnt nicht mit dem Valutadatum JJMMTT. Die Datei wird "
+                                                      "nicht gelesen.");
+        const std::pair<const char*, QByteArray> unmoeglich[] = {{"Valuta 31.02.", "2602310302D12,50NCHGNONREF"},
+                                                                  {"Valuta 31.04.", "2604310501D12,50NCHGNONREF"},
+                                                                  {"Valuta Monat 13", "2613010101D12,50NCHGNONREF"},
+                                                                  {"Valuta Tag 00", "2602000228D12,50NCHGNONREF"}};
+        for (const auto& [name, zeile] : unmoeglich)
+            QTest::newRow(name) << mit(umsatz, zeile) << "" << "" << umsatzUnlesbar.arg(QString::fromLatin1(zeile));
+        const QString saldoUnlesbar = QStringLiteral("auszug.sta, Zeile %1: Der %2 „%3“ ist nicht lesbar (C oder D, "
+                                                     "Datum JJMMTT, Währung, Betrag mit Dezimalkomma). Die Datei wird "
+                                                     "nicht gelesen.");
+        QTest::newRow("Anfangssaldo 31.02.")
+            << mit(&TFebruarAuszug::anfang, "C260231EUR1000,00") << "" << ""
+            << saldoUnlesbar.arg(QStringLiteral("4"), QStringLiteral("Anfangssaldo"), QStringLiteral("C260231EUR1000,00"));
+        QTest::newRow("Schlusssaldo 31.04.")
+            << mit(&TFebruarAuszug::schluss, "C260431EUR987,50") << "" << ""
+            << saldoUnlesbar.arg(QStringLiteral("7"), QStringLiteral("Schlusssaldo"), QStringLiteral("C260431EUR987,50"));
+        QTest::newRow("Schlusssaldo Monat 13")
+            << mit(&TFebruarAuszug::schluss, "C261301EUR987,50") << "" << ""
+            << saldoUnlesbar.arg(QStringLiteral("7"), QStringLiteral("Schlusssaldo"), QStringLiteral("C261301EUR987,50"));
+    }
+    void februar()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, valuta);
+        QFETCH(QString, salden);
+        QFETCH(QString, meldung);
+        const TKontoauszug a = leseMT940(datei, QStringLiteral("auszug.sta"));
+        if (!meldung.isEmpty()) {
+            QVERIFY(a.zeilen.isEmpty());
+            QCOMPARE(a.abgelehnt, meldung);
+            return;
+        }
+        QVERIFY2(a.abgelehnt.isEmpty(), qPrintable(a.abgelehnt));
+        QCOMPARE(a.zeilen.size(), 1);
+        const TAuszugsZeile& z = a.zeilen.first();
+        QCOMPARE(z.felder.at(mtValuta), valuta);
+        QCOMPARE(z.datum, QDate::fromString(valuta, QStringLiteral("dd.MM.yyyy")));
+        QCOMPARE(QStringList({z.felder.at(mtAnfangssaldo), z.felder.at(mtBetrag), z.felder.at(mtSchlusssaldo),
+                              z.felder.at(mtValutensaldo)})
+                     .join(QLatin1Char('|')),
+                 salden);
+        QCOMPARE(z.betrag, TCent(-1250));
+        // The hash is over the account line and the transaction's lines as
+        // the file holds them.
+        QByteArray roh;
+        for (const QByteArray& zeile : datei.split('\n'))
+            if (zeile.startsWith(":25:") || zeile.startsWith(":61:") || zeile.startsWith(":86:"))
+                roh += zeile.trimmed();
+        QCOMPARE(z.hash, zeilenHash(roh));
     }
 
     // A German bank's file (Windows-1252, structured texts): every
