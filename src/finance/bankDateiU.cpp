@@ -37,6 +37,10 @@ TKontoauszug leseBankAuszug(const QByteArray& inhalt, const TBankStruktur& struk
 {
     if (const QString grund = keinText(inhalt, datei); !grund.isEmpty())
         return abgelehnterAuszug(grund);
+    // Nothing but blanks and line ends holds no statement of either kind,
+    // whatever structure is loaded.
+    if (ersteZeile(inhalt).isEmpty())
+        return abgelehnterAuszug(keineKontoauszuege(datei));
     if (istMT940(inhalt))
         return leseMT940(inhalt, datei);
     if (const std::optional<TCamt> camt = camtAuszug(inhalt))

@@ -9,6 +9,8 @@
 //    the program does not read;
 //  - any other file is a delimited text file read by the structure file
 //    (kontoauszugU.h); without a usable structure it is refused.
+// A file of nothing but blanks, tabs and line ends (a byte-order mark
+// perhaps) holds no statement, with or without a structure.
 #include "bankStrukturU.h"
 #include "kontoauszugU.h"
 

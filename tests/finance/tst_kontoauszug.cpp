@@ -431,6 +431,38 @@ private Q_SLOTS:
         QCOMPARE(kuerzeLeerraum(QStringLiteral("a     b  c")), QStringLiteral("a  b  c"));
     }
 
+    // A file of nothing but blanks, tabs and line ends (a byte-order mark
+    // perhaps) holds no statement, whatever structure is loaded or none.
+    void keineAuszuege_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("mitStruktur");
+        const std::pair<const char*, QByteArray> dateien[] = {
+            {"leer", QByteArray()},
+            {"Zeilenenden", "\r\n\r\n\n\r"},
+            {"Blanks und Tabs", " \t \r\n\t\r\n  "},
+            {"Byte-Order-Mark", "\xEF\xBB\xBF"},
+            {"Byte-Order-Mark und Zeilenenden", "\xEF\xBB\xBF\r\n \r\n"},
+        };
+        for (const auto& [name, inhalt] : dateien) {
+            QTest::addRow("%s, mit Struktur", name) << inhalt << true;
+            QTest::addRow("%s, ohne Struktur", name) << inhalt << false;
+        }
+    }
+    void keineAuszuege()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, mitStruktur);
+        // The structure of the tests reads a title line: a line end would be
+        // a title of one field.
+        const TBankStruktur s = mitStruktur ? struktur(QByteArray(kStruktur).replace("titel_zeile=0", "titel_zeile=1"))
+                                            : ladeBankStruktur(m_ordner.filePath(QStringLiteral("fehlt.ini")));
+        QCOMPARE(s.nutzbar(), mitStruktur);
+        const TKontoauszug a = leseBankAuszug(inhalt, s, QStringLiteral("/x/auszug.sta"));
+        QVERIFY(a.zeilen.isEmpty());
+        QCOMPARE(a.abgelehnt, QStringLiteral("keine Kontoauszüge in /x/auszug.sta"));
+    }
+
     // A file is MT940 by its content, whatever its name: its first line that
     // is not empty starts with ":20:" or a SWIFT block header.
     void mt940AmInhalt_data()
