@@ -16,6 +16,7 @@
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
+#include "uFarben.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
 #include "TagViewer.h"
@@ -76,7 +77,94 @@ class TestHBCIUi : public THbciFensterTest {
         QCOMPARE(datenStand(), vorher);
     }
 
+    // Whether the widget shows a pixel of about that colour.
+    static bool zeigtFarbe(QWidget* w, const QColor& farbe)
+    {
+        const QImage bild = w->grab().toImage();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (qAbs(c.red() - farbe.red()) < 40 && qAbs(c.green() - farbe.green()) < 40 &&
+                    qAbs(c.blue() - farbe.blue()) < 40)
+                    return true;
+            }
+        return false;
+    }
+
+    // Without a statement read the file label is red on yellow, the
+    // statement panel asks for a file on yellow and the buttons that work on
+    // a statement are hidden; with one the label has its normal colours, the
+    // panel says "Buchungen" on light green and the buttons show.
+    void pruefeStartHinweise(TfrmHBCI* f, bool geladen)
+    {
+        QApplication::processEvents();
+        auto* label = f->findChild<QLabel*>(QStringLiteral("lblBuchungsdatei"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Buchungsdatei"));
+        QCOMPARE(label->grab().toImage().pixelColor(1, 1) == QColor(Qt::yellow), !geladen);
+        QCOMPARE(zeigtFarbe(label, Qt::red), !geladen);
+        QCOMPARE(f->pnlBTop->text(), geladen ? QStringLiteral("Buchungen") : QStringLiteral("Laden Sie eine Buchungsdatei"));
+        QCOMPARE(f->pnlBTop->grab().toImage().pixelColor(1, 1), geladen ? zuQColor(6487984) : QColor(Qt::yellow));
+        for (QWidget* w : std::initializer_list<QWidget*>{f->btnZuweisen, f->btnF5, f->btnBuchen, f->pnlGrau, f->pnlGruen})
+            QVERIFY2(w->isVisible() == geladen, qPrintable(w->objectName()));
+        QVERIFY(f->btnBuchDatei->isVisible());
+    }
+
 private Q_SLOTS:
+    // The window as it starts, with a statement whose payment is dated 30
+    // February read and booked, and with a refused one.
+    void startHinweiseUndFebruar()
+    {
+        TfrmHBCI* f = oeffne();
+        pruefeStartHinweise(f, false);
+        QVERIFY(f->editBuchdatei->text().isEmpty());
+        const QStringList maengelStart = pruefeBild(f, QStringLiteral("kontoauszug_start.png"),
+                                                    {"cmbKonto", "cmbZahlungsart", "editStrukt", "lstvAuftraege",
+                                                     "pnlBTop", "lblBuchungsdatei"});
+        QVERIFY2(maengelStart.isEmpty(), qPrintable(maengelStart.join(QLatin1Char('\n'))));
+
+        // The bank dates its closing entries 30 February; 2025 has no 29th.
+        const TOffeneRechnung& rechnung = m_offen.at(0);
+        const QByteArray betrag = QByteArray::number(rechnung.offen / 100) + ',' +
+                                  QByteArray::number(rechnung.offen % 100).rightJustified(2, '0');
+        const QString februar = m_ordner.filePath(QStringLiteral("februar.sta"));
+        schreibeDatei(februar, ":20:ABSCHLUSS\r\n:25:10020030/1234567\r\n:28C:2/1\r\n:60F:C250131EUR0,\r\n"
+                               ":61:2502300303C" + betrag + "NTRFNONREF\r\n:86:Rechnung " + rechnung.rechnungsnr.toUtf8() +
+                               " danke\r\n:62F:C250230EUR" + betrag + "\r\n-\r\n");
+        m_dialoge->dateien.enqueue(februar);
+        f->btnBuchDatei->click();
+        QVERIFY2(m_dialoge->meldungen.isEmpty(), qPrintable(m_dialoge->meldungen.value(0).text));
+        pruefeStartHinweise(f, true);
+        QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 1);
+        QCOMPARE(f->lstvBuchungen->topLevelItem(0)->text(mtValuta), QStringLiteral("28.02.2025"));
+        QCOMPARE(f->lstvBuchungen->topLevelItem(0)->text(mtSchlusssaldo), betragZuText(rechnung.offen));
+        QTreeWidgetItem* bezahlt = zeileMit(f->lstvAuftraege, 3, rechnung.rechnungsnr);
+        QVERIFY(bezahlt);
+        QCOMPARE(bezahlt->checkState(0), Qt::Checked);
+        QCOMPARE(bezahlt->text(10), QStringLiteral("28.02.2025"));
+        const QStringList maengel = pruefeBild(f, QStringLiteral("kontoauszug_februar.png"),
+                                               {"editBuchdatei", "lstvAuftraege", "lstvBuchungen", "pnlBTop",
+                                                "btnZuweisen", "btnBuchen"});
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QLatin1Char('\n'))));
+        f->btnBuchen->click();
+        QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("Es wurden 1 Vorgänge / Rechnungen verbucht."));
+        QCOMPARE(DBase->oeffneAbfrage(QStringLiteral("SELECT bezahltam FROM auftrag WHERE id = ?1"), {rechnung.id})
+                     ->feldAlsFloat("bezahltam"),
+                 tagesnummerAusDatum(QDate(2025, 2, 28)));
+
+        // A refused file empties the list and keeps its path; the window asks
+        // for a file again.
+        const QString falsch = m_ordner.filePath(QStringLiteral("falsch.sta"));
+        schreibeDatei(falsch, liesDatei(februar).replace(":61:250230", ":61:250231"));
+        m_dialoge->meldungen.clear();
+        QVERIFY(!f->ladeBuchungsdatei(falsch));
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY(m_dialoge->meldungen.first().text.startsWith(falsch + QStringLiteral(", Zeile 5: Die Umsatzzeile")));
+        QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
+        QCOMPARE(f->editBuchdatei->text(), falsch);
+        pruefeStartHinweise(f, false);
+    }
+
     // A file read, matched, looked at, booked; read again, its rows are booked.
     void lesenUndBuchen()
     {
@@ -337,6 +425,7 @@ private Q_SLOTS:
         const QString unlesbar = QStringLiteral("Diese Zeilen von %1 sind nicht lesbar und fehlen in der Liste:\n");
         QTest::newRow("leer") << "leer.csv" << QByteArray() << keine;
         QTest::newRow("leer MT940") << "leer.mt940" << QByteArray() << keine;
+        QTest::newRow("nur Zeilenenden") << "zeilen.csv" << QByteArray("\r\n \r\n\t\n") << keine;
         QTest::newRow("nur Titel") << "titel.csv" << titel << keine;
         QTest::newRow("MT940 ohne Auszug") << "brief.mt940" << QByteArray("Sehr geehrte Damen und Herren,\r\n")
                                            << QStringLiteral("%1, Zeile 1: Die Datei ist weder eine MT940-Datei (deren erste "
@@ -437,6 +526,8 @@ private Q_SLOTS:
         QTest::newRow("@@ statt CR LF") << "at.sta" << QByteArray(muster).replace("\r\n", "@@") << gelesen;
         QTest::newRow("@@ vor CR LF") << "atcrlf.sta" << QByteArray(muster).replace("\r\n", "@@\r\n") << gelesen;
         QTest::newRow("@@ im Text") << "attext.sta" << mt940Variante("ENTGELTABSCHLUSS", "ENTGELT@@ABSCHLUSS") << gelesen;
+        // The bank charge valued 30 February, as banks date closing entries.
+        QTest::newRow("Valuta 30.02.") << "februar.sta" << mt940Variante(":61:2506160616", ":61:2502300616") << gelesen;
 
         // A :61: tag that lost a colon, within the transaction before.
         const QString ohneDoppelpunkt = QStringLiteral("%1, Zeile %2: „%3“ beginnt wie ein MT940-Feld, dem ein "
@@ -522,6 +613,15 @@ private Q_SLOTS:
                    QStringLiteral("…“ endet vor seinem Schlusssaldo. Die Datei ist unvollständig und wird nicht "
                                   "gelesen.");
 
+        // Days a month lacks, other than 29 and 30 February.
+        const QString datumUnlesbar = QStringLiteral("%1, Zeile 16: Die Umsatzzeile „:61:%2D7,50NCHGNONREF“ ist nicht "
+                                                     "lesbar: sie beginnt nicht mit dem Valutadatum JJMMTT. Die Datei "
+                                                     "wird nicht gelesen.");
+        for (const char* datum : {"2502310616", "2504310616", "2513010616"})
+            QTest::addRow("Valuta %s", datum)
+                << "datum.sta" << mt940Variante(":61:2506160616", ":61:" + QByteArray(datum))
+                << datumUnlesbar.arg(QStringLiteral("%1"), QString::fromLatin1(datum));
+
         // Other mistyped tags, and files of other kinds.
         QTest::newRow(":6l:") << "m.sta" << mt940Variante(":61:2506030603", ":6l:2506030603")
                               << QStringLiteral("%1, Zeile 9: „:6l:“ ist kein MT940-Feld (nach dem Doppelpunkt stehen "
@@ -573,6 +673,9 @@ private Q_SLOTS:
             }
             QCOMPARE(betraege, mt940MusterBetraege());
             QVERIFY(f->lstvBuchungen->topLevelItem(1)->text(7).endsWith(QStringLiteral("Hufbedarf Größ KG")));
+            QCOMPARE(f->lstvBuchungen->topLevelItem(4)->text(mtValuta),
+                     name == QStringLiteral("februar.sta") ? QStringLiteral("28.02.2025") : QStringLiteral("16.06.2025"));
+            pruefeStartHinweise(f, true);
             return;
         }
         // A refused file also takes away the rows of the one read before.
@@ -585,6 +688,7 @@ private Q_SLOTS:
         QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
         // No header of the file before is left over the empty list.
         QCOMPARE(f->lstvBuchungen->columnCount(), 1);
+        pruefeStartHinweise(f, false);
         pruefeAbgelehnt(f, pfad, meldung, vorher);
     }
 
@@ -599,6 +703,14 @@ private Q_SLOTS:
                                           "Textdateien liest das Programm nach der Strukturdatei. Bitte wählen Sie "
                                           "zuerst eine verwendbare Strukturdatei."));
         QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
+        // A file of nothing, or of line ends, holds no statement: that is
+        // said, not that a structure is missing.
+        for (const QByteArray& inhalt : {QByteArray(), QByteArray("\xEF\xBB\xBF\r\n\r\n")}) {
+            const QString leer = m_ordner.filePath(QStringLiteral("leer.sta"));
+            schreibeDatei(leer, inhalt);
+            QVERIFY(!f->ladeBuchungsdatei(leer));
+            QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("keine Kontoauszüge in ") + leer);
+        }
     }
 };
 

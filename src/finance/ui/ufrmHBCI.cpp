@@ -5,7 +5,9 @@
 #include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
+#include "uFarben.h"
 #include "uFehlerMeldung.h"
+#include "uFeldHelfer.h"
 #include "uFensterRegeln.h"
 #include "uFormat.h"
 #include "uFuellen.h"
@@ -21,6 +23,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,7 +41,8 @@ QPointer<TfrmHBCI> frmHBCI;
 namespace {
 
 const QString kAllgemein = QStringLiteral("Allgemein");
-const QColor kGruen(0xB0, 0xFF, 0x62);     // matched and marked for booking
+constexpr TFarbe kGruen = 6487984;         // matched and marked for booking; a loaded statement
+constexpr TFarbe kGrau = 0x808080;         // the panel left of "ZUWEISEN"
 const QColor kGelb(0xFF, 0xFF, 0xA0);      // matched, not marked
 const QColor kSilber(0xC0, 0xC0, 0xC0);    // booked
 
@@ -52,6 +56,21 @@ enum TRechnungsSpalte {
 QString strukturVorgabe()
 {
     return sDatenPfad + QStringLiteral("hbci/hbci.ini");
+}
+
+// A small panel of one colour beside "ZUWEISEN".
+QFrame* farbFeld(const char* name, TFarbe farbe)
+{
+    auto* feld = new QFrame;
+    feld->setObjectName(QLatin1String(name));
+    feld->setFrameShape(QFrame::Panel);
+    feld->setFrameShadow(QFrame::Raised);
+    feld->setFixedWidth(skaliere(14));
+    feld->setAutoFillBackground(true);
+    QPalette palette = feld->palette();
+    palette.setColor(QPalette::Window, zuQColor(farbe));
+    feld->setPalette(palette);
+    return feld;
 }
 
 QTreeWidget* neueListe(const QString& name)
@@ -118,7 +137,8 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     kopf->addWidget(cmbKonto, 0, 1);
     kopf->addWidget(new QLabel(_("Zahlungsart")), 0, 2);
     kopf->addWidget(cmbZahlungsart, 0, 3);
-    kopf->addWidget(new QLabel(_("Buchungsdatei")), 1, 0);
+    lblBuchungsdatei = benannt(new QLabel(_("Buchungsdatei")), "lblBuchungsdatei");
+    kopf->addWidget(lblBuchungsdatei, 1, 0);
     kopf->addWidget(editBuchdatei, 1, 1, 1, 3);
     kopf->addWidget(btnBuchDatei, 1, 4);
     kopf->addWidget(btnZeigeBuchDatei, 1, 5);
@@ -140,6 +160,8 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     lstvBuchungen->setContextMenuPolicy(Qt::CustomContextMenu);
     pnlBTop = new QLabel(_("Laden Sie eine Buchungsdatei"));
     pnlBTop->setObjectName(QStringLiteral("pnlBTop"));
+    pnlBTop->setAutoFillBackground(true);
+    pnlBTop->setMargin(skaliere(3));
     auto* links = new QWidget;
     auto* linksLayout = new QVBoxLayout(links);
     linksLayout->setContentsMargins(0, 0, 0, 0);
@@ -175,8 +197,12 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     btnQuit->setObjectName(QStringLiteral("btnQuit"));
     lblInfo = new QLabel;
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    pnlGrau = farbFeld("pnlGrau", kGrau);
+    pnlGruen = farbFeld("pnlGruen", kGruen);
     auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(pnlGrau);
     knoepfe->addWidget(btnZuweisen);
+    knoepfe->addWidget(pnlGruen);
     knoepfe->addWidget(btnF5);
     knoepfe->addWidget(btnBuchen);
     knoepfe->addWidget(btnExport);
@@ -220,6 +246,7 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     ladeStruktur(ini.liesText(kAllgemein, QStringLiteral("HBCIini"), strukturVorgabe()));
     fuelleRechnungen();
     zeigeBuchungen();
+    zeigeDateiGeladen(false);
     // Widths that fit the invoices, unless the user's stored ones replace them.
     for (int s = 0; s < lstvAuftraege->columnCount(); ++s)
         lstvAuftraege->resizeColumnToContents(s);
@@ -308,6 +335,7 @@ bool TfrmHBCI::ladeBuchungsdatei(const QString& pfad)
         m_auszug = {};
         fuelleRechnungen();
         zeigeBuchungen();
+        zeigeDateiGeladen(false);
         lblInfo->setText(_("Datei nicht gelesen"));
         lblInfo->setToolTip(auszug->abgelehnt);
         dialoge().meldung(TMeldungsArt::Fehler, auszug->abgelehnt, tabTitel());
@@ -318,7 +346,7 @@ bool TfrmHBCI::ladeBuchungsdatei(const QString& pfad)
         return false;
     fuelleRechnungen();
     gleicheAb();
-    pnlBTop->setText(_("Buchungen"));
+    zeigeDateiGeladen(true);
     QStringList fehler;
     for (const TLeseFehler& f : std::as_const(m_auszug.fehler))
         fehler << f.text;
@@ -333,6 +361,17 @@ bool TfrmHBCI::ladeBuchungsdatei(const QString& pfad)
                                      {pfad, fehler.join(QLatin1Char('\n'))}),
                           tabTitel());
     return true;
+}
+
+void TfrmHBCI::zeigeDateiGeladen(bool geladen)
+{
+    zeigePflichtfeld(lblBuchungsdatei, !geladen);
+    pnlBTop->setText(geladen ? _("Buchungen") : _("Laden Sie eine Buchungsdatei"));
+    QPalette palette = pnlBTop->palette();
+    palette.setColor(QPalette::Window, geladen ? zuQColor(kGruen) : QColor(Qt::yellow));
+    pnlBTop->setPalette(palette);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnZuweisen, btnF5, btnBuchen, pnlGrau, pnlGruen})
+        w->setVisible(geladen);
 }
 
 void TfrmHBCI::fuelleRechnungen()
@@ -401,7 +440,7 @@ void TfrmHBCI::zeigeRechnungen()
         item->setCheckState(0, r.zumBuchen ? Qt::Checked : Qt::Unchecked);
         if (r.angewendet > 0) {
             for (int s = 0; s < lstvAuftraege->columnCount(); ++s)
-                item->setBackground(s, r.zumBuchen ? kGruen : kGelb);
+                item->setBackground(s, r.zumBuchen ? zuQColor(kGruen) : kGelb);
             item->setForeground(rHbci, r.offen == 0 ? Qt::darkGreen : Qt::red);
         }
     }
@@ -438,7 +477,7 @@ void TfrmHBCI::zeigeBuchungen()
             else if (z.betrag < 0)
                 item->setForeground(s, Qt::red);
             if (!z.rechnungen.isEmpty())
-                item->setBackground(s, zumBuchen ? kGruen : kGelb);
+                item->setBackground(s, zumBuchen ? zuQColor(kGruen) : kGelb);
         }
     }
     // A file of other columns gets widths fitting its texts; the widths the

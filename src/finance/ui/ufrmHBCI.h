@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,10 +58,16 @@ public:
     QPushButton* btnHilfe = nullptr;
     QPushButton* btnQuit = nullptr;
     QLabel* lblInfo = nullptr;
+    QLabel* lblBuchungsdatei = nullptr;
     QLabel* lblStrukturdatei = nullptr;
     QLabel* pnlBTop = nullptr;
+    QFrame* pnlGrau = nullptr;   // beside "ZUWEISEN", shown with it
+    QFrame* pnlGruen = nullptr;
 
 private:
+    // Until a statement is read the file label and the statement panel ask
+    // for one, and the buttons that work on a statement are hidden.
+    void zeigeDateiGeladen(bool geladen);
     void oeffneImEditor(const QString& pfad);
     void fuelleRechnungen();
     void zeigeRechnungen();
