@@ -14,9 +14,9 @@
 //   Value date: years 00-49 are 2000-2049, 50-99 are 1950-1999; day 29 or
 //   30 of February (banks count months of 30 days) is the last day of that
 //   February, in the balances' dates too. C and RD are money received, D
-//   and RC money paid out (negative). The amount has
-//   a decimal comma ("50," is 50.00) and is followed at once by the
-//   transaction type: "N", "F" or "S" and three letters or digits.
+//   and RC money paid out (negative). The amount has a decimal comma ("50,"
+//   is 50.00) and is followed at once by the transaction type: "N", "F" or
+//   "S" and three letters or digits.
 //   :60x:/:62x:/:64: (C|D) YYMMDD currency amount.
 //   :86: the transaction's text, shown whole (codes, IBAN and BIC of a
 //   structured one included); its lines are joined by a blank, except after
