@@ -69,6 +69,18 @@ private Q_SLOTS:
         QVERIFY(gezeigt);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT lieferung FROM auftrag WHERE id = %1").arg(bestellung)), qint64(1));
         QCOMPARE(kindMitName<QLineEdit>(f->detail(), "editLieferdatum")->text(), datumZuText(jetzt().date()));
+        // The list read anew keeps its separator and sum rows below the orders.
+        TListenModell* m = auftragsListe(f)->modell();
+        const int n = m->anzahlDatenzeilen();
+        QVERIFY(n > 0);
+        QCOMPARE(m->rowCount(), n + 4);
+        const QStringList schluss{QString(22, QLatin1Char('-')), QStringLiteral("Summe Vorg."),
+                                  QStringLiteral("Summe Rechn."), QStringLiteral("bezahlt")};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(m->text(n + i, 0), schluss[i]);
+            QCOMPARE(m->id(n + i), -1);
+        }
+        QVERIFY(!m->text(n + 1, 6).isEmpty());
     }
 };
 

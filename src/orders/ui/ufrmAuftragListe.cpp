@@ -387,7 +387,10 @@ void TAuftragListe::setzeEinKlick(bool einKlick)
 
 void TAuftragListe::ladeNeu()
 {
+    // Reading the rows anew drops the closing rows; they are written as
+    // every fill writes them.
     lstvAuftraege->ladeNeu();
+    schreibeSummenZeilen();
 }
 
 TAuftragListe::TBasisTeile TAuftragListe::basisTeile() const

@@ -111,7 +111,7 @@ public:
     // One row chosen at a time (one click opens the detail), or several.
     void setzeEinKlick(bool einKlick);
     // The rows read anew by the query they were read with (a supplier
-    // order's delivery changed one).
+    // order's delivery changed one), with the separator and sum rows below.
     void ladeNeu();
 
     // ---- Handed over once ----------------------------------------------------------
