@@ -168,6 +168,37 @@ private Q_SLOTS:
         QCOMPARE(m_anfragen.front().mahnStufe, 3);
     }
 
+    // One click on the first five columns books as a double click does; a
+    // click further right only selects the row.
+    void einKlickLinksBucht_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("bucht");
+        QTest::newRow("Rechnungs-Nr.") << int(TfrmMahnung::spRechnungsNr) << true;
+        QTest::newRow("Betrag") << int(TfrmMahnung::spBetrag) << true;
+        QTest::newRow("Mahngeb.") << int(TfrmMahnung::spGebuehr) << false;
+        QTest::newRow("Offen") << int(TfrmMahnung::spOffen) << false;
+    }
+    void einKlickLinksBucht()
+    {
+        QFETCH(int, spalte);
+        QFETCH(bool, bucht);
+        TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));
+        f->resize(1400, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTreeWidget* liste = f->lstvMahnungen;
+        QVERIFY(liste->topLevelItemCount() > 1);
+        liste->setCurrentItem(liste->topLevelItem(0));
+        QStringList dialoge;
+        auto waechter = schliesseJedenModalenDialog([&dialoge](QWidget* d) { dialoge << d->windowTitle(); });
+        const QRect zelle = liste->visualRect(liste->model()->index(1, spalte));
+        QVERIFY(liste->viewport()->rect().contains(zelle.center()));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle.center());
+        waechter.reset();
+        QCOMPARE(liste->currentItem(), liste->topLevelItem(1));
+        QCOMPARE(dialoge, bucht ? QStringList{QStringLiteral("Verbuchen d. Rechnung")} : QStringList{});
+    }
+
     void bezahltEntferntDieZeile()
     {
         TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));

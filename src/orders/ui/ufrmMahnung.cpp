@@ -279,6 +279,11 @@ void TfrmMahnung::baueOberflaeche()
     connect(btnEinstellungen, &QToolButton::clicked, this,
             [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), TSeitenKontext{QStringLiteral("14")}.text()); });
     connect(lstvMahnungen, &QTreeWidget::itemDoubleClicked, this, [this] { bucheZahlung(); });
+    // A click on one of the first five columns (up to "Betrag") books too;
+    // further right it only selects the row.
+    connect(lstvMahnungen, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int spalte) {
+        if (lstvMahnungen->header()->visualIndex(spalte) < 5) bucheZahlung();
+    });
     connect(lstvMahnungen, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { mnuListe->popup(lstvMahnungen->viewport()->mapToGlobal(p)); });
 }
