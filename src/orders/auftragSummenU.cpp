@@ -206,7 +206,7 @@ std::vector<TBetragsAbweichung> pruefeAuftragsBetraege(TDBase& db)
 
     std::vector<TBetragsAbweichung> abweichungen;
     const auto auftraege = db.oeffneAbfrage(
-        QStringLiteral("SELECT id, termin, mwst, auftragstyp, skonto, davonbezahlt, waehrung, rechbetrag, rechbetrag2, "
+        QStringLiteral("SELECT id, termin, mwst, auftragstyp, skonto, davonbezahlt, waehrung, rechbetrag, "
                        "arbeitsdauer, abgerechnet, nfibu FROM auftrag ORDER BY id"));
     for (; !auftraege->istEnde(); auftraege->naechster()) {
         const qint64 id = auftraege->feldAlsInt64("id");
@@ -215,14 +215,11 @@ std::vector<TBetragsAbweichung> pruefeAuftragsBetraege(TDBase& db)
         a.id = id;
         a.termin = auftraege->feldAlsFloat("termin");
         a.nettoGespeichert = auftraege->feldAlsFloat("rechbetrag");
-        a.bruttoGespeichert = auftraege->feldAlsFloat("rechbetrag2");
         a.dauerGespeichert = auftraege->feldAlsInt("arbeitsdauer");
         a.nettoBerechnet = ausCent(s.netto);
-        a.bruttoBerechnet = ausCent(s.brutto);
         a.dauerBerechnet = s.arbeitsdauer;
         a.gesperrt = auftraege->feldAlsInt("abgerechnet") != 0 || auftraege->feldAlsInt("nfibu") != 0;
-        if (std::abs(a.nettoGespeichert - a.nettoBerechnet) > 0.05 ||
-            std::abs(a.bruttoGespeichert - a.bruttoBerechnet) > 0.05 || a.dauerGespeichert != a.dauerBerechnet)
+        if (std::abs(a.nettoGespeichert - a.nettoBerechnet) > 0.05 || a.dauerGespeichert != a.dauerBerechnet)
             abweichungen.push_back(a);
     }
     return abweichungen;
@@ -235,7 +232,10 @@ int korrigiereAuftragsBetraege(TDBase& db, const std::vector<TBetragsAbweichung>
     for (const TBetragsAbweichung& a : abweichungen) {
         if (a.gesperrt)
             continue;
-        schreibeBetraege(db, a.id, a.nettoBerechnet, a.bruttoBerechnet, a.dauerBerechnet);
+        aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), a.id,
+                     TDatensatz()
+                         .setze(QStringLiteral("rechbetrag"), a.nettoBerechnet)
+                         .setze(QStringLiteral("arbeitsdauer"), a.dauerBerechnet));
         ++anzahl;
     }
     transaktion.bestaetige();

@@ -137,19 +137,20 @@ bool speichereAuftragsSummen(TDBase& db, qint64 auftragId, bool trotzSperre = fa
 // whose lock it has checked: no second read of the order.
 void speichereAuftragsSummen(TDBase& db, qint64 auftragId, const TSummenRahmen& rahmen);
 
-// One order whose stored amounts differ from its lines.
+// One order whose stored net amount or working time differs from its lines.
 struct TBetragsAbweichung {
     qint64 id = 0;
     double termin = 0;
     double nettoGespeichert = 0, nettoBerechnet = 0;
-    double bruttoGespeichert = 0, bruttoBerechnet = 0;
     int dauerGespeichert = 0, dauerBerechnet = 0;
     bool gesperrt = false;  // billed or posted: reported, never rewritten
 };
-// The maintenance check over every order (recycle bin included): net is
-// compared with net and gross with gross; a difference of more than 0.05 or
-// a different working time counts. Two queries for all orders.
+// The maintenance check over every order (recycle bin included): the net
+// amount (rechbetrag) of the lines against the stored one, where a
+// difference of more than 0.05 counts, and the working time. The gross
+// amount is not the check's: the orders window and the payment keep it.
+// Two queries for all orders.
 std::vector<TBetragsAbweichung> pruefeAuftragsBetraege(TDBase& db);
-// Rewrites both amounts and the working time of the open orders among them,
-// in one transaction; the count written.
+// Rewrites rechbetrag and arbeitsdauer of the open orders among them, in one
+// transaction; the count written.
 int korrigiereAuftragsBetraege(TDBase& db, const std::vector<TBetragsAbweichung>& abweichungen);

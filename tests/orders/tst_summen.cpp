@@ -262,8 +262,8 @@ private Q_SLOTS:
         QTemporaryDir ordner;
         auto db = frischeFirmenDb(ordner);
         nabrechnungstyp = 1;
-        // 1: right under gross accounting (net in rechbetrag, gross in rechbetrag2) with a discount percent.
-        // 2: net column wrong, open. 3: wrong, but billed. 4: only the working time wrong.
+        // 1: right under gross accounting (net in rechbetrag) with a discount percent; its gross column,
+        // not the check's, wrong. 2: net column wrong, open. 3: wrong, but billed. 4: only the working time wrong.
         for (int id = 1; id <= 4; ++id) {
             TTestAuftrag a;
             a.id = id;
@@ -274,6 +274,7 @@ private Q_SLOTS:
         db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = 100, rechbetrag2 = 119, arbeitsdauer = 0, "
                                         "skontoprozent = 2"));
         db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = 119 WHERE id IN (2, 3)"));
+        db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag2 = 50 WHERE id IN (1, 2)"));
 
         const auto abweichungen = pruefeAuftragsBetraege(*db);
         QCOMPARE(int(abweichungen.size()), 3);
@@ -288,7 +289,7 @@ private Q_SLOTS:
 
         QCOMPARE(korrigiereAuftragsBetraege(*db, abweichungen), 2);
         QCOMPARE(zahl(*db, QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = 2")), qint64(100));
-        QCOMPARE(zahl(*db, QStringLiteral("SELECT rechbetrag2 FROM auftrag WHERE id = 2")), qint64(119));
+        QCOMPARE(zahl(*db, QStringLiteral("SELECT rechbetrag2 FROM auftrag WHERE id = 2")), qint64(50));
         QCOMPARE(zahl(*db, QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = 3")), qint64(119));
         QCOMPARE(zahl(*db, QStringLiteral("SELECT arbeitsdauer FROM auftrag WHERE id = 4")), qint64(20));
         QCOMPARE(int(pruefeAuftragsBetraege(*db).size()), 1);

@@ -114,15 +114,60 @@ private Q_SLOTS:
         QVERIFY(fenster.Memo5->toPlainText().contains(QStringLiteral("besitzer, ")));
     }
 
-    // The check runs without the cash rounding and puts the setting back.
-    void betragsCheckImLogUndRundungZurueck()
+    // The amounts check on the demo, whose amounts agree with their lines,
+    // says so and asks nothing. With an open order's net amount wrong and a
+    // billed one's working time wrong it lists both, asks about the open one
+    // only and on "Ja" mends its net amount, leaving rechbetrag2 and the
+    // billed order as they were; "Nein" writes nothing.
+    void betragsCheckFragtUndMeldet()
     {
         NachkommaRunden = 2;
-        TfrmService fenster;
-        fenster.btnRechBetragDauer->click();
+        {
+            TfrmService fenster;
+            fenster.btnRechBetragDauer->click();
+            QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("Alle Datensätze korrekt!")});
+            QVERIFY(m_dialoge->fragen.isEmpty());
+            QCOMPARE(fenster.seiten->currentWidget(), fenster.Memo5);
+        }
+        const QString offenSql = QStringLiteral("SELECT id FROM auftrag WHERE IFNULL(abgerechnet, 0) = 0 AND "
+                                                "IFNULL(nfibu, 0) = 0 AND rechbetrag > 1 ORDER BY id LIMIT 1");
+        const qint64 offen = wert(offenSql).toLongLong();
+        const qint64 abgerechnet =
+            wert(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet <> 0 ORDER BY id LIMIT 1")).toLongLong();
+        QVERIFY(offen > 0 && abgerechnet > 0);
+        const double netto = wert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(offen)).toDouble();
+        const int dauer = wert(QStringLiteral("SELECT arbeitsdauer FROM auftrag WHERE id = %1").arg(abgerechnet)).toInt();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = rechbetrag + 10, rechbetrag2 = 999.99 "
+                                           "WHERE id = %1").arg(offen));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET arbeitsdauer = arbeitsdauer + 7 WHERE id = %1").arg(abgerechnet));
+        const auto zeile = [](qint64 id) {
+            return wert(QStringLiteral("SELECT rechbetrag || '/' || rechbetrag2 || '/' || arbeitsdauer FROM auftrag "
+                                       "WHERE id = %1").arg(id)).toString();
+        };
+        const QString offenVorher = zeile(offen), abgerechnetVorher = zeile(abgerechnet);
+
+        for (const TAntwort antwort : {TAntwort::Nein, TAntwort::Ja}) {
+            m_dialoge = &installiereTestDialoge();
+            m_dialoge->antworten << antwort;
+            TfrmService fenster;
+            fenster.btnRechBetragDauer->click();
+            QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("1 Datensätze korrigieren ?")});
+            const QString log = fenster.Memo5->toPlainText();
+            QVERIFY2(log.contains(QStringLiteral("Auftrag %1: netto ").arg(offen)), qPrintable(log));
+            QVERIFY2(log.contains(QStringLiteral("Auftrag %1: netto ").arg(abgerechnet) ) &&
+                         log.contains(QStringLiteral("Dauer %1 statt %2 (abgerechnet, nicht geändert)").arg(dauer + 7).arg(dauer)),
+                     qPrintable(log));
+            QCOMPARE(zeile(abgerechnet), abgerechnetVorher);
+            if (antwort == TAntwort::Nein) {
+                QCOMPARE(zeile(offen), offenVorher);
+                QVERIFY(m_dialoge->meldungen.isEmpty());
+            } else {
+                QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("1 Datensätze korrigiert")});
+                QCOMPARE(wert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(offen)).toDouble(), netto);
+                QCOMPARE(wert(QStringLiteral("SELECT rechbetrag2 FROM auftrag WHERE id = %1").arg(offen)).toDouble(), 999.99);
+            }
+        }
         QCOMPARE(NachkommaRunden, 2);
-        QVERIFY(fenster.Memo5->toPlainText().contains(QStringLiteral("abweichenden Aufträgen korrigiert.")));
-        QCOMPARE(fenster.seiten->currentWidget(), fenster.Memo5);
     }
 
     void sqlUndDoublettenNurFuerHauptkonto_data()

@@ -308,27 +308,40 @@ void TfrmService::btnRechnungsNrnClick()
 
 void TfrmService::btnRechBetragDauerClick()
 {
-    // The check compares the amounts as the lines give them, without the
-    // cash rounding; the setting is back afterwards whatever happens.
-    const int vorher = NachkommaRunden;
-    NachkommaRunden = 0;
     fuehreAusMitFehlerMeldung([this] {
         const auto abweichungen = pruefeAuftragsBetraege(*DBase);
-        TFortschrittsLauf lauf(this, ProgressBar1);
-        for (size_t i = 0; i < abweichungen.size(); ++i) {
-            const TBetragsAbweichung& a = abweichungen[i];
-            lauf.melde(int(i), int(abweichungen.size()) - 1);
-            protokoll(formatiere(_("Auftrag %d: netto %.2f statt %.2f, brutto %.2f statt %.2f, Dauer %d statt %d%s"),
-                                 {a.id, a.nettoGespeichert, a.nettoBerechnet, a.bruttoGespeichert, a.bruttoBerechnet,
-                                  a.dauerGespeichert, a.dauerBerechnet,
-                                  a.gesperrt ? _(" (abgerechnet, nicht geändert)") : QString()}));
+        int offen = 0;
+        {
+            TFortschrittsLauf lauf(this, ProgressBar1);
+            for (size_t i = 0; i < abweichungen.size(); ++i) {
+                const TBetragsAbweichung& a = abweichungen[i];
+                lauf.melde(int(i), int(abweichungen.size()) - 1);
+                protokoll(formatiere(_("Auftrag %d: netto %.2f statt %.2f, Dauer %d statt %d%s"),
+                                     {a.id, a.nettoGespeichert, a.nettoBerechnet, a.dauerGespeichert, a.dauerBerechnet,
+                                      a.gesperrt ? _(" (abgerechnet, nicht geändert)") : QString()}));
+                if (!a.gesperrt) ++offen;
+            }
         }
-        const int korrigiert = korrigiereAuftragsBetraege(*DBase, abweichungen);
-        protokoll(formatiere(anzahlText(qint64(abweichungen.size()), "%d von %d abweichenden Auftrag korrigiert.",
-                                        "%d von %d abweichenden Aufträgen korrigiert."),
-                             {korrigiert, int(abweichungen.size())}));
+        zeigeLog();
+        if (abweichungen.empty()) {
+            dialoge().meldung(TMeldungsArt::Information, _("Alle Datensätze korrekt!"), windowTitle());
+            return;
+        }
+        // Billed and posted orders keep what was printed and handed over.
+        if (offen == 0) {
+            dialoge().meldung(TMeldungsArt::Information,
+                              formatiere(_("Keine Datensätze zu korrigieren: %d abweichende Vorgänge sind abgerechnet "
+                                           "oder gebucht und bleiben unverändert."),
+                                         {int(abweichungen.size())}),
+                              windowTitle());
+            return;
+        }
+        if (dialoge().frage(formatiere(_("%d Datensätze korrigieren ?"), {offen}), windowTitle(), false) != TAntwort::Ja)
+            return;
+        const QString ergebnis = formatiere(_("%d Datensätze korrigiert"), {korrigiereAuftragsBetraege(*DBase, abweichungen)});
+        protokoll(ergebnis);
+        dialoge().meldung(TMeldungsArt::Information, ergebnis, windowTitle());
     });
-    NachkommaRunden = vorher;
     zeigeLog();
 }
 
