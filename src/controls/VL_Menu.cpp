@@ -237,6 +237,7 @@ void TVL_Menu::erzeugePuffer()
     const QSize groesse(std::max(1, width()), std::max(1, height()));
     if (m_puffer.size() != groesse) m_puffer = QPixmap(groesse);
     m_puffer.fill(zuQColor(clBtnFace));
+    m_ganzAusstehend = true;
     m_textHoehe = fontMetrics().height();
 }
 
@@ -248,6 +249,7 @@ QColor TVL_Menu::ebenenHintergrund(int ebene) const
 void TVL_Menu::zeichneHintergrund()
 {
     if (m_puffer.isNull()) return;
+    m_ganzAusstehend = true;
     QPainter p(&m_puffer);
     const int w = width(), h = height();
     p.fillRect(rechteck(0, 0, w, m_versatz), ebenenHintergrund(0));
@@ -297,12 +299,16 @@ void TVL_Menu::zeigeZweiteEbene()
 void TVL_Menu::neuZeichnen()
 {
     m_nurPuffer = false;
+    m_ganzAusstehend = true;
     update();
 }
 
 void TVL_Menu::zeigePuffer()
 {
-    m_nurPuffer = true;
+    // A full drawing asked for and not yet done stays asked for: a buffer
+    // made or wiped since the last painting (an owner that rebuilt the
+    // entries within a click) holds only the background.
+    if (!m_ganzAusstehend) m_nurPuffer = true;
     update();
 }
 
@@ -313,7 +319,7 @@ void TVL_Menu::paintEvent(QPaintEvent*)
     // A painting the control asked for itself shows the buffer as it is;
     // any other (exposure, the owner's repaint) draws everything anew.
     if (!m_nurPuffer || m_puffer.isNull()) zeichneAlles();
-    m_nurPuffer = false;
+    m_nurPuffer = m_ganzAusstehend = false;
     QPainter p(this);
     p.drawPixmap(0, 0, m_puffer);
 }

@@ -211,6 +211,7 @@ private:
     TEbene m_ebene[2];
     QPixmap m_puffer;
     bool m_nurPuffer = false;   // the next painting only shows the buffer
+    bool m_ganzAusstehend = false;  // a full drawing is due (buffer made or wiped, neuZeichnen)
     int m_textHoehe = 0;        // height of "Ag"
     int m_versatz = 0;          // header strip, top row and search field
     int m_topEnde = 0;

@@ -9,6 +9,7 @@
 #include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestMaus.h"
 #include "katalogU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
@@ -219,6 +220,59 @@ private Q_SLOTS:
         QVERIFY(f->zeigeArtikel(int(knapp)));
         QVERIFY(!f->lblMindestmenge->isHidden());
         speichereBild(f, QStringLiteral("artikel_detail.png"));
+    }
+
+    // A click on a switch of the articles' bar, in the list and in the
+    // detail: the switch is painted in the state the window set, and the
+    // bar as painted holds every entry (it equals a full drawing).
+    void artikelSchalterImBalken_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("detail");
+        for (const bool detail : {false, true}) {
+            const char* ansicht = detail ? "Detail" : "Liste";
+            QTest::addRow("1-Klick, %s", ansicht) << int(TfrmArtikel::m1Klick) << detail;
+            QTest::addRow("Brutto, %s", ansicht) << int(TfrmArtikel::mBrutto) << detail;
+            QTest::addRow("zu bestellende Artikel, %s", ansicht) << int(TfrmArtikel::mZuBestellen) << detail;
+        }
+    }
+    void artikelSchalterImBalken()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, detail);
+        TfrmArtikel* f = artikel();
+        if (detail) QVERIFY(f->zeigeArtikel(f->lstvArtikel->gewaehlteId()));
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        TBefehlsLeiste* leiste = f->befehle();
+        const auto zustand = [f, id] {
+            return id == TfrmArtikel::m1Klick ? f->b1click
+                   : id == TfrmArtikel::mBrutto ? f->chkBrutto->isChecked()
+                                               : f->bNurZuBestellende;
+        };
+        // The switch's coloured half, within the entry's cell of the painting.
+        const auto gemaltAn = [leiste, id] {
+            const QImage bild = leiste->puffer().toImage();
+            const QPoint mitte = leiste->mitte(1, id);
+            const QColor farbe = id == TfrmArtikel::m1Klick ? QColor(0, 128, 255) : QColor(0, 174, 87);
+            const int halb = leiste->stufe(1) / 2;
+            for (int y = leiste->zellHoehe(0); y < leiste->zellHoehe(0) + leiste->zellHoehe(1); ++y)
+                for (int x = mitte.x() - halb; x < mitte.x() + halb; ++x)
+                    if (bild.pixelColor(x, y) == farbe) return true;
+            return false;
+        };
+        const bool vorher = zustand();
+        QTRY_COMPARE(gemaltAn(), vorher);
+        bewegeMaus(leiste, leiste->mitte(1, id));
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->mitte(1, id));
+        QCOMPARE(zustand(), !vorher);
+        QTRY_COMPARE(leiste->schalterAn(1, id), !vorher);
+        QTest::qWait(50);
+        const QImage gemalt = leiste->puffer().toImage();
+        QCOMPARE(gemaltAn(), !vorher);
+        leiste->neuZeichnen();
+        leiste->repaint();
+        QCOMPARE(gemalt, leiste->puffer().toImage());
+        QCOMPARE(f->nAnsicht, detail ? 0 : 1);
     }
 
     // Stock changed while the detail is open (an order booked 3) stays when

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,7 +73,9 @@ TfrmArtikel::~TfrmArtikel() = default;
 void TfrmArtikel::bruttoGewechselt()
 {
     fuelleListe();
-    baueZweiteEbene();
+    // Also reached from the bar's switch while its click runs: the strip is
+    // built once the click is over (zweiteEbeneGeklickt).
+    QTimer::singleShot(0, this, [this] { baueZweiteEbene(); });
 }
 
 QWidget* TfrmArtikel::baueListe()
@@ -263,8 +266,8 @@ void TfrmArtikel::zweiteEbeneGeklickt(int id)
         b1click = !b1click;
         break;
     case mBrutto:
-        chkBrutto->setChecked(!bBruttoAnzeige);
-        break;
+        chkBrutto->setChecked(!bBruttoAnzeige);  // its handler builds the strip
+        return;
     case mZuBestellen:
         bNurZuBestellende = !bNurZuBestellende;
         fuelleListe();
@@ -272,7 +275,10 @@ void TfrmArtikel::zweiteEbeneGeklickt(int id)
     default:
         break;
     }
-    baueZweiteEbene();
+    // The bar flips the clicked switch itself once the click is handled, and
+    // draws only that entry; the strip is built anew after that, so the
+    // switches show the state set here and the whole bar is drawn.
+    QTimer::singleShot(0, this, [this] { baueZweiteEbene(); });
 }
 
 void TfrmArtikel::leereDetail()
