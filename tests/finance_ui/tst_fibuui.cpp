@@ -19,11 +19,13 @@
 #include "uIni.h"
 #include "uMandant.h"
 #include "uNachschlageMelder.h"
+#include "uProzess.h"
 #include "uRechte.h"
 #include "ufrmFiBu.h"
 #include "ufrmFiBuEinstellungen.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -230,6 +232,43 @@ private Q_SLOTS:
         speichereBild(&banana, QStringLiteral("fibu_banana.png"));
         banana.btnOk->click();
         QCOMPARE(sBananaVerzeichnis, sDatenPfad + QStringLiteral("banana"));
+    }
+
+    // "!" writes to the adviser as every e-mail button does: an empty field
+    // is named, and without a mail program the address is copied.
+    void datevEMail_data()
+    {
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<bool>("mailProgramm");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("leer") << "" << true << "" << "Keine e-Mail Adresse angegeben";
+        QTest::newRow("nur Leerzeichen") << "  " << true << "" << "Keine e-Mail Adresse angegeben";
+        QTest::newRow("Adresse") << "berater@example.org" << true << "mailto:berater@example.org" << "";
+        QTest::newRow("ohne Mail-Programm") << "berater@example.org" << false << "mailto:berater@example.org"
+                                            << "Die Adresse steht in der Zwischenablage.";
+    }
+    void datevEMail()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(bool, mailProgramm);
+        QFETCH(QString, link);
+        QFETCH(QString, meldung);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        QStringList geoeffnet;
+        setzeUrlOeffner([&](const QUrl& url) {
+            geoeffnet << url.toString();
+            return mailProgramm;
+        });
+        TfrmDatev berater;
+        berater.editEMail->setText(adresse);
+        berater.btnEMail->click();
+        setzeUrlOeffner({});
+        QCOMPARE(geoeffnet, link.isEmpty() ? QStringList{} : QStringList{link});
+        QCOMPARE(dialoge.meldungen.size(), meldung.isEmpty() ? 0 : 1);
+        if (!meldung.isEmpty())
+            QVERIFY2(dialoge.meldungen.front().text.contains(meldung), qPrintable(dialoge.meldungen.front().text));
+        if (!mailProgramm) QCOMPARE(QApplication::clipboard()->text(), adresse);
     }
 
     void uebersichtDerLaeufe()

@@ -1,6 +1,7 @@
 #include "ufrmFiBuEinstellungen.h"
 
 #include "fibuLaufU.h"
+#include "uAllgemein.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
@@ -11,7 +12,6 @@
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uKodierung.h"
-#include "uMail.h"
 #include "uProzess.h"
 #include "uTranslate.h"
 #include "ufrmFiBu.h"
@@ -31,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -214,14 +213,7 @@ TfrmDatev::TfrmDatev(QWidget* parent) : QDialog(parent)
     l->addLayout(knopfLeiste({btnHilfe, btnNaechstes, btnAbbruch, btnOk}));
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnEMail, &QPushButton::clicked, this, [this] {
-        const QString adresse = editEMail->text().trimmed();
-        if (!istEmailAdresse(adresse)) {
-            zeigeInfo(_("Geben Sie eine gültige E-Mail-Adresse ein."));
-            return;
-        }
-        oeffneLink(QUrl(QStringLiteral("mailto:") + adresse));
-    });
+    connect(btnEMail, &QPushButton::clicked, this, [this] { pruefeEMail(editEMail->text().trimmed(), {}, {}); });
     connect(btnNaechstes, &QPushButton::clicked, this, [this] {
         reject();
         fuehreBefehlAus(QStringLiteral("mnuFiBuEinst"));
