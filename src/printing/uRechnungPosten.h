@@ -59,6 +59,7 @@ struct TSummenBlock {
 // The totals: the net amount (Summe1), one VAT row per rate (Summe2, when
 // Umsatzsteuer is on), a cash rounding, the invoice amount (Summe3; Summe5
 // for a cancellation), with a discount the amount less it (Summe4) or with a
-// surcharge the amount plus it (Summe6), and the amount in the second
-// currency when 2teWaehrung is 0.
+// surcharge the amount plus it (Summe6), none of the two on a cancellation,
+// and the amount in the second currency when 2teWaehrung is 0. Why the rows
+// read so: docs/own-rules.md.
 TSummenBlock baueSummenBlock(const TAuftragsSummen& summen, const TZahlungsbedingung& bedingung);

@@ -112,6 +112,32 @@ private Q_SLOTS:
         QCOMPARE(fenster.lstvKonten->anzahl(), 13);
     }
 
+    // The fourth default, the account of received payments, is offered and
+    // stored as the other three are: ticked on a new account it moves there,
+    // and that account then shows it ticked and fixed.
+    void standardKontoZahlungseingaenge()
+    {
+        {
+            TfrmKonto d(nullptr, 0);
+            QCOMPARE(d.chkBuchen->text(), QStringLiteral("Standard-Konto Zahlungseingänge"));
+            QVERIFY(d.chkBuchen->isEnabled());
+            QVERIFY(!d.chkBuchen->isChecked());
+            d.editKontoNr->setText(QStringLiteral("1361"));
+            d.editKontoName->setText(QStringLiteral("Zahlungseingänge"));
+            d.chkBuchen->setChecked(true);
+            QVERIFY(d.btnOkClick());
+        }
+        QCOMPARE(ladeStandardkonten(*DBase).buchen, qint64(1361));
+        qint64 id = 0;
+        for (const TKonto& k : holeKonten(*DBase))
+            if (k.nummer == 1361) id = k.id;
+        QVERIFY(id > 0);
+        TfrmKonto d(nullptr, id);
+        QVERIFY(d.chkBuchen->isChecked());
+        QVERIFY(!d.chkBuchen->isEnabled());
+        QVERIFY(d.chkKasse->isEnabled());
+    }
+
     void importUeberDieKnoepfe()
     {
         TfrmKontenrahmen fenster;

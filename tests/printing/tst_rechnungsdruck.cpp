@@ -496,6 +496,54 @@ private Q_SLOTS:
         RechpostenBrutto = false;
     }
 
+    // The closing rows where the invoice reads better than the bare rule: a
+    // surcharge follows the invoice amount as "Rechnungsbetrag mit Kredit"
+    // (the amount plus it), a cash rounding has a row of its own above the
+    // amount, and a cancellation shows no discount row.
+    void summenBlockZuschlagRundungStorno_data()
+    {
+        QTest::addColumn<QString>("posten");  // count x price @ rate
+        QTest::addColumn<int>("rundung");
+        QTest::addColumn<bool>("storno");
+        QTest::addColumn<double>("prozent");  // of the payment condition; negative: a surcharge
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::newRow("Zuschlag") << "1x100@19" << 0 << false << -2.0
+                                  << QStringList{"Nettobetrag|100,00", "Umsatzsteuer  19,0 %|19,00", "|",
+                                                 "Rechnungsbetrag|119,00", "Rechnungsbetrag mit Kredit|121,38"};
+        QTest::newRow("Skonto") << "1x100@19" << 0 << false << 2.0
+                                << QStringList{"Nettobetrag|100,00", "Umsatzsteuer  19,0 %|19,00", "|",
+                                               "Rechnungsbetrag|119,00", "Rechnungsbetrag minus Skonto|116,62"};
+        QTest::newRow("Rundung") << "1x10.11@19" << 2 << false << 0.0
+                                 << QStringList{"Nettobetrag|10,11", "Umsatzsteuer  19,0 %|1,92", "Rundung|0,02", "|",
+                                                "Rechnungsbetrag|12,05"};
+        QTest::newRow("Storno mit Skonto") << "1x100@19" << 0 << true << 2.0
+                                           << QStringList{"Nettobetrag|-100,00", "Umsatzsteuer  19,0 %|-19,00", "|",
+                                                          "Stornobetrag|-119,00"};
+    }
+    void summenBlockZuschlagRundungStorno()
+    {
+        QFETCH(QString, posten);
+        QFETCH(int, rundung);
+        QFETCH(bool, storno);
+        QFETCH(double, prozent);
+        QFETCH(QStringList, zeilen);
+        const QStringList teile = posten.split(QRegularExpression(QStringLiteral("[x@]")));
+        TSummenRahmen rahmen;
+        rahmen.rundungsModus = rundung;
+        rahmen.storno = storno;
+        const TAuftragsSummen summen =
+            berechneSummen({TPosten{teile[0].toDouble(), teile[1].toDouble(), teile[2].toDouble(), 0}}, rahmen);
+        TZahlungsbedingung bedingung;
+        bedingung.mitSkonto = prozent != 0;
+        bedingung.kond.prozent = prozent;
+        const int zweiteWaehrung = ZweiteWaehrung;
+        ZweiteWaehrung = 1;
+        QStringList gedruckt;
+        for (const TSummenZeile& z : baueSummenBlock(summen, bedingung).zeilen) gedruckt << z.titel + QLatin1Char('|') + z.betrag;
+        ZweiteWaehrung = zweiteWaehrung;
+        QCOMPARE(gedruckt, zeilen);
+    }
+
     void vorlageFehltRechnetNichtAb()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());

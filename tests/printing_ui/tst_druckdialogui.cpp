@@ -329,6 +329,43 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(geoeffnet.front().toLocalFile()));
     }
 
+    // Without any printer the dialog still previews and writes the PDF (it
+    // bills the invoice as the printed one does); only the printer output
+    // asks for a printer.
+    void ohneDruckerVorschauUndPdf()
+    {
+        setzeDruckerQuelle({}, [](const QString&) { return std::unique_ptr<QPrinter>(); });
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        int vorschauen = 0;
+        TfrmDrucken::setzeVorschau([&](const TReportDokument&, int) { ++vorschauen; });
+        {
+            TfrmDrucken d(rechnungsAnfrage(r.auftrag));
+            auto* drucker = d.findChild<QComboBox*>(QStringLiteral("cmbDrucker"));
+            QCOMPARE(drucker->currentText(), QStringLiteral("*** Kein Drucker ***"));
+            QVERIFY(!drucker->isEnabled());
+            klicke(d, "shpDrucker");
+            QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Wählen Sie einen aktuellen Drucker aus!")});
+            QVERIFY(!d.ergebnis().rechnungGedruckt);
+        }
+        {
+            TfrmDrucken d(rechnungsAnfrage(r.auftrag));
+            klicke(d, "shpBildschirm");
+            QCOMPARE(vorschauen, 1);
+        }
+        QList<QUrl> geoeffnet;
+        setzeUrlOeffner([&](const QUrl& url) {
+            geoeffnet << url;
+            return true;
+        });
+        TfrmDrucken d(rechnungsAnfrage(r.auftrag));
+        klicke(d, "shpPDF");
+        QVERIFY(d.ergebnis().rechnungGedruckt);
+        QCOMPARE(geoeffnet.size(), 1);
+        QVERIFY(QFile::exists(geoeffnet.front().toLocalFile()));
+        QCOMPARE(dialoge.meldungen.size(), 1);
+    }
+
     void hufprotokollDesGewaehltenPferdes()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());

@@ -22,6 +22,11 @@ TDruckerQuelle& ersatzDrucker()
     return quelle;
 }
 
+bool druckerErsetzt()
+{
+    return ersatzDrucker().fabrik || !ersatzDrucker().namen.isEmpty();
+}
+
 QPageLayout seitenLayout(const TSeite& seite)
 {
     const QSizeF mm(punkteZuMm(seite.groesse.width()), punkteZuMm(seite.groesse.height()));
@@ -39,13 +44,13 @@ void setzeDruckerQuelle(const QStringList& namen, TDruckerFabrik fabrik)
 
 QStringList druckerListe()
 {
-    if (!ersatzDrucker().namen.isEmpty()) return ersatzDrucker().namen;
+    if (druckerErsetzt()) return ersatzDrucker().namen;
     return QPrinterInfo::availablePrinterNames();
 }
 
 QString standardDrucker()
 {
-    if (!ersatzDrucker().namen.isEmpty()) return ersatzDrucker().namen.first();
+    if (druckerErsetzt()) return ersatzDrucker().namen.value(0);
     return QPrinterInfo::defaultPrinterName();
 }
 

@@ -15,7 +15,8 @@ class QPrinter;
 // Tests and machines without printers put printers of their own in place of
 // the installed ones: names (the first is the default) and a function that
 // makes the printer of a name (for instance one writing a PDF file). An
-// empty list brings back the installed printers.
+// empty list with a function stands for a machine without printers; an
+// empty list without one brings back the installed printers.
 using TDruckerFabrik = std::function<std::unique_ptr<QPrinter>(const QString& name)>;
 void setzeDruckerQuelle(const QStringList& namen, TDruckerFabrik fabrik);
 
