@@ -135,14 +135,19 @@ private Q_SLOTS:
         const qint64 abgerechnet =
             wert(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet <> 0 ORDER BY id LIMIT 1")).toLongLong();
         QVERIFY(offen > 0 && abgerechnet > 0);
-        const double netto = wert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(offen)).toDouble();
+        // Amounts as SQL prints them, free of the locale of the text columns.
+        const auto betrag = [](const char* spalte, qint64 id) {
+            return wert(QStringLiteral("SELECT printf('%.2f', %1) FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id));
+        };
+        const QString netto = betrag("rechbetrag", offen);
+        QVERIFY(netto.toDouble() > 1);
         const int dauer = wert(QStringLiteral("SELECT arbeitsdauer FROM auftrag WHERE id = %1").arg(abgerechnet)).toInt();
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = rechbetrag + 10, rechbetrag2 = 999.99 "
                                            "WHERE id = %1").arg(offen));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET arbeitsdauer = arbeitsdauer + 7 WHERE id = %1").arg(abgerechnet));
         const auto zeile = [](qint64 id) {
             return wert(QStringLiteral("SELECT rechbetrag || '/' || rechbetrag2 || '/' || arbeitsdauer FROM auftrag "
-                                       "WHERE id = %1").arg(id)).toString();
+                                       "WHERE id = %1").arg(id));
         };
         const QString offenVorher = zeile(offen), abgerechnetVorher = zeile(abgerechnet);
 
@@ -163,8 +168,8 @@ private Q_SLOTS:
                 QVERIFY(m_dialoge->meldungen.isEmpty());
             } else {
                 QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("1 Datensätze korrigiert")});
-                QCOMPARE(wert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(offen)).toDouble(), netto);
-                QCOMPARE(wert(QStringLiteral("SELECT rechbetrag2 FROM auftrag WHERE id = %1").arg(offen)).toDouble(), 999.99);
+                QCOMPARE(betrag("rechbetrag", offen), netto);
+                QCOMPARE(betrag("rechbetrag2", offen), QStringLiteral("999.99"));
             }
         }
         QCOMPARE(NachkommaRunden, 2);
