@@ -156,7 +156,7 @@ private Q_SLOTS:
             m_dialoge->antworten << antwort;
             TfrmService fenster;
             fenster.btnRechBetragDauer->click();
-            QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("1 Datensätze korrigieren ?")});
+            QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("1 Datensatz korrigieren ?")});
             const QString log = fenster.Memo5->toPlainText();
             QVERIFY2(log.contains(QStringLiteral("Auftrag %1: netto ").arg(offen)), qPrintable(log));
             QVERIFY2(log.contains(QStringLiteral("Auftrag %1: netto ").arg(abgerechnet) ) &&
@@ -167,7 +167,7 @@ private Q_SLOTS:
                 QCOMPARE(zeile(offen), offenVorher);
                 QVERIFY(m_dialoge->meldungen.isEmpty());
             } else {
-                QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("1 Datensätze korrigiert")});
+                QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("1 Datensatz korrigiert")});
                 QCOMPARE(betrag("rechbetrag", offen), netto);
                 QCOMPARE(betrag("rechbetrag2", offen), QStringLiteral("999.99"));
             }

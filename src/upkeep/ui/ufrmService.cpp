@@ -330,15 +330,20 @@ void TfrmService::btnRechBetragDauerClick()
         // Billed and posted orders keep what was printed and handed over.
         if (offen == 0) {
             dialoge().meldung(TMeldungsArt::Information,
-                              formatiere(_("Keine Datensätze zu korrigieren: %d abweichende Vorgänge sind abgerechnet "
-                                           "oder gebucht und bleiben unverändert."),
+                              formatiere(anzahlText(qint64(abweichungen.size()),
+                                                     "Keine Datensätze zu korrigieren: %d abweichender Vorgang ist "
+                                                     "abgerechnet oder gebucht und bleibt unverändert.",
+                                                     "Keine Datensätze zu korrigieren: %d abweichende Vorgänge sind "
+                                                     "abgerechnet oder gebucht und bleiben unverändert."),
                                          {int(abweichungen.size())}),
                               windowTitle());
             return;
         }
-        if (dialoge().frage(formatiere(_("%d Datensätze korrigieren ?"), {offen}), windowTitle(), false) != TAntwort::Ja)
+        if (dialoge().frage(formatiere(anzahlText(offen, "%d Datensatz korrigieren ?", "%d Datensätze korrigieren ?"), {offen}), windowTitle(), false) != TAntwort::Ja)
             return;
-        const QString ergebnis = formatiere(_("%d Datensätze korrigiert"), {korrigiereAuftragsBetraege(*DBase, abweichungen)});
+        const int korrigiert = korrigiereAuftragsBetraege(*DBase, abweichungen);
+        const QString ergebnis =
+            formatiere(anzahlText(korrigiert, "%d Datensatz korrigiert", "%d Datensätze korrigiert"), {korrigiert});
         protokoll(ergebnis);
         dialoge().meldung(TMeldungsArt::Information, ergebnis, windowTitle());
     });
