@@ -193,6 +193,16 @@ private Q_SLOTS:
         QVERIFY(geprueft > 1000);
     }
 
+    // Heights at the withers in metres, as "Stockmaß (m)" shows them: ponies
+    // from 0,95, horses up to 1,78, to the centimetre.
+    void stockmassInMetern()
+    {
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM pferd WHERE stockmass BETWEEN 0.95 AND 1.78")), 300);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM pferd WHERE nTierart = 2 AND stockmass > 1.40")), 0);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM pferd WHERE nTierart = 1 AND stockmass < 1.50")), 0);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM pferd WHERE abs(stockmass * 100 - round(stockmass * 100)) > 1e-9")), 0);
+    }
+
     // Everything lies at or before the reference date, within two years;
     // only the due shoeings lie ahead.
     void datenRelativZumStichtag()

@@ -765,7 +765,8 @@ private:
                    u8(m_z.wahl(demo::fellfarben)), u8(m_z.wahl(demo::geschlechter)), tagesnummerAusDatum(geburt),
                    QStringLiteral("276%1%2").arg(m_z.zwischen(100000, 999999)).arg(m_z.zwischen(100000, 999999)),
                    double(p.pony ? m_z.zwischen(150, 350) : m_z.zwischen(450, 650)),
-                   double(p.pony ? m_z.zwischen(95, 140) : m_z.zwischen(150, 178)),
+                   // Stockmaß in metres, as the horse window's field has it.
+                   (p.pony ? m_z.zwischen(95, 140) : m_z.zwischen(150, 178)) / 100.0,
                    QString(p.stall ? QStringLiteral("Boxenhaltung") : QStringLiteral("Offenstall")), k.id,
                    k.name + QStringLiteral(", ") + k.vorname, p.stall ? QVariant(p.stall) : QVariant(),
                    p.stall ? QVariant(m_staelle[static_cast<std::size_t>(p.stall - 1)].name) : QVariant(),
