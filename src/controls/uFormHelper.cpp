@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -17,6 +18,7 @@ bool bEnterWeiter = true;
 namespace {
 
 const char* const kTag = "tag";
+const char* const kNeueZeile = "enterNeueZeile";
 
 // One application-wide filter stands in for the key preview of every form:
 // a key press goes to the focused control, and only a filter on the
@@ -133,8 +135,23 @@ void fokusAufNaechstes(QWidget* form)
     }
 }
 
+void nimmEnterAlsNeueZeile(QPlainTextEdit* box)
+{
+    box->setProperty(kNeueZeile, true);
+}
+
 bool formTasteGedrueckt(QWidget* form, QKeyEvent* taste)
 {
+    if (istEnter(taste)) {
+        // Every Enter, with Ctrl or Shift or from the keypad, is the same
+        // line break here; the box alone would take only some of them.
+        auto* box = qobject_cast<QPlainTextEdit*>(form->focusWidget());
+        if (box && form->isAncestorOf(box) && box->property(kNeueZeile).toBool() && !box->isReadOnly()) {
+            box->textCursor().insertBlock();
+            box->ensureCursorVisible();
+            return true;
+        }
+    }
     if (istEnter(taste) && bEnterWeiter) {
         QWidget* aktiv = form->focusWidget();
         const bool behaeltEnter = aktiv && form->isAncestorOf(aktiv) && tagVon(aktiv) == nTagBehaeltEnter;

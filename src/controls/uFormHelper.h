@@ -16,6 +16,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QPlainTextEdit;
 class QWidget;
 
 // Enter moves on (set by the main window when it is created; nothing
@@ -26,6 +27,10 @@ extern bool bEnterWeiter;
 inline constexpr int nTagBehaeltEnter = 99;
 void setzeTag(QWidget* steuerelement, int tag);
 int tagVon(const QWidget* steuerelement);
+
+// A box of several lines in which Enter, in any form and with any modifier,
+// starts a new line (the free text of a quick entry, read line by line).
+void nimmEnterAlsNeueZeile(QPlainTextEdit* box);
 
 // The forms whose controls keep Enter where the tag is 99; in every other
 // form Enter in such a control does nothing.

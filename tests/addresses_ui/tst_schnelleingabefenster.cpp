@@ -154,6 +154,39 @@ private Q_SLOTS:
                  QStringLiteral("Anna|0171 555|100.0"));
     }
 
+    // The customer typed as the help button shows it, five lines each ended
+    // by another Enter (plain, keypad, with Ctrl, with Shift): every Enter is
+    // a new line in the box, and the five lines are read into the customer.
+    void kundeInFuenfZeilenGetippt()
+    {
+        imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
+            auto* memo = kind<QPlainTextEdit>(d, "memoKunde");
+            memo->setFocus();
+            const std::pair<Qt::Key, Qt::KeyboardModifiers> enter[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                       {Qt::Key_Enter, Qt::KeypadModifier},
+                                                                       {Qt::Key_Return, Qt::ControlModifier},
+                                                                       {Qt::Key_Return, Qt::ShiftModifier}};
+            const QStringList zeilen = {QStringLiteral("Max Mustermann"), QStringLiteral("Hauptstr. 1"),
+                                        QStringLiteral("12345 Teststadt"), QStringLiteral("0171 2345678"),
+                                        QStringLiteral("max@example.org")};
+            for (int i = 0; i < zeilen.size(); ++i) {
+                QTest::keyClicks(memo, zeilen[i]);
+                if (i < 4) QTest::keyClick(memo, enter[i].first, enter[i].second);
+                QCOMPARE(d->focusWidget(), memo);
+            }
+            QCOMPARE(memo->toPlainText(), zeilen.join(QLatin1Char('\n')));
+            QCOMPARE(kind<QPushButton>(d, "btnKundeListe")->text(), QStringLiteral("Liste"));
+            kind<QCheckBox>(d, "cbTier")->setChecked(false);
+            kind<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Hufe geraspelt"));
+            kind<QLineEdit>(d, "editSumme")->setText(QStringLiteral("50"));
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(feld(QStringLiteral("SELECT vorname || '|' || name || '|' || strasse || '|' || plz || '|' || ort || '|' || "
+                                     "telefonhandy || '|' || email FROM besitzer WHERE name = 'Mustermann'")),
+                 QStringLiteral("Max|Mustermann|Hauptstr. 1|12345|Teststadt|0171 2345678|max@example.org"));
+    }
+
     // The note written in the note editor, a loaded photo and a discount:
     // the note and the photo belong to the new animal, the order is priced
     // with the total the box shows.

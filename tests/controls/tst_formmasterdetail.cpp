@@ -462,6 +462,48 @@ private Q_SLOTS:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
+
+    // A box whose lines are read one by one takes every Enter as a new
+    // line, also while Enter does not move on, and the default button stays
+    // unpressed.
+    void enterIstNeueZeile_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("umschalter");
+        QTest::addColumn<bool>("weiter");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("Ziffernblock") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Strg") << int(Qt::Key_Return) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Umschalt") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Strg, Enter geht nicht weiter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    }
+    void enterIstNeueZeile()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, umschalter);
+        QFETCH(bool, weiter);
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* memo = new QPlainTextEdit(&dialog);
+        nimmEnterAlsNeueZeile(memo);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        layout->addWidget(memo);
+        layout->addWidget(ok);
+        int gedrueckt = 0;
+        connect(ok, &QPushButton::clicked, &dialog, [&] { ++gedrueckt; });
+        installiereTastenVorschau(&dialog);
+        dialog.show();
+        memo->setFocus();
+        bEnterWeiter = weiter;
+        QTest::keyClicks(memo, QStringLiteral("Max Mustermann"));
+        QTest::keyClick(memo, Qt::Key(taste), Qt::KeyboardModifiers(umschalter));
+        QTest::keyClicks(memo, QStringLiteral("Hauptstr. 1"));
+        bEnterWeiter = true;
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Max Mustermann\nHauptstr. 1"));
+        QCOMPARE(dialog.focusWidget(), memo);
+        QCOMPARE(gedrueckt, 0);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestFormMasterDetail)

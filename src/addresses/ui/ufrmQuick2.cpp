@@ -150,6 +150,8 @@ void TfrmQuick2::baueOberflaeche()
     auto* rk = new QGridLayout(boxKunde);
     m_memoKunde = benannt(new QPlainTextEdit(this), "memoKunde");
     m_memoKunde->setTabChangesFocus(true);
+    // Its lines are the customer's name, street, place, mobile and e-mail.
+    nimmEnterAlsNeueZeile(m_memoKunde);
     m_memoKunde->setPlaceholderText(_("Vorname Name\nStraße HausNr\nPLZ Ort"));
     m_cmbKunde = benannt(new THtmlComboBox(this), "cmbKunde");
     m_btnKundeListe = benannt(new QPushButton(this), "btnKundeListe");
