@@ -109,15 +109,80 @@ void passeBreiteAnTitelAn(QWidget* form)
     if (form->width() < noetig) form->resize(noetig, form->height());
 }
 
+namespace {
+
+// The free part of the screen the dialog opens on: the one under the main
+// window's centre, else the dialog's own.
+QRect freierBildschirm(const QWidget* form)
+{
+    const QScreen* schirm = ptHauptfensterMitte.x() != 0 ? QGuiApplication::screenAt(ptHauptfensterMitte) : nullptr;
+    if (!schirm) schirm = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    return schirm ? schirm->availableGeometry() : QRect();
+}
+
+// What the title bar and the borders add to the form. A window manager
+// tells it only once the window is on the screen; until then the main
+// window's serve.
+QSize rahmenRand(const QWidget* form)
+{
+    QSize rand = form->frameGeometry().size() - form->size();
+    if (rand.isNull() && mdiHauptbereich) {
+        const QWidget* haupt = mdiHauptbereich->window();
+        rand = haupt->frameGeometry().size() - haupt->size();
+    }
+    return rand.expandedTo(QSize(0, 0));
+}
+
+void setzeInDieMitte(QWidget* form)
+{
+    if (ptHauptfensterMitte.x() == 0) zentriereAufBildschirm(form);
+    else form->move(ptHauptfensterMitte.x() - form->width() / 2, ptHauptfensterMitte.y() - form->height() / 2);
+    const QRect frei = freierBildschirm(form);
+    if (frei.isEmpty()) return;
+    // A dialog larger than the room left beside the centre moves (and, when
+    // larger than the screen, shrinks) so its buttons stay on the screen.
+    const QSize rand = rahmenRand(form);
+    const QRect lage(form->pos(), form->size() + rand);
+    const QRect platz = legeAufBildschirm(lage, {frei}, lage);
+    if (platz.size() != lage.size()) form->resize(platz.size() - rand);
+    form->move(platz.topLeft());
+}
+
+// A dialog that centres itself while it is built has no size yet: its
+// layout gives it one only when it is shown. It is centred again then,
+// unless someone placed it in the meantime (the form's property holds where
+// it was centred).
+const char* const kZentriertBei = "tarniselZentriertBei";
+
+class TZentrierungBeimZeigen : public QObject
+{
+public:
+    explicit TZentrierungBeimZeigen(QWidget* form) : QObject(form) { form->installEventFilter(this); }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && objekt == parent()) {
+            auto* form = static_cast<QWidget*>(objekt);
+            if (form->pos() == form->property(kZentriertBei).toPoint()) setzeInDieMitte(form);
+            form->setProperty(kZentriertBei, QVariant());
+            objekt->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void zentriereFormular(QWidget* form)
 {
     if (!form)
         return;
-    if (ptHauptfensterMitte.x() == 0) {
-        zentriereAufBildschirm(form);
+    setzeInDieMitte(form);
+    if (form->isVisible())
         return;
-    }
-    form->move(ptHauptfensterMitte.x() - form->width() / 2, ptHauptfensterMitte.y() - form->height() / 2);
+    const bool bestellt = form->property(kZentriertBei).isValid();
+    form->setProperty(kZentriertBei, form->pos());
+    if (!bestellt) new TZentrierungBeimZeigen(form);
 }
 
 QWidget* fensterRahmen(QWidget* form)

@@ -54,7 +54,10 @@ QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, 
 void passeBreiteAnTitelAn(QWidget* form);
 
 // Centres a dialog on ptHauptfensterMitte, or on the screen while the main
-// window has not recorded its centre. Call it after the size is set.
+// window has not recorded its centre, moved (and shrunk when it is larger)
+// into the free part of that screen. Called before the dialog is shown, it
+// centres it once more when it is shown and its layout has given it its
+// size, unless it was placed otherwise in the meantime.
 void zentriereFormular(QWidget* form);
 
 // What is moved and sized for a form: its MDI frame when it lives in one,
