@@ -3,6 +3,10 @@
 // registered work window and the service window lie inside the work area, in
 // its middle, no smaller than their layouts' minimum (as far as the area has
 // room); the first steps open at their own size 50, 50 into the work area.
+// Every dialog that centres itself opens on the main window's centre, moved
+// only as far as needed to lie whole on the screen with every button, with
+// the main window at its first size in the screen's corner and at 1600 x 980
+// (the test runs on a screen of 1600 x 1000 pixels).
 #include "HauptfensterTestHilfe.h"
 #include "SpracheTestHilfe.h"
 #include "TestBild.h"
@@ -13,10 +17,56 @@
 #include "ufrmInitial.h"
 #include "ufrmService.h"
 
+#include "ufrmAbout.h"
+#include "ufrmAllgEingabe.h"
+#include "ufrmAllgEingabe2.h"
+#include "ufrmAuftragNeu.h"
+#include "ufrmAuftragPferd.h"
+#include "ufrmAuftragPosten.h"
+#include "ufrmBankAuswahl.h"
+#include "ufrmBesitzerNeu.h"
+#include "ufrmEigenschaften.h"
+#include "ufrmEinstKrankheit.h"
+#include "ufrmEinstellungen2.h"
+#include "ufrmEinstellungen3.h"
+#include "ufrmEinstellungen4.h"
+#include "ufrmExportOutlook.h"
+#include "ufrmHufprotokoll.h"
+#include "ufrmHufprotokoll1.h"
+#include "ufrmImport1.h"
+#include "ufrmImportOutlook.h"
+#include "ufrmImportText.h"
+#include "ufrmKalender.h"
+#include "ufrmKarte.h"
+#include "ufrmKasseNeu.h"
+#include "ufrmKennwort.h"
+#include "ufrmKontenrahmen.h"
+#include "ufrmLieferantNeu.h"
+#include "ufrmMandanten.h"
+#include "ufrmMiniEdit.h"
+#include "ufrmMwst.h"
+#include "ufrmPapierkorb.h"
+#include "ufrmPferdNeu.h"
+#include "ufrmPferdStellung.h"
+#include "ufrmPferdVerbind.h"
+#include "ufrmQuick.h"
+#include "ufrmQuick2.h"
+#include "ufrmServerZugang.h"
+#include "ufrmSkonto.h"
+#include "ufrmSuche.h"
+#include "ufrmSync.h"
+#include "ufrmVerbuchen.h"
+#include "ufrm_anzeige_bild.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -51,6 +101,93 @@ QStringList platzBefunde(QWidget* form)
         befunde << QStringLiteral("ist %1 groß, braucht %2").arg(groesse(form->size()), groesse(mindestens));
     if ((lage.center() - bereich.center()).manhattanLength() > 2)
         befunde << QStringLiteral("nicht in der Mitte: %1, %2").arg(lage.x()).arg(lage.y());
+    return befunde;
+}
+
+// The dialogs that centre themselves (zentriereFormular), as their openers
+// make them.
+struct TDialogZeile {
+    const char* name;
+    std::function<QWidget*()> erzeuge;
+};
+
+std::vector<TDialogZeile> zentrierteDialoge()
+{
+    return {
+        {"Hufprotokoll", [] { return new TfrmHufprotokoll; }},
+        {"neues Pferd", [] { return new TfrmPferdNeu; }},
+        {"Pferde des Vorgangs", [] { return new TfrmAuftragPferd(TfrmAuftragPferd::TModus::Auftrag, 0); }},
+        {"Pferd des Vorgangs wählen", [] { return new TfrmHufprotokoll1(0); }},
+        {"Stellung", [] { return new TfrmPferdStellung; }},
+        {"Besitzer zuordnen", [] { return new TfrmPferdVerbind(TVerbindModus::Besitzer); }},
+        {"Bild", [] { return new Tfrm_anzeige_bild; }},
+        {"neuer Kunde", [] { return new TfrmBesitzerNeu; }},
+        {"neuer Lieferant", [] { return new TfrmLieferantNeu; }},
+        {"Schnellerfassung", [] { return new TfrmQuick; }},
+        {"Schnellerfassung Vorgang", [] { return new TfrmQuick2; }},
+        {"Bankauswahl",
+         [] {
+             return new TfrmBankAuswahl(QStringLiteral("Es wurden mehrere Banken gefunden, wählen Sie bitte eine aus:"),
+                                        QStringLiteral("< 2 > Banken angezeigt"),
+                                        {QStringLiteral("70150000 | SSKMDEMMXXX | Stadtsparkasse München"),
+                                         QStringLiteral("70150000 | SSKMDEMMXXX | Stadtsparkasse München, Filiale")});
+         }},
+        {"neuer Vorgang", [] { return new TfrmAuftragNeu; }},
+        {"Posten", [] { return new TfrmAuftragPosten; }},
+        {"Zahlung buchen", [] { return new TfrmVerbuchen; }},
+        {"Kassenbuch-Eintrag", [] { return new TfrmKasseNeu(TKassenEintragAufruf{}); }},
+        {"Kontenrahmen", [] { return new TfrmKontenrahmen; }},
+        {"Konto", [] { return new TfrmKonto; }},
+        {"Suche", [] { return new TfrmSuche; }},
+        {"Kalender", [] { return new TfrmKalender(QStringLiteral("05.03.2026")); }},
+        {"Notiz", [] { return new TfrmMiniEdit; }},
+        {"Eingabe", [] { return new TfrmAllgEingabe; }},
+        {"Eingabe 2", [] { return new TfrmAllgEingabe2; }},
+        {"Einstellungen 1", [] { return new TfrmEigenschaften; }},
+        {"Krankheit", [] { return new TfrmEinstKrankheit; }},
+        {"Einstellungen 2", [] { return new TfrmEinstellungen2; }},
+        {"Einstellungen 3", [] { return new TfrmEinstellungen3; }},
+        {"Einstellungen 4", [] { return new TfrmEinstellungen4; }},
+        {"Kennwort", [] { return new TfrmKennwort; }},
+        {"Mandanten", [] { return new TfrmMandanten; }},
+        {"MwSt-Änderung", [] { return new TfrmMwst; }},
+        {"Skonto", [] { return new TfrmSkonto; }},
+        {"Outlook-Export", [] { return new TfrmExportOutlook; }},
+        {"Import", [] { return new TfrmImport1; }},
+        {"Kontakt-Import", [] { return new TfrmImportOutlook; }},
+        {"Text-Import", [] { return new TfrmImportText; }},
+        {"Trennzeichen", [] { return new TfrmTrennzeichen(QStringLiteral(";")); }},
+        {"Server einrichten", [] { return new TfrmServerZugang; }},
+        {"Sync", [] { return new TfrmSync; }},
+        {"Papierkorb", [] { return new TfrmPapierkorb; }},
+        {"Info", [] { return new TAboutBox; }},
+        {"Karte", [] { return new TfrmKarte; }},
+    };
+}
+
+// What is wrong with the place of a dialog: it, or one of its buttons, lies
+// beyond the free part of the screen, or it is not centred on the main
+// window's centre as far as the screen allows.
+QStringList dialogBefunde(QWidget* dialog, const QRect& schirm)
+{
+    QStringList befunde;
+    const QRect rahmen = dialog->frameGeometry();
+    if (!schirm.contains(rahmen))
+        befunde << QStringLiteral("liegt bei %1, %2 (%3) nicht auf dem Bildschirm")
+                       .arg(rahmen.x()).arg(rahmen.y()).arg(groesse(rahmen.size()));
+    for (QAbstractButton* knopf : dialog->findChildren<QAbstractButton*>()) {
+        if (!knopf->isVisible()) continue;
+        const QRect lage(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
+        if (!schirm.contains(lage))
+            befunde << QStringLiteral("Knopf \"%1\" bei %2, %3 nicht auf dem Bildschirm")
+                           .arg(knopf->text()).arg(lage.x()).arg(lage.y());
+    }
+    const QPoint mitte = ptHauptfensterMitte;
+    const QRect mittig(QPoint(mitte.x() - dialog->width() / 2, mitte.y() - dialog->height() / 2), rahmen.size());
+    const QPoint soll = legeAufBildschirm(mittig, {schirm}, mittig).topLeft();
+    if ((rahmen.topLeft() - soll).manhattanLength() > 2)
+        befunde << QStringLiteral("liegt bei %1, %2 statt %3, %4")
+                       .arg(rahmen.x()).arg(rahmen.y()).arg(soll.x()).arg(soll.y());
     return befunde;
 }
 
@@ -103,6 +240,45 @@ private Q_SLOTS:
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuService")));
         QVERIFY(frmService);
         pruefe(frmService, QStringLiteral("Service"));
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
+    }
+
+    // At the first size in the screen's lower right corner the large
+    // dialogs would reach beyond it; at 1600 x 980 beneath it.
+    void dialogeAufDemBildschirm_data()
+    {
+        QTest::addColumn<QSize>("hauptfenster");
+        QTest::addColumn<bool>("inDerEcke");
+        QTest::newRow("990 x 650 in der Ecke") << QSize(990, 650) << true;
+        QTest::newRow("1600 x 980") << QSize(1600, 980) << false;
+    }
+    void dialogeAufDemBildschirm()
+    {
+        QFETCH(QSize, hauptfenster);
+        QFETCH(bool, inDerEcke);
+        TMainForm fenster;
+        fenster.resize(hauptfenster);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QTRY_VERIFY(fenster.ersteAnzeigeErledigt());
+        const QRect schirm = fenster.screen()->availableGeometry();
+        QVERIFY2(schirm.width() >= 1600, qPrintable(groesse(schirm.size())));
+        const QSize aussen = fenster.frameGeometry().size();
+        fenster.move(inDerEcke ? QPoint(schirm.right() + 1 - aussen.width(), schirm.bottom() + 1 - aussen.height())
+                               : schirm.topLeft());
+        QTRY_COMPARE(ptHauptfensterMitte, fenster.frameGeometry().center());
+        QStringList befunde;
+        for (const TDialogZeile& zeile : zentrierteDialoge()) {
+            std::unique_ptr<QWidget> dialog(zeile.erzeuge());
+            dialog->show();
+            QVERIFY2(QTest::qWaitForWindowExposed(dialog.get()), zeile.name);
+            QCoreApplication::processEvents();
+            for (const QString& b : dialogBefunde(dialog.get(), schirm))
+                befunde << QString::fromUtf8(zeile.name) + QStringLiteral(": ") + b;
+            if (std::string_view(zeile.name) == "Hufprotokoll")
+                speichereBild(dialog.get(), QStringLiteral("platz_Hufprotokoll_%1x%2.png")
+                                                .arg(hauptfenster.width()).arg(hauptfenster.height()));
+        }
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
     }
 

@@ -60,7 +60,10 @@ int fuehreTestAus(int argc, char** argv, TAnwendungBau baueAnwendung)
     argumente.insert(argumente.end(), argv + 2, argv + argc);
     argumente.push_back(nullptr);
     int anzahl = argc - 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless always; a test may give the offscreen screen's options (its
+    // size, from a file).
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app = baueAnwendung(anzahl, argumente.data());
     bereiteTestUmgebungVor();
     return gefunden->second(anzahl, argumente.data());
