@@ -10,11 +10,13 @@
 #include "TestWidgets.h"
 #include "pferdU.h"
 #include "uDB.h"
+#include "uGlobal.h"
 #include "ufrmTerminNeu.h"
 #include "ufrmTerminplaner.h"
 #include "uPlanerRegistrierung.h"
 #include "uRechte.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,6 +39,37 @@ double wertTerminneuui(const QString& sql, const QVariantList& parameter = {})
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
 }
+
+// Stand-ins for the new-customer and new-horse dialogs of the addresses and
+// the horses: each writes its record as the real one does and hands back its
+// id; the value each was given is kept.
+struct TNeuDialoge {
+    qint64 kundeFuerPferd = 0;
+    int neuerKunde = 0;
+    int neuesPferd = 0;
+
+    TNeuDialoge()
+    {
+        registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Frei, [this](QWidget*, qint64) -> qint64 {
+            neuerKunde = int(wertTerminneuui(QStringLiteral("SELECT max(id) + 1 FROM besitzer")));
+            DBase->oeffneAbfrage(QStringLiteral("INSERT INTO besitzer (id, name, vorname, papierkorb, deaktiv) "
+                                                "VALUES (?, 'Aalborg', 'Neu', 0, 0)"),
+                                 {neuerKunde});
+            return neuerKunde;
+        });
+        registriereDialog(QStringLiteral("PferdNeu"), TModul::Frei, [this](QWidget*, qint64 kunde) -> qint64 {
+            kundeFuerPferd = kunde;
+            neuesPferd = int(wertTerminneuui(QStringLiteral("SELECT max(id) + 1 FROM pferd")));
+            DBase->oeffneAbfrage(QStringLiteral("INSERT INTO pferd (id, name, papierkorb, deaktiv) VALUES (?, 'Abendstern', 0, 0)"),
+                                 {neuesPferd});
+            DBase->oeffneAbfrage(QStringLiteral("INSERT INTO verbind (id, pferdindex, besitzerindex) "
+                                                "VALUES ((SELECT max(id) + 1 FROM verbind), ?, ?)"),
+                                 {neuesPferd, kunde});
+            return neuesPferd;
+        });
+    }
+    ~TNeuDialoge() { leereRegister(); }
+};
 
 } // namespace
 
@@ -146,6 +179,106 @@ private Q_SLOTS:
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT (endezeit - beginnzeit) * 1440 FROM termine WHERE id = ?"), {d.nTerminID}), 30.0);
     }
 
+    // "neu" beside the horse wants a customer first; "neu" beside the
+    // customer makes one and chooses it, then "neu" beside the horse makes
+    // that customer's horse, and the appointment is the new horse's.
+    void beschlagNeuKnoepfe()
+    {
+        waehleWoche();
+        TNeuDialoge neu;
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
+        d.show();
+        d.btnBeschlag->click();
+        QVERIFY(d.btnBeschlagPferdNeu->isVisible());
+        QVERIFY(d.btnBeschlagKundeNeu->isVisible());
+        d.cmbBeschlagKunde->setCurrentIndex(-1);
+        d.btnBeschlagPferdNeu->click();
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Binden Sie zuerst einen Kunden an!"));
+        QCOMPARE(neu.neuesPferd, 0);
+        d.btnBeschlagKundeNeu->click();
+        QVERIFY(neu.neuerKunde > 0);
+        QCOMPARE(d.cmbBeschlagKunde->currentData().toInt(), neu.neuerKunde);
+        d.btnBeschlagPferdNeu->click();
+        QCOMPARE(neu.kundeFuerPferd, qint64(neu.neuerKunde));
+        QCOMPARE(d.cmbBeschlagPferd->currentData().toInt(), neu.neuesPferd);
+        speichereBild(&d, QStringLiteral("termin_beschlag_neu.png"));
+        d.btnSpeichern->click();
+        QCOMPARE(d.nGespeichert, 1);
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT npferd FROM termine WHERE id = ?"), {d.nTerminID}), double(neu.neuesPferd));
+    }
+
+    // The order page: "neu" beside the customer chooses the new customer,
+    // "neu" above "<-" makes his horse and offers it on the right; "<-"
+    // takes it into the order.
+    void vorgangNeuKnoepfe()
+    {
+        waehleWoche();
+        TNeuDialoge neu;
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
+        d.show();
+        d.btnVorgang->click();
+        QVERIFY(d.btnVorgangKundeNeu->isVisible());
+        QVERIFY(d.btnVorgangPferdNeu->isVisible());
+        d.btnVorgangPferdNeu->click();
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Binden Sie zuerst einen Kunden an!"));
+        d.btnVorgangKundeNeu->click();
+        QCOMPARE(d.cmbVorgangKunde->currentData().toInt(), neu.neuerKunde);
+        QCOMPARE(d.lstKundenPferde->anzahl(), 0);
+        d.btnVorgangPferdNeu->click();
+        QCOMPARE(neu.kundeFuerPferd, qint64(neu.neuerKunde));
+        QCOMPARE(d.lstKundenPferde->anzahl(), 1);
+        QCOMPARE(d.lstKundenPferde->gewaehlteId(), neu.neuesPferd);
+        QVERIFY(d.cmbVorgangPferd->findData(neu.neuesPferd) >= 0);
+        d.btnPferdHinzu->click();
+        QCOMPARE(d.lstVorgangPferde->topLevelItemCount(), 1);
+        speichereBild(&d, QStringLiteral("termin_vorgang_neu.png"));
+        d.btnSpeichern->click();
+        QCOMPARE(d.nGespeichert, 1);
+        const double auftrag = wertTerminneuui(QStringLiteral("SELECT max(id) FROM auftrag"));
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?"), {auftrag}), double(neu.neuerKunde));
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE nauftragindex = ?"), {auftrag}),
+                 double(neu.neuesPferd));
+    }
+
+    // "Anlegen in" on the order page while a second currency is kept: the
+    // main currency chosen first, "Euro" gives an order in euros; without a
+    // second currency the group is hidden and the order is in the main one.
+    void vorgangWaehrung_data()
+    {
+        QTest::addColumn<int>("zweite");
+        QTest::addColumn<int>("haupt");
+        QTest::addColumn<bool>("euroWaehlen");
+        QTest::addColumn<double>("waehrung");
+        QTest::newRow("keine zweite Währung") << 1 << 0 << false << 0.0;
+        QTest::newRow("Basiswährung") << 0 << 0 << false << 0.0;
+        QTest::newRow("Euro gewählt") << 0 << 0 << true << 1.0;
+        QTest::newRow("Euro als Hauptwährung") << 0 << 1 << false << 1.0;
+    }
+    void vorgangWaehrung()
+    {
+        QFETCH(int, zweite);
+        QFETCH(int, haupt);
+        QFETCH(bool, euroWaehlen);
+        QFETCH(double, waehrung);
+        const auto zurueck = qScopeGuard([z = ZweiteWaehrung, h = Hauptwaehrung] {
+            ZweiteWaehrung = z;
+            Hauptwaehrung = h;
+        });
+        ZweiteWaehrung = zweite;
+        Hauptwaehrung = haupt;
+        waehleWoche();
+        TfrmTerminNeu d(0, 0, nullptr, QStringLiteral("h"), m_zustand);
+        d.show();
+        QCOMPARE(d.grpWaehrung->isVisible(), zweite == 0);
+        QCOMPARE(d.rbWaehrung->text(), Basiswaehrung);
+        QCOMPARE(d.rbEuro->isChecked(), haupt == 1);
+        if (euroWaehlen) d.rbEuro->click();
+        if (zweite == 0 && !euroWaehlen) speichereBild(&d, QStringLiteral("termin_vorgang_waehrung.png"));
+        d.btnSpeichern->click();
+        QCOMPARE(d.nGespeichert, 1);
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT waehrung FROM auftrag WHERE id = (SELECT max(id) FROM auftrag)")), waehrung);
+    }
+
     // Opening 2: an existing shoeing appointment shows its info panel with
     // both owners; the customer link opens the address window and closes.
     void bestehenderBeschlagMitInfo()
@@ -177,8 +310,8 @@ private Q_SLOTS:
     }
 
     // Opening 4: a key typed in the planner opens the order page with the
-    // first customer of that letter; saving creates the order and its
-    // appointment.
+    // first customer of that letter, its list dropped down; saving creates
+    // the order and its appointment.
     void tasteOeffnetVorgang()
     {
         waehleWoche();
@@ -187,6 +320,10 @@ private Q_SLOTS:
         QVERIFY(d.grpVorgang->isVisibleTo(&d));
         QVERIFY(!d.cmbMitarbeiter->isVisibleTo(&d));
         QVERIFY(d.cmbVorgangKunde->klartext().startsWith(QLatin1Char('H')));
+        // The list drops down at that customer.
+        QTRY_VERIFY(d.cmbVorgangKunde->view()->isVisible());
+        QCOMPARE(d.cmbVorgangKunde->view()->currentIndex().row(), d.cmbVorgangKunde->currentIndex());
+        d.cmbVorgangKunde->hidePopup();
         QVERIFY(d.lstKundenPferde->anzahl() >= 0);
         speichereBild(&d, QStringLiteral("termin_vorgang.png"));
         const double auftraege = wertTerminneuui(QStringLiteral("SELECT count(*) FROM auftrag"));

@@ -20,6 +20,7 @@
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uHtmlDelegate.h"
+#include "uI.h"
 #include "uIni.h"
 #include "uLinksKnopf.h"
 #include "uListenModell.h"
@@ -40,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -215,8 +217,12 @@ QWidget* TfrmTerminNeu::baueFelder()
     grpSerie = baueSerie();
     grpBeschlag = baueBeschlag();
     grpVorgang = baueVorgang();
-    for (QGroupBox* g : {grpEinzel, grpSerie, grpBeschlag, grpVorgang})
+    // Shown by the kind chosen; until then they would make the start page
+    // as tall as all of them together.
+    for (QGroupBox* g : {grpEinzel, grpSerie, grpBeschlag, grpVorgang}) {
+        g->setVisible(false);
         links->addWidget(g);
+    }
     memoBemerkung = benannt(new QPlainTextEdit(seite), "memoBemerkung");
     memoBemerkung->setPlaceholderText(_("Bemerkung"));
     links->addWidget(memoBemerkung, 1);
@@ -401,16 +407,22 @@ QGroupBox* TfrmTerminNeu::baueBeschlag()
     fuelleZeiten(cmbBeschlagZeit, 48, false);
     cmbBeschlagPferd = benannt(new THtmlComboBox(g), "cmbBeschlagPferd");
     cmbBeschlagKunde = benannt(new THtmlComboBox(g), "cmbBeschlagKunde");
+    btnBeschlagPferdNeu = neuerKnopf(g, "btnBeschlagPferdNeu", _("neu"), _("Neues Pferd..."));
+    btnBeschlagKundeNeu = neuerKnopf(g, "btnBeschlagKundeNeu", _("neu"), _("Neuer Kunde..."));
     l->addWidget(new QLabel(_("Datum"), g), 0, 0);
     l->addWidget(editBeschlagDatum, 0, 1);
     l->addWidget(new QLabel(_("Uhr"), g), 0, 2);
     l->addWidget(cmbBeschlagZeit, 0, 3);
     l->addWidget(new QLabel(_("Pferd"), g), 1, 0);
     l->addWidget(cmbBeschlagPferd, 1, 1, 1, 3);
+    l->addWidget(btnBeschlagPferdNeu, 1, 4);
     l->addWidget(new QLabel(_("Kunde"), g), 2, 0);
     l->addWidget(cmbBeschlagKunde, 2, 1, 1, 3);
+    l->addWidget(btnBeschlagKundeNeu, 2, 4);
     connect(cmbBeschlagPferd, &QComboBox::activated, this, &TfrmTerminNeu::beschlagPferdGewaehlt);
     connect(cmbBeschlagKunde, &QComboBox::activated, this, &TfrmTerminNeu::beschlagKundeGewaehlt);
+    connect(btnBeschlagPferdNeu, &QPushButton::clicked, this, &TfrmTerminNeu::neuesBeschlagPferd);
+    connect(btnBeschlagKundeNeu, &QPushButton::clicked, this, &TfrmTerminNeu::neuerBeschlagKunde);
     return g;
 }
 
@@ -436,6 +448,18 @@ QGroupBox* TfrmTerminNeu::baueVorgang()
     lstVorgangPferde->setColumnHidden(1, true);
     lstVorgangPferde->setRootIsDecorated(false);
     btnPferdHinzu = benannt(new QPushButton(QStringLiteral("<-"), g), "btnPferdHinzu");
+    btnVorgangKundeNeu = neuerKnopf(g, "btnVorgangKundeNeu", _("neu"), _("Neuer Kunde..."));
+    btnVorgangPferdNeu = neuerKnopf(g, "btnVorgangPferdNeu", _("neu"), _("Neues Pferd..."));
+    grpWaehrung = benannt(new QGroupBox(_("Anlegen in"), g), "grpWaehrung");
+    rbWaehrung = benannt(new QRadioButton(Basiswaehrung, grpWaehrung), "rbWaehrung");
+    rbEuro = benannt(new QRadioButton(_("Euro"), grpWaehrung), "rbEuro");
+    auto* waehrung = new QHBoxLayout(grpWaehrung);
+    waehrung->addWidget(rbWaehrung);
+    waehrung->addWidget(rbEuro);
+    waehrung->addStretch();
+    // The main currency first; the choice only while a second one is kept.
+    (Hauptwaehrung == 1 ? rbEuro : rbWaehrung)->setChecked(true);
+    grpWaehrung->setVisible(!ZweiteWaehrung);
     l->addWidget(new QLabel(_("Termin"), g), 0, 0);
     l->addWidget(editVorgangDatum, 0, 1);
     l->addWidget(new QLabel(_("Uhr"), g), 0, 2);
@@ -445,7 +469,10 @@ QGroupBox* TfrmTerminNeu::baueVorgang()
     l->addWidget(new QLabel(_("Mitarbeiter"), g), 1, 2);
     l->addWidget(cmbVorgangMitarbeiter, 1, 3);
     l->addWidget(new QLabel(_("Kunde"), g), 2, 0);
-    l->addWidget(cmbVorgangKunde, 2, 1);
+    auto* kunde = new QHBoxLayout;
+    kunde->addWidget(cmbVorgangKunde, 1);
+    kunde->addWidget(btnVorgangKundeNeu);
+    l->addLayout(kunde, 2, 1);
     l->addWidget(new QLabel(_("... oder Pferd"), g), 2, 2);
     l->addWidget(cmbVorgangPferd, 2, 3);
     l->addWidget(new QLabel(_("Preisstufe"), g), 3, 0);
@@ -456,14 +483,22 @@ QGroupBox* TfrmTerminNeu::baueVorgang()
     listen->addWidget(new QLabel(_("Pferd(e) des Vorgangs"), g), 0, 0);
     listen->addWidget(new QLabel(_("Pferd(e) des Kunden / Stalls"), g), 0, 2);
     listen->addWidget(lstVorgangPferde, 1, 0);
-    listen->addWidget(btnPferdHinzu, 1, 1);
+    auto* mitte = new QVBoxLayout;
+    mitte->addStretch();
+    mitte->addWidget(btnVorgangPferdNeu);
+    mitte->addWidget(btnPferdHinzu);
+    mitte->addStretch();
+    listen->addLayout(mitte, 1, 1);
     listen->addWidget(lstKundenPferde, 1, 2);
     listen->addWidget(new QLabel(_("Ziehen Sie Pferd(e) von rechts nach links in den Vorgang, oder per Doppelklick"), g), 2, 0, 1, 3);
     l->addLayout(listen, 4, 0, 1, 4);
     l->addWidget(chkProfil, 5, 0, 1, 2);
+    l->addWidget(grpWaehrung, 5, 2, 1, 2);
     connect(cmbVorgangKunde, &QComboBox::activated, this, &TfrmTerminNeu::vorgangKundeGewaehlt);
     connect(cmbVorgangPferd, &QComboBox::activated, this, &TfrmTerminNeu::vorgangPferdGewaehlt);
     connect(btnPferdHinzu, &QPushButton::clicked, this, &TfrmTerminNeu::uebernimmPferd);
+    connect(btnVorgangKundeNeu, &QPushButton::clicked, this, &TfrmTerminNeu::neuerVorgangKunde);
+    connect(btnVorgangPferdNeu, &QPushButton::clicked, this, &TfrmTerminNeu::neuesVorgangPferd);
     connect(lstKundenPferde, &QAbstractItemView::doubleClicked, this, &TfrmTerminNeu::uebernimmPferd);
     return g;
 }
@@ -676,6 +711,71 @@ void TfrmTerminNeu::uebernimmPferd()
     zeile->setText(2, editVorgangDatum->text());
 }
 
+// The new-customer and new-horse dialogs belong to the addresses and the
+// horses; they hand back the new record's id, 0 when cancelled.
+void TfrmTerminNeu::neuerBeschlagKunde()
+{
+    const int kunde = int(zeigeDialog(QStringLiteral("BesitzerNeu"), this));
+    if (kunde <= 0)
+        return;
+    fuehreAusMitFehlerMeldung([&] { fuelleBesitzerCombo(cmbBeschlagKunde, QStringLiteral("idx_besitzer"), kunde); });
+}
+
+void TfrmTerminNeu::neuesBeschlagPferd()
+{
+    const int kunde = cmbBeschlagKunde->currentIndex() < 0 ? -1 : datenWert(cmbBeschlagKunde);
+    if (kunde <= 0) {
+        zeigeInfo(_("Binden Sie zuerst einen Kunden an!"));
+        return;
+    }
+    const int pferd = int(zeigeDialog(QStringLiteral("PferdNeu"), this, kunde));
+    if (pferd <= 0)
+        return;
+    fuehreAusMitFehlerMeldung([&] { fuellePferdeCombo(cmbBeschlagPferd, true, kunde, pferd, 0); });
+}
+
+void TfrmTerminNeu::neuerVorgangKunde()
+{
+    const int kunde = int(zeigeDialog(QStringLiteral("BesitzerNeu"), this));
+    if (kunde <= 0)
+        return;
+    fuehreAusMitFehlerMeldung([&] { fuelleBesitzerCombo(cmbVorgangKunde, QStringLiteral("idx_besitzer"), kunde); });
+    vorgangKundeGewaehlt();
+}
+
+void TfrmTerminNeu::neuesVorgangPferd()
+{
+    const int kunde = cmbVorgangKunde->currentIndex() < 0 ? -1 : datenWert(cmbVorgangKunde);
+    if (kunde <= 0) {
+        zeigeInfo(_("Binden Sie zuerst einen Kunden an!"));
+        return;
+    }
+    const int pferd = int(zeigeDialog(QStringLiteral("PferdNeu"), this, kunde));
+    if (pferd <= 0)
+        return;
+    fuehreAusMitFehlerMeldung([&] {
+        fuellePferdeListe(lstKundenPferde, QStringLiteral("verbind.besitzerindex"), kunde);
+        lstKundenPferde->waehleId(pferd);
+        // "... oder Pferd" offers the new horse as well.
+        const int gewaehlt = cmbVorgangPferd->currentIndex() < 0 ? 0 : datenWert(cmbVorgangPferd);
+        const QSignalBlocker sperre(cmbVorgangPferd);
+        fuellePferdeCombo(cmbVorgangPferd, false, 0, gewaehlt, 0);
+        if (gewaehlt <= 0)
+            cmbVorgangPferd->setCurrentIndex(-1);
+    });
+}
+
+void TfrmTerminNeu::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    // The letter typed in the planner has chosen a customer; the list drops
+    // down so the next one is a click away.
+    if (!m_startTaste.isEmpty() && !m_listeGezeigt && grpVorgang->isVisibleTo(this)) {
+        m_listeGezeigt = true;
+        QMetaObject::invokeMethod(cmbVorgangKunde, &QComboBox::showPopup, Qt::QueuedConnection);
+    }
+}
+
 void TfrmTerminNeu::waehleBeschlagPferd(int pferdId)
 {
     waehleArt(nArtBeschlag);
@@ -776,7 +876,7 @@ void TfrmTerminNeu::speichereVorgang()
     e.typ = comboObjektId(cmbAuftragstyp);
     e.typText = cmbAuftragstyp->currentText();
     e.titel = holeAuftragstypTitel(*DBase, e.typ, QStringLiteral("< Neue Rechnung >"));
-    e.euro = Hauptwaehrung == 1;
+    e.euro = rbEuro->isChecked();
     e.preisstufe = cmbPreisstufe->currentData().toInt();
     e.zahlungsart = comboObjektId(cmbZahlungsart);
     e.dauer = 1;

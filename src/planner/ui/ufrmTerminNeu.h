@@ -90,6 +90,8 @@ public:
     QComboBox* cmbBeschlagZeit = nullptr;
     THtmlComboBox* cmbBeschlagPferd = nullptr;
     THtmlComboBox* cmbBeschlagKunde = nullptr;
+    QPushButton* btnBeschlagPferdNeu = nullptr;   // "neu": a horse of the chosen customer
+    QPushButton* btnBeschlagKundeNeu = nullptr;   // "neu": a customer
     // order with appointment
     QGroupBox* grpVorgang = nullptr;
     QLineEdit* editVorgangDatum = nullptr;
@@ -104,6 +106,11 @@ public:
     TListenAnsicht* lstKundenPferde = nullptr;
     QTreeWidget* lstVorgangPferde = nullptr;
     QPushButton* btnPferdHinzu = nullptr;   // "<-"
+    QPushButton* btnVorgangKundeNeu = nullptr;   // "neu" beside the customer
+    QPushButton* btnVorgangPferdNeu = nullptr;   // "neu" above "<-": a horse of the customer
+    QGroupBox* grpWaehrung = nullptr;            // "Anlegen in", while a second currency is kept
+    QRadioButton* rbWaehrung = nullptr;          // the base currency
+    QRadioButton* rbEuro = nullptr;
     // info panel
     QGroupBox* grpInfo = nullptr;
     QTextBrowser* lblInfo = nullptr;
@@ -140,10 +147,16 @@ private:
     void vorgangKundeGewaehlt();
     void vorgangPferdGewaehlt();
     void uebernimmPferd();
+    void neuerBeschlagKunde();
+    void neuesBeschlagPferd();
+    void neuerVorgangKunde();
+    void neuesVorgangPferd();
+    void showEvent(QShowEvent* ereignis) override;
     void speichereVorgang();
     int m_art = nArtEinzel;
     int m_pferd = 0;
     bool m_laedt = true;
+    bool m_listeGezeigt = false;
     QString m_startTaste;
     QString m_ursprung;
     TPlanerZustand m_zustand;
