@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 bool debuggerAktiv()
 {
@@ -107,35 +109,106 @@ namespace {
 QStringList waehrungsAngaben()
 {
     QStringList angaben{QStringLiteral("Euro"), QStringLiteral("EUR"), QStringLiteral("€")};
-    const QString basis = entferneZeichen(Basiswaehrung, QLatin1Char(' '));
-    if (!basis.isEmpty() && !angaben.contains(basis, Qt::CaseInsensitive))
-        angaben << basis;
+    for (const QString& basis : {Basiswaehrung.trimmed(), entferneZeichen(Basiswaehrung, QLatin1Char(' '))})
+        if (!basis.isEmpty() && !angaben.contains(basis, Qt::CaseInsensitive))
+            angaben << basis;
     std::stable_sort(angaben.begin(), angaben.end(),
                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
     return angaben;
+}
+
+// The currency at the front (or the end) taken off, with the blanks beside it.
+void nimmWaehrungAb(QString& zahl, bool vorn)
+{
+    for (const QString& a : waehrungsAngaben()) {
+        if (vorn ? zahl.startsWith(a, Qt::CaseInsensitive) : zahl.endsWith(a, Qt::CaseInsensitive)) {
+            zahl = (vorn ? zahl.mid(a.size()) : zahl.chopped(a.size())).trimmed();
+            return;
+        }
+    }
+}
+
+bool istZiffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A blank between digits separates thousands groups as the group separator
+// does ("1 234,56", "12 345"): only before any decimal separator, the first
+// group of one to three digits, every other of three. Any other blank inside
+// the number is a typo ("12 5" must not book 125): nothing then.
+std::optional<QString> ohneGruppenLeerzeichen(const QString& zahl)
+{
+    qsizetype ende = 0;
+    while (ende < zahl.size() && (istZiffer(zahl[ende]) || zahl[ende].isSpace()))
+        ++ende;
+    const QStringView rest = QStringView(zahl).mid(ende);
+    if (std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.isSpace(); }))
+        return std::nullopt;
+    QString ziffern;
+    std::vector<qsizetype> gruppen{0};
+    for (QChar c : QStringView(zahl).left(ende)) {
+        if (c.isSpace()) {
+            gruppen.push_back(0);
+        } else {
+            ziffern += c;
+            ++gruppen.back();
+        }
+    }
+    for (std::size_t i = 1; i < gruppen.size(); ++i)
+        if (gruppen[0] < 1 || gruppen[0] > 3 || gruppen[i] != 3)
+            return std::nullopt;
+    return ziffern + rest.toString();
+}
+
+// A German user who types "1.234" means one thousand two hundred thirty-four:
+// the thousands separator of the settings followed by groups of three digits,
+// with no decimal separator and a first group that does not start with 0
+// ("0.125" stays 0,125), groups thousands in an amount.
+bool nurTausenderGruppen(const QString& zahl)
+{
+    const TFormatEinstellungen& format = formatEinstellungen();
+    if (format.tausenderTrenner == format.dezimalTrenner || zahl.contains(format.dezimalTrenner))
+        return false;
+    const auto gruppen = QStringView(zahl).split(format.tausenderTrenner);
+    if (gruppen.size() < 2)
+        return false;
+    for (qsizetype i = 0; i < gruppen.size(); ++i) {
+        const QStringView g = gruppen[i];
+        if (!std::all_of(g.begin(), g.end(), istZiffer))
+            return false;
+        if (i == 0 ? (g.size() < 1 || g.size() > 3 || g.front() == QLatin1Char('0')) : g.size() != 3)
+            return false;
+    }
+    return true;
+}
+
+std::optional<double> betragAusText(const QString& text)
+{
+    QString zahl = text.trimmed();
+    nimmWaehrungAb(zahl, true);
+    nimmWaehrungAb(zahl, false);
+    QString vorzeichen;
+    if (zahl.startsWith(QLatin1Char('-')) || zahl.startsWith(QLatin1Char('+'))) {
+        vorzeichen = zahl.left(1);
+        zahl = zahl.mid(1).trimmed();
+    }
+    // Anything else is a typo: "12a5" must not book 125, nor "1e3" 1000.
+    if (std::any_of(zahl.cbegin(), zahl.cend(), [](QChar c) { return c.isLetter(); }))
+        return std::nullopt;
+    std::optional<QString> ziffern = ohneGruppenLeerzeichen(zahl);
+    if (!ziffern)
+        return std::nullopt;
+    if (nurTausenderGruppen(*ziffern))
+        ziffern->remove(formatEinstellungen().tausenderTrenner);
+    return eingabeAlsZahl(vorzeichen + *ziffern);
 }
 
 }  // namespace
 
 double textZuBetrag(const QString& text)
 {
-    QString zahl;
-    for (QChar c : text)
-        if (!c.isSpace()) zahl += c;
-    const QStringList angaben = waehrungsAngaben();
-    for (const QString& a : angaben)
-        if (zahl.startsWith(a, Qt::CaseInsensitive)) {
-            zahl.remove(0, a.size());
-            break;
-        }
-    for (const QString& a : angaben)
-        if (zahl.endsWith(a, Qt::CaseInsensitive)) {
-            zahl.chop(a.size());
-            break;
-        }
-    // Anything else is a typo: "12a5" must not book 125, nor "1e3" 1000.
-    const bool buchstabe = std::any_of(zahl.cbegin(), zahl.cend(), [](QChar c) { return c.isLetter(); });
-    const std::optional<double> wert = buchstabe ? std::nullopt : eingabeAlsZahl(zahl);
+    const std::optional<double> wert = betragAusText(text);
     if (!wert)
         throw EConvertError(_("'%s' ist kein gültiger Fließkommawert").replace(QLatin1String("%s"), text));
     // An amount keeps four decimals, as the currency type always did.

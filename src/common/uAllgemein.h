@@ -34,11 +34,15 @@ bool zeigeWebseite(const QUrl& adresse);
 QString entferneLeerzeichen(const QString& text);
 // Bank code "123 456 78": blanks removed, groups of 3, 3 and 2, trimmed.
 QString formatiereBLZ(const QString& text);
-// A typed amount (eingabeAlsZahl, four decimals kept): blanks anywhere and
-// the currency before or after the number ("€", "EUR", "Euro" or the base
-// currency's name, any case) are allowed; any other letter or sign gives
-// EConvertError "'%s' ist kein gültiger Fließkommawert" quoting the text as
-// typed.
+// A typed amount (eingabeAlsZahl, four decimals kept): blanks around the
+// number, between a sign or the currency and the number, and the currency
+// before or after it ("€", "EUR", "Euro" or the base currency's name, any
+// case) are allowed. Inside the number a blank only separates thousands
+// groups ("1 234,56"), and the settings' thousands separator followed by
+// groups of three digits and no decimal separator groups thousands ("1.234"
+// in German is 1.234,00; "0.125" stays 0,125). Any other blank, letter or
+// sign gives EConvertError "'%s' ist kein gültiger Fließkommawert" quoting
+// the text as typed.
 double textZuBetrag(const QString& text);
 
 // Starts a program with its arguments (no shell) and returns at once.

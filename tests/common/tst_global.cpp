@@ -3,6 +3,7 @@
 #include "uAllgemein.h"
 #include "uProzess.h"
 #include "uFehler.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uOrdner.h"
@@ -253,32 +254,58 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("erwartet");
-        QTest::newRow("Waehrung davor") << "EUR 12,50" << 12.5;
-        QTest::newRow("Zeichen danach") << "12,50 €" << 12.5;
-        QTest::newRow("negativ") << "-3,1" << -3.1;
-        QTest::newRow("ganz") << "7" << 7.0;
-        QTest::newRow("vier Nachkommastellen") << "1,23456" << 1.2346;
+        QTest::addColumn<bool>("englisch");
+        QTest::newRow("Waehrung davor") << "EUR 12,50" << 12.5 << false;
+        QTest::newRow("Zeichen danach") << "12,50 €" << 12.5 << false;
+        QTest::newRow("negativ") << "-3,1" << -3.1 << false;
+        QTest::newRow("ganz") << "7" << 7.0 << false;
+        QTest::newRow("vier Nachkommastellen") << "1,23456" << 1.2346 << false;
         // Typed amounts are read as every typed number: thousands grouped.
-        QTest::newRow("Tausender") << "1.234,50 €" << 1234.5;
-        QTest::newRow("Punkt") << "12.50" << 12.5;
+        QTest::newRow("Tausender") << "1.234,50 €" << 1234.5 << false;
+        QTest::newRow("Punkt") << "12.50" << 12.5 << false;
         // What a user types around a number: blanks and the currency, in any
         // case, before or after it.
-        QTest::newRow("Leerzeichen") << " 1 234,50 " << 1234.5;
-        QTest::newRow("Euro danach") << "12,50 Euro" << 12.5;
-        QTest::newRow("euro klein davor") << "euro12" << 12.0;
-        QTest::newRow("eur klein danach") << "-7,5eur" << -7.5;
-        QTest::newRow("Zeichen davor, Name danach") << "€ 3 EUR" << 3.0;
-        QTest::newRow("Basiswaehrung") << "12,5 chf" << 12.5;
-        QTest::newRow("Plus") << "+5" << 5.0;
+        QTest::newRow("Leerzeichen") << " 1 234,50 " << 1234.5 << false;
+        QTest::newRow("Euro danach") << "12,50 Euro" << 12.5 << false;
+        QTest::newRow("euro klein davor") << "euro12" << 12.0 << false;
+        QTest::newRow("eur klein danach") << "-7,5eur" << -7.5 << false;
+        QTest::newRow("Zeichen davor, Name danach") << "€ 3 EUR" << 3.0 << false;
+        QTest::newRow("Basiswaehrung") << "12,5 chf" << 12.5 << false;
+        QTest::newRow("Plus") << "+5" << 5.0 << false;
+        // A blank inside the number only separates thousands groups; the
+        // settings' thousands separator followed by groups of three digits
+        // and no decimal separator groups thousands too.
+        QTest::newRow("Leerzeichen Tausender") << "1 234,56" << 1234.56 << false;
+        QTest::newRow("Leerzeichen Tausender ganz") << "12 345" << 12345.0 << false;
+        QTest::newRow("Punkt Tausender") << "1.234" << 1234.0 << false;
+        QTest::newRow("Punkt Zehntausender") << "12.345" << 12345.0 << false;
+        QTest::newRow("Punkt Tausender mit Zeichen") << "1.234 €" << 1234.0 << false;
+        QTest::newRow("Minus, Leerzeichen") << "- 12,50" << -12.5 << false;
+        // A lone separator before one, two or four digits, or after a first
+        // group beginning with 0, is the decimal separator.
+        QTest::newRow("Null vor dem Punkt") << "0.125" << 0.125 << false;
+        QTest::newRow("Komma eine Stelle") << "12,5" << 12.5 << false;
+        QTest::newRow("Punkt eine Stelle") << "1.5" << 1.5 << false;
+        QTest::newRow("Komma vier Stellen") << "1,2345" << 1.2345 << false;
+        // The English settings group thousands with a comma.
+        QTest::newRow("englisch Tausender") << "1,234" << 1234.0 << true;
+        QTest::newRow("englisch Punkt") << "1.234" << 1.234 << true;
+        QTest::newRow("englisch Komma zwei Stellen") << "12,50" << 12.5 << true;
+        QTest::newRow("englisch Leerzeichen Tausender") << "1 234.56" << 1234.56 << true;
     }
     void textZuBetrag()
     {
         QFETCH(QString, text);
         QFETCH(double, erwartet);
+        QFETCH(bool, englisch);
         const QString basis = Basiswaehrung;
+        const TFormatEinstellungen format = formatEinstellungen();
         Basiswaehrung = QStringLiteral("CHF");
+        if (englisch)
+            uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
         const double gelesen = ::textZuBetrag(text);
         Basiswaehrung = basis;
+        uebernehmeFormatEinstellungen(format);
         QCOMPARE(gelesen, erwartet);
     }
 
@@ -298,6 +325,11 @@ private Q_SLOTS:
         QTest::newRow("Waehrung in der Mitte") << "12EUR50" << "'12EUR50' ist kein gültiger Fließkommawert";
         QTest::newRow("andere Waehrung") << "12 USD" << "'12 USD' ist kein gültiger Fließkommawert";
         QTest::newRow("Prozent") << "12%" << "'12%' ist kein gültiger Fließkommawert";
+        // A blank between digits that does not separate thousands groups.
+        QTest::newRow("Leerzeichen in der Zahl") << "12 5" << "'12 5' ist kein gültiger Fließkommawert";
+        QTest::newRow("Leerzeichen vor dem Komma") << "1 2,50" << "'1 2,50' ist kein gültiger Fließkommawert";
+        QTest::newRow("Leerzeichen am Komma") << "12 ,50" << "'12 ,50' ist kein gültiger Fließkommawert";
+        QTest::newRow("Leerzeichen nach dem Komma") << "1,2 5" << "'1,2 5' ist kein gültiger Fließkommawert";
     }
     void textZuBetragFehler()
     {
