@@ -1,5 +1,6 @@
 #include "uFeldHelfer.h"
 
+#include "uAllgemein.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFormat.h"
@@ -80,6 +81,13 @@ std::optional<double> zahlAusFeld(const QLineEdit* feld)
     if (feld->text().trimmed().isEmpty())
         return std::nullopt;
     return eingabeZuZahl(feld->text());
+}
+
+std::optional<double> betragAusFeld(const QLineEdit* feld)
+{
+    if (feld->text().trimmed().isEmpty())
+        return std::nullopt;
+    return textZuBetrag(feld->text());
 }
 
 QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,

@@ -53,6 +53,9 @@ QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle);
 // A number field: empty for none; raises EConvertError for a text that is
 // no number.
 std::optional<double> zahlAusFeld(const QLineEdit* feld);
+// An amount field: empty for none; read as every typed amount (textZuBetrag),
+// EConvertError for a text that is no amount.
+std::optional<double> betragAusFeld(const QLineEdit* feld);
 
 // A date field with its "..." button beside it: the picker starts on the
 // field's date, or, with arbeitsdatumVorgabe, on the working date while the

@@ -29,7 +29,7 @@ std::optional<bool> partnerHatWert(const QLineEdit* partner)
     if (istLeer(partner))
         return false;
     try {
-        return eingabeZuZahl(partner->text()) != 0;
+        return textZuBetrag(partner->text()) != 0;
     } catch (const EConvertError& fehler) {
         zeigeFehler(QString::fromUtf8(fehler.what()));
         return std::nullopt;

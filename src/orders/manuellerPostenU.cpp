@@ -4,7 +4,6 @@
 #include "auftragSummenU.h"
 #include "auftragU.h"
 #include "preisU.h"
-#include "uAllgemein.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -87,8 +86,5 @@ void aenderePosten(TDBase& db, qint64 zeilenId, const TPostenWerte& werte, bool 
 
 double gespeicherterPreis(const QString& preisText, double mwst, int eingabeArt)
 {
-    if (preisText.trimmed().isEmpty())
-        return 0;
-    return rechnePreisEingabeUm(zahlZuText(textZuBetrag(preisText)), mwst == 0.0 ? QString() : zahlZuText(mwst),
-                                eingabeArt);
+    return rechnePreisEingabeUm(preisText, mwst == 0.0 ? QString() : zahlZuText(mwst), eingabeArt);
 }

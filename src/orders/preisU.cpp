@@ -1,5 +1,6 @@
 #include "preisU.h"
 
+#include "uAllgemein.h"
 #include "uDB.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -56,7 +57,7 @@ double rechnePreisEingabeUm(const QString& preisText, const QString& mwstText, i
 {
     if (preisText.trimmed().isEmpty())
         return 0;
-    double preis = eingabeZuZahl(preisText);
+    double preis = textZuBetrag(preisText);
     const QString satzText = mwstText.trimmed();
     const double faktor = satzText.isEmpty() || satzText == QLatin1String("0") ? 1.0 : 1.0 + eingabeZuZahl(satzText) / 100.0;
     if (nabrechnungstyp == 0 && preisArt == 1)

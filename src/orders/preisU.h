@@ -40,8 +40,10 @@ double kundenMwSt(double satz, const TKundenUst& ust);
 // A price typed in a catalogue window as the stored price: with net
 // accounting a typed gross price (preisArt 1) is divided by 1 + VAT/100, with
 // gross accounting a typed net price (preisArt 0) multiplied by it; rounded to
-// four decimals. An empty text gives 0; an empty or "0" VAT text converts
-// nothing. A text that is no number raises EConvertError.
+// four decimals. The price is read as every typed amount (textZuBetrag: "12,50 €"
+// is 12,50, "1e3" is refused); the VAT text as a number. An empty text gives
+// 0; an empty or "0" VAT text converts nothing. A text that is no amount
+// raises EConvertError.
 double rechnePreisEingabeUm(const QString& preisText, const QString& mwstText, int preisArt);
 
 // "typ;id;nr;bezeichnung;einheit;preis;mwst;arbeitsdauer" of every article

@@ -103,6 +103,40 @@ private Q_SLOTS:
                  zahlWertKatalogfensterui(QStringLiteral("SELECT preismaeuro FROM leistungen WHERE id = %1").arg(id)));
     }
 
+    // A price is read as every typed amount: with its currency, never with
+    // an exponent; a refused price writes nothing and says what was typed.
+    void preisAlsBetrag_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("gespeichert");  // -1: refused
+        QTest::newRow("mit Euro-Zeichen") << "12,50 €" << 12.5;
+        QTest::newRow("Tausender") << "1.234" << 1234.0;
+        QTest::newRow("Exponent") << "1e3" << -1.0;
+        QTest::newRow("Leerzeichen in der Zahl") << "12 5" << -1.0;
+    }
+    void preisAlsBetrag()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, gespeichert);
+        TfrmLeistungen* f = leistungen();
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE leistungen SET preis2 = 30, preis2euro = 30 WHERE id = %1").arg(id));
+        f->preise->setzeEingabeBrutto(false);
+        QVERIFY(f->zeigeLeistung(int(id)));
+        auto& dialoge = installiereTestDialoge();
+        f->preise->euro[1]->setText(text);
+        f->setzeGeaendert();
+        QCOMPARE(speichere(f), gespeichert >= 0);
+        const double preis = zahlWertKatalogfensterui(QStringLiteral("SELECT preis2euro FROM leistungen WHERE id = %1").arg(id));
+        if (gespeichert >= 0) {
+            QCOMPARE(preis, gespeichert);
+            QVERIFY(dialoge.texte().isEmpty());
+        } else {
+            QCOMPARE(preis, 30.0);
+            QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("'%1' ist kein gültiger Fließkommawert").arg(text)});
+        }
+    }
+
     // "NEU" with the Euro price only: the base price follows through the
     // conversion factor; the position takes the number; an empty name is refused.
     void neueLeistung()

@@ -410,8 +410,8 @@ void TfrmArtikel::erhoeheLagerbestand()
         return;
     double ekEuro = 0;
     try {
-        const auto euro = zahlAusFeld(preise->euro[TPreisFelder::kExtra]);
-        ekEuro = euro ? *euro : zahlAusFeld(preise->basis[TPreisFelder::kExtra]).value_or(0.0) / Eurofaktor1;
+        const auto euro = betragAusFeld(preise->euro[TPreisFelder::kExtra]);
+        ekEuro = euro ? *euro : betragAusFeld(preise->basis[TPreisFelder::kExtra]).value_or(0.0) / Eurofaktor1;
     } catch (const EConvertError&) {
         ekEuro = 0;
     }

@@ -522,8 +522,8 @@ bool TfrmLeistgruppen::speichereDatensatz()
                 return fehler;
             f.setze(QStringLiteral("Bemerkung"), editBemerkung->text().trimmed());
             f.setze(QStringLiteral("arbeitsdauer"), ganzeZahlAusFeld(editArbeitsdauer, _("Arbeitsdauer")));
-            f.setze(QStringLiteral("kosten"), zahlAusFeld(editPreis[0]).value_or(0.0));
-            f.setze(QStringLiteral("kosteneuro"), zahlAusFeld(editPreisEuro[0]).value_or(0.0));
+            f.setze(QStringLiteral("kosten"), betragAusFeld(editPreis[0]).value_or(0.0));
+            f.setze(QStringLiteral("kosteneuro"), betragAusFeld(editPreisEuro[0]).value_or(0.0));
             if (!neu) {
                 id = speichereKatalogEintrag(*DBase, TKatalogTabelle::Leistgruppen, nAktLeistgruppe, f);
                 return {};
