@@ -17,6 +17,8 @@ struct TZahlungskond {
     int tage = 0;      // days after the invoice date; -1 = immediately ("sofort")
     double betrag = 0; // fixed amount; wins over the percent when not 0
     double prozent = 0;
+
+    bool operator==(const TZahlungskond&) const = default;
 };
 
 // Where ladeZahlungskond finds the condition.

@@ -7,6 +7,7 @@
 #include "TestWidgets.h"
 #include "auftragSummenU.h"
 #include "manuellerPostenU.h"
+#include "uRechte.h"
 #include "ufrmVerbuchen.h"
 
 #include <QCheckBox>
@@ -67,7 +68,11 @@ private Q_SLOTS:
         Basiswaehrung = QStringLiteral("EUR");
         bZahlungGebucht = false;
     }
-    void cleanup() { schliesseAuftragsTest(); }
+    void cleanup()
+    {
+        bServiceModus = false;
+        schliesseAuftragsTest();
+    }
 
     // 2 % within 10 days: granted on 11 March, not on 12 March; settling
     // books the final amount with the discount.
@@ -401,6 +406,39 @@ private Q_SLOTS:
         TListenModell* m = auftragsListe(f)->modell();
         QCOMPARE(m->bildIndex(m->zeileMitId(int(m_id))), int(TAuftragsBild::Geld));
         QCOMPARE(m->text(m->zeileMitId(int(m_id)), 9), QStringLiteral("ja"));
+    }
+
+    // Booked from the order open in the detail: its page "Zahlung" shows the
+    // booked kind at once, and a save of another field afterwards keeps it.
+    void ausDemOffenenVorgang()
+    {
+        rechnung(0, 0);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET termin = 45823, bezahltwie = 0 WHERE id = %1").arg(m_id));
+        const qint64 ueberweisung = zahl(*DBase, QStringLiteral("SELECT nid FROM zzahlungsart WHERE text = 'Überweisung'"));
+        QVERIFY(ueberweisung > 0);
+        // The service mode keeps the billed invoice open to changes.
+        bServiceModus = true;
+        TfrmAuftrag* f = oeffneAuftraege();
+        f->show();
+        QVERIFY(auftragsListe(f)->waehleId(int(m_id)));
+        f->zeigeDetailAnsicht();
+        auto* zahlungsart = kindMitName<QComboBox>(f->detail(), "cmbZahlungsart");
+        QCOMPARE(zahlungsart->currentIndex(), -1);
+        beimModalenDialog<TfrmVerbuchen>([ueberweisung](TfrmVerbuchen* d) {
+            d->cmbZahlungsart->setCurrentIndex(d->cmbZahlungsart->findData(int(ueberweisung)));
+            d->rbVollBezahlt->click();
+            d->btnOK->click();
+        });
+        f->menueGeklickt(1, 3);
+        QCOMPARE(qint64(feldVerbuchenui(m_id, "bezahltwie")), ueberweisung);
+        QCOMPARE(zahlungsart->currentData().toLongLong(), ueberweisung);
+        auto* bezeichnung = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
+        bezeichnung->setFocus();
+        QTest::keyClicks(bezeichnung, QStringLiteral(" bezahlt"));
+        QVERIFY(f->speichereAuftrag());
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT bezeichnung, bezahltwie FROM auftrag WHERE id = %1").arg(m_id));
+        QVERIFY(t->feldAlsText("bezeichnung").endsWith(QLatin1String(" bezahlt")));
+        QCOMPARE(t->feldAlsInt64("bezahltwie"), ueberweisung);
     }
 
     // "&Rechnung" prints the invoice of the orders window's selection through

@@ -220,8 +220,10 @@ void TfrmAuftrag::oeffneZahlungseingang()
     TfrmVerbuchen dialog(this);
     dialog.sKontext = TKontext{TKontextArt::Vorgang, id}.text();
     dialog.exec();
-    if (bZahlungGebucht)
-        fuelleListe();
+    if (!bZahlungGebucht)
+        return;
+    fuelleListe();
+    uebernehmeGebuchteZahlung(id);
 }
 
 // ---- Set-up of the list ----------------------------------------------------------

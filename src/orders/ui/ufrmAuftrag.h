@@ -184,6 +184,11 @@ private:
     // Detail (ufrmAuftragDetail.cpp).
     void sperreDetail(bool sperren);
     void zeigeBetrag();
+    // The terms as stored: a billed order's own, else what billing will copy.
+    void zeigeGespeicherteBedingung(qint64 id, const TGespeicherterKopf& t);
+    // After a payment booked for the order in the detail: its booked payment
+    // kind and terms shown and taken as shown; the user's unsaved changes stay.
+    void uebernehmeGebuchteZahlung(qint64 id);
     void cmbBesitzerChange();
     void zeigeKostenInListe();
     void editChanged();

@@ -502,7 +502,7 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     editBuchungstext->setText(t.buchungstext);
     PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), t.nfibu >= 1 && t.nfibu <= 3);
     setzeRtfText(t.bemerkung, RichEdit1);
-    fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, t.bezahltwie);
+    zeigeZahlungsart(t.bezahltwie);
     // Billing stores the condition's invoice sentence where the window stored its name.
     const qint64 kondId = kondAusAuftragsText(*DBase, t.zahlungsart);
     const int kond = kondId != 0 ? cmbZahlungskond->findData(int(kondId)) : cmbZahlungskond->findText(t.zahlungsart);
@@ -522,6 +522,11 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     }
     if (t.besitzerindex != 0)
         cmbBesitzer->setCurrentIndex(cmbBesitzer->findData(int(t.besitzerindex)));
+}
+
+void TAuftragDetail::zeigeZahlungsart(int bezahltwie)
+{
+    fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, bezahltwie);
 }
 
 void TAuftragDetail::zeigeKundenVorgaben(const TKundenVorgaben& vorgaben)
@@ -647,9 +652,7 @@ TAuftragsKopf TAuftragDetail::liesKopf() const
     kopf.preisstufe = editPreisStufe->text().trimmed().toInt(&ok);
     if (!ok)
         keinGueltigerIntegerwert(editPreisStufe->text());
-    kopf.bezahltwie = cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt();
-    if (cmbZahlungskond->currentIndex() >= 0)
-        kopf.bedingung = gewaehlteZahlungskond();
+    liesZahlung(kopf);
     kopf.geliefertam = tagAus(editLieferdatum);
     kopf.versandart = cmbVersandart->currentText();
     kopf.lieferbedingung = cmbLieferbed->currentText();
@@ -665,6 +668,14 @@ TAuftragsKopf TAuftragDetail::liesKopf() const
         keinGueltigerIntegerwert(editKonto->text());
     kopf.dauer = editDauer->text().trimmed().toInt();
     return kopf;
+}
+
+void TAuftragDetail::liesZahlung(TAuftragsKopf& kopf) const
+{
+    kopf.bezahltwie = cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt();
+    kopf.bedingung.reset();
+    if (cmbZahlungskond->currentIndex() >= 0)
+        kopf.bedingung = gewaehlteZahlungskond();
 }
 
 // ---- The window's side: building, clearing, loading, locking and saving the detail ----
@@ -727,13 +738,7 @@ void TfrmAuftrag::ladeDetail(qint64 id)
 
         bAuftragAbgerechnet = t.abgerechnet == -1;
         sperreDetail(istDetailGesperrt(t.abgerechnet, t.nfibu, bServiceModus));
-        if (t.abgerechnet != 0) {
-            m_detail->zeigeZahlungsbedingung(t.skontotage, t.skontobetrag, t.skontoprozent);
-        } else {
-            // What billing will copy: the chosen condition, else the payment kind's.
-            const TZahlungskond k = ladeAbrechnungsKond(*DBase, id);
-            m_detail->zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
-        }
+        zeigeGespeicherteBedingung(id, t);
         m_zeilen->erlaubeLieferung(bLieferantenAuftrag);
         if (bLieferantenAuftrag) {
             dKundenUst1 = dKundenUst2 = -1;
@@ -759,6 +764,41 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         } catch (const EFehler&) {
         }
     }
+    m_laedt = vorher;
+}
+
+void TfrmAuftrag::zeigeGespeicherteBedingung(qint64 id, const TGespeicherterKopf& t)
+{
+    if (t.abgerechnet != 0) {
+        m_detail->zeigeZahlungsbedingung(t.skontotage, t.skontobetrag, t.skontoprozent);
+    } else {
+        // What billing will copy: the chosen condition, else the payment kind's.
+        const TZahlungskond k = ladeAbrechnungsKond(*DBase, id);
+        m_detail->zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
+    }
+}
+
+void TfrmAuftrag::uebernehmeGebuchteZahlung(qint64 id)
+{
+    if (id != m_stand.auftragId || !m_angezeigterKopf)
+        return;
+    const std::optional<TGespeicherterKopf> gespeichert = ladeGespeichertenKopf(*DBase, id);
+    if (!gespeichert)
+        return;
+    const bool vorher = m_laedt;
+    m_laedt = true;
+    TAuftragsKopf vorDerBuchung;
+    m_detail->liesZahlung(vorDerBuchung);
+    m_detail->zeigeZahlungsart(gespeichert->bezahltwie);
+    zeigeGespeicherteBedingung(id, *gespeichert);
+    zeigeBetrag();
+    // The booked kind counts as shown, so a save writes it only when the user
+    // chooses another; terms the user chose before the booking stay his change.
+    TAuftragsKopf gebucht;
+    m_detail->liesZahlung(gebucht);
+    m_angezeigterKopf->bezahltwie = gebucht.bezahltwie;
+    if (vorDerBuchung.bedingung == m_angezeigterKopf->bedingung)
+        m_angezeigterKopf->bedingung = gebucht.bedingung;
     m_laedt = vorher;
 }
 

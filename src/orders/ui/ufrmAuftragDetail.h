@@ -55,6 +55,10 @@ public:
     TZahlungskond gewaehlteZahlungskond() const;
     // The header as the fields hold it; EFehler for a field that is no number.
     TAuftragsKopf liesKopf() const;
+    // The payment kind in its box (0 or an unknown kind: none chosen).
+    void zeigeZahlungsart(int bezahltwie);
+    // The payment kind and the terms as the boxes choose them, into the header.
+    void liesZahlung(TAuftragsKopf& kopf) const;
 
     // ---- Single fields the window needs ---------------------------------------------
     // The customer (or supplier) chosen in the box; 0 for none.
