@@ -4,6 +4,7 @@
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "belegNrU.h"
+#include "rechnungsNrU.h"
 #include "uDB.h"
 #include "uFehler.h"
 #include "uNummernBlock.h"
@@ -55,6 +56,39 @@ private Q_SLOTS:
         QCOMPARE(holeBelegNr(*m_db, kreis, praefix, start, true), erste);
         QCOMPARE(holeBelegNr(*m_db, kreis, praefix, start, false), zweite);
         QCOMPARE(holeBelegNr(*m_db, kreis, praefix, start, true), zweite);
+    }
+
+    // The demo's number circles are as the program leaves them: the number
+    // each would draw next is held by no receipt, cash entry or order.
+    void demoZiehtFreieNummern()
+    {
+        m_db = oeffneDemoKopie(m_ordner.path());
+        const auto vergeben = [this](const QString& nummer) {
+            const auto t = m_db->oeffneAbfrage(
+                QStringLiteral("SELECT (SELECT count(*) FROM belegnrE WHERE belegnr = ?1) "
+                               "+ (SELECT count(*) FROM belegnrA WHERE belegnr = ?1) "
+                               "+ (SELECT count(*) FROM kasse WHERE buchungsnr = ?1) "
+                               "+ (SELECT count(*) FROM auftrag WHERE belegnr = ?1 OR rechnungsnr = ?1) "
+                               "+ (SELECT count(*) FROM rechnungsnr WHERE rechnungsnr = ?1) AS n"),
+                {nummer});
+            return t->feldAlsInt64("n");
+        };
+        int kreise = 0;
+        for (const QString kreis : {QStringLiteral("E"), QStringLiteral("A")}) {
+            for (auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT DISTINCT b_kreis, b_start FROM belegnr%1").arg(kreis));
+                 !t->istEnde(); t->naechster()) {
+                const QString naechste = holeBelegNr(*m_db, kreis, t->feldAlsText("b_kreis"), t->feldAlsInt64("b_start"), false);
+                QVERIFY2(vergeben(naechste) == 0, qPrintable(naechste));
+                ++kreise;
+            }
+        }
+        for (auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT DISTINCT r_kreis, r_start FROM rechnungsnr"));
+             !t->istEnde(); t->naechster()) {
+            const QString naechste = entwerfeRechnungsNr(*m_db, t->feldAlsText("r_kreis"), t->feldAlsInt64("r_start")).nummer;
+            QVERIFY2(vergeben(naechste) == 0, qPrintable(naechste));
+            ++kreise;
+        }
+        QCOMPARE(kreise, 3);
     }
 
     void zeileDerNummer()

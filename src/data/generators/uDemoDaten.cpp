@@ -633,9 +633,10 @@ private:
         for (int woche = 104; woche >= 1; --woche) {
             const double tag = m_heute - woche * 7 + 1;
             const bool tanken = woche % 3 != 0;
+            // As holeBelegNr draws them: number = start + count, so A1001 is count 1.
             const QString beleg = QStringLiteral("A%1").arg(1000 + (++m_belegA));
             zeile(QStringLiteral("belegnrA"), spalten("id,belegnr,nr,b_kreis,b_start,b_nr"),
-                  {m_belegA, beleg, 1000 + m_belegA, QStringLiteral("A"), 1000, m_belegA - 1});
+                  {m_belegA, beleg, 1000 + m_belegA, QStringLiteral("A"), 1000, m_belegA});
             zeile(QStringLiteral("kasse"), namen,
                   {++m_kasseId, 1, tanken ? QStringLiteral("Diesel Transporter") : QStringLiteral("Werkstattbedarf"), beleg,
                    tanken ? QStringLiteral("Tankstelle") : QStringLiteral("Schleifscheiben, Handschuhe"), 0,
