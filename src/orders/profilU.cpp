@@ -8,6 +8,7 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uUhr.h"
 
 #include <QHash>
 #include <array>
@@ -286,6 +287,9 @@ TAufResult erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double a
     a.nrPraefix = sAuftragsPraefix;
     a.idKunde = zeile.kundeId;
     a.ursprung = QStringLiteral("ProfilNeu");
+    // The working date keeps no time of day: the order and its appointment
+    // take the time at which they are made.
+    a.uhrzeit = jetzt().time().toString(QStringLiteral("hh:mm"));
     a.bezeichnung = QStringLiteral("Auto-Auftrag");
     a.termin = arbeitsdatum;
     a.auftragstyp = StdAuftragsTyp;

@@ -82,7 +82,7 @@ bool istImZeitraumAbgerechnet(const TProfilZeile& zeile);
 QStringList schonAbgerechnete(const std::vector<TProfilZeile>& zeilen, const std::vector<size_t>& markiert);
 
 // Creates the order "Auto-Auftrag" of the row from its profile at the
-// working date, in the customer's price level and the main currency,
+// working date and the clock's time of day, in the customer's price level and the main currency,
 // without recording a shoeing, with its totals; one transaction. A profile
 // line whose item is gone is left out and named in the result.
 TAufResult erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double arbeitsdatum);

@@ -316,6 +316,24 @@ private Q_SLOTS:
             QCOMPARE(z.rech, QStringLiteral("W"));
     }
 
+    // The working date keeps no time of day: the order and its appointment
+    // take the clock's, on the working date.
+    void profilAuftragZurUhrzeit()
+    {
+        setzeTestUhr(QDateTime(QDate(2024, 3, 18), QTime(14, 37)));
+        schreibe(db(), QStringLiteral("besitzer"), QString::fromLatin1("id,name,bProfil").split(QLatin1Char(',')),
+                 {11, QStringLiteral("Adler"), 1});
+        profil(1, true, 11, 1, 501, 1);
+        const auto zeilen = ladeProfilZeilen(db(), true, kHeuteProfil);
+        QCOMPARE(int(zeilen.size()), 1);
+        const qint64 id = erstelleProfilAuftrag(db(), zeilen[0], kHeuteProfil).id;
+        QCOMPARE(zahlWert(QStringLiteral("SELECT termin FROM auftrag WHERE id = %1").arg(id)), kHeuteProfil);
+        QCOMPARE(qRound(zahlWert(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = %1").arg(id)) * 1440), 14 * 60 + 37);
+        QCOMPARE(zahlWert(QStringLiteral("SELECT beginn FROM termine WHERE nvorgang = %1").arg(id)), kHeuteProfil);
+        QCOMPARE(qRound(zahlWert(QStringLiteral("SELECT beginnzeit FROM termine WHERE nvorgang = %1").arg(id)) * 1440),
+                 14 * 60 + 37);
+    }
+
     // A profile whose service and article are gone still bills the item
     // that is left; the result names each missing item, with the horse for
     // a horse's profile.
