@@ -203,7 +203,7 @@ bool planeFaelligenBeschlag(TDBase& db, const TPlanerZustand& zustand, const TFa
     if (zeile.pferdId <= 0)
         return false;
     if (zeile.geplant) {
-        meldung = _("Das Pferd < %1 > hat diese Woche bereits einen Beschlag / Vorgang.\rLegen Sie stattdessen einen "
+        meldung = _("Das Pferd < %1 > hat diese Woche bereits einen Beschlag / Vorgang.\nLegen Sie stattdessen einen "
                     "Termin manuell an.")
                       .arg(zeile.pferdName);
         return false;

@@ -207,7 +207,7 @@ private Q_SLOTS:
         const int b = zeileMit(f->grdBeschlag, QStringLiteral("beschlag;%1").arg(m_terminB));
         lasseFallen(f.get(), b, 2, 40);
         QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("Das Pferd < %1 > hat diese Woche bereits einen Beschlag / "
-                                                                "Vorgang.\rLegen Sie stattdessen einen Termin manuell an.")
+                                                                "Vorgang.\nLegen Sie stattdessen einen Termin manuell an.")
                                                      .arg(m_pferde[1].name)});
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {m_terminB}), 0.0);
         QVERIFY(zeileMit(f->grdBeschlag, QStringLiteral("beschlag;%1").arg(m_terminB)) >= 0);
