@@ -56,7 +56,7 @@ QString statusBenutzer()
 QString statusArbeitsdatum(const TDatum& datum)
 {
     const int tag = std::clamp(wochentag(datum.datum), 1, 7);
-    return QStringLiteral("%1, %2 / KW %3").arg(aTagNamen[tag - 1], datum.datumText, QString::number(datum.kw));
+    return QStringLiteral("%1, %2 / %3 %4").arg(aTagNamen[tag - 1], datum.datumText, _("KW"), QString::number(datum.kw));
 }
 
 QString statusAdressen(int anzahl)

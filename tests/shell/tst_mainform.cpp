@@ -898,7 +898,7 @@ private Q_SLOTS:
             QCOMPARE(fenster.menuBar()->findChild<QMenu*>(QStringLiteral("mnuDatei"))->title(), QStringLiteral("&File"));
             QCOMPARE(aktionMainform(fenster, "mnuEnde")->text(), QStringLiteral("Exit"));
             QCOMPARE(fenster.statusLeiste()->text(TStatusLeiste::pArbeitsdatum),
-                     QStringLiteral("Thursday, 05.03.2026 / KW 10"));
+                     QStringLiteral("Thursday, 05.03.2026 / CW 10"));
             QCOMPARE(fenster.seitenMenue()->List().at(1).text, QStringLiteral("Addresses"));
         }
         setzeUebersetzung(QStringLiteral("deutsch"), testBinOrdner() + QStringLiteral("/"));

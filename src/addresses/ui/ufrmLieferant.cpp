@@ -442,7 +442,7 @@ void TfrmLieferant::btnKillClick()
 
 void TfrmLieferant::baueZweiteEbene()
 {
-    setzeZweiteEbene({{mKasse, _("Kasse")}, {mArtikel, QStringLiteral("Artikel")}});
+    setzeZweiteEbene({{mKasse, _("Kasse")}, {mArtikel, _("Artikel")}});
 }
 
 void TfrmLieferant::zweiteEbeneGeklickt(int id)

@@ -44,7 +44,7 @@ bool ladeBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* pa
     if (geladen.isNull()) {
         bild->clear();
         bild->hide();
-        hinweis->setText(QStringLiteral("Fehler beim Laden von %1").arg(datei));
+        hinweis->setText(_("Fehler beim Laden von %1").arg(datei));
         hinweis->show();
         setzeHintergrund(panel, clFehlerFarbe);
         return true;

@@ -87,7 +87,7 @@ public:
         case TfrmProfilNeu::sM:
         case TfrmProfilNeu::sQ:
         case TfrmProfilNeu::sJ: return zahlOderLeer(z.summe[size_t(spalte - TfrmProfilNeu::sW)]);
-        case TfrmProfilNeu::sRech: return z.rech;
+        case TfrmProfilNeu::sRech: return z.rech.isEmpty() ? QString() : _("Zeitraum", z.rech);
         case TfrmProfilNeu::sIdKd: return QString::number(z.kundeId);
         case TfrmProfilNeu::sIdPfd: return z.kundenZeile ? QString() : QString::number(z.pferdId);
         default: return {};
@@ -111,9 +111,12 @@ public:
     {
         static const char* const koepfe[] = {"lfdNr.", "Kunden", "Pferde", "Profil", "_Typ", "W",
                                              "M",      "Q",      "J",      "Rech",   "_idKd", "_idPfd"};
-        if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole && abschnitt >= 0 && abschnitt < 12)
-            return _(koepfe[abschnitt]);
-        return {};
+        if (richtung != Qt::Horizontal || rolle != Qt::DisplayRole || abschnitt < 0 || abschnitt >= 12)
+            return {};
+        // The year's letter differs in English ("Y"); the other periods read alike.
+        if (abschnitt >= TfrmProfilNeu::sW && abschnitt <= TfrmProfilNeu::sJ)
+            return _("Zeitraum", koepfe[abschnitt]);
+        return _(koepfe[abschnitt]);
     }
 
 private:
@@ -179,7 +182,7 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
     sgProfil->setHorizontalHeaderLabels({QStringLiteral("_ID-Vbd"), QStringLiteral("_Typ"), QStringLiteral("_ID"),
                                          _("Nr"), _("Leistung(en) / Artikel"),
                                          QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("Q"),
-                                         QStringLiteral("J")});
+                                         _("Zeitraum", "J")});
     for (int s : {int(pIdVbd), int(pTyp), int(pId)})
         sgProfil->setColumnHidden(s, true);
     sgProfil->setColumnWidth(pNr, skaliere(30));

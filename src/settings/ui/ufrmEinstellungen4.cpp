@@ -25,6 +25,9 @@ namespace {
 
 const QColor kNeuFarbe = zuQColor(33023);
 const QColor kAendernFarbe = zuQColor(12615680);
+// A table node shows the table's name translated and keeps its German name
+// under this role (a category node keeps its id under Qt::UserRole).
+constexpr int kRolleTabelle = Qt::UserRole + 1;
 
 QFrame* modusFeld(QWidget* eltern, const char* name)
 {
@@ -48,10 +51,10 @@ TfrmEinstellungen4::TfrmEinstellungen4(QWidget* parent) : QDialog(parent)
     connect(tvKat, &QTreeWidget::itemClicked, this, &TfrmEinstellungen4::tvKatClick);
 
     shpNeu = modusFeld(this, "shpNeu");
-    lblNeu = new QLabel(QStringLiteral("Neu"), this);
+    lblNeu = new QLabel(_("Neu"), this);
     lblNeu->setObjectName(QStringLiteral("lblNeu"));
     shpAendern = modusFeld(this, "shpAendern");
-    lblAendern = new QLabel(QStringLiteral("Ändern"), this);
+    lblAendern = new QLabel(_("Ändern"), this);
     lblAendern->setObjectName(QStringLiteral("lblAendern"));
     for (QWidget* w : std::initializer_list<QWidget*>{shpNeu, lblNeu}) {
         w->installEventFilter(this);
@@ -60,7 +63,9 @@ TfrmEinstellungen4::TfrmEinstellungen4(QWidget* parent) : QDialog(parent)
 
     cmbTabelle = new QComboBox(this);
     cmbTabelle->setObjectName(QStringLiteral("cmbTabelle"));
-    cmbTabelle->addItems(kategorieTabellen());
+    // Each table under its translated name; the German name, which
+    // zkategorie.tabelle stores, is the entry's data.
+    for (const QString& tabelle : kategorieTabellen()) cmbTabelle->addItem(_(tabelle), tabelle);
     editKategorie = new QLineEdit(this);
     editKategorie->setObjectName(QStringLiteral("editKategorie"));
     shpFarbe = new QFrame(this);
@@ -92,10 +97,10 @@ TfrmEinstellungen4::TfrmEinstellungen4(QWidget* parent) : QDialog(parent)
     farbe->addWidget(btnFarbe);
     farbe->addStretch();
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Tabelle"), cmbTabelle);
-    form->addRow(QStringLiteral("Kategorie"), editKategorie);
-    form->addRow(QStringLiteral("Farbe"), farbe);
-    form->addRow(QStringLiteral("Bemerkung"), Memo1);
+    form->addRow(_("Tabelle"), cmbTabelle);
+    form->addRow(_("Kategorie"), editKategorie);
+    form->addRow(_("Farbe"), farbe);
+    form->addRow(_("Bemerkung"), Memo1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(btnSpeichern);
@@ -118,9 +123,10 @@ TfrmEinstellungen4::TfrmEinstellungen4(QWidget* parent) : QDialog(parent)
 void TfrmEinstellungen4::baueBaum()
 {
     tvKat->clear();
-    auto* wurzel = new QTreeWidgetItem(tvKat, {QStringLiteral("Tabellen")});
+    auto* wurzel = new QTreeWidgetItem(tvKat, {_("Tabellen")});
     for (const QString& tabelle : kategorieTabellen()) {
-        auto* knoten = new QTreeWidgetItem(wurzel, {tabelle});
+        auto* knoten = new QTreeWidgetItem(wurzel, {_(tabelle)});
+        knoten->setData(0, kRolleTabelle, tabelle);
         for (const TKategorie& k : ladeKategorien(*DBase, tabelle)) {
             auto* blatt = new QTreeWidgetItem(knoten, {QStringLiteral("%1 (%2)").arg(k.name).arg(k.id)});
             blatt->setData(0, Qt::UserRole, k.id);
@@ -161,14 +167,14 @@ void TfrmEinstellungen4::tvKatClick()
     QString name;
     int id = 0;
     if (knoten->parent() && !knoten->parent()->parent()) {
-        tabelle = knoten->text(0);
+        tabelle = knoten->data(0, kRolleTabelle).toString();
     } else if (knoten->parent()) {
-        tabelle = knoten->parent()->text(0);
+        tabelle = knoten->parent()->data(0, kRolleTabelle).toString();
         id = knoten->data(0, Qt::UserRole).toInt();
         const QString text = knoten->text(0);
         name = text.left(text.lastIndexOf(QStringLiteral(" (")));
     }
-    const int eintrag = cmbTabelle->findText(tabelle);
+    const int eintrag = cmbTabelle->findData(tabelle);
     if (eintrag >= 0) cmbTabelle->setCurrentIndex(eintrag);
     editKategorie->setText(name);
     m_id = id;
@@ -203,7 +209,7 @@ void TfrmEinstellungen4::btnFarbeClick()
 void TfrmEinstellungen4::btnSpeichernClick()
 {
     // A table node selected in change mode carries no id: the category is new.
-    const TKategorie kategorie{m_modus == 1 ? m_id : 0, cmbTabelle->currentText(), editKategorie->text(), m_farbe};
+    const TKategorie kategorie{m_modus == 1 ? m_id : 0, cmbTabelle->currentData().toString(), editKategorie->text(), m_farbe};
     int gespeichert = 0;
     if (!fuehreAusMitFehlerMeldung([&] { gespeichert = speichereKategorie(*DBase, kategorie); })) return;
     if (m_modus == 1) m_id = gespeichert;
