@@ -204,7 +204,10 @@ void baueMenuGruppe(TVL_Menu& menu, int gruppe)
     for (const TItem& item : items()) {
         if (item.gruppe != gruppe) continue;
         const int icon = item.icon != 0 && !(item.befehl && istBereit(item.befehl)) ? -item.icon : item.icon;
-        menu.fuegeEintragHinzu(1, _(item.beschriftung) + item.rest, item.farbe, item.id, icon);
+        // In their own context: the item "Profile" is German plural, and
+        // "Profile" is also the English of "Profil", which must not turn into
+        // "Profiles" when a window's texts are translated.
+        menu.fuegeEintragHinzu(1, _("Seitenmenü", item.beschriftung) + item.rest, item.farbe, item.id, icon);
         // Ids repeat from group to group: each item sets its own tooltip, if
         // only an empty one.
         menu.setzeHinweis(1, item.id, hinweisDesItems(item));

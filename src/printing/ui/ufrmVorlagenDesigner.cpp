@@ -85,6 +85,8 @@ TFarbe farbeVon(const QPushButton* knopf)
     return TFarbe(knopf->property("farbe").toLongLong());
 }
 
+// "Form" in the designer's context: a shape, where the plain "Form" is the
+// English of "Formular".
 QString artTitel(TKomponentenArt art)
 {
     switch (art) {
@@ -92,7 +94,7 @@ QString artTitel(TKomponentenArt art)
     case TKomponentenArt::Memo: return _("Memo");
     case TKomponentenArt::RichText: return _("Rich-Text");
     case TKomponentenArt::Bild: return _("Bild");
-    case TKomponentenArt::Form: return _("Form");
+    case TKomponentenArt::Form: return _("Designer", "Form");
     }
     return {};
 }
@@ -332,7 +334,7 @@ QWidget* TfrmVorlagenDesigner::baueEigenschaften()
     b->addRow(m_btnBild);
     spalte->addWidget(m_grpBild);
 
-    m_grpForm = new QGroupBox(_("Form"), blatt);
+    m_grpForm = new QGroupBox(_("Designer", "Form"), blatt);
     m_grpForm->setObjectName(QStringLiteral("grpForm"));
     auto* f = new QFormLayout(m_grpForm);
     m_cmbForm = new QComboBox(m_grpForm);
