@@ -3,17 +3,20 @@
 #include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "TestWidgets.h"
 #include "einstellungenZeitKatU.h"
 #include "uFarbWahl.h"
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
+#include "uTranslateBaum.h"
 #include "ufrmEinstellungen3.h"
 #include "ufrmEinstellungen4.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 class TestEinstellungen34Ui : public QObject {
@@ -166,6 +169,41 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT name || '|' || farbe FROM zkategorie WHERE nid = ?1"), {id}),
                  QStringLiteral("Notfall|255"));
         QVERIFY(knoten(fenster.tvKat, QStringLiteral("Notfall (%1)").arg(id)));
+    }
+
+    // In English the tables show their English names, and a category is
+    // stored under the German name, which the other windows look for.
+    void kategorieImEnglischenUnterDeutschemNamen()
+    {
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
+        TranslateProperties(qApp);
+        const auto deutsch = qScopeGuard([] {
+            setzeUebersetzung(QStringLiteral("deutsch"), QString());
+            TranslateProperties(qApp);
+        });
+        TfrmEinstellungen4 fenster;
+        QCOMPARE(fenster.tvKat->topLevelItem(0)->text(0), QStringLiteral("Tables"));
+        QCOMPARE(fenster.lblNeu->text(), QStringLiteral("New"));
+        QTreeWidgetItem* artikel = knoten(fenster.tvKat, QStringLiteral("Articles"));
+        QVERIFY(artikel);
+        fenster.tvKat->setCurrentItem(artikel);
+        fenster.tvKatClick();
+        QCOMPARE(fenster.cmbTabelle->currentText(), QStringLiteral("Articles"));
+        fenster.waehleNeu();
+        fenster.editKategorie->setText(QStringLiteral("Hufeisen"));
+        fenster.btnSpeichern->click();
+        QCOMPARE(wert(QStringLiteral("SELECT tabelle FROM zkategorie WHERE name = 'Hufeisen'")), QStringLiteral("Artikel"));
+        const QString id = wert(QStringLiteral("SELECT nid FROM zkategorie WHERE name = 'Hufeisen'"));
+        QTreeWidgetItem* neu = knoten(fenster.tvKat, QStringLiteral("Hufeisen (%1)").arg(id));
+        QVERIFY(neu);
+        QCOMPARE(neu->parent()->text(0), QStringLiteral("Articles"));
+
+        fenster.cmbTabelle->setCurrentIndex(fenster.cmbTabelle->findText(QStringLiteral("Horse state")));
+        fenster.tvKat->setCurrentItem(neu);
+        fenster.tvKatClick();
+        QCOMPARE(fenster.cmbTabelle->currentText(), QStringLiteral("Articles"));
+        fenster.btnSpeichern->click();
+        QCOMPARE(wert(QStringLiteral("SELECT tabelle FROM zkategorie WHERE nid = ?1"), {id}), QStringLiteral("Artikel"));
     }
 };
 

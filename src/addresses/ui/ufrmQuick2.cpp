@@ -289,7 +289,7 @@ void TfrmQuick2::baueOberflaeche()
     btnOK->setToolTip(_("Speichern") + QStringLiteral(" + ") + _("Schließen"));
     auto* btnWeiter = benannt(new QPushButton(_("OK >>"), this), "btnWeiter");
     auto* btnAbbruch = benannt(new QPushButton(_("Abbruch"), this), "btnAbbruch");
-    auto* btnEigenschaften = benannt(new QPushButton(QStringLiteral("E"), this), "btnEigenschaften");
+    auto* btnEigenschaften = benannt(new QPushButton(_("E"), this), "btnEigenschaften");
     btnEigenschaften->setToolTip(_("Einstellungen"));
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
     btnHilfe->setVisible(hilfeInSprache());

@@ -104,6 +104,13 @@ void bleibtUnuebersetzt(QObject* objekt)
     objekt->setProperty(kUnuebersetzt, true);
 }
 
+bool istUnuebersetzt(const QObject* objekt)
+{
+    for (; objekt; objekt = objekt->parent())
+        if (objekt->property(kUnuebersetzt).toBool()) return true;
+    return false;
+}
+
 void TranslateProperties(QObject* root)
 {
     if (!leiteSprachcodeAb() || !root) return;

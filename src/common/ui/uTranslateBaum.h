@@ -19,5 +19,9 @@ void uebersetzeObjektbaum(QObject* root);
 
 // Marks texts that are data, not words of the program: the letters of a
 // letter filter ("D", "F", "K") are the first letters of the names, whatever
-// the catalogue makes of the same letters elsewhere ("F" for bold).
+// the catalogue makes of the same letters elsewhere ("F" for bold). Also a
+// text already translated in a context whose English is another German word
+// (the keyword's "Tag", not "Day"): a later call must not look it up again.
 void bleibtUnuebersetzt(QObject* objekt);
+// Whether the object or one of its parents was marked so.
+bool istUnuebersetzt(const QObject* objekt);

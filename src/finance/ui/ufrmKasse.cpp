@@ -20,6 +20,7 @@
 #include "uListenEinstellungen.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
+#include "uTranslateBaum.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +135,9 @@ QLayout* TfrmKasse::baueFilter()
     cmbJahr->setCurrentText(QString::number(tdArbeitsdatum.jahr));
     btnDatumsArt = benannt(new QToolButton(this), "btnDatumsArt");
     btnDatumsArt->setToolTip(_("Anzeige nach"));
+    // The letter of the date shown, which its menu's entries lead with in
+    // every language ("(T) date").
+    bleibtUnuebersetzt(btnDatumsArt);
     btnDatumsArt->setPopupMode(QToolButton::InstantPopup);
     btnDatumsArt->setMinimumWidth(skaliere(36));
     auto* anzeige = new QMenu(_("Anzeige nach"), btnDatumsArt);
@@ -368,7 +372,7 @@ QLayout* TfrmKasse::baueKnoepfe()
     btnKassenListe->setIcon(ladeIcon(QStringLiteral("DRUCKEN")));
     btnQuittung = neuerKnopf(this, "btnQuittung", _("Quittung"), _("Quittung des Eintrags drucken"));
     btnExport = neuerKnopf(this, "btnExport", _("Export"), _("Liste exportieren..."));
-    btnEinstellungen = neuerKnopf(this, "btnEinstellungen", QStringLiteral("E"), _("Einstellungen"));
+    btnEinstellungen = neuerKnopf(this, "btnEinstellungen", _("E"), _("Einstellungen"));
     btnStatistik = neuerKnopf(this, "btnStatistik", QStringLiteral("S"), _("Statistik"));
     btnHilfe = neuerKnopf(this, "btnHilfe", QStringLiteral("?"), _("Hilfe"));
     btnSchliessen = neuerKnopf(this, "btnSchliessen", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));

@@ -18,6 +18,7 @@
 #include "uListenExport.h"
 #include "uListenModell.h"
 #include "uTranslate.h"
+#include "uTranslateBaum.h"
 #include "uDatumFelder.h"
 #include "ufrmAuftragPosten.h"
 
@@ -78,6 +79,8 @@ TAuftragListe::TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& st
     btnAnzeigeTyp = new QToolButton(this);
     btnAnzeigeTyp->setObjectName(QStringLiteral("btnAnzeigeTyp"));
     btnAnzeigeTyp->setToolTip(_("Datum der Anzeige: Termin, Druck- oder Zahlungsdatum"));
+    // The letter of the date shown, which its menu's entries lead with.
+    bleibtUnuebersetzt(btnAnzeigeTyp);
     m_anzeigeMenue = new QMenu(btnAnzeigeTyp);
     const auto anzeigeEintrag = [this, ersteArt](const char* name, const QString& text, const QString& art) {
         QAction* a = m_anzeigeMenue->addAction(text);

@@ -19,6 +19,7 @@
 #include "uKatalogTeile.h"
 #include "uMwStFelder.h"
 #include "uTranslate.h"
+#include "uTranslateBaum.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +128,11 @@ QWidget* TfrmLeistungen::baueDetail()
     g->addWidget(editPosition, 5, 1);
     g->addWidget(new QLabel(_("Beschreibung"), kopf), 6, 0, Qt::AlignTop);
     g->addWidget(memoBemerkung, 6, 1, 1, 4);
-    g->addWidget(new QLabel(_("Schlagwort", "Tag"), kopf), 7, 0);
+    auto* lblTag = new QLabel(_("Schlagwort", "Tag"), kopf);
+    // Translated in its context: its English, "Tag", is another German word
+    // (a day), which a later TranslateProperties must not look up again.
+    bleibtUnuebersetzt(lblTag);
+    g->addWidget(lblTag, 7, 0);
     g->addWidget(tagViewer, 7, 1, 1, 4);
     g->setColumnStretch(2, 1);
 

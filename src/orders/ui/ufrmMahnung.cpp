@@ -131,7 +131,7 @@ void TfrmMahnung::baueOberflaeche()
     btnExport = benannt(new QToolButton(this), "btnExport");
     btnExport->setText(_("Export"));
     btnEinstellungen = benannt(new QToolButton(this), "btnEinstellungen");
-    btnEinstellungen->setText(QStringLiteral("E"));
+    btnEinstellungen->setText(_("E"));
     btnEinstellungen->setToolTip(_("Einstellungen"));
     btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
     btnHilfe->setFixedWidth(skaliere(28));

@@ -175,10 +175,10 @@ QWidget* TfrmTerminplaner::baueKopfleiste()
     chkOhneVorgang->setToolTip(_("Vorgangs-Termine nicht anzeigen"));
     btnGeheZu = knopf(leiste, "btnGeheZu", _("Gehe &zu"), _("zu einem bestimmten Datum gehen"), "KALENDER");
     btnSuche = knopf(leiste, "btnSuche", _("Suche"), _("Suche"));
-    btnEinstellungen = knopf(leiste, "btnEinstellungen", QStringLiteral("E"), _("Einstellungen ..."));
+    btnEinstellungen = knopf(leiste, "btnEinstellungen", _("E"), _("Einstellungen ..."));
     btnHilfe = knopf(leiste, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
     btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
-    btnDrucken = knopf(leiste, "btnDrucken", QStringLiteral("D"), _("Drucken"), "AKT_DRUCKER");
+    btnDrucken = knopf(leiste, "btnDrucken", _("D"), _("Drucken"), "AKT_DRUCKER");
     btnSchliessen = knopf(leiste, "btnSchliessen", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
     btnSeite = knopf(leiste, "btnSeite", QString(), _("Seitenleiste ein- und ausblenden"));
     btnSeite->setArrowType(Qt::RightArrow);

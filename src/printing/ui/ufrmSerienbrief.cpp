@@ -23,6 +23,7 @@
 #include "uRtf.h"
 #include "uSerienbrief.h"
 #include "uTranslate.h"
+#include "uTranslateBaum.h"
 #include "ufrmMiniEdit.h"
 
 #include <QCheckBox>
@@ -188,7 +189,11 @@ QWidget* TfrmSerienbrief::baueQuelle()
     zeile2->addWidget(m_cmbSortier, 1);
     zeile2->addWidget(m_btnSort);
     auto* zeile3 = new QHBoxLayout;
-    zeile3->addWidget(new QLabel(_("Schlagwort", "Tag"), teil));
+    auto* lblTag = new QLabel(_("Schlagwort", "Tag"), teil);
+    // Translated in its context: its English, "Tag", is another German word
+    // (a day), which a later TranslateProperties must not look up again.
+    bleibtUnuebersetzt(lblTag);
+    zeile3->addWidget(lblTag);
     zeile3->addWidget(m_tgvKd, 1);
     zeile3->addWidget(btnAddTag);
     auto* layout = new QVBoxLayout(teil);
