@@ -1,6 +1,8 @@
 #pragma once
 // The program's exception types. Errors are raised with a German (or, for
 // developer messages, English) text and end in the application's error box.
+#include "uTranslate.h"
+
 #include <QString>
 #include <source_location>
 #include <stdexcept>
@@ -21,17 +23,24 @@ public:
     using EFehler::EFehler;
 };
 
-// A broken precondition such as a missing file; the text carries the place.
+// A broken precondition such as a missing file; the text carries the place:
+// the source file without its folders (the build machine's are nobody's
+// business) and the line.
 class EAssertionFailed : public EFehler {
 public:
     explicit EAssertionFailed(const QString& meldung,
                               std::source_location ort = std::source_location::current())
-        : EFehler(QStringLiteral("%1 (%2, Zeile %3)")
-                      .arg(meldung, QString::fromUtf8(ort.file_name()), QString::number(ort.line()))),
-          m_text(meldung) {}
+        : EFehler(mitOrt(meldung, ort)), m_text(meldung) {}
     // The message without the place, for callers and tests that compare it.
     const QString& text() const { return m_text; }
 
 private:
+    static QString mitOrt(const QString& meldung, const std::source_location& ort)
+    {
+        const QString pfad = QString::fromUtf8(ort.file_name());
+        const QString datei = pfad.mid(qMax(pfad.lastIndexOf(QLatin1Char('/')), pfad.lastIndexOf(QLatin1Char('\\'))) + 1);
+        return _("%1 (%2, Zeile %3)").arg(meldung, datei, QString::number(ort.line()));
+    }
+
     QString m_text;
 };

@@ -2,11 +2,15 @@
 #include "TestDateien.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uFormat.h"
+#include "uTranslate.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -98,15 +102,36 @@ private Q_SLOTS:
         QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM k"))->feldAlsInt("n"), 0);
     }
 
+    // The message names the source file without the build machine's
+    // folders, and its line in the user's language.
+    void fehlendeDatei_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("deutsch") << "deutsch" << "Datenbank-Datei nicht gefunden!" << "Zeile";
+        QTest::newRow("english") << "english" << "" << "line";
+    }
     void fehlendeDatei()
     {
+        QFETCH(QString, sprache);
+        QFETCH(QString, text);
+        QFETCH(QString, zeile);
+        setzeUebersetzung(sprache, testBinOrdner() + QStringLiteral("/"));
+        leiteSprachcodeAb();
+        const auto deutsch = qScopeGuard([] {
+            setzeUebersetzung(QStringLiteral("deutsch"), testBinOrdner() + QStringLiteral("/"));
+            leiteSprachcodeAb();
+        });
         std::unique_ptr<TDBase> db;
         try {
             db = std::make_unique<TDBase>(m_dir.filePath(QStringLiteral("gibtsnicht.db3")));
             QFAIL("no error");
         } catch (const EAssertionFailed& e) {
-            QCOMPARE(e.text(), QStringLiteral("Datenbank-Datei nicht gefunden!"));
-            QVERIFY(e.meldung().contains(QStringLiteral("uDB.cpp")));  // the source place
+            if (!text.isEmpty()) QCOMPARE(e.text(), text);
+            const QRegularExpression ort(QRegularExpression::escape(e.text()) +
+                                         QStringLiteral(" \\(uDB\\.cpp, %1 [0-9]+\\)$").arg(zeile));
+            QVERIFY2(ort.match(e.meldung()).hasMatch(), qPrintable(e.meldung()));
         }
         QVERIFY(!db);
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gibtsnicht.db3"))));
