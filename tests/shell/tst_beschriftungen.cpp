@@ -13,6 +13,7 @@
 #include "TestMain.h"
 #include "loginU.h"
 #include "uDB.h"
+#include "uDateiDialog.h"
 #include "uFensterRegister.h"
 #include "uFormMasterDetail.h"
 #include "uMainForm.h"
@@ -409,9 +410,10 @@ private Q_SLOTS:
              }},
             {"Datei öffnen",
              [] {
-                 // The root folder: the folder box shows the path, which must not
-                 // depend on where the checkout lies (a deep one does not fit).
-                 auto* d = new QFileDialog(nullptr, QStringLiteral("Datei öffnen"), QDir::rootPath());
+                 // The program's file dialog on the root folder: the folder box
+                 // shows the path, which must not depend on where the checkout
+                 // lies (a deep one does not fit).
+                 auto* d = new TDateiDialog(nullptr, QStringLiteral("Datei öffnen"), QDir::rootPath());
                  d->setOption(QFileDialog::DontUseNativeDialog);
                  d->setViewMode(QFileDialog::Detail);
                  return d;

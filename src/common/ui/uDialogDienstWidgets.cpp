@@ -1,9 +1,9 @@
 // The widget implementation of the dialog service.
 #include "uDialogDienstWidgets.h"
+#include "uDateiDialog.h"
 #include "uDateien.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -27,6 +27,12 @@ QMessageBox::StandardButton zeige(QMessageBox::Icon symbol, const QString& titel
     QMessageBox box(symbol, titelOder(titel), text, knoepfe, elternFenster());
     box.setTextFormat(Qt::PlainText);
     return QMessageBox::StandardButton(box.exec());
+}
+
+// The chosen file or folder; empty when the dialog was cancelled.
+QString gewaehlteDatei(TDateiDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 class TWidgetDialoge final : public TDialogDienst {
@@ -68,7 +74,9 @@ public:
 
     QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) override
     {
-        const QString datei = QFileDialog::getOpenFileName(elternFenster(), titel, dateiDialogStart(ordner), filter);
+        TDateiDialog dialog(elternFenster(), titel, dateiDialogStart(ordner), filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        const QString datei = gewaehlteDatei(dialog);
         merkeDateiDialogOrdner(datei);
         return datei;
     }
@@ -77,26 +85,31 @@ public:
                                   int& filterIndex) override
     {
         const QStringList filterListe = filter.split(QStringLiteral(";;"));
-        QString gewaehlt = filterListe.value(filterIndex);
-        const QString datei =
-            QFileDialog::getOpenFileName(elternFenster(), titel, dateiDialogStart(ordner), filter, &gewaehlt);
+        TDateiDialog dialog(elternFenster(), titel, dateiDialogStart(ordner), filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (filterIndex >= 0 && filterIndex < filterListe.size()) dialog.selectNameFilter(filterListe[filterIndex]);
+        const QString datei = gewaehlteDatei(dialog);
         merkeDateiDialogOrdner(datei);
-        if (!datei.isEmpty() && filterListe.contains(gewaehlt))
-            filterIndex = int(filterListe.indexOf(gewaehlt));
+        if (!datei.isEmpty() && filterListe.contains(dialog.selectedNameFilter()))
+            filterIndex = int(filterListe.indexOf(dialog.selectedNameFilter()));
         return datei;
     }
 
     QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) override
     {
-        const QString datei =
-            QFileDialog::getSaveFileName(elternFenster(), titel, speicherDialogVorschlag(vorschlag), filter);
+        TDateiDialog dialog(elternFenster(), titel, speicherDialogVorschlag(vorschlag), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        const QString datei = gewaehlteDatei(dialog);
         merkeDateiDialogOrdner(datei);
         return datei;
     }
 
     QString ordnerWaehlen(const QString& titel, const QString& ordner) override
     {
-        const QString gewaehlt = QFileDialog::getExistingDirectory(elternFenster(), titel, dateiDialogStart(ordner));
+        TDateiDialog dialog(elternFenster(), titel, dateiDialogStart(ordner));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        const QString gewaehlt = gewaehlteDatei(dialog);
         merkeDateiDialogOrdner(gewaehlt);
         return gewaehlt;
     }
