@@ -496,7 +496,19 @@ void TfrmAktuell::aufgabeGeaendert(int zeile, int spalte)
         setzeAufgabeFertig(*DBase, id, fertig);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
+        // The box shows what is stored again; the other rows stay as they are.
+        zeigeGespeichertenStand(zeile, id);
     }
+}
+
+void TfrmAktuell::zeigeGespeichertenStand(int zeile, int aufgabeId)
+{
+    bool gespeichert = false;
+    for (const TAufgabe& a : ladeAufgaben(*DBase))
+        if (a.id == aufgabeId) gespeichert = a.fertig;
+    m_fuellen = true;
+    m_grdAufgaben->item(zeile, kAufgabeHaken)->setCheckState(gespeichert ? Qt::Checked : Qt::Unchecked);
+    m_fuellen = false;
 }
 
 void TfrmAktuell::folgeLink(const QString& anker)

@@ -48,6 +48,8 @@ private:
     void zeigeSonderTage();
     void fuelleAufgabenSpalte();
     void aufgabeGeaendert(int zeile, int spalte);
+    // After a refused save: the row's box as the database holds the task.
+    void zeigeGespeichertenStand(int zeile, int aufgabeId);
     void verbindeBildlauf();
     void richteBildlaufEin();
     // Each row as high as its text wrapped at its column's width.

@@ -202,6 +202,25 @@ private Q_SLOTS:
         QCOMPARE(f->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"))->rowCount(), 5);
     }
 
+    // The journal file is gone while the view is open: the save is refused,
+    // that box shows the stored state again and the grid is not refilled.
+    void abgelehnteAufgabeBleibtOffen()
+    {
+        DBase->setzeJournal(true);
+        TfrmAktuell* f = oeffne();
+        auto* aufgaben = f->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"));
+        const QTableWidgetItem* andere = aufgaben->item(4, 2);
+        QVERIFY(QFile::remove(DBase->journalDatei()));
+        auto& dialoge = installiereTestDialoge();
+        aufgaben->item(5, 2)->setCheckState(Qt::Checked);
+        QCOMPARE(dialoge.texte().size(), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT fertig FROM aufgaben WHERE nID=8")), 0);
+        QCOMPARE(aufgaben->item(5, 2)->checkState(), Qt::Unchecked);
+        QCOMPARE(aufgaben->item(4, 2), andere);
+        QCOMPARE(andere->checkState(), Qt::Checked);
+        QCOMPARE(dialoge.texte().size(), 1);
+    }
+
     void linksOeffnenIhrFenster()
     {
         TfrmAktuell* f = oeffne();
