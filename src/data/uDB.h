@@ -499,18 +499,19 @@ private:
 struct TJournalErgebnis {
     int anzahl = 0;           // lines replayed (header and blank lines not counted), less the failed ones
     int fehler = 0;           // lines that failed or were refused
-    QString fehlerDatei;      // file beside the journal holding them
+    QStringList fehlerDateien;  // the files holding them, one per journal with failed lines
     QStringList fehlerTexte;  // "Zeile n: message", in order
     bool altesFormat = false; // double-quoted literals: replayed with DQS on
 
-    // Adds what one more replayed journal brought; its failed-lines file,
-    // when it has one, is the one named.
+    // Adds what one more replayed journal brought; its failed-lines file
+    // is named beside the others.
     void zaehleDazu(const TJournalErgebnis& e)
     {
         anzahl += e.anzahl;
         fehler += e.fehler;
         fehlerTexte += e.fehlerTexte;
-        if (!e.fehlerDatei.isEmpty()) fehlerDatei = e.fehlerDatei;
+        for (const QString& datei : e.fehlerDateien)
+            if (!fehlerDateien.contains(datei)) fehlerDateien << datei;
     }
 };
 

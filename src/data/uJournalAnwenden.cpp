@@ -211,11 +211,11 @@ QString engineFehler(sqlite3* h, int rc)
     return QString::fromUtf8(sqlite3_errmsg(h));
 }
 
-QString meldungVerstoss(const QString& datei, const TJournalZeile& z, const QString& grund)
+QString meldungVerstoss(const QString& name, const TJournalZeile& z, const QString& grund)
 {
     return _("Das Journal %1 wird nicht übernommen: seine Zeile %2 %3. Das Programm schreibt eine solche Zeile "
              "nie; es wurde nichts geändert.\n\n%4")
-        .arg(QDir::toNativeSeparators(datei), QString::number(z.nr), grund, QString::fromUtf8(z.sql.left(120)));
+        .arg(name, QString::number(z.nr), grund, QString::fromUtf8(z.sql.left(120)));
 }
 
 }  // namespace
@@ -442,7 +442,7 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
                 grenzen.neueZeile();
                 QString grund;
                 const TBenutzerZeilen::TArt art = benutzer.pruefe(z.sql, &grund);
-                if (art == TBenutzerZeilen::TArt::Falsch) return lehneAb(meldungVerstoss(datei, z, grund));
+                if (art == TBenutzerZeilen::TArt::Falsch) return lehneAb(meldungVerstoss(plan.name, z, grund));
                 kontext.benutzerZeile = art == TBenutzerZeilen::TArt::Passt;
                 kontext.verstoss.clear();
                 // An insert, update or delete of a form met before runs its
@@ -506,7 +506,7 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
                 if (st) sqlite3_finalize(st);
                 // Nothing of a journal that tried to read a secret or to
                 // write the users another way is kept.
-                if (!kontext.verstoss.isEmpty()) return lehneAb(meldungVerstoss(datei, z, kontext.verstoss));
+                if (!kontext.verstoss.isEmpty()) return lehneAb(meldungVerstoss(plan.name, z, kontext.verstoss));
             }
 
             if (fehler.isEmpty()) {
@@ -531,8 +531,8 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
         // say), replayable once mended. They are kept before the replay is
         // committed: when they cannot be kept, nothing is applied and the
         // journal can be replayed again.
-        e.fehlerDatei = plan.fehlerDatei;
-        QFile ff(e.fehlerDatei);
+        e.fehlerDateien = {plan.fehlerDatei};
+        QFile ff(plan.fehlerDatei);
         const bool neu = !ff.exists();
         QByteArray inhalt;
         if (neu) {
@@ -545,7 +545,7 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
         if (!ff.open(QIODevice::WriteOnly | QIODevice::Append) || ff.write(inhalt) != inhalt.size() || !ff.flush()) {
             QString meldung = _("Die nicht übernommenen Zeilen können nicht in die Datei %s geschrieben werden; "
                                 "das Journal wurde nicht übernommen.");
-            meldung.replace(QLatin1String("%s"), QDir::toNativeSeparators(e.fehlerDatei));
+            meldung.replace(QLatin1String("%s"), QDir::toNativeSeparators(plan.fehlerDatei));
             throw EFehler(meldung + QLatin1Char('\n') + ff.errorString());
         }
         ff.close();

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString meldungUnsigniert(const QString& datei)
+QString meldungUnsigniert(const QString& name)
 {
     return _("Das Journal %1 stammt nicht von einem Rechner dieser Firma: seine Signatur fehlt oder stimmt nicht.\n\n"
              "Haben die Rechner die Datenbank bisher jeder für sich geöffnet, laden Sie zuerst die ganze Datenbank "
@@ -22,21 +22,21 @@ QString meldungUnsigniert(const QString& datei)
              "(<-)“); danach werden seine Journale angenommen.\n\n"
              "Eine Kopie des lokalen Journals ist nicht signiert: die signierte Kopie schreibt „S-Y-N-C“, "
              "„auf USB-Stick (->)“ auf den Stick und in den Ordner „journal“ des sendenden Rechners.")
-        .arg(QDir::toNativeSeparators(datei));
+        .arg(name);
 }
 
-QString meldungLuecke(const QString& datei, const QString& rechner, qint64 von, qint64 bis)
+QString meldungLuecke(const QString& name, const QString& rechner, qint64 von, qint64 bis)
 {
     return _("Das Journal %1 von Rechner %2 wird nicht übernommen: dieser Datenbank fehlen davor die Zeilen %3 "
              "bis %4 dieses Rechners. Übernehmen Sie zuerst das Journal, das diese Zeilen enthält.")
-        .arg(QDir::toNativeSeparators(datei), rechner, QString::number(von), QString::number(bis));
+        .arg(name, rechner, QString::number(von), QString::number(bis));
 }
 
-QString meldungSchonUebernommen(const QString& datei)
+QString meldungSchonUebernommen(const QString& name)
 {
     return _("Das Journal %1 ohne Signatur wurde hier schon einmal übernommen; es wird kein zweites Mal "
              "übernommen.")
-        .arg(QDir::toNativeSeparators(datei));
+        .arg(name);
 }
 
 // The statement lines an unsigned journal is recognised by (line ends and
@@ -61,6 +61,7 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
     const QFileInfo fi(datei);
     plan.fehlerDatei = QDir(o.fehlerOrdner.isEmpty() ? fi.absolutePath() : o.fehlerOrdner)
                            .filePath(fi.completeBaseName() + QStringLiteral("_fehler.sql"));
+    plan.name = o.name.isEmpty() ? QDir::toNativeSeparators(datei) : o.name;
     auto lehneAb = [&](const QString& meldung) {
         e.abgelehnt = true;
         e.meldung = meldung;
@@ -72,7 +73,15 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
     // is refused before anything else is looked at.
     if (o.signatur && j.signatur != TSignatur::Richtig) {
         e.unsigniert = true;
-        if (!o.ohneSignatur) return lehneAb(meldungUnsigniert(datei));
+        if (!o.ohneSignatur) {
+            // Taken once under the override already: refused as such, so
+            // that nobody is asked to override what cannot apply again.
+            if (istFremdjournalBekannt(db, inhaltsHash(j.zeilen, j.kopfZeilen))) {
+                e.schonUebernommen = true;
+                return lehneAb(meldungSchonUebernommen(plan.name));
+            }
+            return lehneAb(meldungUnsigniert(plan.name));
+        }
     }
 
     const int anzahlZeilen = int(j.zeilen.size());
@@ -99,7 +108,7 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
         }
         const qint64 marke = leseMarke(db, kopf->rechner);
         if (anzahl > 0 && kopf->ersteNr > marke + 1)
-            return lehneAb(meldungLuecke(datei, kopf->rechner, marke + 1, kopf->ersteNr - 1));
+            return lehneAb(meldungLuecke(plan.name, kopf->rechner, marke + 1, kopf->ersteNr - 1));
         const qint64 gehalten = qBound<qint64>(0, marke - kopf->ersteNr + 1, anzahl);
         e.schonVorhanden = int(gehalten);
         start += int(gehalten);
@@ -108,7 +117,7 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
         // A journal of an earlier version: only under the main account's override.
         if (o.signatur && !o.ohneSignatur) {
             e.unsigniert = true;
-            return lehneAb(meldungUnsigniert(datei));
+            return lehneAb(meldungUnsigniert(plan.name));
         }
         e.ohneNummern = true;
     }
@@ -134,7 +143,10 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
     }
     if (ohneMarken) {
         plan.fremdHash = inhaltsHash(j.zeilen, start);
-        if (istFremdjournalBekannt(db, plan.fremdHash)) return lehneAb(meldungSchonUebernommen(datei));
+        if (istFremdjournalBekannt(db, plan.fremdHash)) {
+            e.schonUebernommen = true;
+            return lehneAb(meldungSchonUebernommen(plan.name));
+        }
     }
     plan.ausgang = TJournalPlan::TAusgang::Anwenden;
     return plan;

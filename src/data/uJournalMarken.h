@@ -82,6 +82,7 @@ struct TJournalAbgleich : TJournalErgebnis {
     bool abgelehnt = false;   // refused whole, nothing applied; meldung says why
     QString meldung;
     bool unsigniert = false;  // the company's signature is missing or wrong
+    bool schonUebernommen = false;  // unsigned and taken once before: refused, the override not offered again
     bool eigenes = false;     // this computer's own journal: nothing applied
     bool ohneNummern = false; // an earlier version's journal, applied without marks
     QString rechner;          // computer of a numbered journal
@@ -112,6 +113,10 @@ struct TJournalOptionen {
     // empty, beside the journal; a journal that lies in a temporary folder
     // names a folder that stays.
     QString fehlerOrdner;
+    // The journal as messages name it; empty: its path. A journal that lies
+    // in a temporary folder is named where it came from (the archive on the
+    // server), as the folder is gone when the message is read.
+    QString name;
 };
 
 // Replays the journal file against db in one transaction, with the journal

@@ -36,10 +36,15 @@ QString journalErgebnisText(const TJournalAbgleich& e)
                                              "als übernommen und kann nach der Korrektur noch einmal übernommen "
                                              "werden.");
     if (e.fehler > 0) {
-        QString zusatz = anzahlText(e.fehler, "%d Zeile konnte nicht übernommen werden; sie steht in der Datei %s:",
-                                    "%d Zeilen konnten nicht übernommen werden; sie stehen in der Datei %s:");
+        QStringList dateien;
+        for (const QString& datei : e.fehlerDateien) dateien << QDir::toNativeSeparators(datei);
+        // Several journals with failed lines: each keeps its own file.
+        QString zusatz = dateien.size() > 1
+                             ? _("%d Zeilen konnten nicht übernommen werden; sie stehen in den Dateien %s:")
+                             : anzahlText(e.fehler, "%d Zeile konnte nicht übernommen werden; sie steht in der Datei %s:",
+                                          "%d Zeilen konnten nicht übernommen werden; sie stehen in der Datei %s:");
         zusatz.replace(QLatin1String("%d"), QString::number(e.fehler));
-        zusatz.replace(QLatin1String("%s"), QDir::toNativeSeparators(e.fehlerDatei));
+        zusatz.replace(QLatin1String("%s"), dateien.join(QStringLiteral(", ")));
         text += QStringLiteral("\n\n") + zusatz;
         const int zeigen = qMin<int>(10, int(e.fehlerTexte.size()));
         for (int i = 0; i < zeigen; ++i) text += QLatin1Char('\n') + e.fehlerTexte[i];

@@ -64,6 +64,7 @@ struct TJournalPlan {
     // recorded with the replay so that it applies only once.
     QByteArray fremdHash;
     QString fehlerDatei;  // where the lines that fail are kept
+    QString name;         // the journal as messages name it
 };
 // Decides from the journal, the options and the database's marks what to
 // take; fills the computer, numbers, lines held, eigenes, unsigniert and
@@ -75,7 +76,7 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
 // ---- Apply -----------------------------------------------------------------------
 // Replays the plan's lines in one transaction (journal off) and commits
 // them with the raised mark and the recorded hash; sets fehler, fehlerTexte,
-// fehlerDatei, altesFormat and markeBleibt of ergebnis. A line that reads a
+// fehlerDateien, altesFormat and markeBleibt of ergebnis. A line that reads a
 // secret or writes the users in another form refuses the whole journal:
 // abgelehnt and meldung are set and nothing is changed.
 void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& journal, const TJournalPlan& plan,

@@ -147,6 +147,7 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
     QTemporaryDir zwischen(QDir(ordner).filePath(QStringLiteral(".vom-server-XXXXXX")));
     if (!zwischen.isValid()) throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
     QStringList pfade;
+    TJournalHerkunft herkunft{ordner, {}};
     for (const auto& [angaben, name] : noetig) {
         const THttpsAntwort a = httpsHole(ziel.zugang, dateiAdresse(ziel, name));
         if (a.status != 200)
@@ -164,8 +165,10 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
         if (!aus.open(QIODevice::WriteOnly) || aus.write(eintrag->daten) != eintrag->daten.size() || !aus.flush())
             throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + QDir::toNativeSeparators(pfad));
         pfade << pfad;
+        herkunft.namen.insert(pfad, name);
     }
-    // The downloads go with the temporary folder; the lines that fail stay
-    // in the journal folder, as "<archive name>_fehler.sql".
-    return uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Server"), nullptr, fragen, ordner);
+    // The downloads go with the temporary folder: the messages name each by
+    // its archive on the server, and the lines that fail stay in the journal
+    // folder, as "<archive name>_fehler.sql".
+    return uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Server"), nullptr, fragen, herkunft);
 }

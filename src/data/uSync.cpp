@@ -19,8 +19,6 @@
 
 #include <limits>
 
-// The wizard's texts are German only, as the rest of the wizard.
-
 using namespace transfer;
 
 namespace {
@@ -206,7 +204,7 @@ TSyncSchrittErgebnis setzeZurueck(const QString& stick, const QString& startRech
     schreibeStickSchritt(stick, 0, syncKennung());
     TSyncSchrittErgebnis e;
     e.zurueckgesetzt = true;
-    e.meldung = QStringLiteral("Der Sync wurde auf Schritt 0 zurückgesetzt; es wurde nichts verloren.\n\n"
+    e.meldung = _("Der Sync wurde auf Schritt 0 zurückgesetzt; es wurde nichts verloren.\n\n"
                                "Beginnen Sie ihn neu auf Rechner %1 (Schritt 1 dort, mit diesem Stick).")
                     .arg(startRechner);
     e.anzeige = std::move(bisher);
@@ -252,7 +250,7 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
         TTransferErgebnis journal = journalAufUsbStick(*db, stick);
         if (!journal) return nichtFertig(std::move(journal));
         schreibeStickSchritt(stick, 1, syncKennung());
-        return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn in den zweiten Rechner."),
+        return fertig(_("Entfernen Sie den USB-Stick und stecken ihn in den zweiten Rechner."),
                       std::move(journal));
     }
     case TSyncAktion::JournalEinbinden: {
@@ -277,7 +275,7 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
         bisher.haengeAn(sicherung);
         if (!sicherung) return nichtFertig(std::move(bisher));
         schreibeStickSchritt(stick, 2, syncKennung());
-        return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn zurück in den ersten Rechner."),
+        return fertig(_("Entfernen Sie den USB-Stick und stecken ihn zurück in den ersten Rechner."),
                       std::move(bisher));
     }
     case TSyncAktion::DatenbankLaden: {
@@ -290,7 +288,7 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
             return luecke ? setzeZurueck(stick, status.rechner, std::move(laden)) : nichtFertig(std::move(laden));
         }
         schreibeStickSchritt(stick, 3, syncKennung());
-        return fertig(QStringLiteral("Fertig! SYNC ist abgeschlossen."), std::move(laden));
+        return fertig(_("Fertig! SYNC ist abgeschlossen."), std::move(laden));
     }
     case TSyncAktion::Nichts:
         return fertig({});
@@ -349,12 +347,12 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     const QString datei = ziel.ergebnis.datenbank;
     const QString name = nativ(datei);
     if (QFileInfo(datei).absoluteFilePath() == QFileInfo(db.datei()).absoluteFilePath())
-        return QStringLiteral("%1 ist die Datenbank dieses Rechners.").arg(name);
+        return _("%1 ist die Datenbank dieses Rechners.").arg(name);
     ziel.sperre = std::make_unique<QLockFile>(sperrDatei(datei));
     ziel.sperre->setStaleLockTime(0);
     if (!ziel.sperre->tryLock(0)) {
         ziel.sperre.reset();
-        return QStringLiteral("Die Datenbank %1 ist in einem laufenden Programm geöffnet und wird übersprungen. "
+        return _("Die Datenbank %1 ist in einem laufenden Programm geöffnet und wird übersprungen. "
                               "Schließen Sie dort das Programm und starten Sie den Abgleich erneut.")
             .arg(name);
     }
@@ -362,7 +360,7 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     const QString journal = netzJournal(datei);
     if (!ziel.vorhanden) {
         if (QFileInfo::exists(journal))
-            return QStringLiteral("Neben %1 liegt ein Journal, aber keine Datenbank; sie wird nicht angelegt.").arg(name);
+            return _("Neben %1 liegt ein Journal, aber keine Datenbank; sie wird nicht angelegt.").arg(name);
         return {};
     }
     if (QFileInfo::exists(journal))
@@ -372,7 +370,7 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
         const TRoheVerbindung v(datei, SQLITE_OPEN_READONLY);
         const QString seiner = v.wert("SELECT hex(schluessel) FROM _firmenschluessel WHERE nr=1;");
         if (seiner.isEmpty() || seiner.compare(QString::fromLatin1(schluessel.toHex()), Qt::CaseInsensitive) != 0)
-            return QStringLiteral("Die Datenbank %1 gehört nicht zu dieser Firma (oder wurde für sich allein "
+            return _("Die Datenbank %1 gehört nicht zu dieser Firma (oder wurde für sich allein "
                                   "eingerichtet); sie bleibt unverändert.")
                 .arg(name);
         ziel.marken = markenVon(v);
@@ -383,7 +381,7 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
         const QByteArray inhalt = liesAlles(journal);
         auto umfang = journalUmfang(inhalt);
         if (!umfang && zaehleZeilen(inhalt) > 0)
-            return QStringLiteral("Das Journal neben %1 stammt von einer älteren Version; die Datenbank bleibt "
+            return _("Das Journal neben %1 stammt von einer älteren Version; die Datenbank bleibt "
                                   "unverändert.")
                 .arg(name);
         if (umfang) {
@@ -417,7 +415,7 @@ QString pruefeAbdeckung(TDBase& db, const TNetzZiel& ziel, const std::vector<TJo
         if (it.key() == sRechnerID) {
             // A replay never applies this computer's own lines: this database
             // is older than the target (a restored copy) and must not replace it.
-            return QStringLiteral("Die Datenbank %1 enthält Änderungen dieses Rechners (Zeilen %2 bis %3), die dieser "
+            return _("Die Datenbank %1 enthält Änderungen dieses Rechners (Zeilen %2 bis %3), die dieser "
                                   "Datenbank fehlen (wurde sie aus einer älteren Kopie zurückgeholt?); sie bleibt "
                                   "unverändert. Starten Sie den Abgleich auf dem Rechner dieser Datenbank.")
                 .arg(name, QString::number(hier + 1), QString::number(it.value()));
@@ -438,7 +436,7 @@ QString pruefeAbdeckung(TDBase& db, const TNetzZiel& ziel, const std::vector<TJo
                     weiter = true;
                 }
         }
-        QString text = QStringLiteral("Die Datenbank %1 enthält Änderungen von Rechner %2 (Zeilen %3 bis %4), die "
+        QString text = _("Die Datenbank %1 enthält Änderungen von Rechner %2 (Zeilen %3 bis %4), die "
                                       "dieser Datenbank fehlen und in keinem Journal neben ihr stehen; sie bleibt "
                                       "unverändert.")
                            .arg(name, it.key(), QString::number(fehlt), QString::number(it.value()));
@@ -455,13 +453,13 @@ QString pruefeAbdeckung(TDBase& db, const TNetzZiel& ziel, const std::vector<TJo
         if (datei.isEmpty() && it.key() == ziel.rechner) {
             // The target's own lines and no journal of them left from there:
             // its database is the one that must travel.
-            text += QStringLiteral(" Starten Sie den Abgleich auf Rechner %1 (dem Rechner dieser Datenbank).")
+            text += QLatin1Char(' ') + _("Starten Sie den Abgleich auf Rechner %1 (dem Rechner dieser Datenbank).")
                         .arg(it.key());
         } else {
             if (datei.isEmpty())
-                datei = QStringLiteral("von Rechner %1 mit den Zeilen %2 bis %3")
+                datei = _("von Rechner %1 mit den Zeilen %2 bis %3")
                             .arg(it.key(), QString::number(fehlt), QString::number(it.value()));
-            text += QStringLiteral(" Laden Sie zuerst das Journal %1 auf Rechner %2 und starten Sie den Abgleich dann "
+            text += QLatin1Char(' ') + _("Laden Sie zuerst das Journal %1 auf Rechner %2 und starten Sie den Abgleich dann "
                                    "erneut.")
                         .arg(datei, sRechnerID);
         }

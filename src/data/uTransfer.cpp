@@ -471,17 +471,16 @@ QString syncKennung()
 
 QString syncModusFehler(const QString& andererRechner)
 {
-    const QString wie = QStringLiteral("Schalten Sie auf der Seite \"Einstellungen\" auf jedem Rechner \"SYNC ein\" "
-                                       "und geben Sie jedem Rechner eine eigene Basis-ID (<< 1, << 2, << 3).");
+    const QString wie = _("Schalten Sie auf der Seite \"Einstellungen\" auf jedem Rechner \"SYNC ein\" "
+                          "und geben Sie jedem Rechner eine eigene Basis-ID (<< 1, << 2, << 3).");
     if (!bOffsetIni)
-        return QStringLiteral("SYNC ist auf diesem Rechner aus: die Rechner vergäben dieselben Nummern.\n\n") + wie;
+        return _("SYNC ist auf diesem Rechner aus: die Rechner vergäben dieselben Nummern.") + QStringLiteral("\n\n") + wie;
     const qsizetype trenner = andererRechner.lastIndexOf(QLatin1Char('_'));
     if (trenner > 0 && andererRechner != syncKennung() &&
         andererRechner.mid(trenner + 1) == QString::number(nIdBasis))
-        return QStringLiteral("Rechner %1 hat dieselbe Basis-ID wie dieser Rechner (%2): die Rechner vergäben "
-                              "dieselben Nummern.\n\n")
+        return _("Rechner %1 hat dieselbe Basis-ID wie dieser Rechner (%2): die Rechner vergäben dieselben Nummern.")
                    .arg(andererRechner.left(trenner), QString::number(nIdBasis)) +
-               wie;
+               QStringLiteral("\n\n") + wie;
     return {};
 }
 
@@ -496,17 +495,18 @@ QString journalSyncFehler(const QStringList& pfade)
 }
 
 TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto,
-                                          TTransferFragen* fragen, const QString& fehlerOrdner)
+                                          TTransferFragen* fragen, const TJournalHerkunft& herkunft)
 {
     TJournalOptionen optionen;
     optionen.still = true;
     optionen.marken = true;
     optionen.signatur = true;
-    optionen.fehlerOrdner = fehlerOrdner;
+    optionen.fehlerOrdner = herkunft.fehlerOrdner;
+    optionen.name = herkunft.namen.value(datei);
     TJournalAbgleich e;
     uebernehmeJournal(db, datei, optionen, &e);
     haltepunkt();
-    if (e.abgelehnt && e.unsigniert && hauptkonto &&
+    if (e.abgelehnt && e.unsigniert && !e.schonUebernommen && hauptkonto &&
         bestaetigt(fragen, e.meldung + QStringLiteral("\n\n") +
                                _("Als Hauptkonto können Sie es trotzdem übernehmen. Es ändert dann nur die Geschäftsdaten "
                                  "(Kunden, Pferde, Ställe, Aufträge, Termine, Kasse und dergleichen), nie Benutzer, "
@@ -722,26 +722,51 @@ TTransferErgebnis sichereAufUsbStick(TDBase& db, const QString& stick, const TTr
     return ergebnis;
 }
 
-TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d,
-                                  bool* luecke, TTransferFragen* fragen)
+namespace {
+
+// The files of a database save as the stick's ini names them.
+struct TStickSicherung {
+    QString db, rechnung, mahnung, logo;
+    bool mitLogo = false;
+};
+
+TTransferErgebnis leseStickSicherung(const QString& stick, const TTransferDateien& d, TStickSicherung& s)
 {
     if (stick.isEmpty()) return {};
     const TIniDatei ini(imOrdner(stick, kStickIni));
-    const QString dbName = ini.liesText(kSicherung, QStringLiteral("db"));
-    const QString rechnung = ini.liesText(kSicherung, QStringLiteral("rep_rechnung"));
-    const QString mahnung = ini.liesText(kSicherung, QStringLiteral("rep_mahnung"));
-    const QString logo = ini.liesText(kSicherung, QStringLiteral("logo"));
-    if (dbName.isEmpty() || rechnung.isEmpty() || mahnung.isEmpty())
+    s.db = ini.liesText(kSicherung, QStringLiteral("db"));
+    s.rechnung = ini.liesText(kSicherung, QStringLiteral("rep_rechnung"));
+    s.mahnung = ini.liesText(kSicherung, QStringLiteral("rep_mahnung"));
+    s.logo = ini.liesText(kSicherung, QStringLiteral("logo"));
+    if (s.db.isEmpty() || s.rechnung.isEmpty() || s.mahnung.isEmpty())
         return TTransferErgebnis::abgelehnt(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
-    const bool mitLogo = !logo.isEmpty() && !d.logo.isEmpty();
-    for (const QString& name : {dbName, rechnung, mahnung, mitLogo ? logo : dbName})
+    s.mitLogo = !s.logo.isEmpty() && !d.logo.isEmpty();
+    for (const QString& name : {s.db, s.rechnung, s.mahnung, s.mitLogo ? s.logo : s.db})
         if (!istBloserDateiname(name) || !QFileInfo(imOrdner(stick, name)).isFile())
             return TTransferErgebnis::abgelehnt(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
+    TTransferErgebnis passt;
+    passt.erfolgreich = true;
+    return passt;
+}
+
+}  // namespace
+
+TTransferErgebnis pruefeStickSicherung(const QString& stick, const TTransferDateien& dateien)
+{
+    TStickSicherung s;
+    return leseStickSicherung(stick, dateien, s);
+}
+
+TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d,
+                                  bool* luecke, TTransferFragen* fragen)
+{
+    TStickSicherung s;
+    if (TTransferErgebnis pruefung = leseStickSicherung(stick, d, s); !pruefung) return pruefung;
     const QString reportOrdner = QFileInfo(d.rechnungVorlage).absolutePath();
     const QString stempel = freierStempel({{QFileInfo(d.datenbank).absolutePath(), d.datenbank},
                                            {reportOrdner, d.rechnungVorlage}, {reportOrdner, d.mahnungVorlage},
                                            {reportOrdner, d.logo}});
-    TTransferErgebnis ergebnis = ladeGanzeDatenbank(db, imOrdner(stick, dbName), stempel, luecke, fragen);
+    TTransferErgebnis ergebnis = ladeGanzeDatenbank(db, imOrdner(stick, s.db), stempel, luecke, fragen);
     if (!ergebnis) return ergebnis;
     // The templates and the logo: each local file kept under the stamp first.
     auto uebernimm = [&](const QString& vomStick, const QString& lokal) {
@@ -752,9 +777,9 @@ TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& st
         stelleOrdnerSicher(QFileInfo(lokal).absolutePath());
         ersetze(schreibeZwischen(lokal, &vomStick, nullptr), lokal);
     };
-    uebernimm(imOrdner(stick, rechnung), d.rechnungVorlage);
-    uebernimm(imOrdner(stick, mahnung), d.mahnungVorlage);
-    if (mitLogo) uebernimm(imOrdner(stick, logo), d.logo);
+    uebernimm(imOrdner(stick, s.rechnung), d.rechnungVorlage);
+    uebernimm(imOrdner(stick, s.mahnung), d.mahnungVorlage);
+    if (s.mitLogo) uebernimm(imOrdner(stick, s.logo), d.logo);
     ergebnis.info(_("Datenbank + Reports (Rechn,Mahn) erfolgreich vom Stick (%1) kopiert.").arg(nativ(stick)) +
                   QLatin1Char('\n') + _("Bisherige Datenbank und Dateien gesichert."));
     return ergebnis;
@@ -797,7 +822,7 @@ TTransferErgebnis journalAufUsbStick(TDBase& db, const QString& stick)
 }
 
 TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
-                                     bool* luecke, TTransferFragen* fragen, const QString& fehlerOrdner)
+                                     bool* luecke, TTransferFragen* fragen, const TJournalHerkunft& herkunft)
 {
     if (const QString fehler = journalSyncFehler(pfade); !fehler.isEmpty()) return TTransferErgebnis::abgelehnt(fehler);
     TTransferErgebnis ergebnis;
@@ -822,12 +847,12 @@ TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool 
     bool angenommen = false;
     const QString stempel = dateiZeitstempel();
     for (const QString& pfad : reihe) {
-        TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, nullptr, fehlerOrdner);
+        TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, nullptr, herkunft);
         // The main account decides on each unsigned journal by itself; one it
         // takes is counted and logged like any other, one refused all the
         // same (declined, or taken once before) is reported like any refusal.
-        if (e.abgelehnt && e.unsigniert && hauptkonto)
-            e = uebernehmeFremdesJournal(db, pfad, hauptkonto, fragen, fehlerOrdner);
+        if (e.abgelehnt && e.unsigniert && !e.schonUebernommen && hauptkonto)
+            e = uebernehmeFremdesJournal(db, pfad, hauptkonto, fragen, herkunft);
         if (e.abgelehnt) {
             if (luecke && !e.unsigniert) *luecke = true;
             ablehnungen << e.meldung;

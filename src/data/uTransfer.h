@@ -36,6 +36,7 @@
 #include "uTransferFragen.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -89,24 +90,31 @@ std::optional<TJournalUmfang> journalUmfang(const QByteArray& inhalt);
 // The local journal as it leaves: its committed bytes (a header of an
 // earlier version gets its numbers) followed by the signature line.
 QByteArray signierteJournalKopie(TDBase& db);
+// Journals that lie in a temporary folder (a download): the folder where
+// the lines that fail are kept, and the name messages give each journal (by
+// its path), as the temporary folder is gone when they are read. Empty:
+// beside each journal, named by its path.
+struct TJournalHerkunft {
+    QString fehlerOrdner;
+    QHash<QString, QString> namen;
+};
 // Replays a journal from elsewhere with marks and signature. An unsigned one
 // is offered to the main account (hauptkonto) through fragen, when there is
-// anyone to ask. An accepted journal is kept in the journal folder. It shows
-// nothing: the result tells what happened, a refusal with its message. The
-// lines that fail are kept in fehlerOrdner (empty: beside the journal).
+// anyone to ask, unless it was taken once before. An accepted journal is kept
+// in the journal folder. It shows nothing: the result tells what happened, a
+// refusal with its message.
 TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto,
-                                          TTransferFragen* fragen = nullptr, const QString& fehlerOrdner = {});
+                                          TTransferFragen* fragen = nullptr, const TJournalHerkunft& herkunft = {});
 // Replays journals from elsewhere, each computer's in the order of their
 // numbers (those without numbers last), with the main account's question for
 // unsigned ones; each accepted one is logged in the journal folder's
 // journal.ini under logAbschnitt. The result holds the refusals and the sum;
 // done when one was accepted.
 // luecke is set when a journal was refused because lines before it are
-// missing here (they went to a third computer only). The lines that fail
-// are kept in fehlerOrdner (empty: beside each journal).
+// missing here (they went to a third computer only).
 TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto,
                                      const QString& logAbschnitt, bool* luecke = nullptr,
-                                     TTransferFragen* fragen = nullptr, const QString& fehlerOrdner = {});
+                                     TTransferFragen* fragen = nullptr, const TJournalHerkunft& herkunft = {});
 // The local journal has left as the signed copy kopie: the copy is kept in
 // the journal folder under name, the local journal removed and a fresh one
 // started; false when the local journal could not be removed.
@@ -141,6 +149,11 @@ TTransferErgebnis pruefeUsbStick(const QString& stick, const QString& datei);
 // Database save: the database, the two templates and the logo under their
 // stamped names, and the section Sicherung of __usb_stick.ini.
 TTransferErgebnis sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien& dateien);
+// Whether the stick holds a database save that the load can take (its ini
+// names the database and the two templates, and they are on the stick); when
+// not, why. The load checks the same first; a caller that must close its
+// windows before the load asks this before it closes them.
+TTransferErgebnis pruefeStickSicherung(const QString& stick, const TTransferDateien& dateien);
 // Database load: the stick's database through ladeGanzeDatenbank, the
 // templates and the logo over the local ones, each local file first copied
 // under its stamped name.

@@ -323,6 +323,7 @@ private Q_SLOTS:
         d.antworten.enqueue(TAntwort::Ja);
         QVERIFY(!zeigeTransferErgebnis(journalAusDatei(*b.db, datei, true, &dialogTransferFragen())));
         QVERIFY2(texte().contains(QStringLiteral("schon einmal übernommen")), qPrintable(texte()));
+        QCOMPARE(d.fragen.size(), 1);  // the second offer is refused before the override question
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Einmal")});
         // The real one, signed: its lines are not held here by any mark.
         a.neuerKunde(QStringLiteral("Echt"));

@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(e.fehler, 1);
         QVERIFY2(e.fehlerTexte.value(0).startsWith(QStringLiteral("Zeile 3: ")), qPrintable(e.fehlerTexte.value(0)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
-        QCOMPARE(journalZeilen(e.fehlerDatei).value(0), QStringLiteral("Rechner-ID=WXYZ0000_20000000"));
+        QCOMPARE(journalZeilen(e.fehlerDateien.value(0)).value(0), QStringLiteral("Rechner-ID=WXYZ0000_20000000"));
     }
 
     void zaehlFaelle_data()
@@ -132,8 +132,8 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=20000001 AND ort='Köln'")), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 2);
         // kept beside the journal, replayable once mended
-        QCOMPARE(e.fehlerDatei, m_dir.filePath(QStringLiteral("j_fehler.sql")));
-        const QStringList kept = journalZeilen(e.fehlerDatei);
+        QCOMPARE(e.fehlerDateien, QStringList{m_dir.filePath(QStringLiteral("j_fehler.sql"))});
+        const QStringList kept = journalZeilen(e.fehlerDateien.value(0));
         QCOMPARE(kept.size(), 4);
         QCOMPARE(kept[0], QStringLiteral("Rechner-ID=WXYZ0000_20000000"));
         QCOMPARE(kept[1], QStringLiteral("INSERT INTO kunde (gibtsnicht) VALUES ('schlecht');"));
@@ -142,7 +142,7 @@ private Q_SLOTS:
         const QString m = letzteMeldung();
         QVERIFY2(m.startsWith(QStringLiteral("Fertig! 3 Änderungen aus Journal übernommen.")), qPrintable(m));
         QVERIFY(m.contains(QStringLiteral("3 Zeilen konnten nicht übernommen werden")));
-        QVERIFY(m.contains(QDir::toNativeSeparators(e.fehlerDatei)));
+        QVERIFY(m.contains(QDir::toNativeSeparators(e.fehlerDateien.value(0))));
         QVERIFY(m.contains(QStringLiteral("Zeile 4: ")));
         QVERIFY(m.contains(QStringLiteral("Zeile 5: ")));
         QCOMPARE(m_dialoge->meldungen.last().art, TMeldungsArt::Warnung);
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, &e), 1);
         QCOMPARE(e.fehler, 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
-        QCOMPARE(journalZeilen(e.fehlerDatei).size(), 2);
+        QCOMPARE(journalZeilen(e.fehlerDateien.value(0)).size(), 2);
     }
 
     void altesFormat()
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=1")), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
         // kept whole in the file beside the journal
-        QVERIFY(liesDatei(e.fehlerDatei).endsWith("\"abgeschnitten\r\nDELETE FROM kunde\r\n"));
+        QVERIFY(liesDatei(e.fehlerDateien.value(0)).endsWith("\"abgeschnitten\r\nDELETE FROM kunde\r\n"));
     }
 
     void neuesFormatMitUmbruch()
@@ -451,7 +451,7 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, pruefung), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE name='danach'")), 1);
         // the refused line is kept whole beside the journal
-        QVERIFY(liesDatei(e.fehlerDatei).contains(zeile));
+        QVERIFY(liesDatei(e.fehlerDateien.value(0)).contains(zeile));
     }
 
     void kommentareImJournal()

@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(e.anzahl, 0);
         QVERIFY2(e.fehlerTexte.value(0).contains(QStringLiteral("länger als 16 MB")), qPrintable(e.fehlerTexte.value(0)));
         QCOMPARE(notiz(*b.db, id), aenderung ? QStringLiteral("alt") : QStringLiteral("<keine Zeile>"));
-        QVERIFY(liesDatei(e.fehlerDatei).contains(literalVon(wert, form)));
+        QVERIFY(liesDatei(e.fehlerDateien.value(0)).contains(literalVon(wert, form)));
     }
 
     // From the stick: the line of 17 MB is named in the message with the

@@ -185,6 +185,57 @@ private Q_SLOTS:
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
     }
 
+    // Two archives of one download that each fail a line: each keeps its
+    // lines in its own file, and the message names both.
+    void fehlerZeilenZweierArchive()
+    {
+        QStringList dateien;
+        for (TRechner* r : {&a, &c}) {
+            const QByteArray journal = bildeJournalKopf(r->id, r->basis, 1) +
+                                       QStringLiteral("\r\nINSERT INTO kunde ([id],[name]) VALUES (%1,'%2');"
+                                                      "\r\nUPDATE kunde SET gibtEsNicht=1 WHERE id=%1;\r\n")
+                                           .arg(QString::number(r->basis + 5), r->id)
+                                           .toUtf8();
+            const QString name = journalArchivName(m_austausch, r->id, 1, 2);
+            schreibeDatei(ablage() + QLatin1Char('/') + name,
+                          packeEinzeln(QStringLiteral("firma.sql"), signiereJournal(journal, firmenSchluessel(*b.db))));
+            dateien << QDir::toNativeSeparators(b.journalOrdner() + QLatin1Char('/') + name.chopped(4) +
+                                                QStringLiteral("_fehler.sql"));
+        }
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(runter(b));
+        QVERIFY2(textServertransfer(dialoge).contains(
+                     QStringLiteral("2 Zeilen konnten nicht übernommen werden; sie stehen in den Dateien %1, %2:")
+                         .arg(dateien[0], dateien[1])),
+                 qPrintable(textServertransfer(dialoge)));
+        for (const QString& datei : dateien) QVERIFY(liesDatei(datei).contains("UPDATE kunde SET gibtEsNicht=1"));
+        QCOMPARE(b.kunden(), (QStringList{a.id, c.id}));
+    }
+
+    // An unsigned archive the main account took once is refused at the next
+    // download without the override question, and the message names the
+    // archive on the server, not the temporary file that is gone by then.
+    void ohneSignaturZweimalVomServer()
+    {
+        const QByteArray journal =
+            bildeJournalKopf(a.id, a.basis, 1) + "\r\nINSERT INTO kunde ([id],[name]) VALUES (5,'Anna');\r\n";
+        const QString name = journalArchivName(m_austausch, a.id, 1, 1);
+        schreibeDatei(ablage() + QLatin1Char('/') + name, packeEinzeln(QStringLiteral("firma.sql"), journal));
+        auto& erstes = installiereTestDialoge();
+        erstes.antworten.enqueue(TAntwort::Ja);
+        QVERIFY(zeigeTransferErgebnis(journalHerunterladen(b.aktiv(), ziel(), true, &dialogTransferFragen())));
+        QCOMPARE(erstes.fragen.size(), 1);
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
+
+        auto& zweites = installiereTestDialoge();
+        QVERIFY(!zeigeTransferErgebnis(journalHerunterladen(b.aktiv(), ziel(), true, &dialogTransferFragen())));
+        QVERIFY2(zweites.fragen.isEmpty(), qPrintable(zweites.fragen.join('\n')));
+        const QString text = textServertransfer(zweites);
+        QVERIFY2(text.contains(QStringLiteral("Das Journal %1 ohne Signatur wurde hier schon einmal übernommen").arg(name)),
+                 qPrintable(text));
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
+    }
+
     // Two uploads of one computer before a download: both arrive, in order;
     // downloading again, or one's own archives, apply nothing.
     void zweiUploadsVorDemDownload()

@@ -2,6 +2,7 @@
 // machine, two and three computers exchanging in every order until they
 // hold the same data, and the network sync with its refusals.
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "TransferTestHilfe.h"
 #include "uDatenbankSperre.h"
 #include "uDatensatz.h"
@@ -10,8 +11,11 @@
 #include "uNummernBlock.h"
 #include "uRoheVerbindung.h"
 #include "uSync.h"
+#include "uTranslate.h"
 
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -500,6 +504,75 @@ private Q_SLOTS:
             QCOMPARE(r->kunden().size(), gemacht.size());
             QVERIFY(tabellenInhalt(*r->db) == tabellenInhalt(*b.db));
         }
+    }
+
+    // In English the wizard's steps, its reset and the refusals of the
+    // stick and of the network sync read without a German word.
+    void englischOhneDeutsch()
+    {
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
+        leiteSprachcodeAb();
+        const auto deutsch = qScopeGuard([] {
+            setzeUebersetzung(QStringLiteral("deutsch"), testBinOrdner() + QStringLiteral("/"));
+            leiteSprachcodeAb();
+        });
+        auto& d = installiereTestDialoge();
+        QStringList texte;
+        // A's first lines went to C only: B lacks them at step 2, so the
+        // exchange is reset and begins again on B.
+        const QString andererStick = wurzel + QStringLiteral("/stick2");
+        QDir().mkpath(andererStick);
+        neu(a);
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), andererStick)));
+        QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(c.aktiv(), andererStick, true)));
+        neu(a);
+        QVERIFY(schritt(a).fertig);
+        const auto zurueck = schritt(b);
+        QVERIFY(zurueck.zurueckgesetzt);
+        QVERIFY(schritt(b).fertig);
+        QVERIFY(schritt(a).fertig);
+        QVERIFY(schritt(b).fertig);
+        QCOMPARE(leseStickStatus(stick).schritt, 3);
+        texte << d.texte();
+        texte << syncStatusText(stick, leseStickStatus(stick));
+
+        // The network sync's refusals, and those of the sync mode.
+        c.schliesse();
+        QFile::remove(c.datei());
+        schreibeDatei(c.journal(), bildeJournalKopf(c.id, c.basis, 1) + "\r\n");
+        QLockFile sperre(sperrDatei(b.datei()));
+        QVERIFY(sperre.tryLock(0));
+        for (const TNetzZielErgebnis& e : synchronisiereNetzwerk(a.aktiv(), {a.datei(), b.datei(), c.datei()})) {
+            QVERIFY(!e.uebernommen);
+            texte << e.meldung;
+        }
+        texte << syncModusFehler(QStringLiteral("ANDERS01_%1").arg(nIdBasis));
+        bOffsetIni = false;
+        texte << syncModusFehler({});
+
+        // What reads German: a word with an umlaut or one of the sentences'
+        // German words; paths and file names are passed over.
+        static const QSet<QString> woerter{
+            QStringLiteral("Die"),    QStringLiteral("Das"),       QStringLiteral("Der"),       QStringLiteral("der"),
+            QStringLiteral("die"),    QStringLiteral("das"),       QStringLiteral("und"),       QStringLiteral("ist"),
+            QStringLiteral("nicht"),  QStringLiteral("Sie"),       QStringLiteral("sie"),       QStringLiteral("auf"),
+            QStringLiteral("von"),    QStringLiteral("mit"),       QStringLiteral("wird"),      QStringLiteral("wurde"),
+            QStringLiteral("Rechner"), QStringLiteral("Datenbank"), QStringLiteral("Abgleich"), QStringLiteral("Zeilen"),
+            QStringLiteral("Fertig"), QStringLiteral("Schritt"),   QStringLiteral("Neben"),     QStringLiteral("keine"),
+            QStringLiteral("dieser"), QStringLiteral("dieses"),    QStringLiteral("Stecken"),   QStringLiteral("Entfernen")};
+        static const QRegularExpression wort(QStringLiteral("\\p{L}+"));
+        QStringList deutsche;
+        for (const QString& text : texte)
+            for (const QString& teil : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                if (teil.contains(QLatin1Char('/')) || teil.chopped(1).contains(QLatin1Char('.'))) continue;
+                if (teil.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]")))) deutsche << teil;
+                for (const auto& w : wort.globalMatch(teil))
+                    if (woerter.contains(w.captured())) deutsche << w.captured();
+            }
+        QVERIFY2(deutsche.isEmpty(), qPrintable(deutsche.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
+                                                 texte.join(QStringLiteral("\n---\n"))));
+        QVERIFY2(texte.join(QLatin1Char('\n')).contains(QStringLiteral("The sync was reset to step 0")),
+                 qPrintable(texte.join(QStringLiteral("\n---\n"))));
     }
 
     // A running program holds the lock beside its database.

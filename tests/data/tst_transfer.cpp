@@ -253,6 +253,7 @@ private Q_SLOTS:
         QVERIFY(!zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, true, nullptr, &dialogTransferFragen())));
         const QString nochmal = textTransfer(zweites);
         QVERIFY2(nochmal.contains(QStringLiteral("ohne Signatur wurde hier schon einmal übernommen")), qPrintable(nochmal));
+        QVERIFY2(zweites.fragen.isEmpty(), qPrintable(zweites.fragen.join('\n')));  // refused before the override question
         QVERIFY2(!nochmal.contains(QStringLiteral("Fertig!")), qPrintable(nochmal));
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Ohne")});
         QCOMPARE(TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).schluessel(QStringLiteral("From_Stick")).size(), 1);

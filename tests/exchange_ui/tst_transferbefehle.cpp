@@ -63,6 +63,7 @@ private Q_SLOTS:
         DBase.reset();
         bOffsetIni = false;
         leereRegister();
+        setzeArbeitsfensterSchliessen({});
         setzeErsatzLaufwerk({});
     }
 
@@ -76,6 +77,32 @@ private Q_SLOTS:
         QVERIFY2(db.endsWith(QStringLiteral("_demo.db3")), qPrintable(dialoge.texte().join('\n')));
         QVERIFY(QFileInfo::exists(m_stick + QLatin1Char('/') + db));
         QVERIFY(dialoge.texte().value(0).startsWith(QStringLiteral("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick")));
+    }
+
+    // "Daten von USB-Stick (<-)" checks the stick before it closes the work
+    // windows: a stick without a save leaves them open and says why; one
+    // with a save closes them and loads.
+    void datenVomStickPrueftZuerst()
+    {
+        QVERIFY(QDir(m_stick).removeRecursively() && QDir().mkpath(m_stick));  // no save of an earlier test
+        int geschlossen = 0;
+        setzeArbeitsfensterSchliessen([&] {
+            ++geschlossen;
+            return true;
+        });
+        auto& leer = installiereTestDialoge();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUSBStick2")));
+        QCOMPARE(geschlossen, 0);
+        QVERIFY2(leer.texte().value(0).startsWith(QStringLiteral("Kann Datei(en) nicht ermitteln.")),
+                 qPrintable(leer.texte().join('\n')));
+
+        installiereTestDialoge();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUSBStick")));
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUSBStick2")));
+        QCOMPARE(geschlossen, 1);
+        QVERIFY2(dialoge.texte().value(0).startsWith(QStringLiteral("Datenbank + Reports (Rechn,Mahn) erfolgreich vom Stick")),
+                 qPrintable(dialoge.texte().join('\n')));
     }
 
     // The journal goes to the stick signed; the file route takes a signed

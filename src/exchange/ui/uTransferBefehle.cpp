@@ -94,6 +94,11 @@ void registriereTransferBefehle()
     registriereBefehl(QStringLiteral("mnuUSBStick2"), TModul::Hauptkonto, [] {
         const QString s = stick("von USB-Stick laden");
         if (s.isEmpty()) return;
+        // A stick without a save that the load can take leaves the windows open.
+        if (TTransferErgebnis pruefung = pruefeStickSicherung(s, transferDateien()); !pruefung) {
+            zeigeTransferErgebnis(pruefung);
+            return;
+        }
         // Every window works on the connection that the load replaces.
         if (!schliesseAlleArbeitsfenster()) return;
         fuehreAusMitFehlerMeldung([&] {

@@ -31,8 +31,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
-// The wizard's texts are German only.
+// Every text of the wizard passes through the translation, also the
+// messages of its steps and the network sync's refusals (uSync.cpp).
 
 namespace {
 
