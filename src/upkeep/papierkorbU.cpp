@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const std::vector<TPapierkorbArt> kArten = {
@@ -189,9 +191,11 @@ bool stelleEintragWiederHer(TDBase& db, const TPapierkorbEintrag& eintrag)
 
 int zaehleLoeschbare(TDBase& db)
 {
-    int anzahl = 0;
-    for (const TLoeschTabelle& t : loeschTabellen()) anzahl += int(loeschbareIds(db, t).size());
-    return anzahl;
+    const std::vector<TPapierkorbEintrag> eintraege = ladePapierkorb(db);
+    return int(std::count_if(eintraege.begin(), eintraege.end(), [](const TPapierkorbEintrag& e) {
+        const TPapierkorbArt* art = sucheArt(e.tabelle);
+        return !art || !istBuchhaltungsArt(*art);
+    }));
 }
 
 TLeerErgebnis leerePapierkorb(TDBase& db)

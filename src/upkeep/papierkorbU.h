@@ -50,7 +50,9 @@ std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db);
 // for an entry of an unknown kind or of a kind without a table.
 bool stelleEintragWiederHer(TDBase& db, const TPapierkorbEintrag& eintrag);
 
-// The number of records emptying deletes now.
+// The number of entries emptying asks about: every entry that is not of a
+// bookkeeping kind. Some of them may stay, kept by what refers to their
+// record; leerePapierkorb names those.
 int zaehleLoeschbare(TDBase& db);
 
 struct TLeerErgebnis {

@@ -1,6 +1,6 @@
 // The recycle bin's rules: kind words through the fixed table, restoring
 // with appointments, and emptying that deletes only what nothing refers to
-// and asks about exactly the records it deletes.
+// and asks about every entry that is not of a bookkeeping kind.
 #include "../settings/EinstellungenTestHilfe.h"
 #include "TestMain.h"
 #include "papierkorbU.h"
@@ -98,10 +98,13 @@ private Q_SLOTS:
         inPapierkorb("auftrag", 10, "Rechnung", QStringLiteral("R10"));
         inPapierkorb("kasse", 20, "Kasse", QStringLiteral("Bar"));
         inPapierkorb("mitarbeiter", 40, "Mitarbeiter", QStringLiteral("Gesell"));
-        // A marked record without an entry is deleted and counted too.
+        // A marked record without an entry is deleted too, but not asked about.
         sql(QStringLiteral("INSERT INTO artikel (id, papierkorb, bezeichnung) VALUES (50, 1, 'Eisen')"));
 
-        QCOMPARE(zaehleLoeschbare(*DBase), 3);
+        // The question counts the entries of the customers and the staff
+        // member, the kept customer's too; the invoice and the cash entry
+        // are bookkeeping kinds.
+        QCOMPARE(zaehleLoeschbare(*DBase), 4);
         const TLeerErgebnis ergebnis = leerePapierkorb(*DBase);
         QCOMPARE(ergebnis.geloescht, 3);
         QCOMPARE(ergebnis.behalten, QStringList{QStringLiteral("Kunde 3")});
@@ -358,7 +361,8 @@ private Q_SLOTS:
                                vorbereitung);
         inPapierkorb(tabelle.toLatin1().constData(), id, art.toLatin1().constData(), QStringLiteral("Eintrag"));
 
-        QCOMPARE(zaehleLoeschbare(*DBase), bleibt ? 0 : 1);
+        // Asked about whether it goes or stays.
+        QCOMPARE(zaehleLoeschbare(*DBase), 1);
         const TLeerErgebnis ergebnis = leerePapierkorb(*DBase);
         QCOMPARE(ergebnis.geloescht, bleibt ? 0 : 1);
         QCOMPARE(ergebnis.behalten, bleibt ? QStringList{QStringLiteral("Eintrag")} : QStringList{});
@@ -372,6 +376,30 @@ private Q_SLOTS:
                  0);
         // The customers of the same numbers keep their orders.
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE id = 4")), 1);
+    }
+
+    // The question counts the entries, by their kind word in any case:
+    // every kind but the six bookkeeping ones, unknown words included,
+    // whether emptying will delete the record or keep it.
+    void frageZaehltDieEintraege_data()
+    {
+        QTest::addColumn<QStringList>("arten");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("leer") << QStringList{} << 0;
+        QTest::newRow("Buchhaltung") << QStringList{"Kasse", "Auftrag", "Rechnung", "Storno", "Bezahlt", "FiBu"} << 0;
+        QTest::newRow("Buchhaltung klein und groß") << QStringList{"rechnung", "FIBU", "kasse"} << 0;
+        QTest::newRow("Stammdaten") << QStringList{"Pferd", "Besitzer", "Stall", "Lieferant", "Mitarbeiter"} << 5;
+        QTest::newRow("ohne Tabelle und unbekannt") << QStringList{"Einnahme", "ARTIKEL_MM", "Notiz"} << 3;
+        QTest::newRow("gemischt") << QStringList{"Lieferant", "Rechnung", "besitzer", "Kasse"} << 2;
+    }
+    void frageZaehltDieEintraege()
+    {
+        QFETCH(QStringList, arten);
+        QFETCH(int, anzahl);
+        for (int i = 0; i < arten.size(); ++i)
+            sql(QStringLiteral("INSERT INTO papierkorb (ID, name, tabelle, loeschdatum, [index]) VALUES (%1, 'x', '%2', 45000, %1)")
+                    .arg(QString::number(i + 1), arten[i]));
+        QCOMPARE(zaehleLoeschbare(*DBase), anzahl);
     }
 
     void leererPapierkorbZaehltNull()

@@ -1,6 +1,6 @@
 // The recycle-bin window: opened from the main menu's command, it lists the
 // entries, restores the selected rows, and empties the bin after asking
-// about the records it deletes, telling which ones stay.
+// about every entry not of a bookkeeping kind, telling which ones stay.
 #include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -119,19 +119,33 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
-    void leerenFragtNachDenGeloeschtenUndNenntDieBleibenden()
+    // The two customers and the horse are asked about, the customer of the
+    // invoice too; the invoice is a bookkeeping kind.
+    void leerenFragtNachDenEintraegenUndNenntDieBleibenden()
     {
         fuelleKorb();
         TfrmPapierkorb fenster;
         m_dialoge->antworten << TAntwort::Ja;
         fenster.mnuPapierkorbleeren->trigger();
-        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Sollen diese 2 Objekte wirklich gelöscht werden?")});
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Sollen diese 3 Objekte wirklich gelöscht werden?")});
         QCOMPARE(namen(fenster.lstvPapierkorb), (QStringList{"RE-10", "Bernd Rechnung"}));
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QCOMPARE(m_dialoge->meldungen.front().text,
                  QStringLiteral("1 Objekt bleibt im Papierkorb, weil Aufträge, Kassenbuchungen, Behandlungen, Termine oder "
                                 "Profile darauf verweisen:\nBernd Rechnung"));
         QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE id IN (1, 2)")), QStringLiteral("1"));
+    }
+
+    // An empty bin asks about 0 objects and, on Yes, still deletes the
+    // records marked without an entry.
+    void leererKorbFragtNachNull()
+    {
+        sql(QStringLiteral("INSERT INTO besitzer (id, papierkorb, name) VALUES (1, 1, 'Ohne Eintrag')"));
+        TfrmPapierkorb fenster;
+        m_dialoge->antworten << TAntwort::Ja;
+        fenster.mnuPapierkorbleeren->trigger();
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Sollen diese 0 Objekte wirklich gelöscht werden?")});
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE id = 1")), QStringLiteral("0"));
     }
 
     void neinLaesstAllesStehen()
