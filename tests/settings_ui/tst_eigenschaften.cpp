@@ -387,6 +387,43 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zauftragstyp WHERE nid = %1").arg(neu)), 1);
     }
 
+    // The supplier type names lstBestellung.QR2, which the report folder does
+    // not offer: the field shows it, and OK stores it unchanged unless the
+    // user picks or types another form.
+    void formularAusserhalbDerVorlagenBleibt_data()
+    {
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("unverändert") << "" << "" << "lstBestellung.QR2";
+        QTest::newRow("gewählt") << "lstRechnung2.qr2" << "" << "lstRechnung2.qr2";
+        QTest::newRow("getippt") << "" << "lstEigen.qr2" << "lstEigen.qr2";
+    }
+    void formularAusserhalbDerVorlagenBleibt()
+    {
+        QFETCH(QString, gewaehlt);
+        QFETCH(QString, getippt);
+        QFETCH(QString, gespeichert);
+        QCOMPARE(wert(QStringLiteral("SELECT report FROM zauftragstyp WHERE nid = 11")), QStringLiteral("lstBestellung.QR2"));
+        TfrmEigenschaften d;
+        d.show();
+        d.zeigeSeite(esVorgang);
+        QVERIFY(d.lstvAuftragstyp->waehleId(11));
+        QString gezeigt;
+        beimModalenDialog<TfrmAllgEingabe2>([&](TfrmAllgEingabe2* e) {
+            gezeigt = e->cmbTyp->currentText();
+            if (!gewaehlt.isEmpty()) e->cmbTyp->setCurrentIndex(e->cmbTyp->findText(gewaehlt));
+            if (!getippt.isEmpty()) {
+                e->cmbTyp->lineEdit()->selectAll();
+                QTest::keyClicks(e->cmbTyp->lineEdit(), getippt);
+            }
+            e->btnOK->click();
+        });
+        d.btnAufTypEditClick();
+        QCOMPARE(gezeigt, QStringLiteral("lstBestellung.QR2"));
+        QCOMPARE(wert(QStringLiteral("SELECT report FROM zauftragstyp WHERE nid = 11")), gespeichert);
+    }
+
     // Supplier orders are known by their type's name: the supplier type
     // keeps it, no other type takes it; the warning says why, the field
     // shows the stored name again and the rest of the dialog still stores.

@@ -65,9 +65,10 @@ void TfrmAllgEingabe2::showEvent(QShowEvent* ereignis)
         editTitel->setText(typ.titel);
         const QStringList vorlagen = verfuegbareVorlagen();
         cmbTyp->addItems(vorlagen);
-        // A template that is no longer in the folder shows no text.
+        // A stored form that the folder does not offer stays as the text of
+        // the field, so OK keeps it unless the user picks or types another.
         cmbTyp->setCurrentIndex(vorlagenIndex(vorlagen, typ.report));
-        if (cmbTyp->currentIndex() < 0) cmbTyp->setEditText(QString());
+        if (cmbTyp->currentIndex() < 0) cmbTyp->setEditText(typ.report);
         adjustSize();
         zentriereFormular(this);
     }
