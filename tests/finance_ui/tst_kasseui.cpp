@@ -76,6 +76,9 @@ private Q_SLOTS:
         QCOMPARE(l.modus, TKassenModus::Jahr);
         QVERIFY(l.datenZeilen > 50);
         QVERIFY(f->windowTitle().contains(QStringLiteral("< %1 > Einträge angezeigt").arg(l.datenZeilen)));
+        // The count line counts the entries too, not the list's lines.
+        QCOMPARE(f->lblAnzahl->text(), QStringLiteral("< %1 > Einträge angezeigt").arg(l.datenZeilen));
+        QVERIFY(m->rowCount() > l.datenZeilen);
         // The closing row is shown, the totals row never; VAT lines close the list.
         bool endbestand = false;
         for (int z = 0; z < m->rowCount(); ++z) {

@@ -754,8 +754,11 @@ void TfrmKasse::zeigeEintraege()
     TKassenListe liste = fuelleKassenListe(*DBase, *a);
     const int daten = liste.datenZeilen;
     modell->zeige(std::move(liste), m_datumsArt);
-    setWindowTitle(tabTitel() + QLatin1Char(' ') + formatiere(_("< %d > %s angezeigt"), {daten, _("Einträge")}));
-    lblAnzahl->setText(formatiere(_("< %d > %s angezeigt"), {modell->rowCount(), _("Einträge")}));
+    // The count line counts entries as the caption does, not the list's
+    // opening, sum, separator and VAT lines.
+    const QString anzahl = formatiere(_("< %d > %s angezeigt"), {daten, _("Einträge")});
+    setWindowTitle(tabTitel() + QLatin1Char(' ') + anzahl);
+    lblAnzahl->setText(anzahl);
     lblLadezeit->setText(sekundenZuText(uhr.nsecsElapsed() / 1e9 / 86400.0) + QStringLiteral(" [s]"));
     // Measured once the view has laid out its new rows.
     QTimer::singleShot(0, this, &TfrmKasse::messeListe);
