@@ -12,6 +12,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
+#include "uFensterRegister.h"
 #include "uIni.h"
 #include "uListenModell.h"
 #include "uTextFormat.h"
@@ -19,6 +20,7 @@
 #include "ufrmAuftrag.h"
 #include "ufrmLeistgruppen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -255,6 +257,23 @@ void schreibeBruttoAnzeige(const QString& abschnitt, bool brutto)
     TIniDatei ini(sIniDatei);
     ini.schreibeInt(abschnitt, QStringLiteral("brutto"), brutto ? 1 : 0);
     ini.speichere();
+}
+
+void richteKatalogQuelleEin(TListenAnsicht* liste, int typ, const QList<QIcon>& bilder,
+                            const std::function<void()>& doppelklick)
+{
+    static const char* const fenster[] = {kFensterLeistgruppen, kFensterLeistungen, kFensterArtikel};
+    liste->modell()->setzeBilder(bilder);
+    liste->setzeZiehbar(kKatalogZiehArten.at(typ));
+    liste->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* anzeigen = new QAction(_("anzeigen"), liste);
+    anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
+    liste->addAction(anzeigen);
+    QObject::connect(anzeigen, &QAction::triggered, liste, [liste, typ] {
+        if (liste->gewaehlteId() > 0)
+            zeigeDatensatzIn(QLatin1String(fenster[typ]), liste->gewaehlteId());
+    });
+    QObject::connect(liste, &QAbstractItemView::doubleClicked, liste, doppelklick);
 }
 
 QList<int> gewaehlteIds(const TListenAnsicht* liste)

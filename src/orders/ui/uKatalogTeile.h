@@ -14,10 +14,13 @@
 #include "uDatensatz.h"
 
 #include <QColor>
+#include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -120,6 +123,13 @@ void schreibeBruttoAnzeige(const QString& abschnitt, bool brutto);
 // row moved.
 bool verschiebeKatalogInPapierkorb(TKatalogTabelle tabelle, const QList<int>& ids, const QStringList& namen,
                                    const QString& mehrzahl);
+
+// A catalogue list that hands its rows to another list (the groups window,
+// the profiles), by line type (0 group, 1 service, 2 article): the kinds'
+// pictures, its rows dragged as that kind, the context entry "anzeigen"
+// opening the chosen row's window, and a double click calling doppelklick.
+void richteKatalogQuelleEin(TListenAnsicht* liste, int typ, const QList<QIcon>& bilder,
+                            const std::function<void()>& doppelklick);
 
 // The ids and first-column texts of the selected rows of a list.
 QList<int> gewaehlteIds(const TListenAnsicht* liste);

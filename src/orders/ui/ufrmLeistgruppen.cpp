@@ -222,21 +222,9 @@ QWidget* TfrmLeistgruppen::baueDetail()
                                  QIcon(ladeIcon(QStringLiteral("ARTIKEL_MM")))};
     lstvLeist = benannt(new TListenAnsicht(pcKatalog), "lstvLeist");
     lstvArtikel = benannt(new TListenAnsicht(pcKatalog), "lstvArtikel");
-    int typ = 0;
-    for (TListenAnsicht* liste : {lstvLeist, lstvArtikel}) {
-        liste->modell()->setzeBilder(bilder);
-        liste->setzeZiehbar(kGliedArt.at(typ));
-        liste->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* anzeigen = new QAction(_("anzeigen"), liste);
-        anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
-        liste->addAction(anzeigen);
-        connect(anzeigen, &QAction::triggered, this, [liste, typ] {
-            if (liste->gewaehlteId() > 0)
-                zeigeDatensatzIn(typ == 0 ? kFensterLeistungen : kFensterArtikel, liste->gewaehlteId());
-        });
-        connect(liste, &QAbstractItemView::doubleClicked, this, [this, typ] { katalogDoppelklick(typ); });
-        ++typ;
-    }
+    // A group's members are services and articles: line types 1 and 2.
+    richteKatalogQuelleEin(lstvLeist, 1, bilder, [this] { katalogDoppelklick(0); });
+    richteKatalogQuelleEin(lstvArtikel, 2, bilder, [this] { katalogDoppelklick(1); });
     pcKatalog->addTab(lstvLeist, _("Leistungen"));
     pcKatalog->addTab(lstvArtikel, _("Artikel"));
     rl->addWidget(pcKatalog, 1);

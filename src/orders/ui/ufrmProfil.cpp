@@ -19,7 +19,6 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +30,6 @@
 
 namespace {
 
-const char* const kFenster[] = {kFensterLeistgruppen, kFensterLeistungen, kFensterArtikel};
 const char* const kBilder[] = {"LSTGRUPPE", "LEISTUNG", "ARTIKEL", "ARTIKEL_MM"};
 
 QString artText(int typ)
@@ -86,17 +84,7 @@ TfrmProfil::TfrmProfil(QWidget* parent) : QDialog(parent)
     fuelleArtikelListe(lstvArtikel, 2, 3);
     for (int typ = 0; typ < 3; ++typ) {
         TListenAnsicht* liste = katalog(typ);
-        liste->modell()->setzeBilder(bilder);
-        liste->setzeZiehbar(kKatalogZiehArten.at(typ));
-        liste->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* anzeigen = new QAction(_("anzeigen"), liste);
-        anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
-        liste->addAction(anzeigen);
-        connect(anzeigen, &QAction::triggered, this, [liste, typ] {
-            if (liste->gewaehlteId() > 0)
-                zeigeDatensatzIn(kFenster[typ], liste->gewaehlteId());
-        });
-        connect(liste, &QAbstractItemView::doubleClicked, this, [this, typ] { fuegeEintragHinzu(typ); });
+        richteKatalogQuelleEin(liste, typ, bilder, [this, typ] { fuegeEintragHinzu(typ); });
         if (typ > 0)
             liste->modell()->setzeZellRegel([liste](const TDBTable& z, int, int, int rolle) -> QVariant {
                 if (rolle != Qt::ForegroundRole || liste->modell()->anzahlDatenzeilen() == 0)
