@@ -3,6 +3,7 @@
 #include "auftragSummenU.h"
 #include "auftragU.h"
 #include "besitzerU.h"
+#include "planerLinkU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -122,7 +123,6 @@ QString auftragsBemerkung(TDBase& db, qint64 auftragId)
         if (!z.name.isEmpty())
             pferde << pferdLink(z.pferd, z.name);
     return _("Kunde") + QStringLiteral(" => ")
-           + QStringLiteral("<a href=\"kunde;%1\">%2</a>")
-                 .arg(QString::number(kunde), holeBesitzerName(db, int(kunde), 2).toHtmlEscaped())
+           + planerLink({TPlanerLink::Kunde, int(kunde)}, holeBesitzerName(db, int(kunde), 2).toHtmlEscaped())
            + QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferde.join(QStringLiteral(", "));
 }

@@ -97,14 +97,9 @@ public:
 private:
     void merkeLinks(const QString& html)
     {
-        static const QString anfang = QStringLiteral("\"pferd;");
-        for (qsizetype i = html.indexOf(anfang); i >= 0; i = html.indexOf(anfang, i + 1)) {
-            const qsizetype ende = html.indexOf(QLatin1Char('"'), i + anfang.size());
-            bool ok = false;
-            const int id = QStringView(html).mid(i + anfang.size(), ende - i - anfang.size()).toInt(&ok);
-            if (ok)
-                m_links.insert(id);
-        }
+        for (const TPlanerLink& link : planerLinksIn(html))
+            if (link.art == TPlanerLink::Pferd)
+                m_links.insert(link.id);
     }
 
     QSet<int> m_links;
@@ -150,8 +145,8 @@ QString TFaelligerBeschlag::html() const
     if (geplant)
         text += QStringLiteral(" (") + _("geplant") + QLatin1Char(')');
     else if (pferdId > 0)
-        text += QStringLiteral("  (<a href=\"%1;%2\">%3</a>)")
-                    .arg(QStringLiteral("näWo"), QString::number(pferdId), _("nä.Woche").toHtmlEscaped());
+        text += QStringLiteral("  (") + planerLink({TPlanerLink::NaechsteWoche, pferdId}, _("nä.Woche").toHtmlEscaped()) +
+                QLatin1Char(')');
     return text;
 }
 

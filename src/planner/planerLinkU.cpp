@@ -82,6 +82,45 @@ bool istPlanerLink(QStringView ziel)
     return zerlegePlanerLink(ziel).art != TPlanerLink::Keiner;
 }
 
+QString planerLinkZiel(const TPlanerLink& link)
+{
+    const QString id = QString::number(link.id);
+    switch (link.art) {
+    case TPlanerLink::Keiner: return {};
+    case TPlanerLink::Pferd: return QStringLiteral("pferd;") + id;
+    case TPlanerLink::Kunde: return QStringLiteral("kunde;") + id;
+    case TPlanerLink::Stall: return QStringLiteral("stall;") + id;
+    case TPlanerLink::Vorgang: return QStringLiteral("vorgang;1;") + id;
+    case TPlanerLink::NeuerVorgang: return QStringLiteral("vorgang;0;") + id;
+    case TPlanerLink::Kasse: return QStringLiteral("kasse;1;") + id;
+    case TPlanerLink::Hufprotokoll: return QStringLiteral("hufprotokoll;1;") + id;
+    case TPlanerLink::NeuesHufprotokoll: return QStringLiteral("hufprotokoll;0;") + id;
+    case TPlanerLink::Legende: return QStringLiteral("legende");
+    case TPlanerLink::NaechsteWoche: return QStringLiteral("näWo;") + id;
+    }
+    return {};
+}
+
+QString planerLink(const TPlanerLink& link, const QString& textHtml)
+{
+    return QStringLiteral("<a href=\"") + planerLinkZiel(link) + QStringLiteral("\">") + textHtml + QStringLiteral("</a>");
+}
+
+QList<TPlanerLink> planerLinksIn(QStringView html)
+{
+    static const QString anfang = QStringLiteral("href=\"");
+    QList<TPlanerLink> links;
+    for (qsizetype i = html.indexOf(anfang); i >= 0; i = html.indexOf(anfang, i + 1)) {
+        const qsizetype zielAnfang = i + anfang.size();
+        const qsizetype ende = html.indexOf(QLatin1Char('"'), zielAnfang);
+        if (ende < 0)
+            break;
+        if (const TPlanerLink link = zerlegePlanerLink(html.mid(zielAnfang, ende - zielAnfang)); link.art != TPlanerLink::Keiner)
+            links << link;
+    }
+    return links;
+}
+
 QString planerHtml(const QString& html)
 {
     return bereinigeHtml(html, istPlanerLink);

@@ -4,13 +4,15 @@
 // dialog's info panel carry anchors whose target is a kind word and its
 // arguments, separated by ";":
 //   pferd;ID  kunde;ID  stall;ID           the horse, customer, stable
-//   vorgang;1;ID  Vorg.;1;ID               the order
+//   vorgang;1;ID  Vorg.;1;ID               the order (Vorg. as earlier versions
+//                                          wrote an order appointment's subject)
 //   vorgang;0;PFERD                        a new order for the appointment
 //   kasse;1;ID (any case)                  the cash entry
 //   hufprotokoll;1;ID  hufprotokoll;0;PFERD the hoof protocol, or a new one
 //   legende  näWo;PFERD                    the due list's legend, next week
 // Stored texts pass bereinigeHtml with sindPlanerLinks, so only these reach
 // a view as links.
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -21,8 +23,19 @@ struct TPlanerLink {
     int id = 0;
 };
 
+// The one reader of a link target: every spelling above.
 TPlanerLink zerlegePlanerLink(QStringView ziel);
 bool istPlanerLink(QStringView ziel);
+
+// The one writer: the target of a link in the spelling above ("kunde;17",
+// "vorgang;1;30", "vorgang;0;5" for a new order for horse 5, "kasse;1;9",
+// "legende" …); empty for Keiner.
+QString planerLinkZiel(const TPlanerLink& link);
+// <a href="target">text</a>; the text is HTML already.
+QString planerLink(const TPlanerLink& link, const QString& textHtml);
+// The links of a stored text, in their order (every anchor whose target
+// zerlegePlanerLink reads).
+QList<TPlanerLink> planerLinksIn(QStringView html);
 
 // A stored subject or remark as the planner shows it: <br>, <b>, <i>, <u>
 // and the planner's links kept, everything else shown as the text it is.

@@ -123,14 +123,11 @@ const QString sSerienSpalten = QStringLiteral(
     "SELECT id, thema, ort, bemerkung, zeitpunkt, beginnzeit, endezeit, typ, rhythmus, zeitwoche, zeitmonat "
     "FROM termineR");
 
-// <a href="ziel;id">text</a>, the text bold when the target exists.
-void haengeLinkAn(QString& aus, QLatin1StringView ziel, int id, const QString& text, bool fett)
+// <a href="ziel">text</a>, the text bold when the target exists.
+void haengeLinkAn(QString& aus, const TPlanerLink& link, const QString& text, bool fett)
 {
-    char zahl[16];
-    const auto ende = std::to_chars(std::begin(zahl), std::end(zahl), id).ptr;
     aus += QLatin1StringView("<a href=\"");
-    aus += ziel;
-    aus += QLatin1StringView(zahl, ende);
+    aus += planerLinkZiel(link);
     aus += QLatin1StringView(fett ? "\"><b>" : "\">");
     aus += text;
     aus += QLatin1StringView(fett ? "</b></a>" : "</a>");
@@ -140,9 +137,9 @@ void haengeLinkAn(QString& aus, QLatin1StringView ziel, int id, const QString& t
 void haengeHufprotokollLinkAn(QString& aus, int protokoll, int pferd, const TListenTexte& texte)
 {
     if (protokoll != 0)
-        haengeLinkAn(aus, QLatin1StringView("hufprotokoll;1;"), protokoll, texte.hufprotokoll, true);
+        haengeLinkAn(aus, {TPlanerLink::Hufprotokoll, protokoll}, texte.hufprotokoll, true);
     else
-        haengeLinkAn(aus, QLatin1StringView("hufprotokoll;0;"), pferd, texte.hufprotokoll, false);
+        haengeLinkAn(aus, {TPlanerLink::NeuesHufprotokoll, pferd}, texte.hufprotokoll, false);
 }
 
 // The links of a shoeing's and an order's appointment. The columns are read
@@ -159,9 +156,9 @@ QString aktionen(const TDBTable& t, const TListenTexte& texte)
         haengeHufprotokollLinkAn(aus, protokoll, pferd, texte);
         aus += QLatin1StringView("&nbsp;&nbsp;");
         if (vorgang != 0)
-            haengeLinkAn(aus, QLatin1StringView("vorgang;1;"), vorgang, texte.vorgang, true);
+            haengeLinkAn(aus, {TPlanerLink::Vorgang, vorgang}, texte.vorgang, true);
         else
-            haengeLinkAn(aus, QLatin1StringView("vorgang;0;"), pferd, texte.vorgang, false);
+            haengeLinkAn(aus, {TPlanerLink::NeuerVorgang, pferd}, texte.vorgang, false);
     } else if (istUrsprung(gespeichert, {"vorgang", "vorg."})) {
         const int protokoll = t.feldAlsInt("nhufprotokoll");
         aus.reserve(80);

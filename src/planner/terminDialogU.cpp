@@ -2,6 +2,7 @@
 
 #include "besitzerU.h"
 #include "pferdU.h"
+#include "planerLinkU.h"
 #include "terminU.h"
 #include "uBeschlag.h"
 #include "uDB.h"
@@ -57,9 +58,11 @@ QString ortZeile(const TDBTable& t)
                .toHtmlEscaped();
 }
 
-QString link(const QString& ziel, const QString& text)
+// The inside of a link's opening tag, a href="target", for the texts that
+// hold "<%1>…</a>".
+QString anker(const TPlanerLink& link)
 {
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(ziel, text);
+    return QStringLiteral("a href=\"") + planerLinkZiel(link) + QLatin1Char('"');
 }
 
 QString stallBlock(TDBase& db, int pferdId)
@@ -71,7 +74,7 @@ QString stallBlock(TDBase& db, int pferdId)
     if (t->istEnde())
         return {};
     return QStringLiteral("<br><hr><br>") + _("Stall") + QStringLiteral(" => ") +
-           link(QStringLiteral("stall;%1").arg(t->feldAlsInt("id")), t->feldAlsText("name").toHtmlEscaped()) +
+           planerLink({TPlanerLink::Stall, t->feldAlsInt("id")}, t->feldAlsText("name").toHtmlEscaped()) +
            feld(_("Telefon"), t->feldAlsText("telefon")) + feld(_("Straße"), t->feldAlsText("strasse")) + ortZeile(*t);
 }
 
@@ -80,7 +83,7 @@ QString besitzerBlock(const TDBTable& t)
     const QString name = t.feldAlsText("vorname") + QLatin1Char(' ') + t.feldAlsText("name") + QStringLiteral(" (") +
                          t.feldAlsText("kundennr") + QLatin1Char(')');
     return QStringLiteral("<br><hr><br>") + _("Kunde(n)") + QStringLiteral(" => ") +
-           link(QStringLiteral("kunde;%1").arg(t.feldAlsInt("id")), name.toHtmlEscaped()) +
+           planerLink({TPlanerLink::Kunde, t.feldAlsInt("id")}, name.toHtmlEscaped()) +
            feld(_("Telefon"), t.feldAlsText("telefonhandy")) + feld(_("Straße"), t.feldAlsText("strasse")) + ortZeile(t);
 }
 
@@ -106,14 +109,14 @@ QString beschlagInfo(TDBase& db, const TDBTable& t, int pferdId)
     const qint64 vorgang = t.feldAlsInt64("nvorgang");
     QString info = QStringLiteral("<br>");
     info += protokoll == 0
-                ? _("jetzt ein <%1>Hufprotokoll</a> anlegen").arg(QStringLiteral("a href=\"hufprotokoll;0;%1\"").arg(pferdId))
+                ? _("jetzt ein <%1>Hufprotokoll</a> anlegen").arg(anker({TPlanerLink::NeuesHufprotokoll, pferdId}))
                 : _("Hufprotokoll <%1>%2</a> bearbeiten")
-                      .arg(QStringLiteral("a href=\"hufprotokoll;1;%1\"").arg(protokoll), QString::number(protokoll));
+                      .arg(anker({TPlanerLink::Hufprotokoll, int(protokoll)}), QString::number(protokoll));
     info += QStringLiteral("<br><hr><br>");
     info += vorgang == 0
-                ? _("jetzt einen <%1>Vorgang</a> anlegen").arg(QStringLiteral("a href=\"vorgang;0;%1\"").arg(pferdId))
+                ? _("jetzt einen <%1>Vorgang</a> anlegen").arg(anker({TPlanerLink::NeuerVorgang, pferdId}))
                 : _("Vorgang <%1>%2</a> bearbeiten")
-                      .arg(QStringLiteral("a href=\"vorgang;1;%1\"").arg(vorgang), QString::number(vorgang));
+                      .arg(anker({TPlanerLink::Vorgang, int(vorgang)}), QString::number(vorgang));
     info += stallBlock(db, pferdId);
     info += besitzerBloecke(db, pferdId, true);
     return info;
@@ -132,7 +135,7 @@ QString vorgangInfo(TDBase& db, const QString& ursprung, int vorgang, int& letzt
     QStringList pferde;
     for (; !t->istEnde(); t->naechster()) {
         letztesPferd = t->feldAlsInt("id");
-        pferde << link(QStringLiteral("pferd;%1").arg(letztesPferd), t->feldAlsText("name").toHtmlEscaped()) +
+        pferde << pferdLink(letztesPferd, t->feldAlsText("name")) +
                       QStringLiteral(" (%1)").arg(letztesPferd);
     }
     QString info = QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferde.join(QStringLiteral("<br><br>"));

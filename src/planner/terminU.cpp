@@ -3,6 +3,7 @@
 #include "terminU.h"
 
 #include "pferdU.h"
+#include "planerLinkU.h"
 #include "uBeschlag.h"
 #include "uDB.h"
 #include "uDatensatz.h"
@@ -60,11 +61,12 @@ int erzeugeTermin(TDBase& db, int vorgangId, int pferdId, int mitarbeiterId, int
     const bool mitEnde = mitZeit && dauerIndex > 0;
     const int ende = beginn + 15 * (dauerIndex + 1);
 
-    const QString thema = _(ursprung) + QStringLiteral(" => ") +
-                          QStringLiteral("<a href=\"%1;1;%2\">%3</a>")
-                              .arg(ursprung.toHtmlEscaped(), QString::number(vorgangId), linkText.toHtmlEscaped());
+    const TPlanerLink herkunft{ursprung.compare(QLatin1String("Kasse"), Qt::CaseInsensitive) == 0 ? TPlanerLink::Kasse
+                                                                                                 : TPlanerLink::Vorgang,
+                               vorgangId};
+    const QString thema = _(ursprung) + QStringLiteral(" => ") + planerLink(herkunft, linkText.toHtmlEscaped());
     const QString bemerkung = _("Kunde") + QStringLiteral(" => ") +
-                              QStringLiteral("<a href=\"kunde;%1\">%2</a>").arg(QString::number(kundeId), kundenName.toHtmlEscaped()) +
+                              planerLink({TPlanerLink::Kunde, kundeId}, kundenName.toHtmlEscaped()) +
                               QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferdeText;
     TDatensatz zeile;
     zeile.setze(QStringLiteral("ursprung"), ursprung)

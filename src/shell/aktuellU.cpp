@@ -3,6 +3,7 @@
 
 #include "faelligU.h"
 #include "mahnungU.h"
+#include "planerLinkU.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFormat.h"
@@ -76,7 +77,7 @@ QList<TAufgabenZeile> geburtstagsZeilen(double tag)
             name += QStringLiteral(", ") + vorname;
         TAufgabenZeile z;
         z.art = TAufgabenZeile::Geburtstag;
-        z.text = _("Geburtstag") + QStringLiteral(" <a href=\"kunde;%1\">%2</a>").arg(QString::number(t->feldAlsInt("id")), name.toHtmlEscaped());
+        z.text = _("Geburtstag") + QLatin1Char(' ') + planerLink({TPlanerLink::Kunde, t->feldAlsInt("id")}, name.toHtmlEscaped());
         z.hintergrund = Qt::white;
         zeilen.append(z);
     }

@@ -127,6 +127,30 @@ private Q_SLOTS:
         QCOMPARE(link.id, id);
     }
 
+    // Every link the writer makes reads back as itself; a stored text gives
+    // its links in their order, whichever spelling stored them.
+    void linksGeschriebenUndGelesen()
+    {
+        for (int art = TPlanerLink::Pferd; art <= TPlanerLink::NaechsteWoche; ++art) {
+            const TPlanerLink link{TPlanerLink::Art(art), art == TPlanerLink::Legende ? 0 : 40 + art};
+            const TPlanerLink gelesen = zerlegePlanerLink(planerLinkZiel(link));
+            QCOMPARE(int(gelesen.art), art);
+            QCOMPARE(gelesen.id, link.id);
+        }
+        QCOMPARE(planerLink({TPlanerLink::Kunde, 17}, QStringLiteral("Meyer &amp; Söhne")),
+                 QStringLiteral("<a href=\"kunde;17\">Meyer &amp; Söhne</a>"));
+        QVERIFY(planerLinkZiel({}).isEmpty());
+        const QList<TPlanerLink> links = planerLinksIn(
+            QStringLiteral("Vorg. => <a href=\"Vorg.;1;7\">A7</a><br><a href=\"kunde;3\">Meier</a>, "
+                           "<a href=\"https://example.org\">Netz</a> <a href=\"pferd;5\">Bella</a> <a href=\"Kasse;1;9"));
+        QCOMPARE(links.size(), 3);
+        QCOMPARE(int(links[0].art), int(TPlanerLink::Vorgang));
+        QCOMPARE(links[0].id, 7);
+        QCOMPARE(int(links[1].art), int(TPlanerLink::Kunde));
+        QCOMPARE(int(links[2].art), int(TPlanerLink::Pferd));
+        QCOMPARE(links[2].id, 5);
+    }
+
     // A stored subject shows its planner links; other markup and foreign
     // links show as the text they are.
     void html_data()
