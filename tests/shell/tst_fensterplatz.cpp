@@ -60,9 +60,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTableView>
+#include <QTreeView>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -280,6 +283,45 @@ private Q_SLOTS:
                                                 .arg(hauptfenster.width()).arg(hauptfenster.height()));
         }
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
+    }
+
+    // The lists as they first show in the main window at its first size, on
+    // the demo: the horse list's columns up to "Stall" lie inside the list,
+    // and the profile window's last column ("Rech") is whole and wide enough
+    // for its caption.
+    void listenBeiErsterGroesse()
+    {
+        TMainForm fenster;
+        oeffneHauptfenster(fenster);
+        QWidget* pferde = oeffneArbeitsfenster(QString::fromUtf8(kFensterPferde));
+        QVERIFY(pferde);
+        QCoreApplication::processEvents();
+        speichereBild(pferde, QStringLiteral("liste_Pferde.png"));
+        auto* liste = pferde->findChild<QTreeView*>(QStringLiteral("lstvPferde"));
+        QVERIFY(liste);
+        const int stall = 7;
+        QCOMPARE(liste->model()->headerData(stall, Qt::Horizontal).toString(), QStringLiteral("Stall"));
+        QVERIFY2(liste->header()->sectionViewportPosition(stall) + liste->header()->sectionSize(stall) <=
+                     liste->viewport()->width(),
+                 qPrintable(QStringLiteral("Stall endet bei %1, die Liste ist %2 breit")
+                                .arg(liste->header()->sectionViewportPosition(stall) + liste->header()->sectionSize(stall))
+                                .arg(liste->viewport()->width())));
+        fensterRahmen(pferde)->close();
+
+        QWidget* profil = oeffneArbeitsfenster(QString::fromUtf8(kFensterProfilNeu));
+        QVERIFY(profil);
+        QCoreApplication::processEvents();
+        speichereBild(profil, QStringLiteral("liste_Profil.png"));
+        auto* raster = profil->findChild<QTableView*>(QStringLiteral("sgKdPfd"));
+        QVERIFY(raster);
+        const int rech = 9;
+        QCOMPARE(raster->model()->headerData(rech, Qt::Horizontal).toString(), QStringLiteral("Rech"));
+        const QHeaderView* kopf = raster->horizontalHeader();
+        QVERIFY2(kopf->sectionViewportPosition(rech) + kopf->sectionSize(rech) <= raster->viewport()->width(),
+                 qPrintable(QStringLiteral("Rech endet bei %1, das Raster ist %2 breit")
+                                .arg(kopf->sectionViewportPosition(rech) + kopf->sectionSize(rech))
+                                .arg(raster->viewport()->width())));
+        QVERIFY(kopf->sectionSize(rech) >= kopf->fontMetrics().horizontalAdvance(QStringLiteral("Rech")));
     }
 
     void ersteSchritte_data() { sprachZeilen(); }

@@ -89,7 +89,9 @@ TfrmPferde::TfrmPferde(QWidget* parent) : TStammFenster(parent, QStringLiteral("
     TranslateProperties(this);
     setzeDeaktiveSchluessel(QStringLiteral("zeigedeaktive"));
     baueMenue();
-    resize(skaliere(730), skaliere(433));
+    // Wide enough that the list's columns up to the stable, widened to the
+    // texts of the first rows, lie inside it in the main window's first size.
+    resize(skaliere(760), skaliere(433));
     nAktPferd = 0;
     fuelleListen();
     leereDetail();

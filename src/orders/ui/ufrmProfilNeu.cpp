@@ -163,6 +163,10 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
         sgKdPfd->setColumnWidth(s, skaliere(breiten[s]));
         sgKdPfd->setColumnHidden(s, breiten[s] == 0);
     }
+    // The names share what the narrow columns leave, so that the last one
+    // ("Rech") stays whole in view at the window's first size.
+    for (int s : {int(sKunde), int(sPferd)})
+        sgKdPfd->horizontalHeader()->setSectionResizeMode(s, QHeaderView::Stretch);
     sgKdPfd->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgKdPfd->setSelectionMode(QAbstractItemView::SingleSelection);
     sgKdPfd->setEditTriggers(QAbstractItemView::NoEditTriggers);
