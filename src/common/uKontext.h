@@ -47,7 +47,8 @@ struct TKontext {
 // statistics of kind 3 for 2024).
 struct TSeitenKontext {
     QString seite;
-    std::optional<QString> wert;
+    // Initialised, so that a page alone (TSeitenKontext{"9"}) names no field it leaves out.
+    std::optional<QString> wert = std::nullopt;
 
     // "3;2024", or the page alone without a value.
     QString text() const;

@@ -8,7 +8,7 @@ namespace {
 
 TSchemaTabelle basisTabelle(const char* name, const char* id, const char* spalten)
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(id), spaltenListe(spalten), {}};
+    return {QString::fromUtf8(name), QString::fromUtf8(id), spaltenListe(spalten), {}, {}};
 }
 
 std::vector<TSchemaTabelle> baueBasisTabellen()

@@ -399,7 +399,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     struct TLeihe {
         TAnweisungsPuffer& puffer;
         const QString& sql;
-        std::shared_ptr<const void> kopf;
+        std::shared_ptr<const void> kopf = nullptr;
         sqlite3_stmt* anweisung = puffer.leihe(sql, &kopf);
         bool gelungen = false;
         ~TLeihe() { puffer.gibZurueck(sql, anweisung, gelungen, std::move(kopf)); }

@@ -112,11 +112,11 @@ struct TJournalOptionen {
     // Where the lines that failed are kept, as "<journal name>_fehler.sql":
     // empty, beside the journal; a journal that lies in a temporary folder
     // names a folder that stays.
-    QString fehlerOrdner;
+    QString fehlerOrdner{};
     // The journal as messages name it; empty: its path. A journal that lies
     // in a temporary folder is named where it came from (the archive on the
     // server), as the folder is gone when the message is read.
-    QString name;
+    QString name{};
 };
 
 // Replays the journal file against db in one transaction, with the journal

@@ -226,60 +226,25 @@ double setzeText(const TKomponente& k, const QString& caption, double breite, st
     }
 }
 
-// Everything setzeText reads of a component.
-struct TSatzSchluessel {
-    TKomponentenArt art;
-    QString name;
-    TSchrift schrift;
-    TFarbe farbe;
-    Qt::Alignment ausrichtung;
-    bool umbruch;
-    double breite;
-    QString text;
-    QStringList zeilen;
-    QByteArray rtf;
-
-    TSatzSchluessel(const TKomponente& k, const QString& caption, double b)
-        : art(k.art), name(k.name), schrift(k.schrift), farbe(k.farbe), ausrichtung(k.ausrichtung),
-          umbruch(k.umbruch), breite(b), text(k.art == TKomponentenArt::Label ? caption : QString()),
-          zeilen(k.art == TKomponentenArt::Memo ? k.zeilen : QStringList()),
-          rtf(k.art == TKomponentenArt::RichText ? k.rtf : QByteArray())
-    {
-    }
-
-    bool operator==(const TSatzSchluessel& o) const
-    {
-        return art == o.art && breite == o.breite && farbe == o.farbe && ausrichtung == o.ausrichtung
-               && umbruch == o.umbruch && schrift.groesse == o.schrift.groesse && schrift.fett == o.schrift.fett
-               && schrift.kursiv == o.schrift.kursiv && schrift.unterstrichen == o.schrift.unterstrichen
-               && text == o.text && name == o.name && schrift.familie == o.schrift.familie && zeilen == o.zeilen
-               && rtf == o.rtf;
-    }
-};
-
-size_t qHash(const TSatzSchluessel& s, size_t seed = 0)
-{
-    return qHashMulti(seed, int(s.art), s.name, s.schrift.familie, s.schrift.groesse, s.schrift.fett,
-                      s.schrift.kursiv, s.schrift.unterstrichen, s.farbe, int(s.ausrichtung), s.umbruch, s.breite,
-                      s.text, s.zeilen, s.rtf);
-}
-
-struct TSatz {
-    std::vector<TTextLauf> laeufe;
-    double hoehe = 0;
-};
-
 }  // namespace
 
+// The laid-out texts of earlier pages. Its key and value types are its own,
+// so that the class, named in the header, uses no type of this file's
+// anonymous namespace.
 class TSatzPuffer {
 public:
+    struct TSatz {
+        std::vector<TTextLauf> laeufe;
+        double hoehe = 0;
+    };
+
     // Two generations: when the young one is full, it becomes the old one;
     // a text found in the old one moves back to the young one.
     static constexpr qsizetype kGeneration = 2048;
 
     const TSatz& satz(const TKomponente& k, const QString& caption, double breite)
     {
-        TSatzSchluessel schluessel(k, caption, breite);
+        TSchluessel schluessel(k, caption, breite);
         if (const auto it = m_jung.constFind(schluessel); it != m_jung.constEnd()) return *it;
         TSatz satz;
         if (const auto it = m_alt.constFind(schluessel); it != m_alt.constEnd()) {
@@ -292,8 +257,46 @@ public:
     }
 
 private:
-    QHash<TSatzSchluessel, TSatz> m_jung;
-    QHash<TSatzSchluessel, TSatz> m_alt;
+    // Everything setzeText reads of a component.
+    struct TSchluessel {
+        TKomponentenArt art;
+        QString name;
+        TSchrift schrift;
+        TFarbe farbe;
+        Qt::Alignment ausrichtung;
+        bool umbruch;
+        double breite;
+        QString text;
+        QStringList zeilen;
+        QByteArray rtf;
+
+        TSchluessel(const TKomponente& k, const QString& caption, double b)
+            : art(k.art), name(k.name), schrift(k.schrift), farbe(k.farbe), ausrichtung(k.ausrichtung),
+              umbruch(k.umbruch), breite(b), text(k.art == TKomponentenArt::Label ? caption : QString()),
+              zeilen(k.art == TKomponentenArt::Memo ? k.zeilen : QStringList()),
+              rtf(k.art == TKomponentenArt::RichText ? k.rtf : QByteArray())
+        {
+        }
+
+        bool operator==(const TSchluessel& o) const
+        {
+            return art == o.art && breite == o.breite && farbe == o.farbe && ausrichtung == o.ausrichtung
+                   && umbruch == o.umbruch && schrift.groesse == o.schrift.groesse && schrift.fett == o.schrift.fett
+                   && schrift.kursiv == o.schrift.kursiv && schrift.unterstrichen == o.schrift.unterstrichen
+                   && text == o.text && name == o.name && schrift.familie == o.schrift.familie && zeilen == o.zeilen
+                   && rtf == o.rtf;
+        }
+
+        friend size_t qHash(const TSchluessel& s, size_t seed = 0)
+        {
+            return qHashMulti(seed, int(s.art), s.name, s.schrift.familie, s.schrift.groesse, s.schrift.fett,
+                              s.schrift.kursiv, s.schrift.unterstrichen, s.farbe, int(s.ausrichtung), s.umbruch, s.breite,
+                              s.text, s.zeilen, s.rtf);
+        }
+    };
+
+    QHash<TSchluessel, TSatz> m_jung;
+    QHash<TSchluessel, TSatz> m_alt;
 };
 
 std::shared_ptr<TSatzPuffer> erzeugeSatzPuffer()
@@ -326,9 +329,9 @@ TGesetzt setzeKomponente(const TKomponente& k, int seite, TSatzPuffer* puffer)
     case TKomponentenArt::RichText: {
         QString caption = k.text;
         if (seite > 0) caption.replace(QLatin1String("{seite}"), QString::number(seite));
-        TSatz eigener;
+        TSatzPuffer::TSatz eigener;
         if (!puffer) eigener.hoehe = setzeText(k, caption, r.width(), eigener.laeufe);
-        const TSatz& satz = puffer ? puffer->satz(k, caption, r.width()) : eigener;
+        const TSatzPuffer::TSatz& satz = puffer ? puffer->satz(k, caption, r.width()) : eigener;
         std::vector<TTextLauf> laeufe = satz.laeufe;
         const double hoehe = satz.hoehe;
         // Memos and rich texts that do not grow show the lines that fit.

@@ -67,7 +67,7 @@ QStringList mwstWechselAnweisungen(TMwStRichtung richtung, TPreisBehalten behalt
                                       katalogBrutto);
         }
     }
-    for (const QString tabelle : {QStringLiteral("artikel"), QStringLiteral("leistungen")})
+    for (const QString& tabelle : {QStringLiteral("artikel"), QStringLiteral("leistungen")})
         for (const TSatzPaar& satz : paare)
             anweisungen << QStringLiteral("UPDATE %1 SET mwst=%2 WHERE mwst=%3;")
                                .arg(tabelle, QString::number(satz.neu), QString::number(satz.alt));
