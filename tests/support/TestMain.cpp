@@ -1,10 +1,13 @@
 #include "TestMain.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,21 @@ int fuehreTestAus(int argc, char** argv, TAnwendungBau baueAnwendung)
     // size, from a file).
     if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt keeps the file dialog's state and other settings under the home and
+    // the XDG folders (its test mode for standard paths still writes in the
+    // home): the test gets a home of its own, gone when it ends.
+    const QTemporaryDir heim;
+    if (!heim.isValid()) {
+        std::fprintf(stderr, "Kein Ordner für HOME: %s\n", qPrintable(heim.errorString()));
+        return 2;
+    }
+    qputenv("HOME", QFile::encodeName(heim.path()));
+    const std::pair<const char*, const char*> xdgOrdner[] = {{"XDG_CONFIG_HOME", "/.config"},
+                                                             {"XDG_DATA_HOME", "/.local/share"},
+                                                             {"XDG_CACHE_HOME", "/.cache"},
+                                                             {"XDG_STATE_HOME", "/.local/state"}};
+    for (const auto& [variable, ordner] : xdgOrdner)
+        qputenv(variable, QFile::encodeName(heim.path() + QLatin1String(ordner)));
     const std::unique_ptr<QCoreApplication> app = baueAnwendung(anzahl, argumente.data());
     bereiteTestUmgebungVor();
     return gefunden->second(anzahl, argumente.data());
