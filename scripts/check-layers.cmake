@@ -11,11 +11,16 @@
 #     <qt6/QtWidgets/QWidget>, <QtCore/../QtWidgets/QWidget>): Qt Core's
 #     include folder, and the system's above it, hold every module's folder;
 #   - an include whose name the preprocessor makes (#include QT_STRINGIFY(...))
-#     or that a comment hides from a plain reading.
+#     or that a comment hides from a plain reading;
+#   - #import, the compiler's other spelling of #include, and a directive
+#     whose "#" or name a backslash continues on the next line ("#\" and
+#     "include <...>" below it), which a reading line by line never sees.
 # So no quoted include in src/ names a path; no include in angle brackets
 # climbs (".."), begins with "ui/" or passes through a folder of src
 # (<sys/stat.h>, <libical/ical.h> are the system's); every include names its
-# header in quotes or angle brackets, comments between taken out; and no
+# header in quotes or angle brackets, comments between taken out; no
+# #import and no directive line ending in its "#" or its name before a
+# backslash; and no
 # logic folder includes a header of Qt's widget modules, whatever folders the
 # path passes through. This is the early, readable refusal; the test
 # shell/schichten_kompiliert checks what the compiler really read.
@@ -54,9 +59,21 @@ foreach(datei ${dateien})
     set(ist_logik ON)
   endif()
   # "%:" is the digraph of "#"; a comment may stand anywhere on the line.
-  file(STRINGS ${QUELLEN}/${datei} zeilen REGEX "(#|%:).*include")
+  file(STRINGS ${QUELLEN}/${datei} zeilen REGEX "(#|%:)")
   foreach(zeile ${zeilen})
     string(REGEX REPLACE "/[*]([^*]|[*]+[^*/])*[*]+/" " " zeile "${zeile}")
+    if(zeile MATCHES "^[ \t]*(#|%:)[ \t]*[A-Za-z_]*\\\\$")
+      string(STRIP "${zeile}" anfang)
+      string(APPEND verstoesse
+        "src/${datei}: ${anfang}: a directive is written with its name on the line of its \"#\", never continued by a backslash\n")
+      continue()
+    endif()
+    if(zeile MATCHES "^[ \t]*(#|%:)[ \t]*import(.*)$")
+      string(STRIP "${CMAKE_MATCH_2}" name)
+      string(APPEND verstoesse
+        "src/${datei}: #import ${name}: a header is included with #include, never #import\n")
+      continue()
+    endif()
     if(NOT zeile MATCHES "^[ \t]*(#|%:)[ \t]*include(.*)$")
       continue()
     endif()

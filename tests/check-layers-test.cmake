@@ -45,7 +45,10 @@ set(verstoesse
   "orders/ui/winkel.cpp|#include <../../orders/ui/ufrmAuftrag.h>|src/orders/ui/winkel.cpp: <[.][.]/[.][.]/orders/ui/ufrmAuftrag.h>: an include in angle brackets"
   "orders/winkelui.cpp|#include <ui/ufrmAuftrag.h>|src/orders/winkelui.cpp: <ui/ufrmAuftrag.h>: an include in angle brackets"
   "orders/ui/quer2.cpp|#include <finance/ui/ufrmKasse.h>|src/orders/ui/quer2.cpp: <finance/ui/ufrmKasse.h>: an include in angle brackets"
-  "shell/src.cpp|#include <src/orders/auftragU.h>|src/shell/src.cpp: <src/orders/auftragU.h>: an include in angle brackets")
+  "shell/src.cpp|#include <src/orders/auftragU.h>|src/shell/src.cpp: <src/orders/auftragU.h>: an include in angle brackets"
+  "addresses/ui/import.cpp|#import <../../orders/ui/ufrmAuftrag.h>|src/addresses/ui/import.cpp: #import <[.][.]/[.][.]/orders/ui/ufrmAuftrag.h>: a header is included with #include, never #import"
+  "addresses/ui/fortgesetzt.cpp|#\\\ninclude <../../orders/ui/ufrmAuftrag.h>|src/addresses/ui/fortgesetzt.cpp: #\\\\: a directive is written with its name on the line of its \"#\""
+  "addresses/ui/halb.cpp|  %:inc\\\nlude \"../../orders/ui/ufrmAuftrag.h\"|src/addresses/ui/halb.cpp: %:inc\\\\: a directive is written")
 foreach(fall ${verstoesse})
   string(REPLACE "|" ";" fall "${fall}")
   list(GET fall 0 datei)
