@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -69,19 +70,22 @@ int fuehreTestAus(int argc, char** argv, TAnwendungBau baueAnwendung)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt keeps the file dialog's state and other settings under the home and
     // the XDG folders (its test mode for standard paths still writes in the
-    // home): the test gets a home of its own, gone when it ends.
-    const QTemporaryDir heim;
-    if (!heim.isValid()) {
-        std::fprintf(stderr, "Kein Ordner für HOME: %s\n", qPrintable(heim.errorString()));
+    // home): the test gets a home of its own, gone when it ends. Its name
+    // is short and the same in every run, as the file dialog's side bar
+    // shows it.
+    const QTemporaryDir ordner;
+    const QString heim = ordner.filePath(QStringLiteral("home"));
+    if (!ordner.isValid() || !QDir().mkdir(heim)) {
+        std::fprintf(stderr, "Kein Ordner für HOME: %s\n", qPrintable(ordner.errorString()));
         return 2;
     }
-    qputenv("HOME", QFile::encodeName(heim.path()));
+    qputenv("HOME", QFile::encodeName(heim));
     const std::pair<const char*, const char*> xdgOrdner[] = {{"XDG_CONFIG_HOME", "/.config"},
                                                              {"XDG_DATA_HOME", "/.local/share"},
                                                              {"XDG_CACHE_HOME", "/.cache"},
                                                              {"XDG_STATE_HOME", "/.local/state"}};
-    for (const auto& [variable, ordner] : xdgOrdner)
-        qputenv(variable, QFile::encodeName(heim.path() + QLatin1String(ordner)));
+    for (const auto& [variable, unterordner] : xdgOrdner)
+        qputenv(variable, QFile::encodeName(heim + QLatin1String(unterordner)));
     const std::unique_ptr<QCoreApplication> app = baueAnwendung(anzahl, argumente.data());
     bereiteTestUmgebungVor();
     return gefunden->second(anzahl, argumente.data());
