@@ -393,7 +393,7 @@ private Q_SLOTS:
                                 "Lücke",         "zweimal",           "SYNC aus",     "gleiche Basis"};
         for (const char* w : {"Stick", "Datei", "Server", "Assistent", "Netzwerk"})
             for (int f = OhneSignaturFall; f <= GleicheBasis; ++f)
-                QTest::addRow("%s, %s", w, faelle[f]) << QString::fromLatin1(w) << f;
+                QTest::newRow((QByteArray(w) + ", " + faelle[f]).constData()) << QString::fromLatin1(w) << f;
     }
     void wegeVerweigern()
     {

@@ -30,15 +30,6 @@
 
 namespace {
 
-// One change and how to find it in a database: the query counts its rows,
-// 1 when the database holds it, 0 when not.
-struct TAenderung {
-    QString rechner;
-    qint64 nr = 0;  // the maker's journal line its transaction ended on
-    QString sql;
-    QVariantList parameter;
-};
-
 // While it lives the computer runs the program: its database is the company
 // database the services write to.
 class TAmRechner {
@@ -72,6 +63,16 @@ constexpr TEindeutig kEindeutig[] = {
 
 class TestSyncSimulation : public QObject {
     Q_OBJECT
+
+    // One change and how to find it in a database: the query counts its
+    // rows, 1 when the database holds it, 0 when not. The test's own type,
+    // so that the class uses none of the file's anonymous namespace.
+    struct TAenderung {
+        QString rechner;
+        qint64 nr = 0;  // the maker's journal line its transaction ended on
+        QString sql;
+        QVariantList parameter;
+    };
 
     QTemporaryDir m_dir{transferTestOrdner()};
     TRechner a{QStringLiteral("AAAA0001"), 0, {}, {}};
