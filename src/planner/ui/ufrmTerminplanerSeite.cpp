@@ -3,6 +3,7 @@
 #include "ufrmTerminplaner.h"
 
 #include "aufgabenU.h"
+#include "planerLinkU.h"
 #include "uDatenMelder.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
@@ -69,10 +70,11 @@ QWidget* TfrmTerminplaner::baueSeitenleiste()
     lblBeschlagKopf->setTextFormat(Qt::RichText);
     lblBeschlagKopf->setWordWrap(true);
     lblBeschlagKopf->setText(
-        QStringLiteral("<b>%1</b>&nbsp;&nbsp;<a href=\"legende\"><font face=\"Arial Narrow\" size=\"2\" color=\"green\">%2</font></a>"
-                       "<br><font face=\"Arial Narrow\" size=\"2\" color=\"navy\">%3</font>")
-            .arg(_("Beschlagstermine").toHtmlEscaped(), _("Legende").toHtmlEscaped(),
-                 _("ziehen Sie den Beschlagstermin nach links").toHtmlEscaped()));
+        QStringLiteral("<b>%1</b>&nbsp;&nbsp;").arg(_("Beschlagstermine").toHtmlEscaped()) +
+        planerLink({TPlanerLink::Legende, 0}, QStringLiteral("<font face=\"Arial Narrow\" size=\"2\" color=\"green\">%1</font>")
+                                                  .arg(_("Legende").toHtmlEscaped())) +
+        QStringLiteral("<br><font face=\"Arial Narrow\" size=\"2\" color=\"navy\">%1</font>")
+            .arg(_("ziehen Sie den Beschlagstermin nach links").toHtmlEscaped()));
     connect(lblBeschlagKopf, &QLabel::linkActivated, this, &TfrmTerminplaner::folgeLink);
 
     grdBeschlag = benannt(new TFaelligTabelle(0, 2, beschlag), "grdBeschlag");
