@@ -106,6 +106,11 @@ QString planerLink(const TPlanerLink& link, const QString& textHtml)
     return QStringLiteral("<a href=\"") + planerLinkZiel(link) + QStringLiteral("\">") + textHtml + QStringLiteral("</a>");
 }
 
+QString herkunftsLink(const QString& ursprung, int id, const QString& textHtml)
+{
+    return QStringLiteral("<a href=\"%1;1;%2\">%3</a>").arg(ursprung.toHtmlEscaped(), QString::number(id), textHtml);
+}
+
 QList<TPlanerLink> planerLinksIn(QStringView html)
 {
     static const QString anfang = QStringLiteral("href=\"");

@@ -33,6 +33,10 @@ bool istPlanerLink(QStringView ziel);
 QString planerLinkZiel(const TPlanerLink& link);
 // <a href="target">text</a>; the text is HTML already.
 QString planerLink(const TPlanerLink& link, const QString& textHtml);
+// The link in the subject of an order's or a cash entry's appointment: the
+// appointment's origin word, ";1;" and the id ("Vorg.;1;30", "Kasse;1;9"),
+// as every version has stored it; read back as Vorgang or Kasse.
+QString herkunftsLink(const QString& ursprung, int id, const QString& textHtml);
 // The links of a stored text, in their order (every anchor whose target
 // zerlegePlanerLink reads).
 QList<TPlanerLink> planerLinksIn(QStringView html);

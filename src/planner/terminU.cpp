@@ -61,10 +61,7 @@ int erzeugeTermin(TDBase& db, int vorgangId, int pferdId, int mitarbeiterId, int
     const bool mitEnde = mitZeit && dauerIndex > 0;
     const int ende = beginn + 15 * (dauerIndex + 1);
 
-    const TPlanerLink herkunft{ursprung.compare(QLatin1String("Kasse"), Qt::CaseInsensitive) == 0 ? TPlanerLink::Kasse
-                                                                                                 : TPlanerLink::Vorgang,
-                               vorgangId};
-    const QString thema = _(ursprung) + QStringLiteral(" => ") + planerLink(herkunft, linkText.toHtmlEscaped());
+    const QString thema = _(ursprung) + QStringLiteral(" => ") + herkunftsLink(ursprung, vorgangId, linkText.toHtmlEscaped());
     const QString bemerkung = _("Kunde") + QStringLiteral(" => ") +
                               planerLink({TPlanerLink::Kunde, kundeId}, kundenName.toHtmlEscaped()) +
                               QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferdeText;

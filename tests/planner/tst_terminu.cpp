@@ -105,9 +105,7 @@ private Q_SLOTS:
                                      QStringLiteral("Meyer & <Söhne>"), QStringLiteral("<a href=\"pferd;1\">Bella</a>"),
                                      QStringLiteral("09:00"), 3);
         const QString wo = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
-        // The order's link in the one spelling every reader knows (earlier
-        // versions wrote "Vorg.;1;12", still read).
-        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT thema") + wo), QStringLiteral("Vorg. => <a href=\"vorgang;1;12\">AUF-12</a>"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT thema") + wo), QStringLiteral("Vorg. => <a href=\"Vorg.;1;12\">AUF-12</a>"));
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT bemerkung") + wo),
                  QStringLiteral("Kunde => <a href=\"kunde;17\">Meyer &amp; &lt;Söhne&gt;</a><br>Pferd(e) => "
                                 "<a href=\"pferd;1\">Bella</a>"));
