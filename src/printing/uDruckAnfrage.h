@@ -95,7 +95,7 @@ struct TAuftragsZeile {
     qint64 id = 0;            // -1 for a sum row
     QString titel;            // the row's caption
     QString rechnungsNr;      // its "Rechnungs-Nr." cell
-    QString vorgangsNr;       // its "Vorgangs-Nr." cell
+    QString vorgangsNr{};     // its "Vorgangs-Nr." cell
 };
 
 struct TDruckListe {

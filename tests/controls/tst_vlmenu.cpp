@@ -119,13 +119,13 @@ private Q_SLOTS:
     {
         TMenuAufbau a(mdVertical, {200, 400});
         for (int i = 0; i < 3; ++i) a.menu.fuegeEintragHinzu(0, QStringLiteral("G%1").arg(i), 0, 10 + i, 127);
-        connect(&a.menu, &TVL_Menu::OnClick, &a.menu, [&] {
-            a.menu.waehleAnMaus();
-            if (a.menu.bEbene2Geklickt) return;
-            a.menu.leereEbene(1);
-            for (int i = 0; i < 4; ++i) a.menu.fuegeEintragHinzu(1, QStringLiteral("I%1").arg(i), 0, i + 1, 127);
-            a.menu.zeichneHintergrund();
-            a.menu.neuZeichnen();
+        connect(&a.menu, &TVL_Menu::OnClick, &a.menu, [&menu = a.menu] {
+            menu.waehleAnMaus();
+            if (menu.bEbene2Geklickt) return;
+            menu.leereEbene(1);
+            for (int i = 0; i < 4; ++i) menu.fuegeEintragHinzu(1, QStringLiteral("I%1").arg(i), 0, i + 1, 127);
+            menu.zeichneHintergrund();
+            menu.neuZeichnen();
         });
         a.bild();
         a.klicke(mitteSenkrecht(a.menu, 0, 1));
@@ -184,9 +184,9 @@ private Q_SLOTS:
         a.menu.fuegeEintragHinzu(1, QStringLiteral("F;Brutto"), 0, 2, 127);
         a.menu.zeigeZweiteEbene();
         QStringList imKlick;
-        connect(&a.menu, &TVL_Menu::OnClick, &a.menu, [&] {
-            a.menu.waehleAnMaus();
-            imKlick << a.menu.List2().at(a.menu.nL2 - 1).text;
+        connect(&a.menu, &TVL_Menu::OnClick, &a.menu, [&menu = a.menu, &imKlick] {
+            menu.waehleAnMaus();
+            imKlick << menu.List2().at(menu.nL2 - 1).text;
         });
         a.bild();
         const int y = a.menu.zellHoehe(0) + a.menu.zellHoehe(1) / 2;

@@ -74,7 +74,7 @@ private Q_SLOTS:
             return t->feldAlsInt64("n");
         };
         int kreise = 0;
-        for (const QString kreis : {QStringLiteral("E"), QStringLiteral("A")}) {
+        for (const QString& kreis : {QStringLiteral("E"), QStringLiteral("A")}) {
             for (auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT DISTINCT b_kreis, b_start FROM belegnr%1").arg(kreis));
                  !t->istEnde(); t->naechster()) {
                 const QString naechste = holeBelegNr(*m_db, kreis, t->feldAlsText("b_kreis"), t->feldAlsInt64("b_start"), false);

@@ -25,6 +25,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+// Outside the anonymous namespace: the test class keeps a list of them.
+struct TPlanerseitePferd {
+    int id = 0;
+    QString name;
+};
+
 namespace {
 
 double wertPlanerseiteui(const QString& sql, const QVariantList& parameter = {})
@@ -33,15 +39,10 @@ double wertPlanerseiteui(const QString& sql, const QVariantList& parameter = {})
     return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
 }
 
-struct TPferd {
-    int id = 0;
-    QString name;
-};
-
 // Live horses of the demo without an appointment in the week of 30 June 2025.
-QList<TPferd> freiePferde(int anzahl)
+QList<TPlanerseitePferd> freiePferde(int anzahl)
 {
-    QList<TPferd> pferde;
+    QList<TPlanerseitePferd> pferde;
     for (auto t = DBase->oeffneAbfrage(
              QStringLiteral("SELECT id, name FROM pferd p WHERE ifnull(deaktiv, 0) = 0 AND papierkorb = 0 AND NOT EXISTS "
                             "(SELECT 1 FROM termine t WHERE t.npferd = p.id AND t.beginn >= ? AND t.beginn < ?) "
@@ -97,7 +98,7 @@ class TestPlanerSeiteUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> m_ordner;
     TTestDialoge* m_dialoge = nullptr;
-    QList<TPferd> m_pferde;
+    QList<TPlanerseitePferd> m_pferde;
     int m_serieA = 0;
     int m_serieB = 0;
     int m_terminB = 0;
