@@ -713,49 +713,54 @@ void TfrmTerminNeu::uebernimmPferd()
 
 // The new-customer and new-horse dialogs belong to the addresses and the
 // horses; they hand back the new record's id, 0 when cancelled.
-void TfrmTerminNeu::neuerBeschlagKunde()
+bool TfrmTerminNeu::neuerKundeIn(THtmlComboBox* kunden)
 {
     const int kunde = int(zeigeDialog(QStringLiteral("BesitzerNeu"), this));
     if (kunde <= 0)
-        return;
-    fuehreAusMitFehlerMeldung([&] { fuelleBesitzerCombo(cmbBeschlagKunde, QStringLiteral("idx_besitzer"), kunde); });
+        return false;
+    fuehreAusMitFehlerMeldung([&] { fuelleBesitzerCombo(kunden, QStringLiteral("idx_besitzer"), kunde); });
+    return true;
+}
+
+// A new horse of the customer chosen in the list: the customer and the
+// horse, 0 when none.
+TfrmTerminNeu::TNeuesPferd TfrmTerminNeu::neuesPferdVon(QComboBox* kunden)
+{
+    const int kunde = kunden->currentIndex() < 0 ? -1 : datenWert(kunden);
+    if (kunde <= 0) {
+        zeigeInfo(_("Binden Sie zuerst einen Kunden an!"));
+        return {};
+    }
+    return {kunde, int(zeigeDialog(QStringLiteral("PferdNeu"), this, kunde))};
+}
+
+void TfrmTerminNeu::neuerBeschlagKunde()
+{
+    neuerKundeIn(cmbBeschlagKunde);
 }
 
 void TfrmTerminNeu::neuesBeschlagPferd()
 {
-    const int kunde = cmbBeschlagKunde->currentIndex() < 0 ? -1 : datenWert(cmbBeschlagKunde);
-    if (kunde <= 0) {
-        zeigeInfo(_("Binden Sie zuerst einen Kunden an!"));
+    const TNeuesPferd neu = neuesPferdVon(cmbBeschlagKunde);
+    if (neu.pferd <= 0)
         return;
-    }
-    const int pferd = int(zeigeDialog(QStringLiteral("PferdNeu"), this, kunde));
-    if (pferd <= 0)
-        return;
-    fuehreAusMitFehlerMeldung([&] { fuellePferdeCombo(cmbBeschlagPferd, true, kunde, pferd, 0); });
+    fuehreAusMitFehlerMeldung([&] { fuellePferdeCombo(cmbBeschlagPferd, true, neu.kunde, neu.pferd, 0); });
 }
 
 void TfrmTerminNeu::neuerVorgangKunde()
 {
-    const int kunde = int(zeigeDialog(QStringLiteral("BesitzerNeu"), this));
-    if (kunde <= 0)
-        return;
-    fuehreAusMitFehlerMeldung([&] { fuelleBesitzerCombo(cmbVorgangKunde, QStringLiteral("idx_besitzer"), kunde); });
-    vorgangKundeGewaehlt();
+    if (neuerKundeIn(cmbVorgangKunde))
+        vorgangKundeGewaehlt();
 }
 
 void TfrmTerminNeu::neuesVorgangPferd()
 {
-    const int kunde = cmbVorgangKunde->currentIndex() < 0 ? -1 : datenWert(cmbVorgangKunde);
-    if (kunde <= 0) {
-        zeigeInfo(_("Binden Sie zuerst einen Kunden an!"));
-        return;
-    }
-    const int pferd = int(zeigeDialog(QStringLiteral("PferdNeu"), this, kunde));
-    if (pferd <= 0)
+    const TNeuesPferd neu = neuesPferdVon(cmbVorgangKunde);
+    if (neu.pferd <= 0)
         return;
     fuehreAusMitFehlerMeldung([&] {
-        fuellePferdeListe(lstKundenPferde, QStringLiteral("verbind.besitzerindex"), kunde);
-        lstKundenPferde->waehleId(pferd);
+        fuellePferdeListe(lstKundenPferde, QStringLiteral("verbind.besitzerindex"), neu.kunde);
+        lstKundenPferde->waehleId(neu.pferd);
         // "... oder Pferd" offers the new horse as well.
         const int gewaehlt = cmbVorgangPferd->currentIndex() < 0 ? 0 : datenWert(cmbVorgangPferd);
         const QSignalBlocker sperre(cmbVorgangPferd);

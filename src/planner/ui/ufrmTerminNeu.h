@@ -147,6 +147,12 @@ private:
     void vorgangKundeGewaehlt();
     void vorgangPferdGewaehlt();
     void uebernimmPferd();
+    struct TNeuesPferd {
+        int kunde = 0;
+        int pferd = 0;
+    };
+    bool neuerKundeIn(THtmlComboBox* kunden);
+    TNeuesPferd neuesPferdVon(QComboBox* kunden);
     void neuerBeschlagKunde();
     void neuesBeschlagPferd();
     void neuerVorgangKunde();
