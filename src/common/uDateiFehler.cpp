@@ -2,6 +2,8 @@
 
 #include "uTranslate.h"
 
+#include <QStringList>
+
 #include <cerrno>
 #include <cstring>
 
@@ -10,12 +12,32 @@ QString dateiFehlerText(const QString& was, int fehlerNr)
     return dateiFehlerText(was, QString::fromLocal8Bit(std::strerror(fehlerNr)), fehlerNr == ENOSPC);
 }
 
+namespace {
+
+QString platteVollSatz()
+{
+    return _("Der Datenträger ist voll. Bitte schaffen Sie dort Platz und versuchen Sie es erneut.");
+}
+
+}  // namespace
+
 QString dateiFehlerText(const QString& was, const QString& systemText, bool platteVoll)
 {
     QString text = was;
-    if (platteVoll)
-        text += QLatin1Char(' ') + _("Der Datenträger ist voll. Bitte schaffen Sie dort Platz und versuchen Sie es "
-                                     "erneut.");
+    if (platteVoll) text += QLatin1Char(' ') + platteVollSatz();
     if (!systemText.isEmpty()) text += QLatin1Char('\n') + systemText;
     return text;
+}
+
+QString dateiFehlerText(const QString& was, const TSchreibFehler& fehler)
+{
+    return dateiFehlerText(was, fehler.systemText, fehler.platteVoll);
+}
+
+QString schreibFehlerGrund(const TSchreibFehler& fehler)
+{
+    QStringList teile;
+    if (fehler.platteVoll) teile << platteVollSatz();
+    if (!fehler.systemText.isEmpty()) teile << fehler.systemText;
+    return teile.join(QLatin1Char('\n'));
 }

@@ -12,3 +12,14 @@ QString dateiFehlerText(const QString& was, int fehlerNr);
 // Qt reports a write that found no room as a ResourceError, and a failed
 // open for too many open files the same way: only the caller knows which.
 QString dateiFehlerText(const QString& was, const QString& systemText, bool platteVoll);
+
+// Why a file could not be written (schreibeDateiAtomar): the system's text,
+// and whether the disk had no room for it.
+struct TSchreibFehler {
+    QString systemText;
+    bool platteVoll = false;
+};
+QString dateiFehlerText(const QString& was, const TSchreibFehler& fehler);
+// The reason alone, for a message that names the file in its own way: the
+// full-disk sentence where there was no room, and the system's text on a line of its own.
+QString schreibFehlerGrund(const TSchreibFehler& fehler);

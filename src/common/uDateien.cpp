@@ -1,5 +1,6 @@
 #include "uDateien.h"
 
+#include "uDateiFehler.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uGlobal.h"
@@ -8,7 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 void holeSpezialordner(QString& pfad)
 {
@@ -90,4 +96,33 @@ void merkeDateiDialogOrdner(const QString& gewaehlt)
     if (gewaehlt.isEmpty()) return;
     const QFileInfo info(gewaehlt);
     letzterDateiDialogOrdner() = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreibFehler* fehler)
+{
+    // Unbuffered, so that every write meets the disk at once and its failure
+    // is seen: Qt's save file flushes a buffered rest only at commit and
+    // renames even when that flush found no room, which left an empty file
+    // in place of the old one.
+    QSaveFile datei(pfad);
+    const auto scheitere = [&](const QString& systemText, bool platteVoll) {
+        if (fehler) *fehler = {systemText, platteVoll};
+        datei.cancelWriting();
+        return false;
+    };
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return scheitere(datei.errorString(), false);
+    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
+        // A short write gives no reason; the write of the rest that follows does.
+        const qint64 neu = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+        if (neu <= 0) return scheitere(datei.errorString(), datei.error() == QFileDevice::ResourceError);
+        geschrieben += neu;
+    }
+    // Some file systems find out only when the data goes to the disk: before
+    // the rename, while the old file still stands.
+    if (::fdatasync(datei.handle()) != 0) {
+        const int fehlerNr = errno;
+        return scheitere(QString::fromLocal8Bit(std::strerror(fehlerNr)), fehlerNr == ENOSPC);
+    }
+    if (!datei.commit()) return scheitere(datei.errorString(), false);
+    return true;
 }

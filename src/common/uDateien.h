@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+struct TSchreibFehler;
+
 // The current user's desktop folder; raises EFehler when there is none.
 void holeSpezialordner(QString& pfad);
 // Size in bytes of the first file (by name) matching the name or wildcard
@@ -14,6 +16,11 @@ bool ordnerVorhanden(const QString& ordner);
 // stays part of the line; bytes after the last line feed are not returned).
 // Lines are decoded as UTF-8, else Windows-1252. False when the file is missing.
 bool leseTextdateiInListe(const QString& datei, QStringList& liste);
+// Writes the bytes as the whole file, atomically: into a temporary file
+// beside it, which replaces the file only once every byte is on the disk.
+// False when that fails (the old file stays whole, no temporary file is left),
+// with the reason in fehler when given: a full disk is reported as such.
+bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreibFehler* fehler = nullptr);
 // The folder dialog of the dialog service; on OK the chosen path goes into
 // ordner and the result is true; on cancel ordner stays.
 bool waehleOrdner(QString& ordner, const QString& titel);

@@ -1,5 +1,7 @@
 #include "uIni.h"
 
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uKodierung.h"
@@ -7,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -340,20 +341,16 @@ bool TIniDatei::speichere()
     for (const auto& aenderung : m_aenderungen) wendeAn(aktuell.zeilen, aenderung);
 
     QDir().mkpath(QFileInfo(m_pfad).absolutePath());
-    QSaveFile datei(m_pfad);
-    m_platteVoll = false;
-    if (!datei.open(QIODevice::WriteOnly)) {
-        m_speicherFehler = datei.errorString();
-        return false;
-    }
     QByteArray bytes = aktuell.mitBom ? kBom : QByteArray();
     bytes += zusammen(aktuell.zeilen).toUtf8();
-    if (datei.write(bytes) != bytes.size() || !datei.commit()) {
-        m_speicherFehler = datei.errorString();
-        // Qt's sign of a write that found no room.
-        m_platteVoll = datei.error() == QFileDevice::ResourceError;
+    TSchreibFehler fehler;
+    if (!schreibeDateiAtomar(m_pfad, bytes, &fehler)) {
+        m_speicherFehler = fehler.systemText;
+        m_platteVoll = fehler.platteVoll;
         return false;
     }
+    m_speicherFehler.clear();
+    m_platteVoll = false;
 
     m_zeilen = std::move(aktuell.zeilen);
     m_vorhanden = true;

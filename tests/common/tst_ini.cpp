@@ -1,5 +1,6 @@
 #include "TestDateien.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "uIni.h"
 
 #include <QDir>
@@ -265,6 +266,37 @@ private Q_SLOTS:
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"fest.ini"}));
         QVERIFY(ini.speichere());  // with room again the changes are still there
         QCOMPARE(TIniDatei(datei).liesText("A", "x").size(), 50000);
+    }
+
+    // On a real full disk, whatever the size of the new text (a short one
+    // used to pass unseen in a buffer): the save reports the full disk, the
+    // old file keeps every byte and no temporary file is left.
+    void vollePlatteLaesstDateiGanz_data()
+    {
+        QTest::addColumn<int>("laenge");
+        for (const int laenge : {1, 5000, 15000, 17000, 400000})
+            QTest::addRow("%d Bytes", laenge) << laenge;
+    }
+    void vollePlatteLaesstDateiGanz()
+    {
+        QFETCH(int, laenge);
+        QTemporaryDir ordner;
+        TKleinePlatte platte(ordner.filePath("platte"));
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        const QString datei = ordner.filePath("platte/tarnisel.ini");
+        const QByteArray alt = "[Allgemein]\r\ndb_name=firma.db3\r\n";
+        schreibeDatei(datei, alt);
+        platte.fuelle();
+
+        TIniDatei ini(datei);
+        ini.schreibeText("Allgemein", "neu", QString(laenge, QLatin1Char('n')));
+        QVERIFY(!ini.speichere());
+        QVERIFY(ini.platteVoll());
+        QVERIFY(!ini.speicherFehler().isEmpty());
+        QVERIFY(ini.geaendert());
+        QCOMPARE(liesDatei(datei), alt);
+        QCOMPARE(QDir(ordner.filePath("platte")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({".fuellung", "tarnisel.ini"}));
     }
 
     void legtFehlendenOrdnerAn()
