@@ -2,13 +2,14 @@
 
 #include "uAnzahlText.h"
 #include "uDB.h"
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -102,10 +103,8 @@ bool exportiereKundenCSV(TDBase& db)
     const QString pfad = antwort->trimmed();
 
     const TKundenExport exportDaten = bildeKundenExport(db);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(exportDaten.inhalt) != exportDaten.inhalt.size() ||
-        !datei.commit()) {
-        zeigeFehler(_("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, datei.errorString()));
+    if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, exportDaten.inhalt, &fehler)) {
+        zeigeFehler(dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(pfad), fehler));
         return false;
     }
     ini.schreibeText(kAbschnitt, kSchluessel, pfad);

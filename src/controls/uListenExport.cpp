@@ -1,5 +1,7 @@
 #include "uListenExport.h"
 
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uProzess.h"
@@ -13,7 +15,6 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTextDocumentFragment>
 #include <QTreeView>
 
@@ -34,9 +35,9 @@ QString zellText(const QVariant& wert)
 
 bool schreibeText(const QByteArray& inhalt, const QString& pfad, QString* fehler)
 {
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit()) return true;
-    if (fehler) *fehler = datei.errorString();
+    TSchreibFehler grund;
+    if (schreibeDateiAtomar(pfad, inhalt, &grund)) return true;
+    if (fehler) *fehler = schreibFehlerGrund(grund);
     return false;
 }
 

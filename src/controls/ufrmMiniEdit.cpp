@@ -1,5 +1,7 @@
 #include "ufrmMiniEdit.h"
 
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uDialogDienst.h"
 #include "uFeldHelfer.h"
 #include "uGlobal.h"
@@ -19,7 +21,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QToolButton>
@@ -272,9 +273,9 @@ void TfrmMiniEdit::speichereRtf()
         return;
     if (!pfad.contains(QLatin1String(".rtf"), Qt::CaseInsensitive))
         pfad += QStringLiteral(".rtf");
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(dokumentZuRtf(*m_richEdit->document())) < 0 || !datei.commit())
-        zeigeFehler(_("Die Datei %1 konnte nicht geschrieben werden.").arg(pfad) + QLatin1Char('\n') + datei.errorString());
+    if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, dokumentZuRtf(*m_richEdit->document()), &fehler))
+        zeigeFehler(_("Die Datei %1 konnte nicht geschrieben werden.").arg(pfad) + QLatin1Char('\n')
+                    + schreibFehlerGrund(fehler));
 }
 
 void TfrmMiniEdit::ladeRtf()

@@ -1,6 +1,8 @@
 #include "outlookExportU.h"
 
 #include "kalenderZoneU.h"
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uDB.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -10,7 +12,6 @@
 #include "vCardU.h"
 
 #include <QDate>
-#include <QSaveFile>
 #include <QTimeZone>
 
 #include <libical/ical.h>
@@ -43,10 +44,9 @@ QString uidSuffix()
 // Writes the bytes atomically; false with the reason in fehler.
 bool schreibeDatei(const QString& pfad, const QByteArray& inhalt, QString& fehler)
 {
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
-        return true;
-    fehler = _("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, datei.errorString());
+    TSchreibFehler grund;
+    if (schreibeDateiAtomar(pfad, inhalt, &grund)) return true;
+    fehler = dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(pfad), grund);
     return false;
 }
 

@@ -1,6 +1,8 @@
 #include "kontenrahmenU.h"
 
 #include "auftragU.h"
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -11,7 +13,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -287,13 +288,10 @@ int exportiereKonten(TDBase& db, const QString& pfad, QString* fehler)
     const QStringList zeilen = exportZeilen(holeKonten(db));
     if (zeilen.isEmpty())
         return 0;
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) {
-        datei.write(textZuCp1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-        if (datei.commit())
-            return int(zeilen.size());
-    }
+    TSchreibFehler grund;
+    if (schreibeDateiAtomar(pfad, textZuCp1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), &grund))
+        return int(zeilen.size());
     if (fehler)
-        *fehler = formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {pfad});
+        *fehler = dateiFehlerText(formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {pfad}), {}, grund.platteVoll);
     return -1;
 }

@@ -1,5 +1,7 @@
 #include "uPferdFotos.h"
 
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uFehler.h"
 #include "uFoto.h"
 #include "uIni.h"
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -74,9 +75,10 @@ QString speicherePferdFoto(int pferdId, const QString& quelle, TFotoArt art)
     const QString ziel = QDir(fotoOrdner()).filePath(name);
 
     QFile ein(quelle);
-    QSaveFile aus(ziel);
-    if (!ein.open(QIODevice::ReadOnly) || !aus.open(QIODevice::WriteOnly) || aus.write(ein.readAll()) < 0 || !aus.commit())
-        throw EFehler(formatiere(_("Das Foto kann nicht gespeichert werden: %s"), {ziel}));
+    TSchreibFehler fehler;
+    if (!ein.open(QIODevice::ReadOnly) || !schreibeDateiAtomar(ziel, ein.readAll(), &fehler))
+        throw EFehler(dateiFehlerText(formatiere(_("Das Foto kann nicht gespeichert werden: %s"), {ziel}), {},
+                                      fehler.platteVoll));
 
     TIniDatei ini(fotosIni());
     ini.schreibeText(kAbschnittHerkunft, QFileInfo(name).completeBaseName(), herkunft.fileName());

@@ -1,5 +1,7 @@
 #include "uDruckFormulare.h"
 
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uDialogDienst.h"
 #include "uAuftragslistenFueller.h"
 #include "uDruckFunctions.h"
@@ -18,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -141,10 +142,10 @@ bool kopiereOriginalVorlage(int formular)
         return false;
     }
     // Written whole or not at all: a failed copy leaves the user's template.
-    QSaveFile kopie(ziel);
-    if (!QDir().mkpath(arbeitsOrdner()) || !kopie.open(QIODevice::WriteOnly) || kopie.write(original.readAll()) < 0
-        || !kopie.commit()) {
-        zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)));
+    TSchreibFehler fehler;
+    if (!QDir().mkpath(arbeitsOrdner()) || !schreibeDateiAtomar(ziel, original.readAll(), &fehler)) {
+        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
+                                    {}, fehler.platteVoll));
         return false;
     }
     return true;

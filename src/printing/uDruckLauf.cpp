@@ -4,6 +4,8 @@
 #include "auftragsartU.h"
 #include "besitzerU.h"
 #include "rechnungsNrU.h"
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uLokaleEinstellungen.h"
@@ -21,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QUuid>
 #include <optional>
@@ -147,9 +148,11 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, QString* fehler)
     for (const QString& pfad : lauf.archiv) inhalt += "Archiv=" + pfad.toUtf8() + '\n';
     const QString datei = laufDatei(lauf.id);
     QDir().mkpath(archivOrdner());
-    QSaveFile f(datei);
-    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit()) return true;
-    if (fehler) *fehler = _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei));
+    TSchreibFehler grund;
+    if (schreibeDateiAtomar(datei, inhalt, &grund)) return true;
+    if (fehler)
+        *fehler = dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei)),
+                                  {}, grund.platteVoll);
     return false;
 }
 

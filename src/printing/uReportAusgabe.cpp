@@ -1,12 +1,14 @@
 #include "uReportAusgabe.h"
 
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uTranslate.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -67,11 +69,9 @@ bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* 
         if (fehler) *fehler = _("Keine Seiten zum Schreiben.");
         return false;
     }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = datei.errorString();
-        return false;
-    }
+    // Made in memory and written whole: a full disk then leaves no half file.
+    QBuffer datei;
+    datei.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&datei);
         pdf.setResolution(int(kPunkteJeZoll));
@@ -86,7 +86,6 @@ bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* 
         QPainter maler(&pdf);
         if (!maler.isActive()) {
             if (fehler) *fehler = _("Die PDF-Datei kann nicht geschrieben werden.");
-            datei.cancelWriting();
             return false;
         }
         for (int i = ersteSeite; i <= letzte; ++i) {
@@ -101,11 +100,10 @@ bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* 
             maler.restore();
         }
     }
-    if (!datei.commit()) {
-        if (fehler) *fehler = datei.errorString();
-        return false;
-    }
-    return true;
+    TSchreibFehler grund;
+    if (schreibeDateiAtomar(pfad, datei.data(), &grund)) return true;
+    if (fehler) *fehler = schreibFehlerGrund(grund);
+    return false;
 }
 
 QImage seiteAlsBild(const TSeite& seite, double dpi)
@@ -132,14 +130,18 @@ QStringList schreibePngSeiten(const TReportDokument& dokument, const QString& ba
     QStringList dateien;
     for (int i = 0; i < int(dokument.seiten.size()); ++i) {
         const QString pfad = QStringLiteral("%1_%2.png").arg(basis, QString::number(i + 1));
-        QSaveFile datei(pfad);
         const QImage bild = seiteAlsBild(dokument.seiten[i], dpi);
         if (bild.isNull()) {
             if (fehler) *fehler = _("Die Seite %1 ist zu groß für ein Bild.").arg(i + 1);
             return {};
         }
-        if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG") || !datei.commit()) {
-            if (fehler) *fehler = _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+        QBuffer png;
+        TSchreibFehler grund;
+        if (!png.open(QIODevice::WriteOnly) || !bild.save(&png, "PNG") || !schreibeDateiAtomar(pfad, png.data(), &grund)) {
+            if (fehler)
+                *fehler = dateiFehlerText(
+                    _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)), {},
+                    grund.platteVoll);
             return {};
         }
         dateien.append(pfad);

@@ -48,6 +48,8 @@
 // to case as the fillers look them up.
 #include "uReportVorlage.h"
 
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uKodierung.h"
 #include "uRtf.h"
 #include "uTranslate.h"
@@ -57,7 +59,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
@@ -523,12 +524,9 @@ QByteArray schreibeVorlage(const TVorlage& v)
 
 bool speichereVorlage(const TVorlage& vorlage, const QString& pfad, QString* fehler)
 {
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) {
-        datei.write(schreibeVorlage(vorlage));
-        if (datei.commit()) return true;
-    }
-    if (fehler) *fehler = datei.errorString();
+    TSchreibFehler grund;
+    if (schreibeDateiAtomar(pfad, schreibeVorlage(vorlage), &grund)) return true;
+    if (fehler) *fehler = schreibFehlerGrund(grund);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "uSerienbrief.h"
 
+#include "uDateien.h"
 #include "uDB.h"
 #include "uDB_Suche.h"
 #include "uDatum.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -56,11 +56,7 @@ QByteArray ersetzeAlle(const QByteArray& vorlage, const QByteArray& anrede, cons
 
 void schreibeTmpText(const QString& text)
 {
-    QSaveFile datei(sDatenPfad + QStringLiteral("tmp.txt"));
-    if (datei.open(QIODevice::WriteOnly)) {
-        datei.write(text.toUtf8());
-        datei.commit();
-    }
+    schreibeDateiAtomar(sDatenPfad + QStringLiteral("tmp.txt"), text.toUtf8());
 }
 
 }  // namespace

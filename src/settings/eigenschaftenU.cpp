@@ -6,6 +6,7 @@
 #include "uAllgemein.h"
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uDateiFehler.h"
 #include "uDatum.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -63,8 +64,9 @@ void ladeAllesNeu(TDBase& db)
 }
 
 // The keys of lang.ini and the main ini that OK writes; the files are only
-// written by speichere(), so a refused save leaves them as they were.
-bool schreibeIniDateien(const TEigenschaften& e, bool spracheNeu)
+// written by speichere(), so a refused save leaves them as they were;
+// platteVoll: the refusal was a full disk.
+bool schreibeIniDateien(const TEigenschaften& e, bool spracheNeu, bool& platteVoll)
 {
     TIniDatei lang(langIniDatei());
     // A language the list does not offer is kept with its code.
@@ -106,7 +108,9 @@ bool schreibeIniDateien(const TEigenschaften& e, bool spracheNeu)
     ini.schreibeText(kKasse, QStringLiteral("sBelegPraefixA"), sBelegPraefixA);
     ini.schreibeInt(kKasse, QStringLiteral("nBelegStartA"), nBelegStartA);
 
-    return ini.speichere() && (!spracheNeu || lang.speichere());
+    const bool gespeichert = ini.speichere() && (!spracheNeu || lang.speichere());
+    platteVoll = ini.platteVoll() || lang.platteVoll();
+    return gespeichert;
 }
 
 }  // namespace
@@ -344,9 +348,10 @@ void speichereEigenschaften(TDBase& db, const TEigenschaften& e)
         TTransaktion transaktion(db);
         speichereSettings(db);
         speichereSettingsPlaner(db);
-        if (!schreibeIniDateien(e, spracheNeu))
-            throw EFehler(formatiere(_("Die Einstellungen konnten nicht in %s gespeichert werden."),
-                                     {QFileInfo(sIniDatei).absolutePath()}));
+        if (bool platteVoll = false; !schreibeIniDateien(e, spracheNeu, platteVoll))
+            throw EFehler(dateiFehlerText(formatiere(_("Die Einstellungen konnten nicht in %s gespeichert werden."),
+                                                     {QFileInfo(sIniDatei).absolutePath()}),
+                                          QString(), platteVoll));
         transaktion.bestaetige();
     } catch (...) {
         ladeAllesNeu(db);

@@ -3,14 +3,27 @@
 // a sentence of its own, then the system's text; and nothing is stored.
 // Something in the file's way stands in for a folder without rights (which
 // the tests, run as any user, could not rely on); /dev/full is a disk
-// without room.
+// without room, and so is a small tmpfs filled to the last byte where the
+// test may mount one.
 #include "DBTestHilfe.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "uGlobal.h"
 #include "uJournalMarken.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+QByteArray zaehlerDatei()
+{
+    return "[idMax]\r\nkunde=5\r\n; " + QByteArray(128 * 1024, 'x') + "\r\n";
+}
+
+}  // namespace
 
 class TestJournalDateiFehler : public QObject {
     Q_OBJECT
@@ -43,6 +56,11 @@ private Q_SLOTS:
         QTest::newRow("lesen") << "lesen" << "fremd.sql" << "Das Journal %1 kann nicht gelesen werden.\n" << false;
         QTest::newRow("Zähler-Datei") << "ini" << "tbloffset.ini" << "Die Datei %1 kann nicht geschrieben werden.\n"
                                       << false;
+        QTest::newRow("Zähler-Datei, Datenträger voll")
+            << "ini-voll" << "tbloffset.ini"
+            << "Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll. Bitte schaffen Sie dort "
+               "Platz und versuchen Sie es erneut.\n"
+            << true;
     }
     void meldung()
     {
@@ -53,6 +71,12 @@ private Q_SLOTS:
         const QString ordner = m_dir.filePath(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(ordner));
         const QString pfad = ordner + QLatin1Char('/') + datei;
+        // The whole folder on a disk of its own, filled once the files stand.
+        std::optional<TKleinePlatte> platte;
+        if (fall == QLatin1String("ini-voll")) {
+            platte.emplace(ordner);
+            if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+        }
         auto db = kleineDb(ordner + QStringLiteral("/firma.db3"));
         const QString journal = ordner + QStringLiteral("/firma.sql");
         if (fall != QLatin1String("anlegen")) db->setzeJournal(true);
@@ -66,6 +90,12 @@ private Q_SLOTS:
             if (!QFileInfo(QStringLiteral("/dev/full")).exists()) QSKIP("no /dev/full on this machine");
             QVERIFY(QFile::remove(journal));
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), journal));
+        } else if (fall == QLatin1String("ini-voll")) {
+            // Room left for the database's own writes, not for the counter
+            // file, which a long comment makes larger than that room.
+            bOffsetIni = true;
+            schreibeDatei(pfad, zaehlerDatei());
+            platte->fuelle(64 * 1024);
         } else {
             bOffsetIni = true;
             QVERIFY(QDir().mkdir(pfad));
@@ -92,6 +122,7 @@ private Q_SLOTS:
         QCOMPARE(meldung.contains(QStringLiteral("Datenträger ist voll")), voll);
         QCOMPARE(zahl(*db, QStringLiteral("SELECT count(*) FROM kunde")), 0);
         QCOMPARE(db->transaktionsTiefe(), 0);
+        if (platte) QCOMPARE(liesDatei(pfad), zaehlerDatei());
     }
 };
 

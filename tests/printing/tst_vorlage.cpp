@@ -1,6 +1,7 @@
 #include "ReportTestHilfe.h"
 #include "TestDateien.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "uDruckFunctions.h"
 #include "uReportVorlage.h"
 
@@ -155,6 +156,25 @@ private Q_SLOTS:
         QVERIFY(e);
         QVERIFY(!speichereVorlage(testVorlage(), ordner.filePath(QStringLiteral("fehlt/t.qr2")), &fehler));
         QVERIFY(!fehler.isEmpty());
+    }
+
+    // A template saved on a full disk: the save says so, and the template
+    // that was there keeps every byte.
+    void vollePlatteLaesstVorlageGanz()
+    {
+        QTemporaryDir ordner;
+        TKleinePlatte platte(ordner.filePath(QStringLiteral("platte")));
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        const QString pfad = ordner.filePath(QStringLiteral("platte/lstPferde.qr2"));
+        QString fehler;
+        QVERIFY2(speichereVorlage(testVorlage(), pfad, &fehler), qPrintable(fehler));
+        const QByteArray vorher = liesDatei(pfad);
+        platte.fuelle();
+        TVorlage geaendert = testVorlage();
+        geaendert.titel = QStringLiteral("Pferdeliste, neu");
+        QVERIFY(!speichereVorlage(geaendert, pfad, &fehler));
+        QVERIFY2(fehler.startsWith(QStringLiteral("Der Datenträger ist voll.")), qPrintable(fehler));
+        QCOMPARE(liesDatei(pfad), vorher);
     }
 
     void vorlagenTabelle()

@@ -5,6 +5,8 @@
 #include "auftragKontextU.h"
 #include "kassenEintragU.h"
 #include "kasseU.h"
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
@@ -22,7 +24,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QSaveFile>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <cmath>
@@ -296,9 +297,9 @@ bool TfrmKasse::exportiereListe(const QString& datei)
                      .toUtf8();
     else
         inhalt = textZuCp1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
-        zeigeFehler(formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {datei}));
+    if (TSchreibFehler fehler; !schreibeDateiAtomar(datei, inhalt, &fehler)) {
+        zeigeFehler(dateiFehlerText(formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {datei}), {},
+                                    fehler.platteVoll));
         return false;
     }
     return true;

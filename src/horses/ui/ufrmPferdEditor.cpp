@@ -1,5 +1,7 @@
 #include "ufrmPferdEditor.h"
 
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
@@ -21,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -334,9 +335,8 @@ void TfrmPferdEditor::btnSpeichernClick()
         zeigeInfo(_("Keine Skizze, laden Sie zuerst ein Photo / Zeichnung!"));
         return;
     }
-    QSaveFile datei(m_annotationsPfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(schreibeSkizzenAnnotation(m_annotation)) < 0 || !datei.commit()) {
-        zeigeFehler(datei.errorString());
+    if (TSchreibFehler fehler; !schreibeDateiAtomar(m_annotationsPfad, schreibeSkizzenAnnotation(m_annotation), &fehler)) {
+        zeigeFehler(schreibFehlerGrund(fehler));
         return;
     }
     m_geaendert = false;

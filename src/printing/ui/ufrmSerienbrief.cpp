@@ -1,6 +1,8 @@
 #include "ufrmSerienbrief.h"
 
 #include "TagViewer.h"
+#include "uDateien.h"
+#include "uDateiFehler.h"
 #include "uDB.h"
 #include "uDB_Suche.h"
 #include "uDialogDienst.h"
@@ -38,7 +40,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -416,10 +417,9 @@ void TfrmSerienbrief::neueVorlage()
     }
     QString text;
     if (!bearbeite(name, text)) return;
-    QSaveFile datei(pfad);
-    if (!QDir().mkpath(serienbriefOrdner()) || !datei.open(QIODevice::WriteOnly) || datei.write(rtfBytes(text)) < 0
-        || !datei.commit()) {
-        zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)));
+    if (TSchreibFehler fehler; !QDir().mkpath(serienbriefOrdner()) || !schreibeDateiAtomar(pfad, rtfBytes(text), &fehler)) {
+        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+                                    {}, fehler.platteVoll));
         return;
     }
     ladeBriefVorlagen();
@@ -439,9 +439,9 @@ void TfrmSerienbrief::aendereVorlage()
     QString text = alsEditorText(datei.readAll());
     datei.close();
     if (!bearbeite(m_lstvVorlagen->currentItem()->text(0), text)) return;
-    QSaveFile neu(pfad);
-    if (!neu.open(QIODevice::WriteOnly) || neu.write(rtfBytes(text)) < 0 || !neu.commit())
-        zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)));
+    if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, rtfBytes(text), &fehler))
+        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+                                    {}, fehler.platteVoll));
 }
 
 void TfrmSerienbrief::oeffneInTextverarbeitung()
