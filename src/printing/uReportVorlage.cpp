@@ -406,11 +406,15 @@ QString wertText(const QString& w)
     for (QChar c : w)
         if (c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('=') || c == QLatin1Char('\\')) schlicht = false;
     if (schlicht) return w;
+    // Every line end is written as "\n": CR LF, LF, and a bare CR (old Mac
+    // line ends from another editor), which must not join its two lines.
+    QString zeilen = w;
+    zeilen.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString r = QStringLiteral("\"");
-    for (QChar c : w) {
+    for (QChar c : zeilen) {
         if (c == QLatin1Char('"') || c == QLatin1Char('\\')) r.append(QLatin1Char('\\')).append(c);
         else if (c == QLatin1Char('\n')) r.append(QLatin1String("\\n"));
-        else if (c != QLatin1Char('\r')) r.append(c);
+        else r.append(c);
     }
     return r + QLatin1Char('"');
 }

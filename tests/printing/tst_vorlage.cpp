@@ -48,6 +48,33 @@ private Q_SLOTS:
         QCOMPARE(e.vorlage->baender[0].komponenten[1].bild.pixelColor(3, 1), QColor(0, 0, 255));
     }
 
+    // A template read and saved, then read and saved again, gives the same
+    // file: line ends inside a value are written as "\n", whatever form
+    // they had (a bare CR comes from old Mac files of another editor).
+    void zweimalGespeichertGleich_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");     // a component line of the template
+        QTest::addColumn<QByteArray>("erwartet");  // what the first save writes of it
+        QTest::newRow("CR im Label") << QByteArray("label name=a x=0 y=0 b=1 h=1 text=\"Pferde\rListe\"")
+                                     << QByteArray("text=\"Pferde\\nListe\"");
+        QTest::newRow("CR im Memo") << QByteArray("memo name=m x=0 y=0 b=1 h=1 text=\"Kopf\rFuss\"")
+                                    << QByteArray("text=\"Kopf\\nFuss\"");
+        QTest::newRow("CR vor \\n") << QByteArray("label name=a x=0 y=0 b=1 h=1 text=\"eins\r\\nzwei\"")
+                                     << QByteArray("text=\"eins\\nzwei\"");
+    }
+    void zweimalGespeichertGleich()
+    {
+        QFETCH(QByteArray, zeile);
+        QFETCH(QByteArray, erwartet);
+        const TVorlageErgebnis gelesen = liesVorlage("TARNISEL-VORLAGE 1\nband art=detail hoehe=10\n" + zeile + "\n");
+        QVERIFY2(gelesen, qPrintable(gelesen.fehler));
+        const QByteArray einmal = schreibeVorlage(*gelesen.vorlage);
+        QVERIFY2(einmal.contains(erwartet), einmal.constData());
+        const TVorlageErgebnis wieder = liesVorlage(einmal);
+        QVERIFY2(wieder, qPrintable(wieder.fehler));
+        QCOMPARE(schreibeVorlage(*wieder.vorlage), einmal);
+    }
+
     // A letter typed into a template's rich text prints as that letter, and
     // saving the template keeps it.
     void buchstabenImRichText()
