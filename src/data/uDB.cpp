@@ -7,6 +7,7 @@
 
 #include "uDBIntern.h"
 #include "uDB_Help.h"
+#include "uDateiFehler.h"
 #include "uDatenMelder.h"
 #include "uFormat.h"
 #include "uOrdner.h"
@@ -14,6 +15,7 @@
 #include "uTranslate.h"
 #include "uWertGrenze.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -39,8 +41,25 @@ QString motorFehlerText(sqlite3* db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+namespace {
+
+// The engine found no room on the disk of the database's folder: said in the
+// program's words, as for the journal, the one cause the user can mend at
+// once; the statement (with the user's values) and the engine's English
+// would tell nothing more.
+QString platteVollText(sqlite3* db)
+{
+    const char* datei = sqlite3_db_filename(db, "main");
+    return dateiFehlerText(_("Die Datenbank %1 kann nicht geschrieben werden.")
+                               .arg(QDir::toNativeSeparators(QString::fromUtf8(datei ? datei : ""))),
+                           QString(), true);
+}
+
+}  // namespace
+
 QString dbFehlerText(sqlite3* db, const QString& wasFehlte, const QString& sql)
 {
+    if (db && (sqlite3_errcode(db) & 0xff) == SQLITE_FULL) return platteVollText(db);
     QStringList detail;
     if (const QString motor = motorFehlerText(db); !motor.isEmpty()) detail << motor;
     if (!sql.isEmpty()) detail << sql;
@@ -287,8 +306,10 @@ void TDBase::fuehreSkriptAus(const QString& sql)
     char* fehler = nullptr;
     const int rc = sqlite3_exec(m_db, u.constData(), nullptr, nullptr, &fehler);
     if (rc != SQLITE_OK) {
-        const QString meldung = _("Die Datenbank-Anweisungen konnten nicht ausgeführt werden.") + QStringLiteral("\n\n")
-            + QString::fromUtf8(fehler ? fehler : sqlite3_errstr(rc)) + QLatin1Char('\n') + sql;
+        const QString meldung = (rc & 0xff) == SQLITE_FULL
+            ? platteVollText(m_db)
+            : _("Die Datenbank-Anweisungen konnten nicht ausgeführt werden.") + QStringLiteral("\n\n")
+                + QString::fromUtf8(fehler ? fehler : sqlite3_errstr(rc)) + QLatin1Char('\n') + sql;
         sqlite3_free(fehler);
         throw ESQLiteException(meldung, rc);
     }
@@ -768,4 +789,9 @@ bool ESQLiteException::istUnlesbar() const
 {
     const int code = m_fehlerCode & 0xff;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool ESQLiteException::istPlatteVoll() const
+{
+    return (m_fehlerCode & 0xff) == SQLITE_FULL;
 }

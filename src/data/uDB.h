@@ -60,6 +60,9 @@ public:
     // Whether the engine found the file no readable database: cut short,
     // overwritten, not a database at all.
     bool istUnlesbar() const;
+    // Whether the engine found no room on the disk (its message says so in
+    // the program's words, without the statement).
+    bool istPlatteVoll() const;
 
 private:
     int m_fehlerCode;

@@ -12,7 +12,7 @@ QString importFehlerGrund(const EFehler& fehler, const std::function<QString(con
 {
     debugZeile(QStringLiteral(" Import: ") + fehler.meldung());
     const auto* motor = dynamic_cast<const ESQLiteException*>(&fehler);
-    if (!motor)
+    if (!motor || motor->istPlatteVoll())
         return fehler.meldung();
     // The journal's bound refused a value or the row: its own message names
     // the field and the limit and holds no value; the engine's bare refusal

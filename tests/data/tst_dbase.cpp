@@ -3,11 +3,14 @@
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestOrdner.h"
+#include "TestVollePlatte.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uFormat.h"
+#include "uGlobal.h"
 #include "uTranslate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -218,6 +221,52 @@ private Q_SLOTS:
             QCOMPARE(e.meldung(), QStringLiteral("Die Datenbank-Anweisungen konnten nicht ausgeführt werden.\n\n"
                                                  "table t already exists\nCREATE TABLE t (id INTEGER);"));
         }
+    }
+
+    // When the database itself finds no room on its disk (its journal still
+    // had some), the message says so in the program's words, as the
+    // journal's does: no statement with the user's values, no engine English.
+    // Nothing is stored, no journal line stays, and the connection goes on.
+    void platteVoll_data()
+    {
+        QTest::addColumn<int>("frei");
+        QTest::addColumn<QString>("weg");
+        for (const int frei : {8 * 1024, 64 * 1024})
+            for (const char* weg : {"Anweisung", "Skript", "mit Journal"})
+                QTest::addRow("%d KB frei, %s", frei / 1024, weg) << frei << QString::fromLatin1(weg);
+    }
+    void platteVoll()
+    {
+        QFETCH(int, frei);
+        QFETCH(QString, weg);
+        TKleinePlatte platte(m_dir.filePath(QStringLiteral("platte")));
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        const QString datei = m_dir.filePath(QStringLiteral("platte/firma.db3"));
+        auto db = neueDb(datei, QStringLiteral("CREATE TABLE u (id INTEGER, v TEXT);"));
+        db->fuehreSqlAus(QStringLiteral("INSERT INTO u (id, v) VALUES (1, 'erster')"));
+        QByteArray journalVorher;
+        if (weg == QLatin1String("mit Journal")) {
+            sRechnerID = QStringLiteral("ABCD1234");
+            db->setzeJournal(true);
+            journalVorher = liesDatei(db->journalDatei());
+        }
+        platte.fuelle(frei);
+        // A short statement whose row needs more room than there is.
+        const QString sql = QStringLiteral("INSERT INTO u (id, v) VALUES (2, hex(zeroblob(200000)))");
+        try {
+            if (weg == QLatin1String("Skript")) db->fuehreSkriptAus(sql);
+            else db->fuehreSqlAus(sql);
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QCOMPARE(e.meldung(), QStringLiteral("Die Datenbank %1 kann nicht geschrieben werden. Der Datenträger ist "
+                                                 "voll. Bitte schaffen Sie dort Platz und versuchen Sie es erneut.")
+                                      .arg(QDir::toNativeSeparators(datei)));
+            QVERIFY(e.istPlatteVoll());
+        }
+        QCOMPARE(db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM u"))->feldAlsInt("n"), 1);
+        QCOMPARE(db->transaktionsTiefe(), 0);
+        if (!journalVorher.isEmpty()) QCOMPARE(liesDatei(db->journalDatei()), journalVorher);
+        db.reset();
     }
 
     void doppeltAngefuehrtIstKeinText()
