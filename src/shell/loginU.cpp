@@ -334,6 +334,14 @@ TAnmeldung anmelden(const QString& datumText, const QString& benutzer, const QSt
         if (melden) zeigeFehler(sperrMeldung(datei, sperrFehler));
         return gescheitert;
     }
+    // An empty file is most likely a copy cut short by a crash: a damaged
+    // database, whose copies the user needs, though the engine would read it
+    // as a new, empty one.
+    if (QFileInfo(datei).size() == 0) {
+        schliesseDatenbanken();
+        if (melden) zeigeFehler(unlesbarMeldung(datei));
+        return gescheitert;
+    }
     try {
         // Opened while the window was built, when the start began this lock.
         DBase = nimmVorabVerbindung();

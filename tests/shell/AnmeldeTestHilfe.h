@@ -100,7 +100,7 @@ public:
 // written. The main ini names it.
 class TUnzugaenglicheDatenbank {
 public:
-    enum TFall { halbiert, keineDatenbank, gesperrt, ordnerSchreibgeschuetzt };
+    enum TFall { halbiert, keineDatenbank, gesperrt, ordnerSchreibgeschuetzt, leer };
 
     TUnzugaenglicheDatenbank(TAnmeldeUmgebung& u, TFall fall)
     {
@@ -118,6 +118,9 @@ public:
         }
         case keineDatenbank:
             schreibeDatei(datei, "Rechnungen 2025, bitte nicht löschen");
+            break;
+        case leer:
+            schreibeDatei(datei);
             break;
         case gesperrt:
             m_anderer = std::make_unique<QLockFile>(datei + QStringLiteral(".lock"));

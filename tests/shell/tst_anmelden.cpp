@@ -429,6 +429,13 @@ private Q_SLOTS:
                                     "davon unter einem neuen Namen in den Datenbank-Ordner und wählen Sie sie in der Liste.");
         QTest::newRow("keine Datenbank") << int(TUnzugaenglicheDatenbank::keineDatenbank) << QStringList()
                                          << beschaedigt + keineKopie;
+        // An empty file, as a crash during a copy leaves it, is a damaged one.
+        QTest::newRow("leer, mit Kopie")
+            << int(TUnzugaenglicheDatenbank::leer) << QStringList{"2026-03-05-09-00-00_firma.db3"}
+            << beschaedigt
+                   + QStringLiteral("Die Sicherungskopien, die das Programm von ihr angelegt hat, liegen im Ordner "
+                                    "{savebase}, die jüngste ist 2026-03-05-09-00-00_firma.db3. Kopieren Sie eine "
+                                    "davon unter einem neuen Namen in den Datenbank-Ordner und wählen Sie sie in der Liste.");
         QTest::newRow("gesperrt") << int(TUnzugaenglicheDatenbank::gesperrt) << QStringList()
                                   << QStringLiteral("Die Datenbank {datei} ist in einem anderen laufenden Programm "
                                                     "geöffnet (Sperrdatei {datei}.lock).");
@@ -457,6 +464,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->texte(), QStringList{meldung});
         QVERIFY(!DBase);
         QCOMPARE(pruefsumme(db.datei), vorher);
+        if (fall == TUnzugaenglicheDatenbank::leer) QCOMPARE(QFileInfo(db.datei).size(), 0);
         QVERIFY(!QFileInfo::exists(QFileInfo(db.datei).absolutePath() + QStringLiteral("/firma.sql")));
     }
 
