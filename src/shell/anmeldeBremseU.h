@@ -33,6 +33,7 @@ public:
     int wartezeitMs(int fehlversuche) const;
     // The wait the database's record asks for after the last login (0: none).
     void setzeGespeicherteWartezeit(int ms) { m_gespeichertMs = std::max(0, ms); }
+    int gespeicherteWartezeitMs() const { return m_gespeichertMs; }
 
 private:
     int m_grundzeitMs;

@@ -17,6 +17,7 @@
 #include "uProzess.h"
 #include "uRechte.h"
 #include "uTranslate.h"
+#include "uUhr.h"
 #include "ufrmKalender.h"
 
 #include <QApplication>
@@ -171,6 +172,7 @@ void TfrmLogin::baueOberflaeche()
     m_btnOK = btnOK;
     m_warteUhr = new QTimer(this);
     m_warteUhr->setSingleShot(true);
+    m_warteUhr->setTimerType(Qt::PreciseTimer);
     connect(m_warteUhr, &QTimer::timeout, this, &TfrmLogin::warteWeiter);
     auto* btnAbbruch = neuerKnopf(m_pnlBottom, "btnAbbruch", _("Abbrechen"), _("Anmeldung abbrechen"));
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmLogin::reject);
@@ -287,7 +289,8 @@ void TfrmLogin::showEvent(QShowEvent* ereignis)
 void TfrmLogin::FormActivate()
 {
     m_editPasswort->setFocus();
-    if (datenbankVorhanden()) return;
+    // A click that came first has said it already, in the login's own message.
+    if (m_versucht || datenbankVorhanden()) return;
     klappeAuf(true);
     m_lblDatenbank->setStyleSheet(QStringLiteral("color: red"));
     zeigeFehler(datenbankFehltMeldung());
@@ -296,7 +299,7 @@ void TfrmLogin::FormActivate()
 void TfrmLogin::btnOKClick()
 {
     // Enter and a double click on a database come here too.
-    if (m_restMs > 0) return;
+    if (m_wartet) return;
     if (m_aufgeklappt && m_lstDatenbanken->currentItem()) {
         db_name = m_lstDatenbanken->currentItem()->text();
         if (m_chkDBStandard->isChecked()) speichereStandardDB();
@@ -314,6 +317,7 @@ void TfrmLogin::btnOKClick()
         }
     }
     TAnmeldung anmeldung;
+    m_versucht = true;
     try {
         anmeldung = anmelden(m_editDatum->text(), m_editBenutzer->text(), m_editPasswort->text(),
                              [this](quint8 art, quint16 gesamt, quint16 eintrag, quint16 position, qint32 anzahl) {
@@ -333,8 +337,13 @@ void TfrmLogin::btnOKClick()
     // Only a guessed name or password makes the next try wait longer; a
     // database that cannot be opened is no guess, and the user may pick
     // another one at once.
-    if (anmeldung.ausgang == TAnmeldung::abgewiesen) anmeldeBremse().fehlversuch();
-    if (anmeldung.ausgang != TAnmeldung::gescheitert) beginneWarten(anmeldeBremse().wartezeitMs());
+    if (anmeldung.ausgang == TAnmeldung::abgewiesen) {
+        anmeldeBremse().fehlversuch();
+        beginneWarten(anmeldeBremse().wartezeitMs());
+    } else if (anmeldung.ausgang == TAnmeldung::zuFrueh) {
+        // What remains of the stored wait, not the whole wait once more.
+        beginneWarten(anmeldeBremse().gespeicherteWartezeitMs());
+    }
     klappeAuf(true);
     m_lblDatenbank->setStyleSheet(QString());
     m_editPasswort->setFocus();
@@ -343,22 +352,27 @@ void TfrmLogin::btnOKClick()
 
 void TfrmLogin::beginneWarten(int ms)
 {
-    m_restMs = ms;
-    m_btnOK->setEnabled(ms <= 0);
+    // A deadline on the program's clock, by which the stored wait is
+    // measured too: a timer may end a little early, and steps summed up
+    // would enable OK before the login takes a try again.
+    m_warteMs = std::max(ms, 0);
+    m_freiAb = jetzt().addMSecs(m_warteMs);
     warteWeiter();
 }
 
 void TfrmLogin::warteWeiter()
 {
-    if (m_restMs <= 0) {
+    // A clock set back makes the wait no longer than it was.
+    const qint64 rest = std::min<qint64>(jetzt().msecsTo(m_freiAb), m_warteMs);
+    m_wartet = rest > 0;
+    m_btnOK->setEnabled(!m_wartet);
+    if (!m_wartet) {
         m_btnOK->setText(QStringLiteral("OK"));
-        m_btnOK->setEnabled(true);
         return;
     }
-    m_btnOK->setText(QStringLiteral("OK (%1)").arg((m_restMs + 999) / 1000));
-    const int schritt = std::min(m_restMs, 1000);
-    m_restMs -= schritt;
-    m_warteUhr->start(schritt);
+    m_btnOK->setText(QStringLiteral("OK (%1)").arg((rest + 999) / 1000));
+    // The next look at the clock where the seconds shown change.
+    m_warteUhr->start(int((rest - 1) % 1000 + 1));
 }
 
 void TfrmLogin::reject()

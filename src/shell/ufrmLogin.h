@@ -7,6 +7,7 @@
 // cancels. While the login upgrades the database it shows the progress.
 #include "uDB_Update.h"
 
+#include <QDateTime>
 #include <QDialog>
 
 class QCheckBox;
@@ -46,7 +47,7 @@ private:
     void zeigeFortschritt(quint8 art, quint16 gesamt, quint16 eintrag, quint16 position, qint32 anzahl);
     void zeigeEingaben();
     // After a failed login: OK waits (counting down on its caption) until
-    // the brake's time has passed.
+    // the brake's time has passed by the program's clock.
     void beginneWarten(int ms);
     void warteWeiter();
 
@@ -62,9 +63,13 @@ private:
     QLabel* m_lblFortschritt = nullptr;
     QPushButton* m_btnOK = nullptr;
     QTimer* m_warteUhr = nullptr;
-    int m_restMs = 0;
+    // While OK waits: until when, and how long the whole wait was.
+    QDateTime m_freiAb;
+    int m_warteMs = 0;
+    bool m_wartet = false;
     bool m_aufgeklappt = false;
     bool m_erstesAktivieren = true;
+    bool m_versucht = false;  // the login was called at least once
 };
 
 // Shows the login dialog modally; true after a successful login, false when

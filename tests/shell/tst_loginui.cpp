@@ -8,6 +8,8 @@
 #include "uDB_Update.h"
 #include "uDatum.h"
 #include "uFensterRegeln.h"
+#include "uLokaleEinstellungen.h"
+#include "uUhr.h"
 #include "ufrmLogin.h"
 
 #include <QCheckBox>
@@ -20,7 +22,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 #include <optional>
 
@@ -40,6 +45,28 @@ void bild(QWidget& dialog, const char* name)
 {
     PRUEFE_BILD(&dialog, QLatin1String(name), {"editBenutzer", "editDatum", "lblVersion", "btnOK"});
 }
+
+// Runs the action each time the button becomes enabled, at once: from the
+// event loop's next turn, not inside the dialog's own change of the button.
+class TBeiFreigabe : public QObject {
+public:
+    TBeiFreigabe(QPushButton* knopf, std::function<void()> aktion) : m_knopf(knopf), m_aktion(std::move(aktion))
+    {
+        knopf->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == m_knopf && ereignis->type() == QEvent::EnabledChange && m_knopf->isEnabled())
+            QTimer::singleShot(0, this, [this] { m_aktion(); });
+        return false;
+    }
+
+private:
+    QPushButton* m_knopf;
+    std::function<void()> m_aktion;
+};
 
 }  // namespace
 
@@ -185,6 +212,77 @@ private Q_SLOTS:
         QCOMPARE(anmeldeBremse().fehlversuche(), 0);
     }
 
+    // OK comes back when the wait is over by the program's clock, the clock
+    // the login measures it by: a click at that very moment is taken, after
+    // each of three failures (the third waits longest).
+    void klickBeiFreigabeWirdGenommen()
+    {
+        anmeldeBremse() = TAnmeldeBremse(500, 4000);
+        m_u->datenbank();
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* ok = teilLoginui<QPushButton>(dialog, "btnOK");
+        auto* passwort = teilLoginui<QLineEdit>(dialog, "editPasswort");
+        QDateTime fehlschlag;
+        QList<qint64> gewartet;
+        TBeiFreigabe klicker(ok, [&] {
+            gewartet << fehlschlag.msecsTo(jetzt());
+            if (gewartet.size() == 3) passwort->clear();
+            fehlschlag = jetzt();
+            ok->click();
+        });
+        passwort->setText(QStringLiteral("falsch"));
+        fehlschlag = jetzt();
+        ok->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 10000);
+        QCOMPARE(m_dialoge->texte(), QStringList({kFalschLoginui, kFalschLoginui, kFalschLoginui}));
+        QCOMPARE(gewartet.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(gewartet[i] >= anmeldeBremse().wartezeitMs(i + 1), qPrintable(QString::number(gewartet[i])));
+    }
+
+    // A click that comes too soon for the database's record (another
+    // program failed meanwhile) makes OK wait what remains of the stored
+    // wait, not the whole wait of the dialog's own failures once more.
+    void zuFruehWartetNurDenRest()
+    {
+        anmeldeBremse() = TAnmeldeBremse(1000, 8000);
+        const QString datei = m_u->datenbank();
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* ok = teilLoginui<QPushButton>(dialog, "btnOK");
+        auto* passwort = teilLoginui<QLineEdit>(dialog, "editPasswort");
+        passwort->setText(QStringLiteral("falsch"));
+        ok->click();
+        QVERIFY(!ok->isEnabled());
+        {
+            // The record says: the same failure, but 400 ms later.
+            TDBase db(datei);
+            schreibeLokaleEinstellung(db, QStringLiteral("Anmeldefehler_quosk"),
+                                      QStringLiteral("1;") + jetzt().toUTC().addMSecs(400).toString(Qt::ISODateWithMs));
+        }
+        passwort->clear();
+        QElapsedTimer uhr;
+        bool wiederFrei = false;
+        TBeiFreigabe klicker(ok, [&] {
+            if (uhr.isValid()) {
+                wiederFrei = true;
+                return;
+            }
+            uhr.start();
+            ok->click();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(wiederFrei, 5000);
+        QCOMPARE(m_dialoge->texte(),
+                 QStringList({kFalschLoginui,
+                              QStringLiteral("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch 1 Sekunde.")}));
+        QVERIFY2(uhr.elapsed() < 900, qPrintable(QString::number(uhr.elapsed())));
+        ok->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
     // Only a refused name or password is a guess that counts and makes the
     // next try wait; a database that cannot be opened is said and the user
     // may try another one at once.
@@ -313,6 +411,26 @@ private Q_SLOTS:
                                                  + QDir::toNativeSeparators(m_u->daten.filePath(QStringLiteral("fehlt.db3"))));
         QVERIFY(dialog.istAufgeklappt());
         QVERIFY(teilLoginui<QLabel>(dialog, "lblDatenbank")->styleSheet().contains(QLatin1String("red")));
+    }
+
+    // One click on OK with a database that is not there, the dialog just
+    // shown: said once, by the login, not a second time by the dialog's own
+    // look at the file when it comes up; and once more for a later click.
+    void fehlendeDateiEinmalGemeldet()
+    {
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("fehlt.db3"));
+        const QString meldung = QStringLiteral("Datenbank nicht gefunden!\n\nPfad => ")
+            + QDir::toNativeSeparators(m_u->daten.filePath(QStringLiteral("fehlt.db3")));
+        TfrmLogin dialog;
+        dialog.show();
+        auto* ok = teilLoginui<QPushButton>(dialog, "btnOK");
+        ok->click();
+        QTest::qWait(100);
+        QCOMPARE(m_dialoge->texte(), QStringList{meldung});
+        QVERIFY(dialog.istAufgeklappt());
+        ok->click();
+        QCOMPARE(m_dialoge->texte(), QStringList({meldung, meldung}));
+        QVERIFY(!DBase);
     }
 
     void abbrechen()
