@@ -8,6 +8,7 @@
 #include "uKalenderAuswahl.h"
 #include "uUhr.h"
 #include "uDB.h"
+#include "uDatum.h"
 #include "uDruckFunctions.h"
 #include "uTranslate.h"
 
