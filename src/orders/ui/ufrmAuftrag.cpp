@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QPointer<TfrmAuftrag> frmAuftrag;
