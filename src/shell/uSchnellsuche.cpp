@@ -2,6 +2,7 @@
 
 #include "besitzerU.h"
 #include "pferdU.h"
+#include "uDB.h"
 #include "uFensterRegister.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"

@@ -1,5 +1,6 @@
 #include "ufrmNotizen.h"
 
+#include "uDB.h"
 #include "uFeldHelfer.h"
 #include "uFensterAufrufe.h"
 #include "uFensterRegister.h"
