@@ -8,6 +8,7 @@
 #include "uIni.h"
 #include "uKennwort.h"
 #include "uTransferIntern.h"
+#include "uTranslate.h"
 #include "uUhr.h"
 
 #include <QRegularExpression>
