@@ -9,6 +9,7 @@
 #include "TestWidgets.h"
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uPferdeFenster.h"
 #include "ufrmAuftrag.h"

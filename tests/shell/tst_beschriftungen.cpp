@@ -83,6 +83,7 @@
 #include <QMdiSubWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QTreeView>
 
 namespace {

@@ -17,6 +17,7 @@
 #include "uDB_Puffer.h"
 #include "uDatum.h"
 #include "uFensterRegister.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uListenModell.h"
 #include "uNachschlageMelder.h"

@@ -12,6 +12,7 @@
 #include "TestAbfrage.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
+#include "TestFenster.h"
 #include "TestMain.h"
 #include "TestOrdner.h"
 #include "TestSeitenDb.h"
