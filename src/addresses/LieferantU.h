@@ -24,16 +24,17 @@ void holeLieferantSkonto(TDBase& db, int lieferantId, double& prozent, quint8& t
 
 // What the new-supplier dialog collects. The one phone number is stored as
 // the supplier's phone and as its contact person's private phone.
+// Callers name the fields they have; the others stay empty.
 struct TNeuerLieferant {
-    QString name;
-    QString zusatz;
-    QString strasse;
-    QString land;
-    QString plz;
-    QString ort;
-    QString telefon;
-    QString anrede;
-    QString ansprechpartner;
+    QString name{};
+    QString zusatz{};
+    QString strasse{};
+    QString land{};
+    QString plz{};
+    QString ort{};
+    QString telefon{};
+    QString anrede{};
+    QString ansprechpartner{};
 };
 
 // The next free creditor number of this computer's block (StartKreditor
