@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QScopeGuard>
 #include <QToolButton>
 #include "uHtmlDelegate.h"

@@ -14,6 +14,7 @@
 #include "ufrmEinstellungen4.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
