@@ -724,7 +724,7 @@ bool TfrmTerminNeu::neuerKundeIn(THtmlComboBox* kunden)
 
 // A new horse of the customer chosen in the list: the customer and the
 // horse, 0 when none.
-TfrmTerminNeu::TNeuesPferd TfrmTerminNeu::neuesPferdVon(QComboBox* kunden)
+TfrmTerminNeu::TNeuesKundenPferd TfrmTerminNeu::neuesPferdVon(QComboBox* kunden)
 {
     const int kunde = kunden->currentIndex() < 0 ? -1 : datenWert(kunden);
     if (kunde <= 0) {
@@ -741,7 +741,7 @@ void TfrmTerminNeu::neuerBeschlagKunde()
 
 void TfrmTerminNeu::neuesBeschlagPferd()
 {
-    const TNeuesPferd neu = neuesPferdVon(cmbBeschlagKunde);
+    const TNeuesKundenPferd neu = neuesPferdVon(cmbBeschlagKunde);
     if (neu.pferd <= 0)
         return;
     fuehreAusMitFehlerMeldung([&] { fuellePferdeCombo(cmbBeschlagPferd, true, neu.kunde, neu.pferd, 0); });
@@ -755,7 +755,7 @@ void TfrmTerminNeu::neuerVorgangKunde()
 
 void TfrmTerminNeu::neuesVorgangPferd()
 {
-    const TNeuesPferd neu = neuesPferdVon(cmbVorgangKunde);
+    const TNeuesKundenPferd neu = neuesPferdVon(cmbVorgangKunde);
     if (neu.pferd <= 0)
         return;
     fuehreAusMitFehlerMeldung([&] {

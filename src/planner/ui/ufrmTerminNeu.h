@@ -147,12 +147,12 @@ private:
     void vorgangKundeGewaehlt();
     void vorgangPferdGewaehlt();
     void uebernimmPferd();
-    struct TNeuesPferd {
+    struct TNeuesKundenPferd {
         int kunde = 0;
         int pferd = 0;
     };
     bool neuerKundeIn(THtmlComboBox* kunden);
-    TNeuesPferd neuesPferdVon(QComboBox* kunden);
+    TNeuesKundenPferd neuesPferdVon(QComboBox* kunden);
     void neuerBeschlagKunde();
     void neuesBeschlagPferd();
     void neuerVorgangKunde();
