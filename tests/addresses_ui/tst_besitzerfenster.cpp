@@ -405,6 +405,32 @@ private Q_SLOTS:
         QVERIFY(liste()->gewaehlteZeile() >= 0);
     }
 
+    // "Deaktive" clicked three times in the list view: after each click the
+    // switch shows the state the list was built with (all customers while
+    // it is on, the active ones while it is off).
+    void deaktiveSchalterFolgtDerListe()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv = 1 WHERE id = 29"));
+        const int aktive = int(zahl(*DBase, QStringLiteral(
+            "SELECT count(*) FROM besitzer WHERE papierkorb = 0 AND id <> 0 AND deaktiv IS NOT 1")));
+        const int alle = int(zahl(*DBase, QStringLiteral("SELECT count(*) FROM besitzer WHERE papierkorb = 0 AND id <> 0")));
+        QVERIFY(alle > aktive);
+        m_fenster->zeigeListenAnsicht();
+        m_fenster->fuelleListe(false, 0);
+        TVL_Menu* menu = m_fenster->seitenMenue();
+        const auto schalterAn = [menu] { return menu->List2().at(0).text.startsWith(QLatin1String("T;")); };
+        QCOMPARE(schalterAn(), false);
+        QCOMPARE(liste()->anzahl(), aktive);
+        for (const bool an : {true, false, true}) {
+            klickeMenue(1, 0);
+            QTRY_COMPARE(schalterAn(), an);
+            QTest::qWait(20);
+            QCOMPARE(schalterAn(), an);
+            QCOMPARE(liste()->anzahl(), an ? alle : aktive);
+            QCOMPARE(m_fenster->bZeigeDeaktive, an ? 1 : 0);
+        }
+    }
+
     void postleitzahlUndBank()
     {
         zeigeBesitzerFenster(29);

@@ -51,6 +51,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -432,7 +433,9 @@ void TfrmBesitzer::seitenMenueKlick()
         case mDeaktiv:
             if (nAnsicht == 1) {
                 schalteZeigeDeaktive();
-                aktualisiereSeitenMenue();
+                // The bar flips the clicked switch itself once the click is
+                // handled; the state set here is written after that.
+                QTimer::singleShot(0, this, [this] { aktualisiereSeitenMenue(); });
             } else {
                 schalteDeaktiv();
             }
