@@ -11,11 +11,6 @@ QString besitzerSortierSpalte(TDBase& db, const QString& feld)
     return sortierSpalte(db, QStringLiteral("besitzer"), feld);
 }
 
-QStringList besitzerSortierFelder()
-{
-    return schemaTabelle(QStringLiteral("besitzer")).suchSpalten;
-}
-
 const QStringList& besitzerListenSpalten()
 {
     static const QStringList spalten = spaltenListe(

@@ -40,8 +40,3 @@ TSqlAbfrage baueBesitzerListenSQL(TDBase& db, const TBesitzerListenFilter& filte
 
 // The sort column as the query uses it: a column of besitzer, else "name".
 QString besitzerSortierSpalte(TDBase& db, const QString& feld);
-
-// The fields the sort combo offers: the fields of the list, each with an
-// index on its folded key, so a search by any of them costs what its hits
-// cost.
-QStringList besitzerSortierFelder();

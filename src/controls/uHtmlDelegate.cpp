@@ -301,7 +301,13 @@ void THtmlComboBox::paintEvent(QPaintEvent*)
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     const QString html = opt.currentText;
-    const bool alsHtml = currentData(nHtmlRolle).toBool();
+    bool alsHtml = currentData(nHtmlRolle).toBool();
+    // A locked box reads as locked: an entry's own colour would outshine the
+    // disabled palette, so its plain text is drawn as every disabled box's.
+    if (alsHtml && !isEnabled()) {
+        opt.currentText = htmlZuText(html);
+        alsHtml = false;
+    }
     if (alsHtml)
         opt.currentText.clear();
     maler.drawComplexControl(QStyle::CC_ComboBox, opt);

@@ -23,7 +23,17 @@ TSqlBedingung baueKatalogListenSQL(TKatalogTabelle tabelle, const TKatalogListen
                       QStringLiteral(" WHERE (papierkorb = 0) AND ((appid = 1) OR (appid is null)) AND (id <> 0)");
     }
     haengeAn(abfrage.sql, abfrage.parameter, filter.suche);
-    abfrage.sql += filter.sortierung;
+    if (filter.kopie <= 0) {
+        abfrage.sql += filter.sortierung;
+        return abfrage;
+    }
+    // Each row ranked as the sort orders it; the copy takes its source's rank,
+    // half a place before it.
+    abfrage.sql = QStringLiteral("WITH liste AS (SELECT *, ROW_NUMBER() OVER (") + filter.sortierung.trimmed() +
+                  QStringLiteral(") AS listenrang FROM (") + abfrage.sql +
+                  QStringLiteral(")) SELECT * FROM liste ORDER BY CASE WHEN id = ? THEN COALESCE((SELECT listenrang "
+                                 "FROM liste WHERE id = ?), listenrang) - 0.5 ELSE listenrang END");
+    abfrage.parameter << filter.kopie << filter.kopieVon;
     return abfrage;
 }
 

@@ -18,11 +18,17 @@ struct TKatalogListenFilter {
     QString sortierung;           // " ORDER BY …" or empty
     int lieferant = 0;            // articles: only this supplier's
     bool nurZuBestellen = false;  // articles: only those with low stock
+    // A copy just made (its id and its source's): it stands directly above
+    // its source, wherever the sort would put it.
+    qint64 kopie = 0;
+    qint64 kopieVon = 0;
 };
 
 // The list query. Articles carry their supplier's name as lieferantname;
 // the join lies inside, so search and sort name the article's own columns
-// (the supplier has a name and an addition too).
+// (the supplier has a name and an addition too). With a copy the rows come
+// in the sort's order with the copy moved above its source (a column
+// listenrang more).
 TSqlBedingung baueKatalogListenSQL(TKatalogTabelle tabelle, const TKatalogListenFilter& filter);
 
 // The whole row of a service, article or group (empty when there is none).

@@ -137,6 +137,28 @@ private Q_SLOTS:
     // The sort box offers the fields of the list, each with its folded key;
     // a search in any of them finds what it begins with, capitals and
     // umlauts alike.
+    // The sort box offers every column of the customers, not only the
+    // fields of the list, but the excluded names (keys, recycle bin,
+    // remarks, creation stamps).
+    void sortierBoxBietetJedeSpalte_data()
+    {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<bool>("angeboten");
+        for (const char* spalte : {"Name", "Vorname", "Kundennr", "Strasse", "Plz", "Ort", "Telefon", "Email", "Anrede",
+                                   "Zusatz", "Geburtstag", "Iban", "Preisstufe", "Zahlungsweise", "Deaktiv", "Tags", "Ust1"})
+            QTest::newRow(spalte) << QString::fromLatin1(spalte) << true;
+        for (const char* spalte : {"Id", "Papierkorb", "Bemerkung", "Erstelltam", "Erstelltvon", "Mitarbeiterid", "Ust_id"})
+            QTest::newRow(spalte) << QString::fromLatin1(spalte) << false;
+    }
+    void sortierBoxBietetJedeSpalte()
+    {
+        QFETCH(QString, eintrag);
+        QFETCH(bool, angeboten);
+        auto* sortier = kind<QComboBox>("cmbSortier");
+        QCOMPARE(sortier->findText(eintrag) >= 0, angeboten);
+        QVERIFY(sortier->count() > 50);
+    }
+
     void sucheImFeldDerListe_data()
     {
         QTest::addColumn<QString>("feld");
@@ -146,19 +168,15 @@ private Q_SLOTS:
         QTest::newRow("PLZ") << "PLZ" << "27";
         QTest::newRow("Straße") << "Strasse" << "am m";
         QTest::newRow("Vorname") << "Vorname" << "a";
+        QTest::newRow("Anrede, kein Feld der Liste") << "Anrede" << "He";
     }
     void sucheImFeldDerListe()
     {
         QFETCH(QString, feld);
         QFETCH(QString, text);
         auto* sortier = kind<QComboBox>("cmbSortier");
-        QStringList angeboten;
-        for (int i = 0; i < sortier->count(); ++i) angeboten << sortier->itemText(i).toLower();
-        QStringList erwartet;
-        for (const QString& spalte : schemaTabelle(QStringLiteral("besitzer")).suchSpalten) erwartet << spalte.toLower();
-        std::sort(angeboten.begin(), angeboten.end());
-        std::sort(erwartet.begin(), erwartet.end());
-        QCOMPARE(angeboten, erwartet);
+        for (const QString& spalte : schemaTabelle(QStringLiteral("besitzer")).suchSpalten)
+            QVERIFY2(sortier->findText(spalte, Qt::MatchFixedString) >= 0, qPrintable(spalte));
 
         sortier->setCurrentIndex(sortier->findText(feld, Qt::MatchFixedString));
         Q_EMIT sortier->textActivated(sortier->currentText());
@@ -403,6 +421,32 @@ private Q_SLOTS:
                  QStringLiteral("Besitzer/%1/58").arg(name));
         QCOMPARE(liste()->anzahl(), anzahl - 1);
         QVERIFY(liste()->gewaehlteZeile() >= 0);
+    }
+
+    // "Deaktive" clicked three times in the list view: after each click the
+    // switch shows the state the list was built with (all customers while
+    // it is on, the active ones while it is off).
+    void deaktiveSchalterFolgtDerListe()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv = 1 WHERE id = 29"));
+        const int aktive = int(zahl(*DBase, QStringLiteral(
+            "SELECT count(*) FROM besitzer WHERE papierkorb = 0 AND id <> 0 AND deaktiv IS NOT 1")));
+        const int alle = int(zahl(*DBase, QStringLiteral("SELECT count(*) FROM besitzer WHERE papierkorb = 0 AND id <> 0")));
+        QVERIFY(alle > aktive);
+        m_fenster->zeigeListenAnsicht();
+        m_fenster->fuelleListe(false, 0);
+        TVL_Menu* menu = m_fenster->seitenMenue();
+        const auto schalterAn = [menu] { return menu->List2().at(0).text.startsWith(QLatin1String("T;")); };
+        QCOMPARE(schalterAn(), false);
+        QCOMPARE(liste()->anzahl(), aktive);
+        for (const bool an : {true, false, true}) {
+            klickeMenue(1, 0);
+            QTRY_COMPARE(schalterAn(), an);
+            QTest::qWait(20);
+            QCOMPARE(schalterAn(), an);
+            QCOMPARE(liste()->anzahl(), an ? alle : aktive);
+            QCOMPARE(m_fenster->bZeigeDeaktive, an ? 1 : 0);
+        }
     }
 
     void postleitzahlUndBank()

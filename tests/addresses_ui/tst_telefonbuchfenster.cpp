@@ -85,6 +85,25 @@ private Q_SLOTS:
         QCOMPARE(f->liste()->anzahl(), 2);
     }
 
+    // "deaktive zeigen" clicked three times with the mouse: the box and the
+    // list agree after each click (the deactivated customer listed exactly
+    // while the box is ticked).
+    void deaktiveSchalterFolgtDerListe()
+    {
+        kleineDb();
+        TfrmTelefonbuch* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto* schalter = kind<QCheckBox>(f, "chkDeaktiv");
+        QVERIFY(!schalter->isChecked());
+        QCOMPARE(f->liste()->anzahl(), 3);
+        for (const bool an : {true, false, true}) {
+            QTest::mouseClick(schalter, Qt::LeftButton, {}, QPoint(6, schalter->height() / 2));
+            QCOMPARE(schalter->isChecked(), an);
+            QCOMPARE(f->liste()->anzahl(), an ? 4 : 3);
+            QCOMPARE(zeilenTelefonbuchfenster(f).contains(QStringLiteral("(d) Kohl|Kunde||0160 5")), an);
+        }
+    }
+
     // A supplier's contact phones are written into lieferant, through the
     // dialog the click on the row opens.
     void bearbeitenSchreibtDieEigeneTabelle()

@@ -340,14 +340,28 @@ private Q_SLOTS:
         QCOMPARE(combo.klartext(), QStringLiteral("<font color=\"#FF0000\">WWWWWWWW</font>"));
     }
 
+    // Closed, the entry shows in its colour; a disabled box (a billed
+    // order's customer) shows no colour of its own, but still its text.
+    void htmlComboZeigtGeschlossenFarbe_data()
+    {
+        QTest::addColumn<bool>("aktiv");
+        QTest::newRow("aktiv in seiner Farbe") << true;
+        QTest::newRow("gesperrt ohne Farbe") << false;
+    }
     void htmlComboZeigtGeschlossenFarbe()
     {
-        THtmlComboBox combo;
+        QFETCH(bool, aktiv);
+        THtmlComboBox combo, leer;
         fuegeHtmlEintragHinzu(&combo, htmlFarbText(QStringLiteral("WWWWWWWW"), clRed), 7);
-        combo.resize(200, 30);
-        combo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&combo));
-        QVERIFY(hatRot(combo.grab().toImage(), combo.rect()));
+        for (THtmlComboBox* c : {&combo, &leer}) {
+            c->setEnabled(aktiv);
+            c->resize(200, 30);
+            c->show();
+            QVERIFY(QTest::qWaitForWindowExposed(c));
+        }
+        const QImage bild = combo.grab().toImage();
+        QCOMPARE(hatRot(bild, combo.rect()), aktiv);
+        QVERIFY(bild != leer.grab().toImage());
         QCOMPARE(combo.klartext(), QStringLiteral("WWWWWWWW"));
         QCOMPARE(combo.currentData().toInt(), 7);
     }

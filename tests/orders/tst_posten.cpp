@@ -77,6 +77,32 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT mwst AS w FROM verbindauftrag")), 19.0);
     }
 
+    // A line added takes the price of the order's level, a stored level
+    // outside 1..5 taken as the nearest one: 0 as 1, 7 as 5 (as the invoice
+    // reads the level of its lines).
+    void neueZeileZurPreisstufe_data()
+    {
+        QTest::addColumn<int>("gespeichert");
+        QTest::addColumn<double>("leistung");
+        QTest::addColumn<double>("artikel");
+        QTest::newRow("0 wird 1") << 0 << 11.0 << 1.5;
+        QTest::newRow("3 bleibt") << 3 << 33.0 << 3.5;
+        QTest::newRow("7 wird 5") << 7 << 55.0 << 5.5;
+    }
+    void neueZeileZurPreisstufe()
+    {
+        QFETCH(int, gespeichert);
+        QFETCH(double, leistung);
+        QFETCH(double, artikel);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE leistungen SET preis1 = 11, preis3 = 33, preis5 = 55"));
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE artikel SET vkpreis1 = 1.5, vkpreis3 = 3.5, vkpreis5 = 5.5"));
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = 0, npreisstufe = %1").arg(gespeichert));
+        fuegePostenHinzu(*m_db, 1, 0, 1, 1);
+        fuegePostenHinzu(*m_db, 1, 0, 2, 1);
+        QCOMPARE(wert(QStringLiteral("SELECT preis AS w FROM verbindauftrag WHERE typ = 1")), leistung);
+        QCOMPARE(wert(QStringLiteral("SELECT preis AS w FROM verbindauftrag WHERE typ = 2")), artikel);
+    }
+
     void ohnePferdEntstehtEineVerbindung()
     {
         const auto ids = fuegePostenHinzu(*m_db, 1, 0, 1, 1);

@@ -3,6 +3,7 @@
 // its payment kind, and the lock of billed and posted orders against every
 // change unless the service mode is on.
 #include "AuftragUiHilfe.h"
+#include "TestBild.h"
 #include "TestMain.h"
 #include "uDatensatz.h"
 #include "uFuellen.h"
@@ -10,6 +11,7 @@
 #include "uHtmlDelegate.h"
 #include "uMwStFelder.h"
 #include "uRechte.h"
+#include "VL_Menu.h"
 
 #include "zahlungU.h"
 
@@ -236,6 +238,66 @@ private Q_SLOTS:
         QCOMPARE(qRound(termin->feldAlsFloat("beginnzeit") * 1440), 9 * 60 + 15);
     }
 
+    // An editable box of the header clicked into and left again with the
+    // mouse, as the user does it, leaves the order unchanged (the save entry
+    // plain, no question on leaving); a new value typed into it changes it.
+    void klickInsFeldAendertNichts_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("neu");
+        QTest::newRow("Uhr") << "cmbUhrzeit" << "11:15";
+        QTest::newRow("Versandart") << "cmbVersandart" << "Abholung";
+        QTest::newRow("Lieferbedingung") << "cmbLieferbed" << "frei Haus";
+    }
+    void klickInsFeldAendertNichts()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, neu);
+        const qint64 id = offenerAuftrag();
+        // Values the boxes list: a quarter hour and the first entries of their lists.
+        DBase->fuehreSqlAus(
+            QStringLiteral("UPDATE auftrag SET uhrzeit = %1, "
+                           "versandart = (SELECT text FROM zversandart WHERE nid <> 0 ORDER BY nid LIMIT 1), "
+                           "lieferbedingung = (SELECT text FROM zlieferbedingung WHERE nid <> 0 ORDER BY nid LIMIT 1) "
+                           "WHERE id = %2")
+                .arg((10 * 60 + 30) / 1440.0)
+                .arg(id));
+        TfrmAuftrag* f = oeffne(id);
+        auto& dialoge = installiereTestDialoge();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* combo = kindMitName<QComboBox>(f->detail(), box.toLatin1().constData());
+        QVERIFY(!combo->currentText().isEmpty());
+        QVERIFY(combo->findText(combo->currentText()) > 0);
+        auto* seiten = kindMitName<QTabWidget>(f->detail(), "PageControl3");
+        if (seiten->isAncestorOf(combo))
+            seiten->setCurrentWidget(kindMitName<QWidget>(f->detail(), "tabLieferung"));
+        auto* titel = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
+        const auto klicke = [](QWidget* w) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            QTRY_VERIFY(w->hasFocus());
+        };
+        const TVL_Menu* menue = f->seitenMenue();
+
+        klicke(combo->lineEdit());
+        klicke(titel);
+        QVERIFY(!f->bGeaendert);
+        QCOMPARE(menue->List().at(1).objekt.farbe, TFarbe(0));
+        QVERIFY(f->darfDatensatzVerlassen());
+        QVERIFY(dialoge.fragen.isEmpty());
+
+        klicke(combo->lineEdit());
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), neu);
+        klicke(titel);
+        QCOMPARE(combo->currentText(), neu);
+        QVERIFY(f->bGeaendert);
+        QVERIFY(menue->List().at(1).objekt.farbe != TFarbe(0));
+        dialoge.antworten.enqueue(TAntwort::Abbrechen);
+        QVERIFY(!f->darfDatensatzVerlassen());
+        QCOMPARE(dialoge.fragen.size(), 1);
+    }
+
     // A price level that is no number stops the save with a message.
     void speichernMitFehler()
     {
@@ -329,6 +391,8 @@ private Q_SLOTS:
         QVERIFY(!kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->isEnabled());
         QVERIFY(!kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->isEnabled());
         QVERIFY(!kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->isEnabled());
+        QVERIFY(!kindMitName<QComboBox>(f->detail(), "cmbBesitzer")->isEnabled());
+        speichereBild(f, QStringLiteral("auftrag_%1.png").arg(QLatin1String(QTest::currentDataTag())));
         kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("anders"));
         QVERIFY(!f->speichereAuftrag());
         QCOMPARE(textFeld(id, "bezeichnung"), titel);

@@ -200,6 +200,71 @@ private Q_SLOTS:
         QCOMPARE(f->lstvLeistungen->modell()->zeileMitId(int(id)), -1);
     }
 
+    // A copy made from the list's context entry: the search stays, the copy
+    // stands directly above the entry copied, whatever the sort, and is
+    // selected as the current entry; the database holds it under the name
+    // with "(Kopie)".
+    void kopieSteigtUeberDieQuelle_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("sortFeld");
+        QTest::addColumn<QString>("suche");
+        QTest::addColumn<bool>("absteigend");
+        QTest::newRow("Leistungen nach Nr.") << kFensterLeistungen << "leistungen" << "Nr" << "" << false;
+        QTest::newRow("Leistungen nach Bezeichnung, gesucht") << kFensterLeistungen << "leistungen" << "Bezeichnung"
+                                                               << "Be" << false;
+        QTest::newRow("Artikel nach Nr.") << kFensterArtikel << "artikel" << "Nr" << "" << false;
+        QTest::newRow("Artikel nach Bezeichnung, gesucht") << kFensterArtikel << "artikel" << "Bezeichnung" << "H"
+                                                            << false;
+        QTest::newRow("Artikel nach Bezeichnung absteigend") << kFensterArtikel << "artikel" << "Bezeichnung" << ""
+                                                              << true;
+    }
+    void kopieSteigtUeberDieQuelle()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(QString, tabelle);
+        QFETCH(QString, sortFeld);
+        QFETCH(QString, suche);
+        QFETCH(bool, absteigend);
+        auto* f = qobject_cast<TStammFenster*>(oeffneArbeitsfenster(fenster));
+        f->resize(900, 600);
+        f->show();
+        auto* sortier = kindMitName<QComboBox>(f, "cmbSortier");
+        sortier->setCurrentIndex(sortier->findText(sortFeld, Qt::MatchFixedString));
+        QVERIFY(sortier->currentIndex() >= 0);
+        Q_EMIT sortier->textActivated(sortier->currentText());
+        if (absteigend) {
+            auto* richtung = kindMitName<QToolButton>(f, "btnSort");
+            QTest::mouseClick(richtung, Qt::LeftButton);
+            QCOMPARE(f->nSortRichtung, 0);
+        }
+        f->suchfeld()->setText(suche);
+        TListenAnsicht* liste = f->hauptliste();
+        const int vorher = liste->anzahl();
+        QVERIFY(vorher >= 3);
+        liste->waehleZeile(1);
+        const int quelle = liste->gewaehlteId();
+        const QString name = liste->modell()->text(1, 0);
+
+        f->findChild<QAction*>(QStringLiteral("mnuKopie"))->trigger();
+        const int kopie = liste->gewaehlteId();
+        QVERIFY(kopie != quelle);
+        QCOMPARE(f->suchfeld()->text(), suche);
+        QCOMPARE(liste->anzahl(), vorher + 1);
+        QCOMPARE(liste->modell()->zeileMitId(kopie), 1);
+        QCOMPARE(liste->modell()->zeileMitId(quelle), 2);
+        QCOMPARE(liste->modell()->text(1, 0), name + QStringLiteral(" (Kopie)"));
+        QCOMPARE(abfrageText(QStringLiteral("SELECT bezeichnung || '|' || appid FROM %1 WHERE id = %2").arg(tabelle).arg(kopie)),
+                 name.mid(name.startsWith(QLatin1String("[!] ")) ? 4 : 0) + QStringLiteral(" (Kopie)|1"));
+        speichereBild(f, QStringLiteral("kopie_%1.png").arg(tabelle));
+        // Filled anew, the list holds the copy where the sort puts it.
+        f->suchfeld()->setText(suche + QStringLiteral("x"));
+        f->suchfeld()->setText(suche);
+        QCOMPARE(liste->anzahl(), vorher + 1);
+        QVERIFY(liste->modell()->zeileMitId(kopie) >= 0);
+    }
+
     // "Drucken" asks the print dialog for the list of its context, as shown.
     void drucken_data()
     {

@@ -29,6 +29,7 @@
 #include "uIcons.h"
 #include "uIni.h"
 #include "uKontext.h"
+#include "uSchema.h"
 #include "uTextFormat.h"
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
@@ -51,6 +52,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -194,7 +196,7 @@ QWidget* TfrmBesitzer::baueListenTeil()
         });
     setzeHauptliste(m_lstvBesitzer, 4);
     setzeSuchfeld(m_editSuche);
-    setzeSortierung(m_cmbSortier, m_btnSort, besitzerSortierFelder());
+    setzeSortierung(m_cmbSortier, m_btnSort, spaltenVon(QStringLiteral("besitzer")));
     fuelleFarbCombo(nullptr, m_cmbStatus1, QStringLiteral("zpersonentypen"));
     connect(m_cmbStatus1, &QComboBox::activated, this, [this] { fuelleListe(false, 0); });
     connect(m_editSuche, &QLineEdit::textEdited, this, [this] { m_chkAlle->setChecked(false); });
@@ -432,7 +434,9 @@ void TfrmBesitzer::seitenMenueKlick()
         case mDeaktiv:
             if (nAnsicht == 1) {
                 schalteZeigeDeaktive();
-                aktualisiereSeitenMenue();
+                // The bar flips the clicked switch itself once the click is
+                // handled; the state set here is written after that.
+                QTimer::singleShot(0, this, [this] { aktualisiereSeitenMenue(); });
             } else {
                 schalteDeaktiv();
             }

@@ -143,16 +143,27 @@ TKatalogListenFilter TKatalogFenster::listenFilter() const
 
 TSqlBedingung TKatalogFenster::baueListenSQL() const
 {
+    return baueListenSQL(0, 0);
+}
+
+TSqlBedingung TKatalogFenster::baueListenSQL(qint64 kopie, qint64 kopieVon) const
+{
     TKatalogListenFilter filter = listenFilter();
     filter.suche = suchBedingung();
     filter.sortierung = sortierKlausel();
+    filter.kopie = kopie;
+    filter.kopieVon = kopieVon;
     return baueKatalogListenSQL(m_art.tabelle, filter);
 }
 
 void TKatalogFenster::fuelleListe()
 {
     vorDemFuellen();
-    const TSqlBedingung abfrage = baueListenSQL();
+    ladeListe(baueListenSQL());
+}
+
+void TKatalogFenster::ladeListe(const TSqlBedingung& abfrage)
+{
     hauptliste()->lade(abfrage.sql, abfrage.parameter);
     zeigeAnzahl(hauptliste()->anzahl());
     listeGefuellt(aktuelleId());
@@ -245,8 +256,10 @@ void TKatalogFenster::kopiereGewaehlten()
         }))
         return;
     aktualisiereKatalogListen();
-    leereSuche();
-    fuelleListe();
+    // The copy matches the search as its source does; until the list is
+    // filled anew it stands next to it, where the user looks.
+    vorDemFuellen();
+    ladeListe(baueListenSQL(kopie, quelle));
     hauptliste()->waehleId(int(kopie));
     merkeAktuell(int(kopie));
     if (nAnsicht == 0)

@@ -37,7 +37,8 @@ public:
     // The list query as the window shows it (search, sort, filters); the
     // print dialog prints the list from it.
     TSqlBedingung baueListenSQL() const;
-    // A copy of the selected entry, selected in the list.
+    // A copy of the selected entry, selected in the list directly above the
+    // entry copied; the search stays.
     void kopiereGewaehlten();
     int preisStufe() const;
 
@@ -108,4 +109,9 @@ protected:
     bool istNeu() const { return !bDatensatzVorhanden || aktuelleId() <= 0; }
 
     const TKatalogFensterArt m_art;
+
+private:
+    // The list query; a copy just made (kopie > 0) stands above its source.
+    TSqlBedingung baueListenSQL(qint64 kopie, qint64 kopieVon) const;
+    void ladeListe(const TSqlBedingung& abfrage);
 };

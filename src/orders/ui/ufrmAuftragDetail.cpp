@@ -97,6 +97,19 @@ QLabel* detailBeschriftung(QWidget* eltern, const QString& text)
     return new QLabel(text, eltern);
 }
 
+// A stored text into an editable box: as its entry where the box lists it.
+// A text that only stood in the box's edit line would be picked as that
+// entry when the box is left, and the pick counts as the user's choice:
+// the order would show as changed after a mere click into the box.
+void zeigeGespeichertenText(QComboBox* combo, const QString& text)
+{
+    const int eintrag = combo->findText(text);
+    if (eintrag >= 0)
+        combo->setCurrentIndex(eintrag);
+    else
+        combo->setEditText(text);
+}
+
 }  // namespace
 
 // ---- The header part (TAuftragDetail) ------------------------------------------------
@@ -487,7 +500,7 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     editAuftragsNr->setText(t.auftragsnr);
     editBezeichnung->setText(t.bezeichnung);
     editDate->setText(datumText(t.termin));
-    cmbUhrzeit->setCurrentText(t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
+    zeigeGespeichertenText(cmbUhrzeit, t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
     cmbMitarbeiter->setCurrentIndex(t.mitarbeiterindex > 0 ? cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
     zeigeWaehrung(t.waehrung);
     editPreisStufe->setText(t.preisstufe);
@@ -509,8 +522,8 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     if (kond >= 0)
         cmbZahlungskond->setCurrentIndex(kond);
     editLieferdatum->setText(datumText(t.geliefertam));
-    cmbVersandart->setEditText(t.versandart);
-    cmbLieferbed->setEditText(t.lieferbedingung);
+    zeigeGespeichertenText(cmbVersandart, t.versandart);
+    zeigeGespeichertenText(cmbLieferbed, t.lieferbedingung);
     editRechNr->setText(t.rechnungsnr);
     cmbTyp->setCurrentIndex(cmbTyp->findText(typText));
     if (lieferant) {
