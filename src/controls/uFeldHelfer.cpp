@@ -20,6 +20,15 @@ void zeigePflichtfeld(QLabel* label, bool leer)
     label->setStyleSheet(leer ? QStringLiteral("QLabel { color: red; background-color: yellow; }") : QString());
 }
 
+void zeigeTextImFeld(QComboBox* combo, const QString& text)
+{
+    const int eintrag = combo->findText(text);
+    if (eintrag >= 0 || !combo->isEditable())
+        combo->setCurrentIndex(eintrag);
+    else
+        combo->setEditText(text);
+}
+
 void fuelleAnreden(QComboBox* combo)
 {
     combo->clear();

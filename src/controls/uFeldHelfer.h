@@ -25,6 +25,12 @@ TWidget* benannt(TWidget* widget, const char* name)
 // A required field's label: red on yellow while the field is empty.
 void zeigePflichtfeld(QLabel* label, bool leer);
 
+// Shows a stored text in a combo box: its matching entry is chosen, so that
+// leaving the box picks none of its own and reports no change; a text the
+// list lacks stands as typed in an editable box, and a box that is not
+// editable then shows no entry.
+void zeigeTextImFeld(QComboBox* combo, const QString& text);
+
 // The salutations of ZAnrede (nid as data), nothing chosen, the text empty.
 void fuelleAnreden(QComboBox* combo);
 // The first salutation that begins with the typed text, case ignored.

@@ -9,6 +9,7 @@
 #include "uDruckAnfrage.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
+#include "uFeldHelfer.h"
 #include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFormHelper.h"
@@ -51,15 +52,6 @@ QComboBox* auswahl(QWidget* eltern, const char* name, bool editierbar)
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(12);
     return combo;
-}
-
-void waehleText(QComboBox* combo, const QString& text)
-{
-    const int i = combo->findText(text);
-    if (i >= 0 || !combo->isEditable())
-        combo->setCurrentIndex(i);
-    else
-        combo->setEditText(text);
 }
 
 QString feldName(const char* basis, int huf)
@@ -432,11 +424,11 @@ void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)
         editAlter->setText(p.alter);
     if (!p.pferdNr.isEmpty())
         editPferdID->setText(p.pferdNr);
-    waehleText(cmbBehandlung, p.behandlung);
+    zeigeTextImFeld(cmbBehandlung, p.behandlung);
     memoDiagnose->setPlainText(p.diagnose);
     cmbMitarbeiter->setCurrentIndex(p.mitarbeiter > 0 ? cmbMitarbeiter->findData(p.mitarbeiter) : -1);
-    waehleText(cmbBesonderheiten, p.besonderheiten);
-    waehleText(cmbPflegeHinweis, p.pflegehinweis);
+    zeigeTextImFeld(cmbBesonderheiten, p.besonderheiten);
+    zeigeTextImFeld(cmbPflegeHinweis, p.pflegehinweis);
     for (int h = 0; h < 4; ++h) {
         THufFelder& f = m_hufe[std::size_t(h)];
         const THufDaten& d = p.huf[std::size_t(h)];
@@ -444,10 +436,10 @@ void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)
         f.gruppe->setVisible(f.tick->isChecked());
         f.winkel->setText(d.zehenwandwinkel);
         f.breite->setText(d.hufbreite);
-        waehleText(f.strahlfaeule, d.strahlfaeule);
-        waehleText(f.hornqualitaet, d.hornqualitaet);
+        zeigeTextImFeld(f.strahlfaeule, d.strahlfaeule);
+        zeigeTextImFeld(f.hornqualitaet, d.hornqualitaet);
         f.eisengroesse->setText(d.eisengroesse);
-        waehleText(f.eisenart, d.eisenart);
+        zeigeTextImFeld(f.eisenart, d.eisenart);
     }
     Memo2->setPlainText(p.bemerkung);
     if (!alsVorlage && p.naechsterTermin != 0) {

@@ -19,6 +19,7 @@
 #include "uDatumFelder.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFeldHelfer.h"
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uFuellenDatensaetze.h"
@@ -95,19 +96,6 @@ double zeitAus(const QComboBox* combo)
 QLabel* detailBeschriftung(QWidget* eltern, const QString& text)
 {
     return new QLabel(text, eltern);
-}
-
-// A stored text into an editable box: as its entry where the box lists it.
-// A text that only stood in the box's edit line would be picked as that
-// entry when the box is left, and the pick counts as the user's choice:
-// the order would show as changed after a mere click into the box.
-void zeigeGespeichertenText(QComboBox* combo, const QString& text)
-{
-    const int eintrag = combo->findText(text);
-    if (eintrag >= 0)
-        combo->setCurrentIndex(eintrag);
-    else
-        combo->setEditText(text);
 }
 
 }  // namespace
@@ -500,7 +488,7 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     editAuftragsNr->setText(t.auftragsnr);
     editBezeichnung->setText(t.bezeichnung);
     editDate->setText(datumText(t.termin));
-    zeigeGespeichertenText(cmbUhrzeit, t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
+    zeigeTextImFeld(cmbUhrzeit, t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
     cmbMitarbeiter->setCurrentIndex(t.mitarbeiterindex > 0 ? cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
     zeigeWaehrung(t.waehrung);
     editPreisStufe->setText(t.preisstufe);
@@ -522,8 +510,8 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     if (kond >= 0)
         cmbZahlungskond->setCurrentIndex(kond);
     editLieferdatum->setText(datumText(t.geliefertam));
-    zeigeGespeichertenText(cmbVersandart, t.versandart);
-    zeigeGespeichertenText(cmbLieferbed, t.lieferbedingung);
+    zeigeTextImFeld(cmbVersandart, t.versandart);
+    zeigeTextImFeld(cmbLieferbed, t.lieferbedingung);
     editRechNr->setText(t.rechnungsnr);
     cmbTyp->setCurrentIndex(cmbTyp->findText(typText));
     if (lieferant) {

@@ -68,11 +68,7 @@ void setzeZeit(QComboBox* combo, const QString& text, bool tagesende = false)
         combo->setCurrentIndex(kEndeDesTages);
         return;
     }
-    const int i = combo->findText(text);
-    if (i >= 0)
-        combo->setCurrentIndex(i);
-    else
-        combo->setEditText(text);
+    zeigeTextImFeld(combo, text);
 }
 
 QString zeitText(const QComboBox* combo)
