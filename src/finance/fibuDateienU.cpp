@@ -1,5 +1,7 @@
 #include "fibuDateienU.h"
 
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
 
@@ -46,13 +48,11 @@ bool TFiBuDateien::schreibe(const QString& ziel, const QByteArray& inhalt, QStri
         fehler = _("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
         return false;
     }
-    QFile datei(unfertig(ziel));
     m_eintraege.append({ziel, false});
-    const bool gut = datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(inhalt) == inhalt.size() &&
-                     datei.flush() && ::fsync(datei.handle()) == 0;
-    if (!gut) {
-        fehler = _("Die Datei %1 kann nicht geschrieben werden: %2")
-                     .arg(QDir::toNativeSeparators(ziel), datei.errorString());
+    TSchreibFehler grund;
+    if (!schreibeDateiAtomar(unfertig(ziel), inhalt, &grund)) {
+        fehler = dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
+                                 grund);
         return false;
     }
     return true;

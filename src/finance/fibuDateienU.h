@@ -18,7 +18,8 @@ public:
 
     // Writes the lines as Windows-1252 with CR LF (each line ended) under
     // the file's unfinished name, creating its folder; false with the
-    // reason in fehler. A character the code page lacks becomes one "?";
+    // reason in fehler (a full disk named as such, as every writer of the
+    // program names it). A character the code page lacks becomes one "?";
     // the lines so changed are counted in ersetzteZeilen.
     bool schreibe(const QString& ziel, const QStringList& zeilen, QString& fehler);
     // The same for the file's bytes as they are.

@@ -74,7 +74,8 @@ struct TKontoEingabe {
     QString nummer;              // as typed
     QString name;
     QString bemerkung;
-    // Defaults this account becomes (a default already on it stays).
+    // Defaults this account holds: each set to its number as saved (so a
+    // default follows the account to a new number); false leaves it as it is.
     bool erloese = false;
     bool erloese2 = false;
     bool kasse = false;

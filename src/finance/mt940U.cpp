@@ -62,6 +62,13 @@ int zahl(const QByteArray& b, qsizetype von, qsizetype anzahl)
     return b.mid(von, anzahl).toInt();
 }
 
+// The year of two digits YY: 00 to 49 are 20YY, the rest 19YY.
+int jahrJJ(const QByteArray& b, qsizetype von)
+{
+    const int jj = zahl(b, von, 2);
+    return jj < 50 ? 2000 + jj : 1900 + jj;
+}
+
 // A date YYMMDD of a value date or a balance. German banks count interest
 // and fees in months of 30 days and date their closing entries 30 February,
 // or 29 February in a year without one: such a day stands for the last day
@@ -70,13 +77,19 @@ QDate datumJJMMTT(const QByteArray& b, qsizetype von)
 {
     if (!ziffern(b, von, 6))
         return {};
-    const int jj = zahl(b, von, 2);
-    const int jahr = jj < 50 ? 2000 + jj : 1900 + jj;
+    const int jahr = jahrJJ(b, von);
     const int monat = zahl(b, von + 2, 2);
     const int tag = zahl(b, von + 4, 2);
     if (monat == 2 && (tag == 29 || tag == 30))
         return QDate(jahr, 3, 1).addDays(-1);
     return QDate(jahr, monat, tag);
+}
+
+// Six digits YYMMDD as the date they name, "31.02.2026", whether the
+// calendar has that day or not.
+QString datumsTextJJMMTT(const QByteArray& b, qsizetype von)
+{
+    return QString::fromLatin1(b.mid(von + 4, 2) + '.' + b.mid(von + 2, 2) + '.') + QString::number(jahrJJ(b, von));
 }
 
 // "1234,5" and "50," with a decimal comma; nullopt for anything else.
@@ -118,7 +131,8 @@ TBuchungsZeile lese61(const QByteArray& inhalt)
     const QByteArray s = zeilenEnde < 0 ? inhalt : inhalt.left(zeilenEnde);
     b.valuta = datumJJMMTT(s, 0);
     if (!b.valuta.isValid())
-        return fehler(_("sie beginnt nicht mit dem Valutadatum JJMMTT"));
+        return fehler(ziffern(s, 0, 6) ? formatiere(_("das Valutadatum %s gibt es nicht"), {datumsTextJJMMTT(s, 0)})
+                                       : _("sie beginnt nicht mit dem Valutadatum JJMMTT"));
     qsizetype i = ziffern(s, 6, 4) ? 10 : 6;
     bool negativ = false;
     if (s.mid(i, 2) == "RC" || s.mid(i, 2) == "RD") {

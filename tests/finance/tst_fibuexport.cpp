@@ -14,6 +14,7 @@
 #include "FiBuTestHilfe.h"
 #include "KasseTestHilfe.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "auftragSummenU.h"
 #include "fibuBuchungU.h"
 #include "fibuLaufU.h"
@@ -171,6 +172,18 @@ class TestFiBuExport : public QObject {
 
         schreibeKasse(1, 0, QStringLiteral("E7"), 50, 1, 45366, -1, QStringLiteral("Barverkauf Salbe"));
         schreibeKasse(2, 1, QStringLiteral("A1001"), 20, 1, 45371, 1600, QString());
+    }
+
+    // An invoice RE<id> of Müller billed on that day, automatic account,
+    // not yet handed over; its lines are the caller's.
+    void schreibeRechnung(int id, double tag)
+    {
+        static const QStringList spalten = QString::fromLatin1(
+            "id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,abgerechnet,abgerechnetam,termin,nkonto,"
+            "papierkorb,nfibu,waehrung,skonto").split(QLatin1Char(','));
+        schreibe(db(), QStringLiteral("auftrag"), spalten,
+                 {id, QStringLiteral("AUF%1").arg(id), QStringLiteral("RE%1").arg(id), 10, 1, 0, -1, tag, tag, -1, 0, 0,
+                  1, 0});
     }
 
     // A cash entry at 19 % of a customer (income) or the supplier (expense);
@@ -831,25 +844,17 @@ private Q_SLOTS:
     // exactly the records written marked, whatever lies between their ids.
     void vieleAuftraegeMitLuecken()
     {
-        const QStringList spalten = QString::fromLatin1(
-            "id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,abgerechnet,abgerechnetam,termin,nkonto,"
-            "papierkorb,nfibu,waehrung,skonto").split(QLatin1Char(','));
-        const auto auftrag = [&](int id, double tag) {
-            schreibe(db(), QStringLiteral("auftrag"), spalten,
-                     {id, QStringLiteral("AUF%1").arg(id), QStringLiteral("RE%1").arg(id), 10, 1, 0, -1, tag, tag, -1, 0,
-                      0, 1, 0});
-        };
         for (int id = 10; id <= 49; ++id) {  // 19 March, one line each
-            auftrag(id, 45370);
+            schreibeRechnung(id, 45370);
             schreibePosten(db(), id * 10, id, 1, 10, 19);
         }
         schreibePosten(db(), 305, 30, 1, 20, 7);  // a second rate, after the first
-        auftrag(55, 45400);                        // April: not in the period
+        schreibeRechnung(55, 45400);  // April: not in the period
         schreibePosten(db(), 550, 55, 1, 10, 19);
-        auftrag(60, 45352);                        // 1 March, before every other
+        schreibeRechnung(60, 45352);  // 1 March, before every other
         schreibePosten(db(), 600, 60, 1, 10, 7);
         schreibePosten(db(), 601, 60, 1, 10, 19);
-        auftrag(61, 45356);                        // 5 March, the day of RE10001
+        schreibeRechnung(61, 45356);  // 5 March, the day of RE10001
         schreibePosten(db(), 610, 61, 1, 10, 19);
 
         const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"));
@@ -1009,6 +1014,45 @@ private Q_SLOTS:
             QVERIFY2(rest != QStringLiteral("EV01") && rest != QStringLiteral("deb_kred.txt"), qPrintable(rest));
         }
         if (system == QLatin1String("Grips")) QVERIFY(!QFileInfo::exists(sGripsKostenstellen));
+    }
+
+    // The booking file on a full disk, and with a few KB left for a file
+    // larger than that: the run names the full disk in the program's words,
+    // the file of the run before keeps every byte, and nothing is marked.
+    void vollePlatte_data()
+    {
+        QTest::addColumn<qint64>("frei");
+        QTest::newRow("voll") << qint64(0);
+        QTest::newRow("wenige KB frei") << qint64(8192);
+    }
+    void vollePlatte()
+    {
+        QFETCH(qint64, frei);
+        TKleinePlatte platte(daten() + QStringLiteral("fibu"));
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        const TFiBuErgebnis erster = lauf(QStringLiteral("DATEVCSV"));
+        QVERIFY2(erster.ok, qPrintable(erster.meldung));
+        const QByteArray vorher = lies(erster.datei);
+        QVERIFY(vorher.size() > 1000);
+        // Eighty invoices more: some 15 KB of lines.
+        for (int id = 100; id < 180; ++id) {
+            schreibeRechnung(id, 45370);
+            schreibePosten(db(), id * 10, id, 1, 10, 19);
+        }
+        platte.fuelle(frei);
+
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"));
+        QVERIFY(!r.ok);
+        const QString satz = QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll. Bitte "
+                                            "schaffen Sie dort Platz und versuchen Sie es erneut.")
+                                 .arg(QDir::toNativeSeparators(erster.datei));
+        QVERIFY2(r.meldung.startsWith(satz), qPrintable(r.meldung));
+        QVERIFY2(!r.meldung.contains(QStringLiteral("Unknown error")), qPrintable(r.meldung));
+        QCOMPARE(lies(erster.datei), vorher);
+        QCOMPARE(marke("auftrag", 100), 0);
+        QCOMPARE(marke("auftrag", 179), 0);
+        for (const QString& rest : QDir(datevOrdner()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!rest.contains(QStringLiteral(".unfertig")), qPrintable(rest));
     }
 
     // ---- Default accounts -----------------------------------------------------------------

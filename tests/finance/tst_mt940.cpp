@@ -6,6 +6,8 @@
 #include "TestMain.h"
 #include "mt940U.h"
 
+#include <tuple>
+
 namespace {
 
 // A statement opening with 1.000,00 whose transactions sum to summe: its
@@ -87,7 +89,7 @@ private Q_SLOTS:
         };
         fehler("kein Zeichen", "240315X12,00NTRF", QStringLiteral("nach dem Datum steht nicht C, D, RC oder RD"));
         fehler("kein Betrag", "240315CNTRF", QStringLiteral("der Betrag fehlt oder ist keine Zahl mit Dezimalkomma"));
-        fehler("Datum falsch", "241315C1,00NTRF", QStringLiteral("sie beginnt nicht mit dem Valutadatum JJMMTT"));
+        fehler("Datum falsch", "241315C1,00NTRF", QStringLiteral("das Valutadatum 15.13.2024 gibt es nicht"));
         fehler("zu kurz", "2403", QStringLiteral("sie beginnt nicht mit dem Valutadatum JJMMTT"));
         fehler("zwei Kommas", "240315C1,0,0NTRF", QStringLiteral("der Betrag fehlt oder ist keine Zahl mit Dezimalkomma"));
         fehler("Betrag zu lang", "240315C1234567890123,45NTRF", QStringLiteral("der Betrag hat mehr als 15 Zeichen"));
@@ -470,15 +472,17 @@ private Q_SLOTS:
         QTest::newRow("Valutensaldo 31.02.") << mit(&TFebruarAuszug::valuta, "C260231EUR987,50") << "27.02.2026"
                                              << "1.000,00|-12,50|987,50|" << "";
 
+        // The message names the day the calendar lacks.
         const QString umsatzUnlesbar = QStringLiteral("auszug.sta, Zeile 5: Die Umsatzzeile „:61:%1“ ist nicht lesbar: "
-                                                      "sie beginnt nicht mit dem Valutadatum JJMMTT. Die Datei wird "
-                                                      "nicht gelesen.");
-        const std::pair<const char*, QByteArray> unmoeglich[] = {{"Valuta 31.02.", "2602310302D12,50NCHGNONREF"},
-                                                                  {"Valuta 31.04.", "2604310501D12,50NCHGNONREF"},
-                                                                  {"Valuta Monat 13", "2613010101D12,50NCHGNONREF"},
-                                                                  {"Valuta Tag 00", "2602000228D12,50NCHGNONREF"}};
-        for (const auto& [name, zeile] : unmoeglich)
-            QTest::newRow(name) << mit(umsatz, zeile) << "" << "" << umsatzUnlesbar.arg(QString::fromLatin1(zeile));
+                                                      "das Valutadatum %2 gibt es nicht. Die Datei wird nicht gelesen.");
+        const std::tuple<const char*, QByteArray, const char*> unmoeglich[] = {
+            {"Valuta 31.02.", "2602310302D12,50NCHGNONREF", "31.02.2026"},
+            {"Valuta 31.04.", "2604310501D12,50NCHGNONREF", "31.04.2026"},
+            {"Valuta Monat 13", "2613010101D12,50NCHGNONREF", "01.13.2026"},
+            {"Valuta Tag 00", "2602000228D12,50NCHGNONREF", "00.02.2026"}};
+        for (const auto& [name, zeile, datum] : unmoeglich)
+            QTest::newRow(name) << mit(umsatz, zeile) << "" << ""
+                                << umsatzUnlesbar.arg(QString::fromLatin1(zeile), QString::fromLatin1(datum));
         const QString saldoUnlesbar = QStringLiteral("auszug.sta, Zeile %1: Der %2 „%3“ ist nicht lesbar (C oder D, "
                                                      "Datum JJMMTT, Währung, Betrag mit Dezimalkomma). Die Datei wird "
                                                      "nicht gelesen.");

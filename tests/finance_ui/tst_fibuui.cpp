@@ -149,6 +149,34 @@ private Q_SLOTS:
         QCOMPARE(anhaenge, (QStringList{QStringLiteral("deb_kred.txt"), QStringLiteral("buchung.csv")}));
     }
 
+    // With DATEV-CSV the run button exports as the other programs do; the
+    // mail to the adviser is a DATEV run. "Nein" writes nothing.
+    void frageDerKnoepfe_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("frage");
+        QTest::newRow("Lauf") << "btnDiskette" << "Möchten Sie die Sätze jetzt exportieren?";
+        QTest::newRow("E-Mail") << "btnEMail" << "Möchten Sie jetzt den DATEV-Lauf starten?";
+    }
+    void frageDerKnoepfe()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, frage);
+        Mandant.email = QStringLiteral("huf@example.org");
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        QVERIFY(f);
+        f->chkErneut->setChecked(true);
+        const QString marken = QStringLiteral("SELECT count(*) FROM auftrag WHERE nfibu > 0");
+        const qint64 vorher = zahl(*DBase, marken);
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        QTest::mouseClick(f->findChild<QPushButton*>(knopf), Qt::LeftButton);
+        QCOMPARE(dialoge.fragen, QStringList{frage});
+        QVERIFY(dialoge.meldungen.isEmpty());
+        QVERIFY(!QFile::exists(datevOrdner() + QStringLiteral("/buchung.csv")));
+        QCOMPARE(zahl(*DBase, marken), vorher);
+    }
+
     // Choosing another program in the main menu while the window is open.
     void knoepfeFolgenDemProgramm()
     {

@@ -159,7 +159,11 @@ private Q_SLOTS:
         m_dialoge->meldungen.clear();
         QVERIFY(!f->ladeBuchungsdatei(falsch));
         QCOMPARE(m_dialoge->meldungen.size(), 1);
+        // The message names the day that does not exist.
         QVERIFY(m_dialoge->meldungen.first().text.startsWith(falsch + QStringLiteral(", Zeile 5: Die Umsatzzeile")));
+        QVERIFY2(m_dialoge->meldungen.first().text.endsWith(
+                     QStringLiteral("ist nicht lesbar: das Valutadatum 31.02.2025 gibt es nicht. Die Datei wird nicht gelesen.")),
+                 qPrintable(m_dialoge->meldungen.first().text));
         QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
         QCOMPARE(f->editBuchdatei->text(), falsch);
         pruefeStartHinweise(f, false);
@@ -385,11 +389,17 @@ private Q_SLOTS:
         QCOMPARE(geoeffnet, (QList<QUrl>{QUrl::fromLocalFile(m_datei),
                                          QUrl::fromLocalFile(m_ordner.filePath(QStringLiteral("hbci/hbci.ini")))}));
 
+        // A structure picked empties the list: the window asks for the
+        // statement again as it did before the first.
+        pruefeStartHinweise(f, true);
         const QString zweite = m_ordner.filePath(QStringLiteral("hbci/zweite.ini"));
         schreibeDatei(zweite, kStruktur);
         m_dialoge->dateien.enqueue(zweite);
         f->btnStruktDatei->click();
         QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
+        pruefeStartHinweise(f, false);
+        QCOMPARE(f->lblInfo->text(), QString());
+        speichereBild(f, QStringLiteral("kontoauszug_neue_struktur.png"));
         const TIniDatei ini(sIniDatei);
         QCOMPARE(ini.liesInt(QStringLiteral("Allgemein"), QStringLiteral("HBCI_filtIndex"), -1), 0);
         QCOMPARE(ini.liesText(QStringLiteral("Allgemein"), QStringLiteral("HBCIini")), zweite);
@@ -613,14 +623,16 @@ private Q_SLOTS:
                    QStringLiteral("…“ endet vor seinem Schlusssaldo. Die Datei ist unvollständig und wird nicht "
                                   "gelesen.");
 
-        // Days a month lacks, other than 29 and 30 February.
+        // Days a month lacks, other than 29 and 30 February: the message names the day.
         const QString datumUnlesbar = QStringLiteral("%1, Zeile 16: Die Umsatzzeile „:61:%2D7,50NCHGNONREF“ ist nicht "
-                                                     "lesbar: sie beginnt nicht mit dem Valutadatum JJMMTT. Die Datei "
-                                                     "wird nicht gelesen.");
-        for (const char* datum : {"2502310616", "2504310616", "2513010616"})
+                                                     "lesbar: das Valutadatum %3 gibt es nicht. Die Datei wird nicht "
+                                                     "gelesen.");
+        const std::pair<const char*, const char*> unmoeglich[] = {
+            {"2502310616", "31.02.2025"}, {"2504310616", "31.04.2025"}, {"2513010616", "01.13.2025"}};
+        for (const auto& [datum, tag] : unmoeglich)
             QTest::addRow("Valuta %s", datum)
                 << "datum.sta" << mt940Variante(":61:2506160616", ":61:" + QByteArray(datum))
-                << datumUnlesbar.arg(QStringLiteral("%1"), QString::fromLatin1(datum));
+                << datumUnlesbar.arg(QStringLiteral("%1"), QString::fromLatin1(datum), QString::fromLatin1(tag));
 
         // Other mistyped tags, and files of other kinds.
         QTest::newRow(":6l:") << "m.sta" << mt940Variante(":61:2506030603", ":6l:2506030603")

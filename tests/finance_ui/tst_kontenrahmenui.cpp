@@ -138,6 +138,65 @@ private Q_SLOTS:
         QVERIFY(d.chkKasse->isEnabled());
     }
 
+    // An account that holds a default and gets a new number in its dialog
+    // takes the default with it: the default names the new number, the
+    // list shows the default's picture there, and the others stay.
+    void standardFolgtNeuerNummer_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("haken");
+        QTest::addColumn<qint64>("alt");
+        QTest::addColumn<int>("bild");
+        QTest::newRow("Erlöse") << "standardkonto" << "chkErloese" << qint64(8400) << 0;
+        QTest::newRow("Erlöse MwSt2") << "standardkonto2" << "chkErloese2" << qint64(8300) << 0;
+        QTest::newRow("Kasse") << "standardkontokasse" << "chkKasse" << qint64(1000) << 2;
+        QTest::newRow("Zahlungseingänge") << "standardkontobuchen" << "chkBuchen" << qint64(1200) << 1;
+    }
+    void standardFolgtNeuerNummer()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QString, haken);
+        QFETCH(qint64, alt);
+        QFETCH(int, bild);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kontenrahmen SET standardkonto2 = 8300 WHERE nid <> 0"));
+        const qint64 neu = alt + 1;
+        const auto standard = [](const TStandardkonten& s) {
+            return QList<qint64>{s.erloese, s.erloese2, s.kasse, s.buchen};
+        };
+        QList<qint64> erwartet = standard(ladeStandardkonten(*DBase));
+        erwartet[erwartet.indexOf(alt)] = neu;
+
+        TfrmKontenrahmen fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        TListenAnsicht* liste = fenster.lstvKonten;
+        const auto zeileVon = [liste](qint64 nummer) {
+            for (int z = 0; z < liste->anzahl(); ++z)
+                if (liste->modell()->text(z, 1) == QString::number(nummer)) return z;
+            return -1;
+        };
+        const int zeile = zeileVon(alt);
+        QVERIFY(zeile >= 0);
+        bool gesehen = false;
+        beimModalenDialog<TfrmKonto>([&](TfrmKonto* d) {
+            gesehen = true;
+            auto* box = d->findChild<QCheckBox*>(haken);
+            QVERIFY(box && box->isChecked() && !box->isEnabled());
+            d->editKontoNr->setText(QString::number(neu));
+            d->btnOk->click();
+        });
+        liste->scrollTo(liste->modell()->index(zeile, 3));
+        // A double click is a click and then the second press.
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle(liste, zeile, 3));
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, zelle(liste, zeile, 3));
+        QVERIFY(gesehen);
+        QCOMPARE(standard(ladeStandardkonten(*DBase)), erwartet);
+        QCOMPARE(zeileVon(alt), -1);
+        QVERIFY(zeileVon(neu) >= 0);
+        QCOMPARE(liste->modell()->bildIndex(zeileVon(neu)), bild);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT %1 FROM kontenrahmen WHERE nid <> 0").arg(spalte)), neu);
+    }
+
     void importUeberDieKnoepfe()
     {
         TfrmKontenrahmen fenster;

@@ -175,6 +175,40 @@ private Q_SLOTS:
         QCOMPARE(NachkommaRunden, 2);
     }
 
+    // Run twice in one window, the check lists only what its second run
+    // found: the order mended in between is gone from the log.
+    void betragsCheckZeigtNurSeinenLauf()
+    {
+        const auto ids = [] {
+            QList<qint64> r;
+            const auto t = DBase->oeffneAbfrage(QStringLiteral(
+                "SELECT id FROM auftrag WHERE IFNULL(abgerechnet, 0) = 0 AND IFNULL(nfibu, 0) = 0 AND rechbetrag > 1 "
+                "ORDER BY id LIMIT 2"));
+            for (; !t->istEnde(); t->naechster()) r << t->feldAlsInt64("id");
+            return r;
+        }();
+        QCOMPARE(ids.size(), 2);
+        const auto verschiebe = [](qint64 id, int um) {
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET arbeitsdauer = arbeitsdauer + %1 WHERE id = %2")
+                                    .arg(um).arg(id));
+        };
+        TfrmService fenster;
+        QStringList logs;
+        for (const qint64 id : ids) {
+            verschiebe(id, 7);
+            m_dialoge->antworten << TAntwort::Nein;
+            fenster.btnRechBetragDauer->click();
+            logs << fenster.Memo5->toPlainText();
+            verschiebe(id, -7);
+        }
+        const QString erster = QStringLiteral("Auftrag %1: ").arg(ids[0]);
+        const QString zweiter = QStringLiteral("Auftrag %1: ").arg(ids[1]);
+        QVERIFY2(logs[0].startsWith(erster) && !logs[0].contains(QLatin1Char('\n')), qPrintable(logs[0]));
+        QVERIFY2(logs[1].startsWith(zweiter) && !logs[1].contains(QLatin1Char('\n')), qPrintable(logs[1]));
+        QCOMPARE(m_dialoge->fragen,
+                 (QStringList{QStringLiteral("1 Datensatz korrigieren ?"), QStringLiteral("1 Datensatz korrigieren ?")}));
+    }
+
     void sqlUndDoublettenNurFuerHauptkonto_data()
     {
         QTest::addColumn<QString>("knopf");

@@ -485,7 +485,7 @@ void TfrmFiBu::btnProtokollClick()
     zeigeInfo(dateiText(datei));
 }
 
-bool TfrmFiBu::fuehreLaufAus(TFiBuErgebnis& ergebnis)
+bool TfrmFiBu::fuehreLaufAus(const QString& frage, TFiBuErgebnis& ergebnis)
 {
     const QString hindernis = laufHindernis(m_pruefung, einstellungen(), chkErneut->isChecked());
     if (!hindernis.isEmpty()) {
@@ -494,8 +494,6 @@ bool TfrmFiBu::fuehreLaufAus(TFiBuErgebnis& ergebnis)
         zeigeInfo(hindernis);
         return false;
     }
-    const QString frage = sFiBuSystem.startsWith(QStringLiteral("DATEV")) ? _("Möchten Sie jetzt den DATEV-Lauf starten?")
-                                                                           : _("Möchten Sie die Sätze jetzt exportieren?");
     if (!frageJaNein(frage)) return false;
     if (!fuehreAusMitFehlerMeldung([&] { ergebnis = exportiereFiBu(*DBase, optionen(), chkErneut->isChecked(), einstellungen()); }))
         return false;
@@ -543,8 +541,12 @@ QString TfrmFiBu::laufMeldung(const TFiBuErgebnis& e) const
 
 void TfrmFiBu::btnDisketteClick()
 {
+    // Only the converter's run is a DATEV run; DATEV-CSV exports its file
+    // as the other programs do.
+    const QString frage = sFiBuSystem == QLatin1String("DATEV") ? _("Möchten Sie jetzt den DATEV-Lauf starten?")
+                                                                : _("Möchten Sie die Sätze jetzt exportieren?");
     TFiBuErgebnis ergebnis;
-    if (!fuehreLaufAus(ergebnis)) return;
+    if (!fuehreLaufAus(frage, ergebnis)) return;
     zeigeInfo(laufMeldung(ergebnis));
 }
 
@@ -570,7 +572,7 @@ void TfrmFiBu::btnEMailClick()
         return;
     }
     TFiBuErgebnis ergebnis;
-    if (!fuehreLaufAus(ergebnis)) return;
+    if (!fuehreLaufAus(_("Möchten Sie jetzt den DATEV-Lauf starten?"), ergebnis)) return;
     TMail mail;
     mail.empfaenger = berater.email;
     mail.betreff = _("FiBu-Daten von %1").arg(Mandant.vollerName);

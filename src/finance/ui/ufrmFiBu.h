@@ -87,8 +87,8 @@ private:
     void richteKnoepfeEin();
     void zeigeZeilen();
     void monatGewaehlt();
-    // Runs the export; false when it did not run.
-    bool fuehreLaufAus(TFiBuErgebnis& ergebnis);
+    // Asks the question, then runs the export; false when it did not run.
+    bool fuehreLaufAus(const QString& frage, TFiBuErgebnis& ergebnis);
     QString laufMeldung(const TFiBuErgebnis& ergebnis) const;
 
     TFiBuPruefung m_pruefung;

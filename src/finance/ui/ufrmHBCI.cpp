@@ -289,9 +289,9 @@ void TfrmHBCI::waehleStruktur()
         ini.schreibeText(kAllgemein, QStringLiteral("HBCI_") + ordner, pfad);
     ini.speichere();
     ladeStruktur(pfad);
-    m_auszug = {};
-    fuelleRechnungen();
-    zeigeBuchungen();
+    // The rows were read by the structure before: the statement is read
+    // again when it is chosen again.
+    leereBuchungen();
 }
 
 void TfrmHBCI::oeffneImEditor(const QString& pfad)
@@ -332,10 +332,7 @@ bool TfrmHBCI::ladeBuchungsdatei(const QString& pfad)
     editBuchdatei->setText(pfad);
     editBuchdatei->setToolTip(pfad);
     if (!auszug->abgelehnt.isEmpty()) {
-        m_auszug = {};
-        fuelleRechnungen();
-        zeigeBuchungen();
-        zeigeDateiGeladen(false);
+        leereBuchungen();
         lblInfo->setText(_("Datei nicht gelesen"));
         lblInfo->setToolTip(auszug->abgelehnt);
         dialoge().meldung(TMeldungsArt::Fehler, auszug->abgelehnt, tabTitel());
@@ -372,6 +369,17 @@ void TfrmHBCI::zeigeDateiGeladen(bool geladen)
     pnlBTop->setPalette(palette);
     for (QWidget* w : std::initializer_list<QWidget*>{btnZuweisen, btnF5, btnBuchen, pnlGrau, pnlGruen})
         w->setVisible(geladen);
+}
+
+void TfrmHBCI::leereBuchungen()
+{
+    m_auszug = {};
+    fuelleRechnungen();
+    zeigeBuchungen();
+    zeigeDateiGeladen(false);
+    // What it said of the rows read before.
+    lblInfo->clear();
+    lblInfo->setToolTip(QString());
 }
 
 void TfrmHBCI::fuelleRechnungen()

@@ -68,6 +68,9 @@ private:
     // Until a statement is read the file label and the statement panel ask
     // for one, and the buttons that work on a statement are hidden.
     void zeigeDateiGeladen(bool geladen);
+    // Empties the statement list (the invoices read anew) and shows the
+    // cues of a window without a statement.
+    void leereBuchungen();
     void oeffneImEditor(const QString& pfad);
     void fuelleRechnungen();
     void zeigeRechnungen();

@@ -377,10 +377,11 @@ bool TfrmKonto::btnOkClick()
     e.nummer = editKontoNr->text();
     e.name = editKontoName->text();
     e.bemerkung = memoBemerkung->toPlainText();
-    e.erloese = chkErloese->isChecked() && chkErloese->isEnabled();
-    e.erloese2 = chkErloese2->isChecked() && chkErloese2->isEnabled();
-    e.kasse = chkKasse->isChecked() && chkKasse->isEnabled();
-    e.buchen = chkBuchen->isChecked() && chkBuchen->isEnabled();
+    // A default this account held follows it to a new number as well.
+    e.erloese = chkErloese->isChecked();
+    e.erloese2 = chkErloese2->isChecked();
+    e.kasse = chkKasse->isChecked();
+    e.buchen = chkBuchen->isChecked();
     try {
         speichereKonto(*DBase, e);
     } catch (const EFehler& f) {

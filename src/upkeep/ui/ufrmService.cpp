@@ -179,11 +179,18 @@ TfrmService::TfrmService(QWidget* parent) : QWidget(parent)
     connect(btnGUIinit, &QPushButton::clicked, this, &TfrmService::btnGUIinitClick);
     connect(btnSQL, &QPushButton::clicked, this, &TfrmService::btnSQLClick);
     connect(btnIni, &QPushButton::clicked, this, &TfrmService::btnIniClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmService::schliesseFenster);
     btnCancel->setShortcut(QKeySequence(Qt::Key_Escape));
 
     resize(skaliere(640), skaliere(420));
     zentriereFormular(this);
+}
+
+void TfrmService::schliesseFenster()
+{
+    // In the main window's area the frame goes with the form: a frame left
+    // empty would stay listed under "Fenster".
+    fensterRahmen(this)->close();
 }
 
 void TfrmService::pruefeAnpassungen()
@@ -256,7 +263,7 @@ void TfrmService::btnOkClick()
         if (chk_ZArt_Kunden->isChecked() && !anpassungZahlungsart()) return;
         fertig = true;
     });
-    if (fertig) close();
+    if (fertig) schliesseFenster();
 }
 
 void TfrmService::btnDoublesClick()
@@ -308,6 +315,8 @@ void TfrmService::btnRechnungsNrnClick()
 
 void TfrmService::btnRechBetragDauerClick()
 {
+    // Only this run's differences: those of a run before may be mended by now.
+    Memo5->clear();
     fuehreAusMitFehlerMeldung([this] {
         const auto abweichungen = pruefeAuftragsBetraege(*DBase);
         int offen = 0;
