@@ -8,6 +8,11 @@ namespace {
 std::unique_ptr<TDialogDienst> g_dienst;
 TDialogFabrik g_fabrik = nullptr;
 
+void schreibeFehlerausgabe(const QString& zeile)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(zeile));
+}
+
 // The service of a program without windows: nobody could answer a box, so
 // the run goes on as if every question were declined.
 class TKonsolenDialoge final : public TDialogDienst {
@@ -15,8 +20,7 @@ public:
     void meldung(TMeldungsArt art, const QString& text, const QString& titel) override
     {
         (void)art;
-        const QString zeile = titel.isEmpty() ? text : titel + QStringLiteral(": ") + text;
-        std::fprintf(stderr, "%s\n", qUtf8Printable(zeile));
+        schreibeFehlerausgabe(titel.isEmpty() ? text : titel + QStringLiteral(": ") + text);
     }
     TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override
     {
@@ -33,6 +37,11 @@ public:
 };
 
 }  // namespace
+
+void TDialogDienst::protokolliere(const QString& text)
+{
+    schreibeFehlerausgabe(text);
+}
 
 TDialogDienst& dialoge()
 {

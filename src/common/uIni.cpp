@@ -2,13 +2,16 @@
 
 #include "uDateiFehler.h"
 #include "uDateien.h"
+#include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uKodierung.h"
+#include "uTranslate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -157,7 +160,53 @@ Gelesen liesDatei(const QString& pfad)
     return ergebnis;
 }
 
+// The files whose failed save was told, until one of their saves succeeds.
+QSet<QString> g_gemeldet;
+bool g_insProtokoll = false;
+
+QString gemeldetSchluessel(const QString& pfad)
+{
+    return QFileInfo(pfad).absoluteFilePath();
+}
+
+void meldeUngelesenenFehler(const QString& pfad, const TSchreibFehler& fehler)
+{
+    const QString schluessel = gemeldetSchluessel(pfad);
+    if (g_gemeldet.contains(schluessel)) return;
+    g_gemeldet.insert(schluessel);
+    const QString text = dateiFehlerText(
+        _("Die Einstellungen können nicht in der Datei %1 gespeichert werden; was Sie zuletzt eingestellt haben, "
+          "fehlt beim nächsten Start.")
+            .arg(QDir::toNativeSeparators(pfad)),
+        fehler);
+    // It is told from a destructor: nothing may escape from here.
+    try {
+        if (g_insProtokoll)
+            dialoge().protokolliere(text);
+        else
+            dialoge().meldung(TMeldungsArt::Warnung, text, QString());
+    } catch (...) {
+    }
+}
+
 }  // namespace
+
+void setzeIniFehlerInsProtokoll(bool an)
+{
+    g_insProtokoll = an;
+}
+
+TIniSpeicherung::TIniSpeicherung(const QString& pfad, bool gespeichert, const TSchreibFehler& fehler)
+    : m_pfad(pfad), m_gespeichert(gespeichert), m_fehler(fehler)
+{
+}
+
+TIniSpeicherung::~TIniSpeicherung()
+{
+    // An object without a file (a run without a data folder) has no file
+    // that could keep a setting: nothing to tell.
+    if (!m_gespeichert && !m_gelesen && !m_pfad.isEmpty()) meldeUngelesenenFehler(m_pfad, m_fehler);
+}
 
 TIniDatei::TIniDatei(const QString& pfad)
 {
@@ -330,10 +379,10 @@ QString TIniDatei::text() const
     return zusammen(m_zeilen);
 }
 
-bool TIniDatei::speichere()
+TIniSpeicherung TIniDatei::speichere()
 {
-    if (!geaendert()) return true;
-    if (m_pfad.isEmpty()) return false;
+    if (!geaendert()) return TIniSpeicherung(m_pfad, true);
+    if (m_pfad.isEmpty()) return TIniSpeicherung(m_pfad, false);
 
     // Keys another object wrote meanwhile stay: this object's changes are
     // applied to the file as it is now.
@@ -347,13 +396,14 @@ bool TIniDatei::speichere()
     if (!schreibeDateiAtomar(m_pfad, bytes, &fehler)) {
         m_speicherFehler = fehler.systemText;
         m_platteVoll = fehler.platteVoll;
-        return false;
+        return TIniSpeicherung(m_pfad, false, fehler);
     }
     m_speicherFehler.clear();
     m_platteVoll = false;
+    g_gemeldet.remove(gemeldetSchluessel(m_pfad));
 
     m_zeilen = std::move(aktuell.zeilen);
     m_vorhanden = true;
     m_aenderungen.clear();
-    return true;
+    return TIniSpeicherung(m_pfad, true);
 }

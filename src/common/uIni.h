@@ -15,9 +15,47 @@
 // still unsaved. speichere() reads the file once more and applies only this
 // object's changes, so two objects on the same file do not undo each other's
 // keys. The save is atomic: a temporary file in the same folder, then rename.
+//
+// A save that fails loses the settings the user just chose at the next
+// start. A caller that reads the result of speichere() tells the user itself;
+// a failure nobody reads (the result let go, the destructor's save) is told
+// by the ini: once per file until a save of that file succeeds, in a box of
+// the dialog service, or after the main window closed in the error log.
+#include "uDateiFehler.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+// The result of TIniDatei::speichere(): true when the file was written (or
+// nothing needed writing). Reading it takes the telling over; let go unread,
+// a failure is told when the result goes (see above).
+class TIniSpeicherung {
+public:
+    explicit operator bool() const
+    {
+        m_gelesen = true;
+        return m_gespeichert;
+    }
+    ~TIniSpeicherung();
+
+    TIniSpeicherung(const TIniSpeicherung&) = delete;
+    TIniSpeicherung& operator=(const TIniSpeicherung&) = delete;
+
+private:
+    friend class TIniDatei;
+    TIniSpeicherung(const QString& pfad, bool gespeichert, const TSchreibFehler& fehler = {});
+
+    QString m_pfad;
+    bool m_gespeichert;
+    TSchreibFehler m_fehler;
+    mutable bool m_gelesen = false;
+};
+
+// Set by the main window when it closes: from then on a failed save nobody
+// read goes into the error log (TDialogDienst::protokolliere), since no one
+// is there to answer a box; off again when a main window opens.
+void setzeIniFehlerInsProtokoll(bool an);
 
 class TIniDatei {
 public:
@@ -65,7 +103,7 @@ public:
     bool geaendert() const { return !m_aenderungen.empty(); }
     // Writes the changes; false (and the file untouched) when the file cannot
     // be written. Without changes nothing is written and the result is true.
-    bool speichere();
+    TIniSpeicherung speichere();
     // Why the last speichere() failed: the system's text, and whether the
     // disk had no room for the file (see uDateiFehler.h).
     const QString& speicherFehler() const { return m_speicherFehler; }

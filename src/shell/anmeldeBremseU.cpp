@@ -18,15 +18,36 @@ TAnmeldeBremse::TAnmeldeBremse(int grundzeitMs, int hoechstzeitMs)
 {
 }
 
-void TAnmeldeBremse::fehlversuch()
+void TAnmeldeBremse::fehlversuch(const QDateTime& am)
 {
     if (m_fehlversuche < 1000) ++m_fehlversuche;
+    m_letzterFehlversuch = am;
 }
 
 void TAnmeldeBremse::erfolg()
 {
     m_fehlversuche = 0;
+    m_letzterFehlversuch = {};
     m_gespeichertMs = 0;
+    m_gespeichertAb = {};
+}
+
+void TAnmeldeBremse::setzeGespeicherteWartezeit(int ms)
+{
+    m_gespeichertMs = std::max(0, ms);
+    m_gespeichertAb = jetzt();
+}
+
+QDateTime TAnmeldeBremse::freiAb() const
+{
+    QDateTime ab;
+    if (m_fehlversuche > 0 && m_letzterFehlversuch.isValid())
+        ab = m_letzterFehlversuch.addMSecs(wartezeitMs(m_fehlversuche));
+    if (m_gespeichertMs > 0 && m_gespeichertAb.isValid()) {
+        const QDateTime gespeichert = m_gespeichertAb.addMSecs(m_gespeichertMs);
+        if (!ab.isValid() || gespeichert > ab) ab = gespeichert;
+    }
+    return ab;
 }
 
 int TAnmeldeBremse::wartezeitMs() const

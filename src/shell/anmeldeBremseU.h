@@ -6,12 +6,16 @@
 // database keeps per user the count of failed logins and the time of the
 // last one in its local settings (never journaled), so that a restart of
 // the program does not cut the wait short: a login that comes too soon is
-// refused before its password is checked.
+// refused before its password is checked. Every wait counts from the try
+// that caused it, not from the closing of its message: a box left open is
+// time waited.
 //
 // Nothing is written into a database of an earlier version before the user
 // agreed to its upgrade: while it is below the current version, its record
 // lies in this computer's main ini instead (section "Anmeldefehler", one key
 // per database path and user), where it survives a restart just as well.
+#include "uUhr.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -23,7 +27,8 @@ public:
     // grundzeitMs: the wait after the first failure; hoechstzeitMs: the longest wait.
     explicit TAnmeldeBremse(int grundzeitMs = 1000, int hoechstzeitMs = 30000);
 
-    void fehlversuch();
+    // A refused try, made at that moment (the click that asked for it).
+    void fehlversuch(const QDateTime& am = jetzt());
     void erfolg();
     int fehlversuche() const { return m_fehlversuche; }
     // The wait before the next try, 0 before the first failure; at least the
@@ -31,15 +36,22 @@ public:
     int wartezeitMs() const;
     // The wait after that many failures.
     int wartezeitMs(int fehlversuche) const;
-    // The wait the database's record asks for after the last login (0: none).
-    void setzeGespeicherteWartezeit(int ms) { m_gespeichertMs = std::max(0, ms); }
+    // The wait the database's record asks for after the last login (0:
+    // none), from now on: the login sets it when it reads or writes the record.
+    void setzeGespeicherteWartezeit(int ms);
     int gespeicherteWartezeitMs() const { return m_gespeichertMs; }
+    // When the next try may come, on the program's clock: the wait of the
+    // failures counted from the last of them, the database's from when the
+    // login measured it; whichever ends later. Invalid: at once.
+    QDateTime freiAb() const;
 
 private:
     int m_grundzeitMs;
     int m_hoechstzeitMs;
     int m_fehlversuche = 0;
+    QDateTime m_letzterFehlversuch;
     int m_gespeichertMs = 0;
+    QDateTime m_gespeichertAb;
 };
 
 // The program's one brake, used by the login dialog (tests shorten its times).

@@ -1,5 +1,7 @@
 #include "uAktualisierung.h"
 
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uIni.h"
 #include "uServerZugang.h"
 #include "uTranslate.h"
@@ -14,10 +16,15 @@ namespace {
 const QString kVersionDatei = QStringLiteral("version.txt");
 const QString kNotizDatei = QStringLiteral("Aenderungen.txt");
 
-void schreibeLokal(const QString& datenPfad, const QString& name, const QByteArray& daten)
+// The local copy of a server file; a refused write goes into the check's
+// result (the first one: a full disk refuses the second as well).
+void schreibeLokal(const QString& datenPfad, const QString& name, const QByteArray& daten, TUpdatePruefung& p)
 {
-    QFile f(QDir(datenPfad).filePath(name));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(daten);
+    const QString pfad = QDir(datenPfad).filePath(name);
+    TSchreibFehler fehler;
+    if (schreibeDateiAtomar(pfad, daten, &fehler) || !p.schreibFehler.isEmpty()) return;
+    p.schreibFehler = dateiFehlerText(
+        _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)), fehler);
 }
 
 }  // namespace
@@ -85,7 +92,7 @@ TUpdatePruefung pruefeNeueVersion(const TUpdateServer& server, const QString& in
         p.antwort = a.status >= 400 && a.daten.trimmed().isEmpty() ? a.grund() : QString::fromUtf8(a.daten);
         return p;
     }
-    schreibeLokal(datenPfad, kVersionDatei, a.daten);
+    schreibeLokal(datenPfad, kVersionDatei, a.daten, p);
     p.serverVersion = QString::fromUtf8(a.daten).trimmed();
     const QVersionNumber server_ = QVersionNumber::fromString(p.serverVersion);
     const QVersionNumber lokal = QVersionNumber::fromString(installiert.trimmed());
@@ -100,7 +107,7 @@ TUpdatePruefung pruefeNeueVersion(const TUpdateServer& server, const QString& in
     if (p.stand == TUpdateStand::Neuer && mitNotizen) {
         const THttpsAntwort n = httpsHole(server.zugang, QUrl(basis + ordner + kNotizDatei));
         if (n.status == 200 && !istNichtGefunden(n.daten)) {
-            schreibeLokal(datenPfad, kNotizDatei, n.daten);
+            schreibeLokal(datenPfad, kNotizDatei, n.daten, p);
             p.notizen = notizenZwischen(QString::fromUtf8(n.daten), p.serverVersion, installiert.trimmed());
         }
     }

@@ -32,6 +32,10 @@ struct TUpdatePruefung {
     QString serverVersion;  // as the server wrote it, trimmed; "not found" when none is known
     QString antwort;        // the server's page for a missing file, or the reason of no connection
     QString notizen;        // the change notes of the versions newer than the installed one
+    // Why a local copy in the data folder could not be written (empty: both
+    // were); the check itself goes on from what it fetched. The caller tells
+    // it: a check the user started in a box, the start's check in the error log.
+    QString schreibFehler;
 };
 
 // Checks the server; the change notes are fetched only for a newer version

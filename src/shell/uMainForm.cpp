@@ -135,6 +135,8 @@ TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
       m_status(nullptr)
 {
     setObjectName(QStringLiteral("MainForm"));
+    // Someone is there again to read what a failed settings save says.
+    setzeIniFehlerInsProtokoll(false);
     // Decoding the side menu's icons takes a while: it runs beside the
     // main thread, and the session takes them up.
     m_icons = std::async(std::launch::async, leseMenuIcons);
@@ -725,6 +727,9 @@ void TMainForm::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
         return;
     }
+    // The program is ending: a settings file that cannot take what is saved
+    // from now on is written into the error log; no box holds up the end.
+    setzeIniFehlerInsProtokoll(true);
     bStartAbbruch = true;
     if (PLZAuto) DBase_PLZ.reset();
     if (BLZAuto) DBase_BLZ.reset();

@@ -1,5 +1,6 @@
 #include "ufrmInternet.h"
 
+#include "uDialogDienst.h"
 #include "uFensterRegeln.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -31,9 +32,20 @@ QLabel* internetBeschriftung(QWidget* eltern, const char* name, const QString& t
     return l;
 }
 
+// A local copy that could not be written does not stop the check.
+void meldeSchreibFehler(const TUpdatePruefung& p, TPruefAnlass anlass)
+{
+    if (p.schreibFehler.isEmpty()) return;
+    if (anlass == TPruefAnlass::Benutzer)
+        zeigeFehler(p.schreibFehler);
+    else
+        dialoge().protokolliere(p.schreibFehler);
+}
+
 }  // namespace
 
-TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent), m_server(updateServer(sIniDatei))
+TfrmInternet::TfrmInternet(QWidget* parent, TPruefAnlass anlass)
+    : QDialog(parent), m_server(updateServer(sIniDatei)), m_anlass(anlass)
 {
     setObjectName(QStringLiteral("frmInternet"));
     setWindowTitle(_("Neue Version prüfen"));
@@ -133,6 +145,8 @@ void TfrmInternet::pruefeVersion()
         btnJa->setFocus();
         break;
     }
+    // Said once the dialog shows what the check found.
+    meldeSchreibFehler(m_ergebnis, m_anlass);
 }
 
 void TfrmInternet::btnJaClick()
@@ -172,12 +186,13 @@ void registriereInfoBefehle()
         const TUpdateServer server = updateServer(sIniDatei);
         if (server.basis.trimmed().isEmpty()) return;
         const TUpdatePruefung p = pruefeNeueVersion(server, sVersion, sDatenPfad, false);
+        meldeSchreibFehler(p, TPruefAnlass::Start);
         if (p.stand != TUpdateStand::Neuer) return;
         if (TMainForm* f = offenesHauptfenster()) {
             f->statusLeiste()->sUpdateHinweis = _("Aktualisierung im Internet: %s").replace(QLatin1String("%s"), p.serverVersion);
             f->statusLeiste()->update();
         }
-        TfrmInternet dialog(offenesHauptfenster());
+        TfrmInternet dialog(offenesHauptfenster(), TPruefAnlass::Start);
         dialog.exec();
     });
     registriereBefehl(QStringLiteral("HelpAboutItem"), TModul::Frei, [] {

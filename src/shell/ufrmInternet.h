@@ -12,10 +12,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
+// Who asked for the check: the user waits for its answer and is told in a
+// box what went wrong; the start's check only writes that into the error log.
+enum class TPruefAnlass { Benutzer, Start };
+
 class TfrmInternet : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmInternet(QWidget* parent = nullptr);
+    explicit TfrmInternet(QWidget* parent = nullptr, TPruefAnlass anlass = TPruefAnlass::Benutzer);
 
     // Checks the server and shows what it found (done once when the dialog
     // is first shown).
@@ -40,6 +44,7 @@ private:
     void btnJaClick();
 
     TUpdateServer m_server;
+    TPruefAnlass m_anlass;
     TUpdatePruefung m_ergebnis;
     bool m_geprueft = false;
 };

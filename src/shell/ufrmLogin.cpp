@@ -171,6 +171,7 @@ void TfrmLogin::baueOberflaeche()
     connect(btnOK, &QPushButton::clicked, this, &TfrmLogin::btnOKClick);
     m_btnOK = btnOK;
     m_warteUhr = new QTimer(this);
+    m_warteUhr->setObjectName(QStringLiteral("warteUhr"));
     m_warteUhr->setSingleShot(true);
     m_warteUhr->setTimerType(Qt::PreciseTimer);
     connect(m_warteUhr, &QTimer::timeout, this, &TfrmLogin::warteWeiter);
@@ -316,6 +317,9 @@ void TfrmLogin::btnOKClick()
             return;
         }
     }
+    // The wait a refused try brings counts from here: the time its message
+    // stays open is waited too.
+    const QDateTime geklickt = jetzt();
     TAnmeldung anmeldung;
     m_versucht = true;
     try {
@@ -337,26 +341,25 @@ void TfrmLogin::btnOKClick()
     // Only a guessed name or password makes the next try wait longer; a
     // database that cannot be opened is no guess, and the user may pick
     // another one at once.
-    if (anmeldung.ausgang == TAnmeldung::abgewiesen) {
-        anmeldeBremse().fehlversuch();
-        beginneWarten(anmeldeBremse().wartezeitMs());
-    } else if (anmeldung.ausgang == TAnmeldung::zuFrueh) {
-        // What remains of the stored wait, not the whole wait once more.
-        beginneWarten(anmeldeBremse().gespeicherteWartezeitMs());
-    }
+    // A try that came too soon is no further failure: what remains of the
+    // stored wait, not the whole wait once more.
+    if (anmeldung.ausgang == TAnmeldung::abgewiesen) anmeldeBremse().fehlversuch(geklickt);
+    if (anmeldung.ausgang == TAnmeldung::abgewiesen || anmeldung.ausgang == TAnmeldung::zuFrueh)
+        beginneWarten(anmeldeBremse().freiAb());
     klappeAuf(true);
     m_lblDatenbank->setStyleSheet(QString());
     m_editPasswort->setFocus();
     m_editPasswort->selectAll();
 }
 
-void TfrmLogin::beginneWarten(int ms)
+void TfrmLogin::beginneWarten(const QDateTime& freiAb)
 {
     // A deadline on the program's clock, by which the stored wait is
     // measured too: a timer may end a little early, and steps summed up
     // would enable OK before the login takes a try again.
-    m_warteMs = std::max(ms, 0);
-    m_freiAb = jetzt().addMSecs(m_warteMs);
+    m_freiAb = freiAb;
+    // At most the brake's longest wait ahead: it fits an int.
+    m_warteMs = freiAb.isValid() ? int(std::max<qint64>(jetzt().msecsTo(freiAb), 0)) : 0;
     warteWeiter();
 }
 

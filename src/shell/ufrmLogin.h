@@ -48,7 +48,7 @@ private:
     void zeigeEingaben();
     // After a failed login: OK waits (counting down on its caption) until
     // the brake's time has passed by the program's clock.
-    void beginneWarten(int ms);
+    void beginneWarten(const QDateTime& freiAb);
     void warteWeiter();
 
     QWidget* m_pnlBottom = nullptr;
@@ -63,7 +63,7 @@ private:
     QLabel* m_lblFortschritt = nullptr;
     QPushButton* m_btnOK = nullptr;
     QTimer* m_warteUhr = nullptr;
-    // While OK waits: until when, and how long the whole wait was.
+    // While OK waits: until when, and how long the wait was when it began.
     QDateTime m_freiAb;
     int m_warteMs = 0;
     bool m_wartet = false;

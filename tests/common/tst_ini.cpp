@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 class TestIni : public QObject {
@@ -256,7 +257,7 @@ private Q_SLOTS:
         rlimit eng = alt;
         eng.rlim_cur = 4096;
         QVERIFY(setrlimit(RLIMIT_FSIZE, &eng) == 0);
-        const bool ok = ini.speichere();
+        const bool ok = bool(ini.speichere());
         setrlimit(RLIMIT_FSIZE, &alt);
         std::signal(SIGXFSZ, altesSignal);
 
@@ -297,6 +298,96 @@ private Q_SLOTS:
         QCOMPARE(liesDatei(datei), alt);
         QCOMPARE(QDir(ordner.filePath("platte")).entryList(QDir::Files | QDir::Hidden),
                  QStringList({".fuellung", "tarnisel.ini"}));
+    }
+
+    // A save that fails and whose result nobody reads (let go, or the
+    // destructor's) is told once per file until a save of it succeeds; a
+    // caller that reads the result tells it itself. After the main window
+    // closed it goes into the error log instead of a box.
+    void verlorenesSpeichernWirdGesagt_data()
+    {
+        QTest::addColumn<bool>("vollePlatte");  // else a folder that takes no files
+        QTest::newRow("schreibgeschützter Ordner") << false;
+        QTest::newRow("volle Platte") << true;
+    }
+    void verlorenesSpeichernWirdGesagt()
+    {
+        QFETCH(bool, vollePlatte);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        QTemporaryDir ordner;
+        const QString platz = ordner.filePath("platz");
+        std::unique_ptr<TKleinePlatte> platte;
+        if (vollePlatte) {
+            platte = std::make_unique<TKleinePlatte>(platz);
+            if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+        }
+        QDir().mkpath(platz);
+        if (!vollePlatte) {
+            const TSchreibgeschuetzterOrdner probe(platz);
+            if (!probe.warumNichtGeschuetzt().isEmpty()) QSKIP(qPrintable(probe.warumNichtGeschuetzt()));
+        }
+        const QString datei = platz + QStringLiteral("/tarnisel.ini");
+        schreibeDatei(datei, "[Allgemein]\r\nzeige_fenster_mwst=1\r\n");
+        // Closes the file to changes, or opens it again.
+        std::unique_ptr<TSchreibgeschuetzterOrdner> schutz;
+        auto sperre = [&](bool zu) {
+            if (vollePlatte) {
+                if (zu) platte->fuelle();
+                else QVERIFY(QFile::remove(platz + QStringLiteral("/.fuellung")));
+                return;
+            }
+            schutz.reset();
+            if (zu) schutz = std::make_unique<TSchreibgeschuetzterOrdner>(platz);
+        };
+        auto verliere = [&](const char* schluessel) {
+            TIniDatei ini(datei);
+            ini.schreibeText("Allgemein", schluessel, "2");
+        };
+        const QString meldung = QStringLiteral("Die Einstellungen können nicht in der Datei %1 gespeichert werden; "
+                                               "was Sie zuletzt eingestellt haben, fehlt beim nächsten Start.")
+                                    .arg(QDir::toNativeSeparators(datei));
+
+        sperre(true);
+        {
+            TIniDatei ini(datei);
+            ini.schreibeText("Allgemein", "zeige_fenster_mwst", "2");
+            ini.speichere();
+            QCOMPARE(dialoge.meldungen.size(), 1);
+            QCOMPARE(int(dialoge.meldungen[0].art), int(TMeldungsArt::Warnung));
+            QVERIFY2(dialoge.meldungen[0].text.startsWith(meldung), qPrintable(dialoge.meldungen[0].text));
+            QCOMPARE(dialoge.meldungen[0].text.contains(QStringLiteral("Der Datenträger ist voll.")), vollePlatte);
+        }  // its destructor fails once more: not told again
+        verliere("Fensterplatz");
+        {
+            TIniDatei ini(datei);
+            ini.schreibeText("Allgemein", "x", "1");
+            QVERIFY(!ini.speichere());  // read: the caller tells
+        }
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(liesDatei(datei), QByteArray("[Allgemein]\r\nzeige_fenster_mwst=1\r\n"));
+
+        // A save that succeeds makes the next failure worth telling again.
+        sperre(false);
+        verliere("Fensterplatz");
+        QCOMPARE(TIniDatei(datei).liesText("Allgemein", "Fensterplatz"), QStringLiteral("2"));
+        sperre(true);
+        verliere("Fensterplatz2");
+        QCOMPARE(dialoge.meldungen.size(), 2);
+        QVERIFY(dialoge.meldungen[1].text.startsWith(meldung));
+        QVERIFY(dialoge.protokoll.isEmpty());
+
+        // After the main window closed: the error log, no box.
+        sperre(false);
+        verliere("Fensterplatz");
+        sperre(true);
+        setzeIniFehlerInsProtokoll(true);
+        verliere("Fensterplatz3");
+        verliere("Fensterplatz4");
+        setzeIniFehlerInsProtokoll(false);
+        QCOMPARE(dialoge.meldungen.size(), 2);
+        QCOMPARE(dialoge.protokoll.size(), 1);
+        QVERIFY(dialoge.protokoll[0].startsWith(meldung));
+        sperre(false);
     }
 
     void legtFehlendenOrdnerAn()

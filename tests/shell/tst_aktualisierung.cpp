@@ -2,17 +2,24 @@
 // address: versions compared as version numbers, the notes between them, a
 // missing file and no connection, and no stale local file ever compared.
 // Also the side databases of the first steps, fetched only when their
-// checksum, integrity and table are right.
+// checksum, integrity and table are right, and the local copies of the
+// notice's files on a full disk.
 #include "TestDateien.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "TestWebDav.h"
 #include "erstSchritteU.h"
 #include "uDB.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
 #include "uIni.h"
+#include "ufrmInternet.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
 
 class TestAktualisierung : public QObject {
     Q_OBJECT
@@ -116,6 +123,62 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, erwartet);
         QCOMPARE(notizenZwischen(text, QStringLiteral("8.8.0.10"), QStringLiteral("8.8.0.1")), erwartet);
+    }
+
+    // The local copies of version.txt and Aenderungen.txt on a full disk:
+    // the check goes on from what it fetched; a check the user started says
+    // the refused write in a box, the start's check (and the dialog it
+    // opens) writes it into the error log.
+    void vollePlatteBeimHinweis_data()
+    {
+        QTest::addColumn<QString>("anlass");
+        QTest::addColumn<QString>("serverVersion");
+        QTest::newRow("Benutzer") << "Benutzer" << "8.9.0.1";
+        QTest::newRow("Dialog vom Start") << "Dialog vom Start" << "8.9.0.1";
+        QTest::newRow("Prüfung beim Start") << "Start" << "8.8.0.0";
+    }
+    void vollePlatteBeimHinweis()
+    {
+        QFETCH(QString, anlass);
+        QFETCH(QString, serverVersion);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        QTemporaryDir ordner;
+        TKleinePlatte platte(ordner.filePath(QStringLiteral("daten")));
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        sDatenPfad = ordner.filePath(QStringLiteral("daten"));
+        sIniDatei = ordner.filePath(QStringLiteral("tarnisel.ini"));
+        sVersion = QStringLiteral("8.8.0.0");
+        AutoCheckUpdateInternet = true;
+        {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeText(QStringLiteral("Server"), QStringLiteral("DownloadBasis"), server().basis);
+            ini.schreibeText(QStringLiteral("Server"), QStringLiteral("CADatei"), server().zugang.caDatei);
+            QVERIFY(ini.speichere());
+        }
+        schreibeDatei(aufDemServer(QStringLiteral("v8.8/version.txt")), serverVersion.toUtf8());
+        platte.fuelle();
+
+        if (anlass == QLatin1String("Start")) {
+            leereRegister();
+            registriereInfoBefehle();
+            QVERIFY(fuehreBefehlAus(QStringLiteral("StartUpdatePruefung")));
+        } else {
+            TfrmInternet dialog(nullptr, anlass == QLatin1String("Benutzer") ? TPruefAnlass::Benutzer : TPruefAnlass::Start);
+            dialog.pruefeVersion();
+            QCOMPARE(int(dialog.ergebnis().stand), int(TUpdateStand::Neuer));
+            QCOMPARE(dialog.lblBugfix->text(), serverVersion);
+            QVERIFY(dialog.Memo1->toPlainText().startsWith(QLatin1String("8.9.0.1")));
+        }
+        const QStringList gesagt = anlass == QLatin1String("Benutzer") ? dialoge.texte() : dialoge.protokoll;
+        const QStringList anderswo = anlass == QLatin1String("Benutzer") ? dialoge.protokoll : dialoge.texte();
+        QCOMPARE(gesagt.size(), 1);
+        QVERIFY(anderswo.isEmpty());
+        const QString datei = QDir::toNativeSeparators(sDatenPfad + QStringLiteral("/version.txt"));
+        QVERIFY2(gesagt[0].startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.")
+                                          .arg(datei)),
+                 qPrintable(gesagt[0]));
+        if (anlass == QLatin1String("Benutzer")) QCOMPARE(int(dialoge.meldungen[0].art), int(TMeldungsArt::Fehler));
+        QCOMPARE(QDir(sDatenPfad).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".fuellung")});
     }
 
     void nebenDatenbanken_data()

@@ -1,7 +1,9 @@
 // The brake on password guessing: how long the login waits after each
-// failure, and that a success starts afresh.
+// failure, from when, and that a success starts afresh.
 #include "TestMain.h"
 #include "anmeldeBremseU.h"
+
+#include <QScopeGuard>
 
 class TestAnmeldeBremse : public QObject {
     Q_OBJECT
@@ -30,6 +32,26 @@ private Q_SLOTS:
         QCOMPARE(bremse.wartezeitMs(), 0);
         bremse.fehlversuch();
         QCOMPARE(bremse.wartezeitMs(), 1000);  // after a success the first wait again
+    }
+
+    // The next try may come when the later of two waits is over: the
+    // failures' from the last failed try, the database's from when the
+    // login measured it (the program's clock, pinned here).
+    void freiAb()
+    {
+        const QDateTime jetzt(QDate(2025, 3, 14), QTime(10, 0));
+        setzeTestUhr(jetzt);
+        const auto echteUhr = qScopeGuard([] { setzeTestUhr({}); });
+        TAnmeldeBremse bremse;
+        QVERIFY(!bremse.freiAb().isValid());
+        bremse.fehlversuch(jetzt.addSecs(-5));
+        QCOMPARE(bremse.freiAb(), jetzt.addSecs(-4));
+        bremse.setzeGespeicherteWartezeit(2500);
+        QCOMPARE(bremse.freiAb(), jetzt.addMSecs(2500));
+        bremse.fehlversuch(jetzt.addSecs(1));  // the second waits 2 seconds
+        QCOMPARE(bremse.freiAb(), jetzt.addSecs(3));
+        bremse.erfolg();
+        QVERIFY(!bremse.freiAb().isValid());
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
@@ -281,6 +282,67 @@ private Q_SLOTS:
         QVERIFY2(uhr.elapsed() < 900, qPrintable(QString::number(uhr.elapsed())));
         ok->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // The wait counts from the click that was refused, not from the closing
+    // of its message: a message left open 1.5 seconds is waited, whether
+    // the password was wrong or the try came too soon for the database's
+    // record. Measured on the program's clock, moved on by the test.
+    void warteZaehltAbDemKlick_data()
+    {
+        QTest::addColumn<bool>("zuFrueh");  // else a wrong password
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("warteMs");   // from the click
+        QTest::newRow("falsches Kennwort") << false << kFalschLoginui << 4000;
+        QTest::newRow("zu früh") << true
+                                 << "Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch 4 Sekunden." << 3900;
+    }
+    void warteZaehltAbDemKlick()
+    {
+        QFETCH(bool, zuFrueh);
+        QFETCH(QString, meldung);
+        QFETCH(int, warteMs);
+        anmeldeBremse() = TAnmeldeBremse(4000, 8000);
+        const QString datei = m_u->datenbank();
+        const QDateTime klick(QDate(2025, 3, 14), QTime(10, 0));
+        setzeTestUhr(klick);
+        const auto echteUhr = qScopeGuard([] { setzeTestUhr({}); });
+        if (zuFrueh) {
+            // Another program's failure 0.1 seconds before the click.
+            TDBase db(datei);
+            schreibeLokaleEinstellung(db, QStringLiteral("Anmeldefehler_quosk"),
+                                      QStringLiteral("1;") + klick.toUTC().addMSecs(-100).toString(Qt::ISODateWithMs));
+        }
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* ok = teilLoginui<QPushButton>(dialog, "btnOK");
+        auto* passwort = teilLoginui<QLineEdit>(dialog, "editPasswort");
+        auto* warteUhr = dialog.findChild<QTimer*>(QStringLiteral("warteUhr"));
+        QVERIFY(warteUhr);
+        auto zeigeUm = [&](int ms) {
+            setzeTestUhr(klick.addMSecs(ms));
+            QMetaObject::invokeMethod(warteUhr, "timeout");
+        };
+        passwort->setText(zuFrueh ? QString() : QStringLiteral("falsch"));
+        m_dialoge->beiMeldung = [&](const TGezeigteMeldung&) { setzeTestUhr(klick.addMSecs(1500)); };
+        ok->click();
+        m_dialoge->beiMeldung = {};
+        QCOMPARE(m_dialoge->texte(), QStringList{meldung});
+        // What is left after the 1.5 seconds the message stood open.
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(ok->text(), QStringLiteral("OK (%1)").arg((warteMs - 1500 + 999) / 1000));
+        zeigeUm(warteMs - 1);
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(ok->text(), QStringLiteral("OK (1)"));
+        zeigeUm(warteMs);
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        // The login takes the try at that very moment.
+        passwort->clear();
+        ok->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(m_dialoge->texte(), QStringList{meldung});
     }
 
     // Only a refused name or password is a guess that counts and makes the

@@ -5,6 +5,7 @@
 void TTestDialoge::meldung(TMeldungsArt art, const QString& text, const QString&)
 {
     meldungen.append({art, text});
+    if (beiMeldung) beiMeldung(meldungen.last());
 }
 
 TAntwort TTestDialoge::frage(const QString& text, const QString&, bool)
@@ -50,6 +51,11 @@ QString TTestDialoge::ordnerWaehlen(const QString&, const QString& ordner)
 {
     dateiOrdner = ordner;
     return dateien.isEmpty() ? QString() : dateien.dequeue();
+}
+
+void TTestDialoge::protokolliere(const QString& text)
+{
+    protokoll.append(text);
 }
 
 QStringList TTestDialoge::texte() const

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 struct TGezeigteMeldung {
     TMeldungsArt art;
     QString text;
@@ -22,6 +24,10 @@ public:
     int filterWahl = -1;      // the entry "chosen" there; -1 keeps the one shown
     QString dateiOrdner;      // the folder (or suggestion) the last file dialog was asked to start in
     QString dateiFilter;      // the filter of the last file dialog
+    QStringList protokoll;    // the lines written into the error log
+    // Runs while a message is shown (after it was recorded), as a user
+    // would act before closing it: the test moves the clock, for instance.
+    std::function<void(const TGezeigteMeldung&)> beiMeldung;
 
     void meldung(TMeldungsArt art, const QString& text, const QString& titel) override;
     TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override;
@@ -32,6 +38,7 @@ public:
                                   int& filterIndex) override;
     QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) override;
     QString ordnerWaehlen(const QString& titel, const QString& ordner) override;
+    void protokolliere(const QString& text) override;
 
     QStringList texte() const;
 };
