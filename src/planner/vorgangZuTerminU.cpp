@@ -19,6 +19,11 @@ QString TVorgangZuTermin::ursprung() const
     return TKontext{TKontextArt::Terminplaner, terminId}.text();
 }
 
+QString vorgangZuTerminPferdText(const QString& name, int pferdId)
+{
+    return name + QStringLiteral("  (") + QString::number(pferdId) + QLatin1Char(')');
+}
+
 bool bereiteVorgangZuTerminVor(TDBase& db, const QString& kontext, TVorgangZuTermin& v)
 {
     const QStringList teile = kontext.split(QLatin1Char(';'));

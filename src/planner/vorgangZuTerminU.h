@@ -32,6 +32,11 @@ struct TVorgangZuTermin {
     QString ursprung() const;
 };
 
+// The appointment's horse as the order dialog offers it in its list of
+// horses to choose from: the name, two blanks and "(id)". The row it makes
+// in the order's own list keeps the plain name.
+QString vorgangZuTerminPferdText(const QString& name, int pferdId);
+
 // Reads the context text back and prepares the dialog's values; false for a
 // text that is no such context.
 bool bereiteVorgangZuTerminVor(TDBase& db, const QString& kontext, TVorgangZuTermin& vorlage);

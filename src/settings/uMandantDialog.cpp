@@ -2,6 +2,8 @@
 
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
 #include "uGlobal.h"
@@ -9,6 +11,7 @@
 #include "uIniLaden.h"
 #include "uTranslate.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,9 +45,39 @@ bool liegtIn(const QString& datei, const QString& ordner)
     return kanonisch(datei).startsWith(o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/'));
 }
 
+QString nativ(const QString& pfad)
+{
+    return QDir::toNativeSeparators(pfad);
+}
+
+QString nichtGeschrieben(const QString& datei)
+{
+    return _("Die Datei %1 konnte nicht geschrieben werden.").arg(nativ(datei));
+}
+
+// The whole file or nothing: a failed write leaves the old file whole and
+// names a full disk as such.
+void schreibeGanz(const QString& ziel, const QByteArray& inhalt)
+{
+    TSchreibFehler fehler;
+    if (!schreibeDateiAtomar(ziel, inhalt, &fehler))
+        throw EFehler(dateiFehlerText(nichtGeschrieben(ziel), fehler));
+}
+
+QByteArray liesGanz(const QString& datei)
+{
+    QFile quelle(datei);
+    QByteArray inhalt;
+    if (quelle.open(QIODevice::ReadOnly)) inhalt = quelle.readAll();
+    if (quelle.error() != QFileDevice::NoError)
+        throw EFehler(dateiFehlerText(_("Die Datei %1 kann nicht gelesen werden.").arg(nativ(datei)),
+                                      quelle.errorString(), false));
+    return inhalt;
+}
+
 // Writes the picture as a 24-bit bitmap on white (a transparent logo prints
-// on white paper), through a temporary file so a failed write leaves the old
-// twin.
+// on white paper). The bitmap is made in memory first, so the disk sees it
+// whole or not at all.
 void schreibeBitmap(const QImage& bild, const QString& ziel)
 {
     QImage bmp(bild.size(), QImage::Format_RGB888);
@@ -53,12 +86,41 @@ void schreibeBitmap(const QImage& bild, const QString& ziel)
         QPainter maler(&bmp);
         maler.drawImage(0, 0, bild);
     }
-    const QString zwischen = ziel + QStringLiteral(".part");
-    QFile::remove(zwischen);
-    if (!bmp.save(zwischen, "BMP") || (QFile::exists(ziel) && !QFile::remove(ziel)) || !QFile::rename(zwischen, ziel)) {
-        QFile::remove(zwischen);
-        throw EFehler(_("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)));
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    if (!bmp.save(&puffer, "BMP")) throw EFehler(nichtGeschrieben(ziel));
+    schreibeGanz(ziel, daten);
+}
+
+// The bitmap twin beside the logo; a bitmap logo is its own twin.
+void schreibeZwilling(const QImage& bild, const QString& logo)
+{
+    const QString zwilling = logoZwilling(logo);
+    if (zwilling.compare(logo, Qt::CaseInsensitive) != 0) schreibeBitmap(bild, zwilling);
+}
+
+// The picture copied into the data folder's "logo" folder with its twin
+// beside it. When the twin cannot be written, the copy it would have
+// replaced comes back (a new copy goes again), so logo and twin stay a pair.
+QString kopiereLogo(const QString& bild, const QImage& geladen)
+{
+    const QString ordner = sDatenPfad + QStringLiteral("logo");
+    if (!QDir().mkpath(ordner))
+        throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(nativ(ordner)));
+    const QString logo = ordner + QLatin1Char('/') + QFileInfo(bild).fileName();
+    const bool ersetzt = QFileInfo::exists(logo);
+    const QByteArray vorher = ersetzt ? liesGanz(logo) : QByteArray();
+    schreibeGanz(logo, liesGanz(bild));
+    try {
+        schreibeZwilling(geladen, logo);
+    } catch (const EFehler&) {
+        if (ersetzt)
+            schreibeDateiAtomar(logo, vorher);
+        else
+            QFile::remove(logo);
+        throw;
     }
+    return logo;
 }
 
 } // namespace
@@ -148,25 +210,10 @@ QString uebernimmLogo(const QString& bild)
     QImageReader leser(bild);
     const QImage geladen = leser.read();
     if (geladen.isNull())
-        throw EFehler(_("Das Bild \"%1\" kann nicht geladen werden: %2").arg(QDir::toNativeSeparators(bild), leser.errorString()));
-
-    QString logo = bild;
-    if (!liegtIn(bild, sDatenPfad)) {
-        const QString ordner = sDatenPfad + QStringLiteral("logo");
-        if (!QDir().mkpath(ordner))
-            throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
-        logo = ordner + QLatin1Char('/') + QFileInfo(bild).fileName();
-        const QString zwischen = logo + QStringLiteral(".part");
-        QFile::remove(zwischen);
-        if (!QFile::copy(bild, zwischen) || (QFile::exists(logo) && !QFile::remove(logo)) || !QFile::rename(zwischen, logo)) {
-            QFile::remove(zwischen);
-            throw EFehler(_("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(logo)));
-        }
-    }
-    const QString zwilling = logoZwilling(logo);
-    if (zwilling.compare(logo, Qt::CaseInsensitive) != 0)
-        schreibeBitmap(geladen, zwilling);
-    return logo;
+        throw EFehler(_("Das Bild \"%1\" kann nicht geladen werden: %2").arg(nativ(bild), leser.errorString()));
+    if (!liegtIn(bild, sDatenPfad)) return kopiereLogo(bild, geladen);
+    schreibeZwilling(geladen, bild);
+    return bild;
 }
 
 void speichereLogo(const QString& logo)

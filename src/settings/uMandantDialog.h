@@ -54,7 +54,9 @@ QString gespeichertesLogo();
 // Makes the picture the company's logo: copied into the data folder unless
 // it lies there already, its bitmap twin written anew; the blank logo is
 // created when it is missing. Returns the path to store; raises EFehler with
-// the reason when the picture cannot be read or a file cannot be written.
+// the reason (a full disk named as such) when the picture cannot be read or
+// a file cannot be written. Every file is written whole or not at all, and
+// a copy whose twin cannot be written does not replace the old logo.
 QString uebernimmLogo(const QString& bild);
 // Stores the logo in the main ini (relative to the data folder when it lies
 // there) and as the program-wide Logo.

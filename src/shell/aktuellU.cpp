@@ -11,7 +11,6 @@
 #include "uTerminListe.h"
 #include "uTranslate.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 double dtAktuellDatum = 0;
@@ -136,20 +135,19 @@ bool istSonntag(double tag)
 
 TAktuellLink zerlegeAktuellLink(QStringView anker)
 {
-    static const QRegularExpression muster(QStringLiteral("^(kunde|pferd);(\\d{1,9})$|^(vorg\\w*);1;(\\d{1,9})$|^kasse;1;(\\d{1,9})$"),
-                                           QRegularExpression::CaseInsensitiveOption);
     if (anker == _("OP's"))
         return {TAktuellLink::OffenePosten, 0};
-    const QRegularExpressionMatch m = muster.match(anker);
-    if (!m.hasMatch())
-        return {};
-    if (m.capturedLength(2) > 0)
-        return {m.captured(1).compare(QLatin1String("kunde"), Qt::CaseInsensitive) == 0 ? TAktuellLink::Kunde
-                                                                                        : TAktuellLink::Pferd,
-                m.captured(2).toInt()};
-    if (m.capturedLength(4) > 0)
-        return {TAktuellLink::Vorgang, m.captured(4).toInt()};
-    return {TAktuellLink::Kasse, m.captured(5).toInt()};
+    // The planner's reader knows every spelling the program writes and has
+    // written ("Vorg.;1;12" and "vorgang;1;12" alike); the view follows four
+    // of its kinds, the others stay text here.
+    const TPlanerLink link = zerlegePlanerLink(anker);
+    switch (link.art) {
+    case TPlanerLink::Kunde: return {TAktuellLink::Kunde, link.id};
+    case TPlanerLink::Pferd: return {TAktuellLink::Pferd, link.id};
+    case TPlanerLink::Vorgang: return {TAktuellLink::Vorgang, link.id};
+    case TPlanerLink::Kasse: return {TAktuellLink::Kasse, link.id};
+    default: return {};
+    }
 }
 
 QString sicheresHtml(const QString& html)

@@ -59,8 +59,10 @@ struct TAktuellLink {
     Art art = Keiner;
     int id = 0;
 };
-// "kunde;17", "pferd;4", "vorgang;1;12" (an order), "kasse;1;9" (a cash
-// entry), the translated "OP's" (open items); anything else is no link.
+// "kunde;17", "pferd;4", "Vorg.;1;12" or "vorgang;1;12" (an order),
+// "kasse;1;9" (a cash entry), read as the planner reads them
+// (zerlegePlanerLink), and the translated "OP's" (open items); anything
+// else, the planner's other kinds included, is no link here.
 TAktuellLink zerlegeAktuellLink(QStringView anker);
 // The HTML of a stored text as the view may show it: <br>, <b>, <i>, <u>
 // and links the view follows are kept, every other tag and stray "<" or "&"

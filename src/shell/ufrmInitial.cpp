@@ -188,6 +188,8 @@ void TfrmInitial::btnMandantClick()
 {
     TfrmMandanten dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // The status bar shows the company as the menu's "Mandant(en)" leaves it.
+    aktualisiereHauptfensterStatus();
     markiereSchritt(sIniDatei, 3);
     faerbe(3);
 }

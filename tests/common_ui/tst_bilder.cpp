@@ -1,5 +1,6 @@
 #include "TestDateien.h"
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "uBild.h"
 #include "uBildSkalierung.h"
 #include "uFarben.h"
@@ -7,11 +8,13 @@
 #include "uFoto.h"
 #include "uFotoPanel.h"
 #include "uGlobal.h"
+#include "uTranslate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -252,6 +255,20 @@ private Q_SLOTS:
         QCOMPARE(p.gruppe.title(), QStringLiteral("kein Bild"));
         QCOMPARE(p.hinweis->text(), QStringLiteral("Foto (als jpg, bmp etc.) hier fallen lassen"));
         QCOMPARE(p.panel->palette().color(QPalette::Window), QColor(0xC6, 0xFB, 0xCA));
+    }
+
+    // The hint of a picture that cannot be loaded is translated like the
+    // panel's other texts.
+    void ladeBildFehlerUebersetzt()
+    {
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QLatin1Char('/'));
+        const auto deutsch = qScopeGuard([] { setzeUebersetzung(QStringLiteral("deutsch"), QString()); });
+        QVERIFY(leiteSprachcodeAb());
+        TFotoPanel p;
+        const QString pfad = m_ordner.filePath("kaputt.jpg");
+        schreibeDatei(pfad, "kein Bild");
+        QVERIFY(ladeBild(pfad, p.bild, &p.gruppe, p.panel, p.hinweis));
+        QCOMPARE(p.hinweis->text(), QStringLiteral("Error loading ") + pfad);
     }
 
     void keinBildFehlt()

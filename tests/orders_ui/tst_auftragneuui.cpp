@@ -399,8 +399,17 @@ private Q_SLOTS:
             QCOMPARE(d->cmbPreisStufe->currentData().toInt(), 3);
             QCOMPARE(d->cmbZahlungsart->currentData().toInt(), 2);
             QCOMPARE(d->cmbMitarbeiter->currentData().toInt(), 2);
+            // The horse offered by its name and id; the order's row by its name.
+            const QString name = DBase->oeffneAbfrage(QStringLiteral("SELECT name FROM pferd WHERE id = ?1"), {pferd})
+                                     ->feldAlsText("name");
+            QCOMPARE(d->lstvQuelle->anzahl(), 1);
+            QCOMPARE(d->lstvQuelle->gewaehlteId(), pferd);
+            QCOMPARE(d->lstvQuelle->gewaehlterText(0), name + QStringLiteral("  (%1)").arg(pferd));
+            speichereBild(d, QStringLiteral("auftragneu_termin.png"));
             QVERIFY(d->lstvQuelle->waehleId(pferd));
             d->btnHinzu->click();
+            QCOMPARE(d->lstvZiel->topLevelItemCount(), 1);
+            QCOMPARE(d->lstvZiel->topLevelItem(0)->text(0), name);
             d->btnOK->click();
         });
         QVERIFY(fuehreBefehlAus(QStringLiteral("vorgangZuTermin"),

@@ -13,6 +13,7 @@
 #include "uGlobal.h"
 #include "ufrmTerminNeu.h"
 #include "ufrmTerminplaner.h"
+#include "uPlanerAnsicht.h"
 #include "uPlanerRegistrierung.h"
 #include "uRechte.h"
 
@@ -376,6 +377,36 @@ private Q_SLOTS:
         QVERIFY(gesehen);
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine WHERE thema = 'Neu aus dem Planer'")), 1.0);
         delete f;
+    }
+
+    // A key typed after "Neu" on one cell and a click on another opens the
+    // order page at the cell clicked last, not at the earlier one.
+    void tasteAnDerGewaehltenZelle()
+    {
+        std::unique_ptr<TfrmTerminplaner> f(new TfrmTerminplaner);
+        f->resize(1200, 760);
+        f->show();
+        TPlanerAnsicht* p = f->planer;
+        p->setzeErsteSichtbareZeile(36);
+        // "Neu" on Tuesday 13:15, cancelled.
+        QTest::mouseClick(p->viewport(), Qt::LeftButton, Qt::NoModifier, p->zellenMitte(1, 53));
+        beimModalenDialog<TfrmTerminNeu>([](TfrmTerminNeu* d) { d->reject(); });
+        f->btnNeu->click();
+        // Thursday 10:00, then "M".
+        QTest::mouseClick(p->viewport(), Qt::LeftButton, Qt::NoModifier, p->zellenMitte(3, 40));
+        QString datum, zeit;
+        bool vorgangsSeite = false;
+        beimModalenDialog<TfrmTerminNeu>([&](TfrmTerminNeu* d) {
+            vorgangsSeite = d->grpVorgang->isVisible();
+            datum = d->editVorgangDatum->text();
+            zeit = d->cmbVorgangZeit->currentText();
+            speichereBild(d, QStringLiteral("termin_taste_zelle.png"));
+            d->reject();
+        });
+        QTest::keyClick(p, Qt::Key_M);
+        QVERIFY(vorgangsSeite);
+        QCOMPARE(datum, QStringLiteral("03.07.2025"));
+        QCOMPARE(zeit, QStringLiteral("10:00"));
     }
 };
 

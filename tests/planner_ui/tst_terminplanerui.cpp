@@ -296,8 +296,8 @@ private Q_SLOTS:
         QCOMPARE(p->tage(), std::vector<double>{tagNr(2030, 1, 8)});
     }
 
-    // With 15-minute rows a click on row 41 of Tuesday says Tuesday 10:15;
-    // with 5-minute rows row 16 is 01:20.
+    // With 15-minute rows a click on row 41 of Tuesday says Tuesday 10:15
+    // in the planner's status line; with 5-minute rows row 16 is 01:20.
     void statusDerZelle()
     {
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
@@ -306,6 +306,10 @@ private Q_SLOTS:
         QTest::mouseClick(p->viewport(), Qt::LeftButton, Qt::NoModifier, p->zellenMitte(1, 41));
         QCOMPARE(f->lblStatus->text(), QStringLiteral("  Dienstag, 01.07.2025 10:15 Uhr"));
         QCOMPARE(f->zustand().datum, tagNr(2025, 7, 1));
+        // The planner's own status line, emptied when the view is set up anew.
+        f->btnTag->click();
+        QCOMPARE(f->lblStatus->text(), QString());
+        f->btnWoche->click();
         nzeiteinheit = 5;
         f->uebernimmEinstellungen();
         p->setzeErsteSichtbareZeile(10);

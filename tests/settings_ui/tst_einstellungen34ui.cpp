@@ -172,6 +172,33 @@ private Q_SLOTS:
         QVERIFY(knoten(fenster.tvKat, QStringLiteral("Notfall (%1)").arg(id)));
     }
 
+    // "Speichern" without a name refuses with its message and stores
+    // nothing, in new mode as in change mode.
+    void kategorieOhneNamenAbgelehnt_data()
+    {
+        QTest::addColumn<bool>("aendern");
+        QTest::newRow("neu") << false;
+        QTest::newRow("ändern") << true;
+    }
+    void kategorieOhneNamenAbgelehnt()
+    {
+        QFETCH(bool, aendern);
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zkategorie (nID, tabelle, name, farbe) VALUES (9003, 'Kalender', 'Urlaub', 255)"));
+        const QString zeilen = QStringLiteral("SELECT group_concat(nid || tabelle || name || farbe) FROM zkategorie");
+        const QString vorher = wert(zeilen);
+        TfrmEinstellungen4 fenster;
+        fenster.show();
+        if (aendern) {
+            fenster.tvKat->setCurrentItem(knoten(fenster.tvKat, QStringLiteral("Urlaub (9003)")));
+            fenster.tvKatClick();
+            QCOMPARE(fenster.modus(), 1);
+        }
+        fenster.editKategorie->setText(QStringLiteral("  "));
+        QTest::mouseClick(fenster.btnSpeichern, Qt::LeftButton);
+        QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("Bitte geben Sie den Namen der Kategorie ein.")});
+        QCOMPARE(wert(zeilen), vorher);
+    }
+
     // In English the tables show their English names, and a category is
     // stored under the German name, which the other windows look for.
     void kategorieImEnglischenUnterDeutschemNamen()

@@ -1,7 +1,9 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "../data/DBTestHilfe.h"
+#include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uMandant.h"
@@ -10,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -193,6 +196,78 @@ private Q_SLOTS:
         klicke(&nochmal, "btnOk");
         QCOMPARE(QImage(sDatenPfad + QStringLiteral("logo/firma.jbmp"), "BMP").size(), QSize(120, 120));
         QCOMPARE(QImage(sDatenPfad + QStringLiteral("logo/firma.jbmp"), "BMP").pixelColor(5, 5).blue() > 200, true);
+    }
+
+    // On a full disk the logo is refused whole: the message names the file
+    // and the full disk, the old copy and its twin stay as they were and no
+    // piece of a file is left; with room again the same picture is written
+    // whole. A picture in the data folder writes only its twin, one from
+    // outside its copy first; where only the copy fits, the old copy comes
+    // back, so copy and twin stay a pair.
+    void logoAufVollerPlatte_data()
+    {
+        QTest::addColumn<bool>("aussen");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<qint64>("frei");
+        QTest::addColumn<QString>("genannt");  // the file the message names
+        QTest::newRow("im Datenordner 40x40") << false << QSize(40, 40) << qint64(0) << "firma.jbmp";
+        QTest::newRow("im Datenordner 60x60, eine Seite frei") << false << QSize(60, 60) << qint64(4096) << "firma.jbmp";
+        QTest::newRow("im Datenordner 300x120") << false << QSize(300, 120) << qint64(0) << "firma.jbmp";
+        QTest::newRow("von außen 40x40") << true << QSize(40, 40) << qint64(0) << "firma.jpeg";
+        QTest::newRow("von außen 60x60, nur die Kopie passt") << true << QSize(60, 60) << qint64(4096) << "firma.jbmp";
+        QTest::newRow("von außen 300x120") << true << QSize(300, 120) << qint64(0) << "firma.jpeg";
+    }
+    void logoAufVollerPlatte()
+    {
+        QFETCH(bool, aussen);
+        QFETCH(QSize, groesse);
+        QFETCH(qint64, frei);
+        QFETCH(QString, genannt);
+        const QString platz = m_ordner.filePath(QStringLiteral("platte"));
+        TKleinePlatte platte(platz);
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        sDatenPfad = platz + QLatin1Char('/');
+        sIniDatei = sDatenPfad + QStringLiteral("tarnisel.ini");
+        // The logo so far, taken over with room to spare.
+        const QString eigenes = m_ordner.filePath(QStringLiteral("bilder/firma.jpeg"));
+        speichereLogo(uebernimmLogo(bildMandant(eigenes, {50, 50}, Qt::green)));
+        const QString kopie = sDatenPfad + QStringLiteral("logo/firma.jpeg");
+        const QString zwilling = sDatenPfad + QStringLiteral("logo/firma.jbmp");
+        QCOMPARE(Logo, kopie);
+        const QString neu = bildMandant(aussen ? eigenes : kopie, groesse, Qt::blue);
+        const QByteArray kopieVorher = liesDatei(kopie), zwillingVorher = liesDatei(zwilling), iniVorher = liesDatei(sIniDatei);
+        platte.fuelle(frei);
+
+        auto& dialoge = installiereTestDialoge();
+        {
+            TfrmMandanten dialog;
+            QVERIFY(dialog.ladeLogo(neu));
+            klicke(&dialog, "btnOk");
+            // The company's data are stored all the same.
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen[0].art, TMeldungsArt::Fehler);
+        const QString meldung = dialoge.meldungen[0].text;
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden. Der Datenträger ist voll.")
+                                        .arg(sDatenPfad + QStringLiteral("logo/") + genannt)),
+                 qPrintable(meldung));
+        QCOMPARE(liesDatei(kopie), kopieVorher);
+        QCOMPARE(liesDatei(zwilling), zwillingVorher);
+        QCOMPARE(QDir(sDatenPfad + QStringLiteral("logo")).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("firma.jbmp"), QStringLiteral("firma.jpeg")}));
+        QCOMPARE(liesDatei(sIniDatei), iniVorher);
+        QCOMPARE(Logo, kopie);
+
+        QVERIFY(QFile::remove(platz + QStringLiteral("/.fuellung")));
+        TfrmMandanten nochmal;
+        QVERIFY(nochmal.ladeLogo(neu));
+        klicke(&nochmal, "btnOk");
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        const QImage bmp(zwilling, "BMP");
+        QCOMPARE(bmp.size(), groesse);
+        QVERIFY(bmp.pixelColor(5, 5).blue() > 200);
+        QCOMPARE(liesDatei(kopie), liesDatei(neu));
     }
 
     void abbruchLaesstDasLogo()

@@ -182,6 +182,55 @@ private Q_SLOTS:
         QCOMPARE(editor.editBetrag->text(), QStringLiteral("0"));
     }
 
+    // The fixed amount is money, read as every typed amount ("1.234" is
+    // 1.234,00, not 1,23), and its up arrow counts on from that amount. A
+    // text that is no amount is refused with its message; nothing is stored.
+    void festbetragAlsGeldbetrag_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("nachPfeil");  // the edit after one click on the up arrow
+        QTest::addColumn<QString>("gespeichert"); // days|betrag|prozent|rechtext; empty: refused
+        QTest::newRow("Tausender mit Punkt")
+            << "1.234" << "1239" << "10|1234|0|1234 EUR Skonto bei Zahlung innerhalb von 10 Tagen";
+        QTest::newRow("Tausender, Cent und Währung")
+            << "1.234,50 EUR" << "1239" << "10|1234.5|0|1.234,50 EUR Skonto bei Zahlung innerhalb von 10 Tagen";
+        QTest::newRow("Cent") << "12,50" << "17" << "10|12.5|0|12,50 EUR Skonto bei Zahlung innerhalb von 10 Tagen";
+        QTest::newRow("Leerzeichen in der Zahl") << "12 5" << "12 5" << "";
+    }
+    void festbetragAlsGeldbetrag()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, nachPfeil);
+        QFETCH(QString, gespeichert);
+        auto& dialoge = dynamic_cast<TTestDialoge&>(::dialoge());
+        const QString zeilen = QStringLiteral("SELECT COUNT(*) FROM zskonto");
+        const qint64 vorher = zahl(*DBase, zeilen);
+        TfrmSkonto editor;
+        editor.show();
+        editor.editBezeichnung->setText(QStringLiteral("Festbetrag"));
+        editor.rbFestbetrag->click();
+        editor.rbSkonto->click();
+        editor.editTage->setText(QStringLiteral("10"));
+
+        editor.editBetrag->setText(getippt);
+        if (!gespeichert.isEmpty())
+            PRUEFE_BILD(&editor, QStringLiteral("zahlungskondition_festbetrag_%1.png").arg(QTest::currentDataTag()),
+                        {"editBetrag", "editTage", "Memo1"});
+        QTest::mouseClick(editor.findChild<QToolButton*>(QStringLiteral("updownBetragHoch")), Qt::LeftButton);
+        QCOMPARE(editor.editBetrag->text(), nachPfeil);
+
+        editor.editBetrag->setText(getippt);
+        editor.btnOK->click();
+        if (gespeichert.isEmpty()) {
+            QCOMPARE(dialoge.texte().last(), QStringLiteral("'%1' ist kein gültiger Fließkommawert").arg(getippt));
+            QVERIFY(editor.isVisible());
+            QCOMPARE(zahl(*DBase, zeilen), vorher);
+            return;
+        }
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(zeile(editor.nID).section(QLatin1Char('|'), 1, 4), gespeichert);
+    }
+
     void abbrechenSpeichertNichts()
     {
         const int id = kondition(10, 5, 0, QStringLiteral("X"));

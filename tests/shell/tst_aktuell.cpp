@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "aktuellU.h"
 #include "mahnungU.h"
+#include "terminU.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDB_Help.h"
@@ -97,6 +98,8 @@ private Q_SLOTS:
         QTest::newRow("eigene links") << "<A HREF='kunde;5'>K</A> <a href=\"vorgang;1;7\">V</a> <a href=\"kasse;1;9\">C</a>"
                                       << "<a href=\"kunde;5\">K</a> <a href=\"vorgang;1;7\">V</a> <a href=\"kasse;1;9\">C</a>";
         QTest::newRow("vorgang 0 ohne link") << "<a href=\"vorgang;0;7\">V</a>" << "V";
+        QTest::newRow("Vorg. link, stall text") << "<a href=\"Vorg.;1;12\">AUF-12</a> <a href=\"stall;3\">Hof</a>"
+                                                << "<a href=\"Vorg.;1;12\">AUF-12</a> Hof";
         QTest::newRow("offen") << "<a href=\"pferd;2\">Blitz" << "<a href=\"pferd;2\">Blitz</a>";
         QTest::newRow("verschachtelt") << "<a href=\"x\"><a href=\"pferd;2\">B</a></a>" << "<a href=\"pferd;2\">B</a>";
         QTest::newRow("attribut im b") << "<b onclick=\"x\">t</b>" << "&lt;b onclick=&quot;x&quot;&gt;t</b>";
@@ -116,10 +119,17 @@ private Q_SLOTS:
         QTest::newRow("kunde") << "kunde;17" << int(TAktuellLink::Kunde) << 17;
         QTest::newRow("pferd") << "pferd;4" << int(TAktuellLink::Pferd) << 4;
         QTest::newRow("vorgang") << "vorgang;1;12" << int(TAktuellLink::Vorgang) << 12;
-        QTest::newRow("Vorg. gross") << "Vorg.;1;12" << int(TAktuellLink::Keiner) << 0;
+        QTest::newRow("Vorg. gross") << "Vorg.;1;12" << int(TAktuellLink::Vorgang) << 12;
         QTest::newRow("Vorgang gross") << "Vorgang;1;12" << int(TAktuellLink::Vorgang) << 12;
         QTest::newRow("vorgang 0") << "vorgang;0;12" << int(TAktuellLink::Keiner) << 0;
         QTest::newRow("kasse") << "kasse;1;9" << int(TAktuellLink::Kasse) << 9;
+        QTest::newRow("Kasse gross") << "Kasse;1;9" << int(TAktuellLink::Kasse) << 9;
+        // The planner's other kinds are not followed here.
+        QTest::newRow("stall") << "stall;3" << int(TAktuellLink::Keiner) << 0;
+        QTest::newRow("hufprotokoll") << "hufprotokoll;1;4" << int(TAktuellLink::Keiner) << 0;
+        QTest::newRow("legende") << "legende" << int(TAktuellLink::Keiner) << 0;
+        QTest::newRow("naechste woche") << "näWo;5" << int(TAktuellLink::Keiner) << 0;
+        QTest::newRow("Vorg. ohne 1") << "Vorg.;2;12" << int(TAktuellLink::Keiner) << 0;
         QTest::newRow("offene posten") << "OP's" << int(TAktuellLink::OffenePosten) << 0;
         QTest::newRow("keine zahl") << "kunde;x" << int(TAktuellLink::Keiner) << 0;
         QTest::newRow("zu gross") << "kunde;99999999999" << int(TAktuellLink::Keiner) << 0;
@@ -134,6 +144,32 @@ private Q_SLOTS:
         const TAktuellLink link = zerlegeAktuellLink(anker);
         QCOMPARE(int(link.art), art);
         QCOMPARE(link.id, id);
+    }
+
+    // An order's appointment shows its subject with the link to the order,
+    // in the spelling the order creator writes and in the earlier one.
+    void auftragsTerminZeigtLink_data()
+    {
+        QTest::addColumn<QString>("ursprung");
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("Vorg.") << "Vorg." << "Vorg.;1;12";
+        QTest::newRow("vorgang") << "vorgang" << "vorgang;1;12";
+    }
+    void auftragsTerminZeigtLink()
+    {
+        QFETCH(QString, ursprung);
+        QFETCH(QString, ziel);
+        const double t = tag("2024-05-17");
+        erzeugeTermin(*DBase, 12, 0, 0, 17, t, ursprung, QStringLiteral("AUF-12"), QStringLiteral("Meyer"), QString(),
+                      QStringLiteral("09:00"), 1);
+        const std::vector<aTerminList> termine = kalenderTermine(t);
+        QCOMPARE(termine.size(), std::size_t(1));
+        const QString text = kalenderZeile(termine.front()).text;
+        const QString link = QStringLiteral("<a href=\"%1\">AUF-12</a>").arg(ziel);
+        QVERIFY2(text.startsWith(ursprung + QStringLiteral(" =&gt; ") + link), qPrintable(text));
+        const TAktuellLink gelesen = zerlegeAktuellLink(ziel);
+        QCOMPARE(int(gelesen.art), int(TAktuellLink::Vorgang));
+        QCOMPARE(gelesen.id, 12);
     }
 
     void geburtstage()

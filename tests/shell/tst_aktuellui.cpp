@@ -5,6 +5,9 @@
 #include "TestWidgets.h"
 #include "aktuellU.h"
 #include "mahnungU.h"
+#include "terminU.h"
+#include "uDB_Puffer.h"
+#include "uSettings.h"
 #include "uArbeitsfenster.h"
 #include "uDB_Help.h"
 #include "uDatum.h"
@@ -18,6 +21,7 @@
 #include "uRegistrierung.h"
 #include "uUhr.h"
 #include "ufrmAktuell.h"
+#include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
@@ -244,6 +248,32 @@ private Q_SLOTS:
         f->folgeLink(QStringLiteral("pferd;5"));
         QVERIFY(!frmPferdeAttrappe);
         QCOMPARE(dialoge.meldungen.size(), 1);
+    }
+
+    // The link of an order's appointment, in the spelling the order creator
+    // writes, opens the orders window on that order.
+    void auftragsLinkOeffnetDenAuftrag()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO auftrag (id, auftragsnr, besitzerindex, termin, papierkorb, "
+                                              "abgerechnet) VALUES (12, 'AUF-12', 1, %1, 0, 0);")
+                                   .arg(floatZuSql(tagAktuellui("2024-03-02"))));
+        erzeugeTermin(*DBase, 12, 0, 0, 1, tagAktuellui("2024-05-16"), QStringLiteral("Vorg."), QStringLiteral("AUF-12"),
+                      QStringLiteral("Meyer"), QString(), QStringLiteral("07:00"), 1);
+        ladeSettings(*DBase);
+        puffer_Zahlungsarten(*DBase);
+        TfrmAktuell* f = oeffne();
+        f->resize(900, 500);
+        QCoreApplication::processEvents();
+        auto* kalender = f->findChild<QTableWidget*>(QStringLiteral("grdKalender"));
+        QVERIFY2(spalte(kalender, 2).first().startsWith(QStringLiteral("Vorg. =&gt; <a href=\"Vorg.;1;12\">AUF-12</a>")),
+                 qPrintable(spalte(kalender, 2).first()));
+        speichereBild(f, QStringLiteral("aktuell_auftragslink.png"));
+        const QPoint punkt = aufLink(kalender, 0, 2);
+        QVERIFY(!punkt.isNull());
+        QTest::mouseClick(kalender->viewport(), Qt::LeftButton, {}, punkt);
+        QVERIFY(frmAuftrag);
+        QCOMPARE(TfrmAuftrag::listenStand().kontext.text(), QStringLiteral("aktuell;12"));
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(12));
     }
 
     void aktionsKnoepfe()

@@ -23,9 +23,11 @@
 #include "ufrmInitial.h"
 #include "ufrmInternet.h"
 #include "ufrmKarte.h"
+#include "ufrmMandanten.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -250,6 +252,33 @@ private Q_SLOTS:
         QTRY_VERIFY(!frmInitial);
         QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("bErsteSchritte"), 9), geschrieben);
         QCOMPARE(bErsteSchritte, zeigen);
+    }
+
+    // The company entered in step 3 shows in the status bar as soon as its
+    // dialog closes with OK, as after the menu's "Mandant(en)".
+    void ersteSchritteMandantInDerStatusleiste()
+    {
+        {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("bErsteSchritte"), 1);
+            ini.speichere();
+        }
+        TMainForm fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QTRY_VERIFY(fenster.ersteAnzeigeErledigt());
+        QVERIFY(frmInitial);
+        TStatusLeiste* status = fenster.statusLeiste();
+        QCOMPARE(status->text(TStatusLeiste::pMandant), QStringLiteral("  Mandant: Brandt, Jonas"));
+        beimModalenDialog<TfrmMandanten>([](TfrmMandanten* d) {
+            kindMitName<QLineEdit>(d, "editName")->setText(QStringLiteral("Hufner"));
+            kindMitName<QLineEdit>(d, "editVorname")->setText(QStringLiteral("Hanna"));
+            QTest::mouseClick(kindMitName<QPushButton>(d, "btnOk"), Qt::LeftButton);
+        });
+        QTest::mouseClick(frmInitial->btnMandant, Qt::LeftButton);
+        QCOMPARE(status->text(TStatusLeiste::pMandant), QStringLiteral("  Mandant: Hufner, Hanna"));
+        QVERIFY(schrittErledigt(sIniDatei, 3));
+        QCOMPARE(frmInitial->Shape[2]->property("erledigt").toBool(), true);
     }
 
     // The circles follow the marks; "Leere Datenbank" makes a new database

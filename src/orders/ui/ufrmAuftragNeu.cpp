@@ -662,7 +662,7 @@ void TfrmAuftragNeu::uebernimmPferd(int pferdId, const QString& name)
     if (text.isEmpty()) {
         if (!lstvQuelle->waehleId(pferdId))
             return;
-        text = lstvQuelle->gewaehlterText(0);
+        text = gewaehlterPferdName();
     }
     auto* zeile = new QTreeWidgetItem(lstvZiel);
     zeile->setText(zsName, text);
@@ -675,7 +675,14 @@ void TfrmAuftragNeu::uebernimmGewaehltesPferd()
 {
     const int id = lstvQuelle->gewaehlteId();
     if (id > 0)
-        uebernimmPferd(id, lstvQuelle->gewaehlterText(0));
+        uebernimmPferd(id, gewaehlterPferdName());
+}
+
+QString TfrmAuftragNeu::gewaehlterPferdName() const
+{
+    // The name itself: the list may caption it otherwise.
+    const TDBTable* zeile = lstvQuelle->modell()->zeile(lstvQuelle->gewaehlteZeile());
+    return zeile ? zeile->feldAlsText("name") : QString();
 }
 
 void TfrmAuftragNeu::btnHinzuClick()
@@ -886,8 +893,13 @@ qint64 neuerVorgangZuTermin(QWidget* eltern, const QString& kontext)
         dialog.cmbKunde_o_Lief->setPlaceholderText(_("< suchen Sie einen Besitzer aus >"));
         dialog.cmbKunde_o_Lief->setCurrentIndex(v.besitzer.size() == 1 ? 0 : -1);
     }
-    if (v.pferdId > 0)
+    if (v.pferdId > 0) {
         fuellePferdeListe(dialog.lstvQuelle, QStringLiteral("pferd.id"), v.pferdId);
+        QList<TListenSpalte> spalten = dialog.lstvQuelle->modell()->spalten();
+        spalten[0].text = [](const TDBTable& z) { return vorgangZuTerminPferdText(z.feldAlsText("name"), z.feldAlsInt("id")); };
+        dialog.lstvQuelle->setzeSpalten(spalten, true);
+        dialog.lstvQuelle->waehleZeile(0);
+    }
     dialog.exec();
     return dialog.nNeuerAuftrag;
 }

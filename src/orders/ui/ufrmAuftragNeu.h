@@ -141,6 +141,8 @@ private:
     // Copies the horse to the order's list (once) with the chosen date.
     void uebernimmPferd(int pferdId, const QString& name);
     void uebernimmGewaehltesPferd();
+    // The horse's name of the row chosen in the list to choose from.
+    QString gewaehlterPferdName() const;
     void zeigeTag();
     TVorgangsEingabe eingabe() const;
     void oeffneAuftraegeAufNeuem(double tag);

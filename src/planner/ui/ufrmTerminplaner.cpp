@@ -474,16 +474,21 @@ void TfrmTerminplaner::oeffneZelle(int position, int slot)
     neuerTermin();
 }
 
-void TfrmTerminplaner::neuerTermin()
+void TfrmTerminplaner::uebernimmAuswahl()
 {
     if (m_zustand.ansicht == 3) {
         m_zustand.selPosition = m_zustand.selStart = m_zustand.selEnde = 1;
-    } else {
-        const TPlanerAnsicht::TAuswahl a = planer->auswahl();
-        m_zustand.selPosition = std::min(a.position, planer->geometrie().positionen - 1);
-        m_zustand.selStart = a.ersterSlot;
-        m_zustand.selEnde = a.letzterSlot;
+        return;
     }
+    const TPlanerAnsicht::TAuswahl a = planer->auswahl();
+    m_zustand.selPosition = std::min(a.position, planer->geometrie().positionen - 1);
+    m_zustand.selStart = a.ersterSlot;
+    m_zustand.selEnde = a.letzterSlot;
+}
+
+void TfrmTerminplaner::neuerTermin()
+{
+    uebernimmAuswahl();
     if (oeffneNeuenTermin()) {
         setzeAnsicht(true);
         zeigeTermine();
@@ -492,6 +497,9 @@ void TfrmTerminplaner::neuerTermin()
 
 void TfrmTerminplaner::tasteGetippt(const QString& text)
 {
+    // The order's appointment goes to the cell the user chose, not to the
+    // one an earlier opening left behind.
+    uebernimmAuswahl();
     oeffneNeuenTermin(text);
 }
 

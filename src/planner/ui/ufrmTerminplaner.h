@@ -113,6 +113,9 @@ private:
     void oeffneZelle(int position, int slot);
     void zeigeKontextmenue(int index, const QPoint& wo);
     void tasteGetippt(const QString& text);
+    // The planner's selection as the place of a new appointment (the list
+    // view: its first slot).
+    void uebernimmAuswahl();
     // The appointment dialog: a new one (the start page, or with a typed
     // key the order page), or an existing appointment or series.
     bool oeffneNeuenTermin(const QString& startTaste = {});

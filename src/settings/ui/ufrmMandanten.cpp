@@ -375,11 +375,11 @@ void TfrmMandanten::waehleLogo()
 void TfrmMandanten::logoFallenGelassen(const QStringList& dateien)
 {
     if (dateien.size() > 1) {
-        zeigeInfo(QStringLiteral("You can drop only one image file at a time!"));
+        zeigeInfo(_("You can drop only one image file at a time!"));
         return;
     }
     if (dateien.size() == 1 && !ladeLogo(dateien.first()))
-        zeigeInfo(QStringLiteral("Unsupported image file, or not an image!"));
+        zeigeInfo(_("Unsupported image file, or not an image!"));
 }
 
 void TfrmMandanten::zeigeLogoGross()

@@ -33,10 +33,17 @@ QString skontoZahl(double wert)
     return zahlZuText(wert);
 }
 
-// A number typed into an edit; an empty edit is 0.
-double leseZahl(const QLineEdit* feld)
+// A percentage typed into an edit; an empty edit is 0.
+double leseProzent(const QLineEdit* feld)
 {
     return eingabeZuZahl(feld->text(), 0.0);
+}
+
+// The fixed amount is money: read as every typed amount ("1.234" is
+// 1.234,00, "12 5" is refused); an empty edit is 0.
+double leseBetrag(const QLineEdit* feld)
+{
+    return betragAusFeld(feld).value_or(0.0);
 }
 
 }  // namespace
@@ -267,8 +274,8 @@ TSkontoEingabe TfrmSkonto::eingabe(bool genau) const
             return vorgabe;
         }
     };
-    e.betrag = lies([this] { return std::abs(leseZahl(editBetrag)); }, 0.0);
-    e.prozent = lies([this] { return std::abs(leseZahl(editProzent)); }, 0.0);
+    e.betrag = lies([this] { return std::abs(leseBetrag(editBetrag)); }, 0.0);
+    e.prozent = lies([this] { return std::abs(leseProzent(editProzent)); }, 0.0);
     if (e.wirkung != TWirkung::Sofort) {
         e.tage = lies(
             [this] {
@@ -307,7 +314,7 @@ void TfrmSkonto::prozentHoch(int schritt)
     }
     double wert = 0;
     try {
-        wert = leseZahl(editProzent);
+        wert = leseProzent(editProzent);
     } catch (const EFehler&) {
         return;
     }
@@ -323,7 +330,7 @@ void TfrmSkonto::betragHoch(int schritt)
     }
     double wert = 0;
     try {
-        wert = std::trunc(leseZahl(editBetrag));
+        wert = std::trunc(leseBetrag(editBetrag));
     } catch (const EFehler&) {
         return;
     }
