@@ -1,5 +1,6 @@
 #include "besitzerKontaktU.h"
 
+#include "uDateien.h"
 #include "uOrdner.h"
 
 #include <QDir>
@@ -50,9 +51,7 @@ QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad
     const QString ordner = pfadOhneGrossKlein(datenPfad, QStringLiteral("word"));
     const QString muster = QDir(progPfad).filePath(QStringLiteral("word/Einstellvertrag.odt"));
     if (!QFileInfo::exists(ordner) && QFileInfo::exists(muster) && QDir().mkpath(ordner))
-        if (QFile::copy(muster, QDir(ordner).filePath(QStringLiteral("Einstellvertrag.odt"))))
-            QFile::setPermissions(QDir(ordner).filePath(QStringLiteral("Einstellvertrag.odt")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        kopiereDateiAtomar(muster, QDir(ordner).filePath(QStringLiteral("Einstellvertrag.odt")));
     for (const char* name : {"Einstellvertrag.odt", "Einstellvertrag.docx"}) {
         const QString pfad = pfadOhneGrossKlein(ordner, QLatin1String(name));
         if (QFileInfo(pfad).isFile()) return pfad;

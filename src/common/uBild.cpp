@@ -1,5 +1,6 @@
 #include "uBild.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -43,4 +44,12 @@ QImage graustufenBild(const QImage& bild, double faktor)
         }
     }
     return grau;
+}
+
+QByteArray bildDaten(const QImage& bild, const char* format)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, format)) return {};
+    return daten;
 }

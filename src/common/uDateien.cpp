@@ -126,3 +126,18 @@ bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreib
     if (!datei.commit()) return scheitere(datei.errorString(), false);
     return true;
 }
+
+bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TSchreibFehler* fehler)
+{
+    QFile datei(quelle);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        if (fehler) *fehler = {datei.errorString(), false};
+        return false;
+    }
+    const QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        if (fehler) *fehler = {datei.errorString(), false};
+        return false;
+    }
+    return schreibeDateiAtomar(ziel, inhalt, fehler);
+}

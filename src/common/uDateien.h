@@ -21,6 +21,10 @@ bool leseTextdateiInListe(const QString& datei, QStringList& liste);
 // False when that fails (the old file stays whole, no temporary file is left),
 // with the reason in fehler when given: a full disk is reported as such.
 bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreibFehler* fehler = nullptr);
+// A copy of the file quelle as the whole file ziel, written by
+// schreibeDateiAtomar: ziel is the whole copy or stays as it was. False with
+// the reason in fehler when quelle cannot be read or ziel not be written.
+bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TSchreibFehler* fehler = nullptr);
 // The folder dialog of the dialog service; on OK the chosen path goes into
 // ordner and the result is true; on cancel ordner stays.
 bool waehleOrdner(QString& ordner, const QString& titel);

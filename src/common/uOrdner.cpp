@@ -1,5 +1,6 @@
 #include "uOrdner.h"
 
+#include "uDateien.h"
 #include "uGlobal.h"
 #include "uIni.h"
 
@@ -100,7 +101,7 @@ void uebernimmEinstellungenInNeueSprache()
 {
     if (QFileInfo::exists(sIniDatei)) return;
     const QString deutsch = pfadOhneGrossKlein(sDatenPfad, iniDateiName(QStringLiteral("de")));
-    if (deutsch != sIniDatei && QFileInfo::exists(deutsch)) QFile::copy(deutsch, sIniDatei);
+    if (deutsch != sIniDatei && QFileInfo::exists(deutsch)) kopiereDateiAtomar(deutsch, sIniDatei);
 }
 
 void setzeDatenbankPfad()

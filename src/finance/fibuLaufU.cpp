@@ -4,6 +4,8 @@
 #include "fibuSchreiberU.h"
 #include "fibuTexteU.h"
 #include "uDB.h"
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -294,11 +296,15 @@ bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
 bool kopiereErgebnis(const QString& name, const QString& lauf, QString& fehler)
 {
     const QString quelle = fibuDatei(datevOrdner(), name);
-    if (!QFileInfo(quelle).isFile() || !QFile::copy(quelle, lauf + QLatin1Char('/') + name)) {
+    if (!QFileInfo(quelle).isFile()) {
         fehler = _("Der DATEV-Konverter hat die Datei %1 nicht erstellt. Es wurde nichts übergeben.").arg(name);
         return false;
     }
-    return true;
+    const QString ziel = lauf + QLatin1Char('/') + name;
+    TSchreibFehler grund;
+    if (kopiereDateiAtomar(quelle, ziel, &grund)) return true;
+    fehler = dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)), grund);
+    return false;
 }
 
 void protokolliereLauf(int datentraeger, int anzahl, const QString& laufVerz)
@@ -356,11 +362,14 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
         // The protocol, the settings and the inputs go with the results.
         for (const QString& name : {QStringLiteral("Damo32.prt"), QStringLiteral("DAMO32.INI")}) {
             const QString quelle = fibuDatei(datevOrdner(), name);
-            if (QFileInfo(quelle).isFile()) QFile::copy(quelle, lauf + QLatin1Char('/') + name);
+            if (QFileInfo(quelle).isFile()) kopiereDateiAtomar(quelle, lauf + QLatin1Char('/') + name);
         }
-        gut = QFile::copy(r.datei, lauf + QStringLiteral("/buchung.txt")) &&
-              (!mitStamm || QFile::copy(stammDatei, lauf + QStringLiteral("/deb_kred.txt")));
-        if (!gut) fehler = _("Die Eingaben des Konverters können nicht in den Ordner %1 kopiert werden.").arg(r.laufVerz);
+        TSchreibFehler grund;
+        gut = kopiereDateiAtomar(r.datei, lauf + QStringLiteral("/buchung.txt"), &grund) &&
+              (!mitStamm || kopiereDateiAtomar(stammDatei, lauf + QStringLiteral("/deb_kred.txt"), &grund));
+        if (!gut)
+            fehler = dateiFehlerText(
+                _("Die Eingaben des Konverters können nicht in den Ordner %1 kopiert werden.").arg(r.laufVerz), grund);
     }
     if (!gut || !schliesseAb(db, z.marken, dateien, fehler)) return fehlschlag(fehler);
     protokolliereLauf(r.datentraegerNr, int(z.zeilen.size()), r.laufVerz);

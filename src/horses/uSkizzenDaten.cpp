@@ -1,6 +1,8 @@
 #include "uSkizzenDaten.h"
 
 #include "uDB.h"
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
 #include "uGlobal.h"
@@ -41,9 +43,9 @@ QString uebernehmeSkizze(TDBase& db, int tierart, const QString& quelle)
     const QString name = art + QLatin1Char('.') + QFileInfo(quelle).suffix().toLower();
     const QString ziel = QDir(tierSkizzenOrdner()).filePath(name);
     if (QFileInfo(quelle).absoluteFilePath() != QFileInfo(ziel).absoluteFilePath()) {
-        QFile::remove(ziel);
-        if (!QFile::copy(quelle, ziel))
-            throw EFehler(formatiere(_("Die Skizze kann nicht gespeichert werden: %s"), {ziel}));
+        TSchreibFehler grund;
+        if (!kopiereDateiAtomar(quelle, ziel, &grund))
+            throw EFehler(dateiFehlerText(formatiere(_("Die Skizze kann nicht gespeichert werden: %s"), {ziel}), grund));
     }
     TDatensatz z;
     z.setze(QStringLiteral("skizze_dateiname"), name);

@@ -94,10 +94,8 @@ QString originalPfad(const QString& datei)
 QString bereitgestellt(const QString& ordner, const QString& datei, const QString& quelle)
 {
     const QString pfad = pfadOhneGrossKlein(ordner, datei);
-    if (!QFile::exists(pfad) && QFile::exists(quelle) && QDir().mkpath(ordner)) {
-        QFile::copy(quelle, pfad);
-        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
+    // Whole or not at all: a half copy would stand as the user's template.
+    if (!QFile::exists(pfad) && QFile::exists(quelle) && QDir().mkpath(ordner)) kopiereDateiAtomar(quelle, pfad);
     return pfad;
 }
 

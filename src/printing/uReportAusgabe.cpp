@@ -1,5 +1,6 @@
 #include "uReportAusgabe.h"
 
+#include "uBild.h"
 #include "uDateien.h"
 #include "uDateiFehler.h"
 #include "uTranslate.h"
@@ -135,9 +136,9 @@ QStringList schreibePngSeiten(const TReportDokument& dokument, const QString& ba
             if (fehler) *fehler = _("Die Seite %1 ist zu groß für ein Bild.").arg(i + 1);
             return {};
         }
-        QBuffer png;
+        const QByteArray png = bildDaten(bild, "PNG");
         TSchreibFehler grund;
-        if (!png.open(QIODevice::WriteOnly) || !bild.save(&png, "PNG") || !schreibeDateiAtomar(pfad, png.data(), &grund)) {
+        if (png.isEmpty() || !schreibeDateiAtomar(pfad, png, &grund)) {
             if (fehler)
                 *fehler = dateiFehlerText(
                     _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)), {},

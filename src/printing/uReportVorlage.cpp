@@ -48,13 +48,13 @@
 // to case as the fillers look them up.
 #include "uReportVorlage.h"
 
+#include "uBild.h"
 #include "uDateien.h"
 #include "uDateiFehler.h"
 #include "uKodierung.h"
 #include "uRtf.h"
 #include "uTranslate.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -507,11 +507,7 @@ QByteArray schreibeVorlage(const TVorlage& v)
                 if (!k.bildDatei.isEmpty()) {
                     r += QStringLiteral(" datei=") + wertText(k.bildDatei);
                 } else if (!k.bild.isNull()) {
-                    QByteArray png;
-                    QBuffer puffer(&png);
-                    puffer.open(QIODevice::WriteOnly);
-                    k.bild.save(&puffer, "PNG");
-                    r += QStringLiteral(" daten=") + QString::fromLatin1(png.toBase64());
+                    r += QStringLiteral(" daten=") + QString::fromLatin1(bildDaten(k.bild, "PNG").toBase64());
                 }
                 break;
             case TKomponentenArt::Form:

@@ -1,6 +1,8 @@
 #include "krankheitU.h"
 
 #include "uDB.h"
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
 #include "uGlobal.h"
@@ -119,10 +121,11 @@ int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAe
         const QString ziel = skizzenOrdner() + dateiname;
         QDir().mkpath(skizzenOrdner());
         const QString zwischen = ziel + QStringLiteral(".part");
-        QFile::remove(zwischen);
-        if (!QFile::copy(skizze.neuesBild, zwischen))
-            throw EFehler(_("Das Bild konnte nicht in den Ordner %1 kopiert werden.")
-                              .arg(QDir::toNativeSeparators(skizzenOrdner())));
+        TSchreibFehler grund;
+        if (!kopiereDateiAtomar(skizze.neuesBild, zwischen, &grund))
+            throw EFehler(dateiFehlerText(_("Das Bild konnte nicht in den Ordner %1 kopiert werden.")
+                                              .arg(QDir::toNativeSeparators(skizzenOrdner())),
+                                          grund));
         schreibeSkizze(db, id, dateiname);
         QFile::remove(ziel);
         if (!QFile::rename(zwischen, ziel)) {

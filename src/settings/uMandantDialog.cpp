@@ -1,6 +1,7 @@
 #include "uMandantDialog.h"
 
 #include "uAllgemein.h"
+#include "uBild.h"
 #include "uDB.h"
 #include "uDateiFehler.h"
 #include "uDateien.h"
@@ -11,7 +12,6 @@
 #include "uIniLaden.h"
 #include "uTranslate.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,9 +86,8 @@ void schreibeBitmap(const QImage& bild, const QString& ziel)
         QPainter maler(&bmp);
         maler.drawImage(0, 0, bild);
     }
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    if (!bmp.save(&puffer, "BMP")) throw EFehler(nichtGeschrieben(ziel));
+    const QByteArray daten = bildDaten(bmp, "BMP");
+    if (daten.isEmpty()) throw EFehler(nichtGeschrieben(ziel));
     schreibeGanz(ziel, daten);
 }
 

@@ -13,6 +13,9 @@
 #include "uAdresse.h"
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
+#include "uBild.h"
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
@@ -462,8 +465,10 @@ void TfrmQuick2::fuegeFotoEin()
     if (bild.isNull()) return;
     // The pasted picture becomes a file like a dropped one; the save copies it.
     const QString datei = m_eingefuegt.filePath(QStringLiteral("eingefuegt_%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
-    if (!bild.save(datei, "PNG")) {
-        zeigeFehler(formatiere(_("Das Foto kann nicht gespeichert werden: %s"), {datei}));
+    TSchreibFehler grund;
+    const QByteArray png = bildDaten(bild, "PNG");
+    if (png.isEmpty() || !schreibeDateiAtomar(datei, png, &grund)) {
+        zeigeFehler(dateiFehlerText(formatiere(_("Das Foto kann nicht gespeichert werden: %s"), {datei}), grund));
         return;
     }
     setzeFoto(datei);
