@@ -115,9 +115,23 @@ void benenneUm(const QString& von, const QString& nach)
     haltepunkt();
 }
 
-// Replaces the target on purpose (a file the user chose to load over it).
+void uebernimmModus(const QString& vorbild, const QString& datei)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(vorbild).constData(), &info) != 0) return;
+    // A file system without modes (a stick's FAT, some network shares)
+    // refuses the change; there the file has the mode of its folder anyway.
+    if (::chmod(QFile::encodeName(datei).constData(), info.st_mode & 07777) != 0 && errno != EPERM &&
+        errno != EOPNOTSUPP)
+        wirfDateiFehler(_("Kann die Zugriffsrechte nicht setzen:"), datei, errno);
+}
+
+// Replaces the target on purpose (a file the user chose to load over it). The
+// new file keeps the mode of the one it replaces: a database that only its
+// owner may read stays so.
 void ersetze(const QString& von, const QString& nach)
 {
+    uebernimmModus(nach, von);
     if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0)
         wirfDateiFehler(_("Kann nicht umbenennen:"), von, errno);
     syncePfad(QFileInfo(nach).absolutePath(), true);
@@ -586,6 +600,9 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
         if (!kopie.rename(zwischen)) wirfDateiFehler(_("Kann nicht umbenennen:"), kopie.fileName(), EIO);
     }
     try {
+        // The copy holds the company's data as long as the load runs:
+        // readable by no one who may not read the database.
+        uebernimmModus(datei, zwischen);
         const QByteArray eigenerSchluessel = stelleFirmenSchluesselSicher(*db);
         const QMap<QString, qint64> eigeneMarken = leseMarken(*db);
         {

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(TSyncAktion)
 
@@ -338,6 +339,30 @@ private Q_SLOTS:
         const auto zwei = synchronisiereNetzwerk(*a.db, {b.datei()});
         QVERIFY(zwei[0].uebernommen);
         QCOMPARE(zwei[0].anzahl, 0);
+    }
+
+    // The network sync replaces the target's database with a copy of this
+    // one: the target keeps its mode, not the mode of this database's file.
+    void netzwerkBehaeltModus_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("nur der Besitzer") << 0600;
+        QTest::newRow("Gruppe liest") << 0640;
+    }
+    void netzwerkBehaeltModus()
+    {
+        QFETCH(int, modus);
+        neu(b);
+        b.schliesse();
+        QCOMPARE(::chmod(QFile::encodeName(a.datei()).constData(), 0644), 0);
+        QCOMPARE(::chmod(QFile::encodeName(b.datei()).constData(), mode_t(modus)), 0);
+        const auto e = synchronisiereNetzwerk(a.aktiv(), {b.datei()});
+        QVERIFY2(e[0].uebernommen, qPrintable(e[0].meldung));
+        struct stat info{};
+        QCOMPARE(::stat(QFile::encodeName(b.datei()).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), modus);
+        b.oeffne();
+        QCOMPARE(b.kunden(), a.kunden());
     }
 
     // A line of PC2's journal that fails here (a table only PC2 has) is
