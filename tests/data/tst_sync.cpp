@@ -50,10 +50,10 @@ class TestSync : public QObject {
         gemacht << name;
     }
 
-    TSyncSchrittErgebnis schritt(TRechner& r)
+    TSyncSchrittErgebnis schritt(TRechner& r, const TVorDemErsetzen& vorDemErsetzen = {})
     {
         r.aktiv();
-        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, &dialogTransferFragen());
+        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, &dialogTransferFragen(), vorDemErsetzen);
         zeigeTransferErgebnis(e.anzeige);
         r.aktiv();
         return e;
@@ -230,6 +230,51 @@ private Q_SLOTS:
         QCOMPARE(leseStickStatus(stick).schritt, 1);
         QVERIFY2(d.texte().join(QLatin1Char('\n')).contains(QStringLiteral("nicht von einem Rechner dieser Firma")),
                  qPrintable(d.texte().join(QLatin1Char('\n'))));
+    }
+
+    // Step 3 ends the work on the connection (the wizard closes the work
+    // windows) only once the load's checks have passed: refused because the
+    // stick's database lacks changes of this computer that no journal here
+    // holds, nothing is closed; loaded, they close once, and a record a
+    // window saves as it closes is in the loaded database.
+    void schritt3SchliesstNachDenPruefungen_data()
+    {
+        QTest::addColumn<bool>("zeilenFehlen");
+        QTest::newRow("geladen") << false;
+        QTest::newRow("Zeilen fehlen") << true;
+    }
+    void schritt3SchliesstNachDenPruefungen()
+    {
+        QFETCH(bool, zeilenFehlen);
+        neu(a);
+        QVERIFY(schritt(a).fertig);
+        QVERIFY(schritt(b).fertig);
+        if (zeilenFehlen) {
+            // A change of this computer that left on another stick; the
+            // journal kept of it is gone.
+            neu(a);
+            const QString andererStick = wurzel + QStringLiteral("/anderer Stick");
+            QVERIFY(QDir().mkpath(andererStick));
+            QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), andererStick)));
+            for (const QString& f : QDir(a.journalOrdner()).entryList({QStringLiteral("*.sql")}, QDir::Files))
+                QVERIFY(QFile::remove(a.journalOrdner() + QLatin1Char('/') + f));
+        }
+        int geschlossen = 0;
+        installiereTestDialoge();
+        const auto e = schritt(a, [&] {
+            ++geschlossen;
+            neu(a);  // a window that saves its record as it closes
+            return true;
+        });
+        if (zeilenFehlen) {
+            QVERIFY(e.zurueckgesetzt);
+            QCOMPARE(geschlossen, 0);
+            return;
+        }
+        QVERIFY2(e.fertig, qPrintable(e.meldung));
+        QCOMPARE(geschlossen, 1);
+        QVERIFY(a.kunden().contains(gemacht.last()));
+        pruefeEinmal(a);
     }
 
     // The database save of step 2 fails (a template is gone): the step stays

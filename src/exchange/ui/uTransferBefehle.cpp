@@ -94,15 +94,12 @@ void registriereTransferBefehle()
     registriereBefehl(QStringLiteral("mnuUSBStick2"), TModul::Hauptkonto, [] {
         const QString s = stick(_("von USB-Stick laden"));
         if (s.isEmpty()) return;
-        // A stick without a save that the load can take leaves the windows open.
-        if (TTransferErgebnis pruefung = pruefeStickSicherung(s, transferDateien()); !pruefung) {
-            zeigeTransferErgebnis(pruefung);
-            return;
-        }
-        // Every window works on the connection that the load replaces.
-        if (!schliesseAlleArbeitsfenster()) return;
+        // Every window works on the connection that the load replaces; they
+        // close only once the load has asked its questions and passed its
+        // checks, so "Nein" or a refusal leaves them open.
         fuehreAusMitFehlerMeldung([&] {
-            zeigeTransferErgebnis(ladeVonUsbStick(DBase, s, transferDateien(), nullptr, &dialogTransferFragen()));
+            zeigeTransferErgebnis(ladeVonUsbStick(DBase, s, transferDateien(), nullptr, &dialogTransferFragen(),
+                                                  schliesseAlleArbeitsfenster));
         });
         aktualisiereHauptfensterStatus();
     });
