@@ -235,7 +235,8 @@ TSyncSchrittErgebnis nichtFertig(TTransferErgebnis bisher)
 }  // namespace
 
 TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
-                                          const TTransferDateien& dateien, bool hauptkonto, TTransferFragen* fragen)
+                                          const TTransferDateien& dateien, bool hauptkonto, TTransferFragen* fragen,
+                                          const TVorDemErsetzen& vorDemErsetzen)
 {
     const TStickStatus status = leseStickStatus(stick);
     const TSyncAktion aktion = syncAktion(status.schritt, status.eigener);
@@ -280,7 +281,7 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
     }
     case TSyncAktion::DatenbankLaden: {
         bool luecke = false;
-        TTransferErgebnis laden = ladeVonUsbStick(db, stick, dateien, &luecke, fragen);
+        TTransferErgebnis laden = ladeVonUsbStick(db, stick, dateien, &luecke, fragen, vorDemErsetzen);
         if (!laden) {
             // This computer holds changes the stick's database lacks and
             // whose journal is gone: its database must be the one that travels,

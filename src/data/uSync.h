@@ -106,10 +106,12 @@ struct TSyncSchrittErgebnis {
 };
 // Runs the step the stick's state asks for. It shows nothing (the wizard
 // shows anzeige); questions go to fragen (uTransferFragen.h); a failure
-// leaves the step unchanged.
+// leaves the step unchanged. The step that loads the database calls
+// vorDemErsetzen as ladeGanzeDatenbank does.
 TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
                                           const TTransferDateien& dateien, bool hauptkonto,
-                                          TTransferFragen* fragen = nullptr);
+                                          TTransferFragen* fragen = nullptr,
+                                          const TVorDemErsetzen& vorDemErsetzen = {});
 
 // ---- Network sync -------------------------------------------------------------------
 struct TNetzZielErgebnis {

@@ -115,9 +115,23 @@ void benenneUm(const QString& von, const QString& nach)
     haltepunkt();
 }
 
-// Replaces the target on purpose (a file the user chose to load over it).
+void uebernimmModus(const QString& vorbild, const QString& datei)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(vorbild).constData(), &info) != 0) return;
+    // A file system without modes (a stick's FAT, some network shares)
+    // refuses the change; there the file has the mode of its folder anyway.
+    if (::chmod(QFile::encodeName(datei).constData(), info.st_mode & 07777) != 0 && errno != EPERM &&
+        errno != EOPNOTSUPP)
+        wirfDateiFehler(_("Kann die Zugriffsrechte nicht setzen:"), datei, errno);
+}
+
+// Replaces the target on purpose (a file the user chose to load over it). The
+// new file keeps the mode of the one it replaces: a database that only its
+// owner may read stays so.
 void ersetze(const QString& von, const QString& nach)
 {
+    uebernimmModus(nach, von);
     if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0)
         wirfDateiFehler(_("Kann nicht umbenennen:"), von, errno);
     syncePfad(QFileInfo(nach).absolutePath(), true);
@@ -572,11 +586,66 @@ QString gleicheJournalNummernAb(TDBase& db)
 // Whole database
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Lines of a computer that the local database holds and no journal here.
+struct TFehlendeZeilen {
+    QString rechner;
+    qint64 von = 0, bis = 0;
+};
+
+// The journals, in the order to replay, that hold every line the local
+// database holds beyond the loaded one: per computer from the loaded mark up
+// to the local one, from the local journal and the kept ones (behalten).
+// Where a line is in none of them, fehlt says whose lines.
+std::vector<QString> lokaleZeilen(TDBase& db, const QMap<QString, qint64>& geladeneMarken,
+                                  const std::vector<TJournalUmfang>& behalten, std::optional<TFehlendeZeilen>& fehlt)
+{
+    std::vector<TJournalUmfang> umfaenge;
+    const QString journal = db.journalDatei();
+    if (QFileInfo::exists(journal))
+        if (const auto u = umfangVon(journal)) umfaenge.push_back(*u);
+    umfaenge.insert(umfaenge.end(), behalten.begin(), behalten.end());
+    std::vector<QString> reihe;
+    const QMap<QString, qint64> eigeneMarken = leseMarken(db);
+    for (auto it = eigeneMarken.cbegin(); it != eigeneMarken.cend(); ++it) {
+        const qint64 geladen = geladeneMarken.value(it.key(), 0);
+        if (it.value() <= geladen) continue;
+        const auto dateien = deckeAb(umfaenge, it.key(), geladen, it.value());
+        if (!dateien) {
+            fehlt = TFehlendeZeilen{it.key(), geladen + 1, it.value()};
+            return {};
+        }
+        reihe.insert(reihe.end(), dateien->begin(), dateien->end());
+    }
+    return reihe;
+}
+
+TTransferErgebnis ladenVerweigert(const TFehlendeZeilen& fehlt, bool* luecke)
+{
+    QString text = _("Die Datenbank auf dem Stick wird nicht geladen: ihr fehlen Änderungen von "
+                     "Rechner %1 (Zeilen %2 bis %3), die hier in keinem Journal mehr vorliegen; "
+                     "beim Laden gingen sie verloren. Es wurde nichts geändert.")
+                       .arg(fehlt.rechner, QString::number(fehlt.von), QString::number(fehlt.bis));
+    // A caller that takes the refusal (the sync wizard) says itself where
+    // the exchange begins anew; two different instructions would leave the
+    // user guessing.
+    if (luecke)
+        *luecke = true;
+    else
+        text += QStringLiteral("\n\n") +
+                _("Beginnen Sie den Austausch auf diesem Rechner (%1): speichern Sie hier die "
+                  "Datenbank auf den Stick und laden Sie sie auf dem anderen Rechner.")
+                    .arg(sRechnerID);
+    return TTransferErgebnis::abgelehnt(text);
+}
+
+}  // namespace
+
 TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel,
-                                     bool* luecke, TTransferFragen* fragen)
+                                     bool* luecke, TTransferFragen* fragen, const TVorDemErsetzen& vorDemErsetzen)
 {
     const QString datei = db->datei();
-    const QString journal = db->journalDatei();
     const bool journalAn = db->journalAn();
     const QString zwischen = datei + QStringLiteral(".laden");
     QFile::remove(zwischen);
@@ -586,12 +655,18 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
         if (!kopie.rename(zwischen)) wirfDateiFehler(_("Kann nicht umbenennen:"), kopie.fileName(), EIO);
     }
     try {
+        // The copy holds the company's data as long as the load runs:
+        // readable by no one who may not read the database.
+        uebernimmModus(datei, zwischen);
         const QByteArray eigenerSchluessel = stelleFirmenSchluesselSicher(*db);
-        const QMap<QString, qint64> eigeneMarken = leseMarken(*db);
         {
             TDBase neu(zwischen);
-            const QByteArray geladenerSchluessel = firmenSchluessel(neu);
-            if (geladenerSchluessel != eigenerSchluessel) {
+            const bool fremd = firmenSchluessel(neu) != eigenerSchluessel;
+            const QMap<QString, qint64> geladeneMarken = leseMarken(neu);
+            std::vector<TJournalUmfang> behalten;
+            if (!fremd) behalten = behalteneJournale(journalOrdner(*db), {});
+            std::optional<TFehlendeZeilen> fehlt;
+            if (fremd) {
                 if (!bestaetigt(fragen,
                                 _("Die Datenbank auf dem Stick stammt nicht aus dieser Datenbank: sie gehört zu einer "
                                   "anderen Firma oder wurde auf ihrem Rechner für sich allein eingerichtet.\n\n"
@@ -601,43 +676,36 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
                     return {};
                 }
             } else {
+                // Refused now, while the caller has closed nothing yet.
+                lokaleZeilen(*db, geladeneMarken, behalten, fehlt);
+                if (fehlt) {
+                    QFile::remove(zwischen);
+                    return ladenVerweigert(*fehlt, luecke);
+                }
+            }
+            // Every question is answered: the caller may end what works on
+            // the connection now (a window that saves its record as it closes
+            // writes one more line, which is replayed below with the rest).
+            if (vorDemErsetzen && !vorDemErsetzen()) {
+                QFile::remove(zwischen);
+                return {};
+            }
+            if (!fremd) {
                 // Every line the local database held beyond the loaded one.
-                std::vector<TJournalUmfang> umfaenge;
-                if (const auto u = umfangVon(journal); u && QFileInfo::exists(journal)) umfaenge.push_back(*u);
-                for (const TJournalUmfang& u : behalteneJournale(journalOrdner(*db), {})) umfaenge.push_back(u);
-                const QMap<QString, qint64> geladeneMarken = leseMarken(neu);
-                for (auto it = eigeneMarken.cbegin(); it != eigeneMarken.cend(); ++it) {
-                    const qint64 geladen = geladeneMarken.value(it.key(), 0);
-                    if (it.value() <= geladen) continue;
-                    const auto dateien = deckeAb(umfaenge, it.key(), geladen, it.value());
-                    if (!dateien) {
-                        QString text = _("Die Datenbank auf dem Stick wird nicht geladen: ihr fehlen Änderungen von "
-                                         "Rechner %1 (Zeilen %2 bis %3), die hier in keinem Journal mehr vorliegen; "
-                                         "beim Laden gingen sie verloren. Es wurde nichts geändert.")
-                                           .arg(it.key(), QString::number(geladen + 1), QString::number(it.value()));
-                        // A caller that takes the refusal (the sync wizard)
-                        // says itself where the exchange begins anew; two
-                        // different instructions would leave the user guessing.
-                        if (luecke)
-                            *luecke = true;
-                        else
-                            text += QStringLiteral("\n\n") +
-                                    _("Beginnen Sie den Austausch auf diesem Rechner (%1): speichern Sie hier die "
-                                      "Datenbank auf den Stick und laden Sie sie auf dem anderen Rechner.")
-                                        .arg(sRechnerID);
-                        QFile::remove(zwischen);
-                        return TTransferErgebnis::abgelehnt(text);
-                    }
-                    TJournalOptionen optionen;
-                    optionen.still = true;
-                    optionen.marken = true;
-                    optionen.eigeneZeilen = true;
-                    for (const QString& d : *dateien) {
-                        TJournalAbgleich e;
-                        uebernehmeJournal(neu, d, optionen, &e);
-                        if (e.abgelehnt) throw EFehler(e.meldung);
-                        haltepunkt();
-                    }
+                const std::vector<QString> dateien = lokaleZeilen(*db, geladeneMarken, behalten, fehlt);
+                if (fehlt) {
+                    QFile::remove(zwischen);
+                    return ladenVerweigert(*fehlt, luecke);
+                }
+                TJournalOptionen optionen;
+                optionen.still = true;
+                optionen.marken = true;
+                optionen.eigeneZeilen = true;
+                for (const QString& d : dateien) {
+                    TJournalAbgleich e;
+                    uebernehmeJournal(neu, d, optionen, &e);
+                    if (e.abgelehnt) throw EFehler(e.meldung);
+                    haltepunkt();
                 }
             }
             // The loaded file's row names another journal: it must never cut ours.
@@ -751,14 +819,8 @@ TTransferErgebnis leseStickSicherung(const QString& stick, const TTransferDateie
 
 }  // namespace
 
-TTransferErgebnis pruefeStickSicherung(const QString& stick, const TTransferDateien& dateien)
-{
-    TStickSicherung s;
-    return leseStickSicherung(stick, dateien, s);
-}
-
 TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d,
-                                  bool* luecke, TTransferFragen* fragen)
+                                  bool* luecke, TTransferFragen* fragen, const TVorDemErsetzen& vorDemErsetzen)
 {
     TStickSicherung s;
     if (TTransferErgebnis pruefung = leseStickSicherung(stick, d, s); !pruefung) return pruefung;
@@ -766,7 +828,7 @@ TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& st
     const QString stempel = freierStempel({{QFileInfo(d.datenbank).absolutePath(), d.datenbank},
                                            {reportOrdner, d.rechnungVorlage}, {reportOrdner, d.mahnungVorlage},
                                            {reportOrdner, d.logo}});
-    TTransferErgebnis ergebnis = ladeGanzeDatenbank(db, imOrdner(stick, s.db), stempel, luecke, fragen);
+    TTransferErgebnis ergebnis = ladeGanzeDatenbank(db, imOrdner(stick, s.db), stempel, luecke, fragen, vorDemErsetzen);
     if (!ergebnis) return ergebnis;
     // The templates and the logo: each local file kept under the stamp first.
     auto uebernimm = [&](const QString& vomStick, const QString& lokal) {

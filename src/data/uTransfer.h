@@ -131,6 +131,11 @@ bool sichereJournal(TDBase& db, const QString& stempel, QString* fehler = nullpt
 QString gleicheJournalNummernAb(TDBase& db);
 
 // ---- Whole database -------------------------------------------------------------
+// Called by a whole-database load once every question is answered and every
+// check has passed, before the connection is replaced: the caller ends what
+// works on the connection (the work windows). False cancels the load, and
+// nothing has changed.
+using TVorDemErsetzen = std::function<bool()>;
 // Replaces the database by the file quelle (a copy of another computer's
 // database), keeping every change the local database held: see above. When
 // the keys differ, asks fragen first (FremdeDatenbank) and replays no local
@@ -140,7 +145,8 @@ QString gleicheJournalNummernAb(TDBase& db);
 // luecke is set when it was refused because a journal it needs is not kept;
 // a caller that passes it says where to begin anew, the message only why.
 TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel,
-                                     bool* luecke = nullptr, TTransferFragen* fragen = nullptr);
+                                     bool* luecke = nullptr, TTransferFragen* fragen = nullptr,
+                                     const TVorDemErsetzen& vorDemErsetzen = {});
 
 // ---- USB stick (the stick's root folder) ---------------------------------------------
 // Whether the stick can take the file (its folder is there, the file fits);
@@ -149,16 +155,14 @@ TTransferErgebnis pruefeUsbStick(const QString& stick, const QString& datei);
 // Database save: the database, the two templates and the logo under their
 // stamped names, and the section Sicherung of __usb_stick.ini.
 TTransferErgebnis sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien& dateien);
-// Whether the stick holds a database save that the load can take (its ini
-// names the database and the two templates, and they are on the stick); when
-// not, why. The load checks the same first; a caller that must close its
-// windows before the load asks this before it closes them.
-TTransferErgebnis pruefeStickSicherung(const QString& stick, const TTransferDateien& dateien);
 // Database load: the stick's database through ladeGanzeDatenbank, the
 // templates and the logo over the local ones, each local file first copied
-// under its stamped name.
+// under its stamped name. A stick without a save the load can take (its ini
+// names the database and the two templates, and they are on the stick) is
+// refused before vorDemErsetzen is called.
 TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& dateien,
-                                  bool* luecke = nullptr, TTransferFragen* fragen = nullptr);
+                                  bool* luecke = nullptr, TTransferFragen* fragen = nullptr,
+                                  const TVorDemErsetzen& vorDemErsetzen = {});
 // Journal save: the signed copy on the stick, the keys of section Journal and
 // To_Stick, then the local journal moved aside.
 TTransferErgebnis journalAufUsbStick(TDBase& db, const QString& stick);

@@ -3,11 +3,14 @@
 // value beyond it fails as a line, counted and kept in the failed-lines file,
 // and never arrives as NULL; a journaled save here refuses what the other
 // computers could not take, with a message naming the field and the limit.
-// The long texts are built once; each case has its own folder in memory.
+// The long texts and their literals are built once; each case has its own
+// folder in memory.
 #include "TestMain.h"
 #include "TransferTestHilfe.h"
 #include "uDatensatz.h"
 #include "uIni.h"
+
+#include <malloc.h>
 
 class TestJournalWertGrenze : public QObject {
     Q_OBJECT
@@ -22,6 +25,7 @@ class TestJournalWertGrenze : public QObject {
     QString m_17;
     QString m_17Umlaute;
     QString m_9;
+    QHash<QString, QByteArray> m_literale17;  // m_17's literal by form
 
     static QString textVon(qsizetype bytes)
     {
@@ -56,10 +60,18 @@ class TestJournalWertGrenze : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        // Every case passes values of 15 to 70 MB through buffers of their
+        // size, which the C library maps fresh from the system and hands back
+        // when they are freed: the page faults of refilling them took two
+        // thirds of the test's time. Kept in the heap, they are reused.
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
         m_17 = textVon(17 * 1024 * 1024);
         m_15 = m_17.left(15 * 1024 * 1024);
         m_9 = m_17.left(9 * 1024 * 1024);
         m_17Umlaute = QString(17 * 1024 * 1024 / 2, QChar(0x00FC));
+        for (const QString& form : {QStringLiteral("text"), QStringLiteral("blob"), QStringLiteral("cast")})
+            m_literale17[form] = literalVon(m_17, form);
     }
     void init()
     {
@@ -129,7 +141,7 @@ private Q_SLOTS:
             schreibeDatei(datei, signierteJournalKopie(*a.db));
         } else {
             if (!aenderung) id = a.basis + 9;
-            const QByteArray literal = literalVon(wert, form);
+            const QByteArray& literal = m_literale17[form];
             // The logged update's form, which the replay binds.
             datei = journalVonA(aenderung ? "UPDATE kunde SET notiz=" + literal + " WHERE id = " +
                                                 QByteArray::number(id) + ";"
@@ -151,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(e.anzahl, 0);
         QVERIFY2(e.fehlerTexte.value(0).contains(QStringLiteral("länger als 16 MB")), qPrintable(e.fehlerTexte.value(0)));
         QCOMPARE(notiz(*b.db, id), aenderung ? QStringLiteral("alt") : QStringLiteral("<keine Zeile>"));
-        QVERIFY(liesDatei(e.fehlerDateien.value(0)).contains(literalVon(wert, form)));
+        QVERIFY(liesDatei(e.fehlerDateien.value(0)).contains(m_literale17[form]));
     }
 
     // From the stick: the line of 17 MB is named in the message with the
@@ -160,8 +172,8 @@ private Q_SLOTS:
     {
         const QString stick = wurzel + QStringLiteral("/stick");
         QDir().mkpath(stick);
-        const QByteArray zeile = "INSERT INTO kunde ([id],[name],[notiz]) VALUES (10000009,'Lang'," +
-                                 sqlText(m_17).toUtf8() + ");";
+        const QByteArray zeile =
+            "INSERT INTO kunde ([id],[name],[notiz]) VALUES (10000009,'Lang'," + m_literale17[QStringLiteral("text")] + ");";
         QVERIFY(QFile::rename(journalVonA(zeile, true), stick + QStringLiteral("/a.sql")));
         {
             TIniDatei ini(stick + QStringLiteral("/__usb_stick.ini"));
@@ -234,8 +246,8 @@ private Q_SLOTS:
             } else if (weg == QLatin1String("kopie")) {
                 {
                     TJournalAus aus(db);  // unbounded: the row holds the blob
-                    db.fuehreSqlAus(QStringLiteral("UPDATE kunde SET notiz=X'%1' WHERE id=%2")
-                                        .arg(QString::fromLatin1(m_17.toUtf8().toHex()))
+                    db.fuehreSqlAus(QStringLiteral("UPDATE kunde SET notiz=%1 WHERE id=%2")
+                                        .arg(QString::fromLatin1(m_literale17[QStringLiteral("blob")]))
                                         .arg(id));
                 }
                 db.kopiereDatensatz(QStringLiteral("kunde"), QStringLiteral("id"), {QStringLiteral("id")}, id);

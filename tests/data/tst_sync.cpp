@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(TSyncAktion)
 
@@ -49,10 +50,10 @@ class TestSync : public QObject {
         gemacht << name;
     }
 
-    TSyncSchrittErgebnis schritt(TRechner& r)
+    TSyncSchrittErgebnis schritt(TRechner& r, const TVorDemErsetzen& vorDemErsetzen = {})
     {
         r.aktiv();
-        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, &dialogTransferFragen());
+        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, &dialogTransferFragen(), vorDemErsetzen);
         zeigeTransferErgebnis(e.anzeige);
         r.aktiv();
         return e;
@@ -231,6 +232,51 @@ private Q_SLOTS:
                  qPrintable(d.texte().join(QLatin1Char('\n'))));
     }
 
+    // Step 3 ends the work on the connection (the wizard closes the work
+    // windows) only once the load's checks have passed: refused because the
+    // stick's database lacks changes of this computer that no journal here
+    // holds, nothing is closed; loaded, they close once, and a record a
+    // window saves as it closes is in the loaded database.
+    void schritt3SchliesstNachDenPruefungen_data()
+    {
+        QTest::addColumn<bool>("zeilenFehlen");
+        QTest::newRow("geladen") << false;
+        QTest::newRow("Zeilen fehlen") << true;
+    }
+    void schritt3SchliesstNachDenPruefungen()
+    {
+        QFETCH(bool, zeilenFehlen);
+        neu(a);
+        QVERIFY(schritt(a).fertig);
+        QVERIFY(schritt(b).fertig);
+        if (zeilenFehlen) {
+            // A change of this computer that left on another stick; the
+            // journal kept of it is gone.
+            neu(a);
+            const QString andererStick = wurzel + QStringLiteral("/anderer Stick");
+            QVERIFY(QDir().mkpath(andererStick));
+            QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), andererStick)));
+            for (const QString& f : QDir(a.journalOrdner()).entryList({QStringLiteral("*.sql")}, QDir::Files))
+                QVERIFY(QFile::remove(a.journalOrdner() + QLatin1Char('/') + f));
+        }
+        int geschlossen = 0;
+        installiereTestDialoge();
+        const auto e = schritt(a, [&] {
+            ++geschlossen;
+            neu(a);  // a window that saves its record as it closes
+            return true;
+        });
+        if (zeilenFehlen) {
+            QVERIFY(e.zurueckgesetzt);
+            QCOMPARE(geschlossen, 0);
+            return;
+        }
+        QVERIFY2(e.fertig, qPrintable(e.meldung));
+        QCOMPARE(geschlossen, 1);
+        QVERIFY(a.kunden().contains(gemacht.last()));
+        pruefeEinmal(a);
+    }
+
     // The database save of step 2 fails (a template is gone): the step stays
     // at 1, and repeating it replays nothing twice.
     void schritt2MeldetFehler()
@@ -338,6 +384,30 @@ private Q_SLOTS:
         const auto zwei = synchronisiereNetzwerk(*a.db, {b.datei()});
         QVERIFY(zwei[0].uebernommen);
         QCOMPARE(zwei[0].anzahl, 0);
+    }
+
+    // The network sync replaces the target's database with a copy of this
+    // one: the target keeps its mode, not the mode of this database's file.
+    void netzwerkBehaeltModus_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("nur der Besitzer") << 0600;
+        QTest::newRow("Gruppe liest") << 0640;
+    }
+    void netzwerkBehaeltModus()
+    {
+        QFETCH(int, modus);
+        neu(b);
+        b.schliesse();
+        QCOMPARE(::chmod(QFile::encodeName(a.datei()).constData(), 0644), 0);
+        QCOMPARE(::chmod(QFile::encodeName(b.datei()).constData(), mode_t(modus)), 0);
+        const auto e = synchronisiereNetzwerk(a.aktiv(), {b.datei()});
+        QVERIFY2(e[0].uebernommen, qPrintable(e[0].meldung));
+        struct stat info{};
+        QCOMPARE(::stat(QFile::encodeName(b.datei()).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), modus);
+        b.oeffne();
+        QCOMPARE(b.kunden(), a.kunden());
     }
 
     // A line of PC2's journal that fails here (a table only PC2 has) is

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -468,6 +469,33 @@ private Q_SLOTS:
         QCOMPARE(dialoge.fragen.size(), 1);
         a.aktiv();
         QCOMPARE(a.kunden(), QStringList{QStringLiteral("Anna")});
+    }
+
+    // A database and templates loaded from the stick keep the modes of the
+    // files they replace, whatever mode the stick's copies have.
+    void ladenBehaeltModus_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("nur der Besitzer") << 0600;
+        QTest::newRow("Gruppe liest") << 0640;
+    }
+    void ladenBehaeltModus()
+    {
+        QFETCH(int, modus);
+        b.neuerKunde(QStringLiteral("Berta"));
+        QVERIFY(zeigeTransferErgebnis(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
+        for (const QString& name : QDir(stick).entryList(QDir::Files))
+            QCOMPARE(::chmod(QFile::encodeName(stick + QLatin1Char('/') + name).constData(), 0644), 0);
+        const QStringList lokal = {a.datei(), a.dateien().rechnungVorlage, a.dateien().mahnungVorlage, a.dateien().logo};
+        for (const QString& datei : lokal) QCOMPARE(::chmod(QFile::encodeName(datei).constData(), mode_t(modus)), 0);
+        a.aktiv();
+        QVERIFY(zeigeTransferErgebnis(ladeVonUsbStick(a.db, stick, a.dateien())));
+        QCOMPARE(a.aktiv().oeffneAbfrage(QStringLiteral("SELECT count(*) AS n FROM kunde"))->feldAlsInt(u"n"), 1);
+        for (const QString& datei : lokal) {
+            struct stat info{};
+            QCOMPARE(::stat(QFile::encodeName(datei).constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 07777), modus);
+        }
     }
 
     // Names from the stick's ini are bare names inside the stick.

@@ -40,6 +40,13 @@ private Q_SLOTS:
     void init()
     {
         neueHauptIni(m_ordner);
+        // What an earlier test left: journals, backups of loads, the stick.
+        DBase.reset();
+        QDir(m_ordner.filePath(QStringLiteral("journal"))).removeRecursively();
+        QFile::remove(m_ordner.filePath(QStringLiteral("demo.sql")));
+        for (const QString& sicherung : QDir(m_ordner.path()).entryList({QStringLiteral("*_demo.db3")}, QDir::Files))
+            QFile::remove(m_ordner.filePath(sicherung));
+        QDir(m_ordner.filePath(QStringLiteral("stick"))).removeRecursively();
         oeffneDemoKopie(m_ordner);
         sRechnerID = QStringLiteral("MENUE001");
         nIdBasis = 0;
@@ -79,30 +86,83 @@ private Q_SLOTS:
         QVERIFY(dialoge.texte().value(0).startsWith(QStringLiteral("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick")));
     }
 
-    // "Daten von USB-Stick (<-)" checks the stick before it closes the work
-    // windows: a stick without a save leaves them open and says why; one
-    // with a save closes them and loads.
-    void datenVomStickPrueftZuerst()
+    // "Daten von USB-Stick (<-)" closes the work windows only after every
+    // question and refusal of the load: a stick without a save, "Nein" to the
+    // database of another company and a stick that lacks this computer's
+    // lines leave them open, and so does a window that will not close; a
+    // load that goes on closes them once, after its question, and loads.
+    void datenVomStickFragtZuerst_data()
     {
-        QVERIFY(QDir(m_stick).removeRecursively() && QDir().mkpath(m_stick));  // no save of an earlier test
+        QTest::addColumn<QString>("stick");     // what the stick holds: nichts, eigene, fremde, ohneZeilen
+        QTest::addColumn<int>("antwort");       // to the question about another company: -1 none asked
+        QTest::addColumn<bool>("schliessen");   // the work windows agree to close
+        QTest::addColumn<QString>("meldung");   // the start of the first message shown
+        QTest::addColumn<bool>("geladen");
+        const QString erfolg = QStringLiteral("Datenbank + Reports (Rechn,Mahn) erfolgreich vom Stick");
+        QTest::newRow("ohne Sicherung") << "nichts" << -1 << true << "Kann Datei(en) nicht ermitteln." << false;
+        QTest::newRow("eigene Sicherung") << "eigene" << -1 << true << erfolg << true;
+        QTest::newRow("andere Firma, Nein") << "fremde" << int(TAntwort::Nein) << true << QString() << false;
+        QTest::newRow("andere Firma, Ja") << "fremde" << int(TAntwort::Ja) << true << erfolg << true;
+        QTest::newRow("Zeilen fehlen")
+            << "ohneZeilen" << -1 << true
+            << "Die Datenbank auf dem Stick wird nicht geladen: ihr fehlen Änderungen von Rechner MENUE001" << false;
+        QTest::newRow("Fenster bleiben offen") << "eigene" << -1 << false << QString() << false;
+    }
+    void datenVomStickFragtZuerst()
+    {
+        QFETCH(QString, stick);
+        QFETCH(int, antwort);
+        QFETCH(bool, schliessen);
+        QFETCH(QString, meldung);
+        QFETCH(bool, geladen);
+        installiereTestDialoge();
+        if (stick == QLatin1String("eigene") || stick == QLatin1String("ohneZeilen")) {
+            QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUSBStick")));
+        } else if (stick == QLatin1String("fremde")) {
+            // A copy of the demo set up on its own: another company key.
+            const QString datei = m_ordner.filePath(QStringLiteral("fremd/fremd.db3"));
+            QDir(QFileInfo(datei).absolutePath()).removeRecursively();
+            QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+            QVERIFY(QFile::copy(DBase->datei(), datei));
+            TDBase fremd(datei);
+            fremd.fuehreSkriptAus(QStringLiteral("DELETE FROM _firmenschluessel; UPDATE besitzer SET Ort='Fremd' WHERE id=1;"));
+            stelleFirmenSchluesselSicher(fremd);
+            TTransferDateien dateien = transferDateien();
+            dateien.datenbank = datei;
+            QVERIFY(sichereAufUsbStick(fremd, m_stick, dateien));
+        }
+        if (stick == QLatin1String("ohneZeilen")) {
+            // A change after the save leaves by stick; the journal it is kept
+            // in is gone, so only this database holds it.
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET Ort='Danach' WHERE id=1"));
+            QVERIFY(fuehreBefehlAus(QStringLiteral("mnuJournalaufUSBStick")));
+            QVERIFY(QDir(m_ordner.filePath(QStringLiteral("journal"))).removeRecursively());
+        }
+        const QString ortVorher = ortVonKunde1();
         int geschlossen = 0;
+        qsizetype fragenBeimSchliessen = -1;
+        auto& dialoge = installiereTestDialoge();
+        if (antwort >= 0) dialoge.antworten.enqueue(TAntwort(antwort));
         setzeArbeitsfensterSchliessen([&] {
             ++geschlossen;
-            return true;
+            fragenBeimSchliessen = dialoge.fragen.size();
+            return schliessen;
         });
-        auto& leer = installiereTestDialoge();
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUSBStick2")));
-        QCOMPARE(geschlossen, 0);
-        QVERIFY2(leer.texte().value(0).startsWith(QStringLiteral("Kann Datei(en) nicht ermitteln.")),
-                 qPrintable(leer.texte().join('\n')));
 
-        installiereTestDialoge();
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUSBStick")));
-        auto& dialoge = installiereTestDialoge();
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUSBStick2")));
-        QCOMPARE(geschlossen, 1);
-        QVERIFY2(dialoge.texte().value(0).startsWith(QStringLiteral("Datenbank + Reports (Rechn,Mahn) erfolgreich vom Stick")),
+        QCOMPARE(dialoge.fragen.size(), antwort >= 0 ? 1 : 0);
+        QVERIFY(dialoge.antworten.isEmpty());
+        const bool fragenBeantwortet = stick != QLatin1String("nichts") && stick != QLatin1String("ohneZeilen") &&
+                                       antwort != int(TAntwort::Nein);
+        QCOMPARE(geschlossen, fragenBeantwortet ? 1 : 0);
+        if (geschlossen) QCOMPARE(fragenBeimSchliessen, dialoge.fragen.size());
+        const QString gezeigt = dialoge.texte().value(0);
+        QVERIFY2(meldung.isEmpty() ? dialoge.texte().isEmpty() : gezeigt.startsWith(meldung),
                  qPrintable(dialoge.texte().join('\n')));
+        const QStringList sicherungen = QDir(m_ordner.path()).entryList({QStringLiteral("*_demo.db3")}, QDir::Files);
+        QCOMPARE(sicherungen.size(), geladen ? 1 : 0);
+        QVERIFY(!QFileInfo::exists(DBase->datei() + QStringLiteral(".laden")));
+        QCOMPARE(ortVonKunde1(), geladen && stick == QLatin1String("fremde") ? QStringLiteral("Fremd") : ortVorher);
     }
 
     // The journal goes to the stick signed; the file route takes a signed

@@ -1,8 +1,8 @@
 // No German on English screens: every registered work window, the service
 // window and the dialogs the menus open, each opened once in German and once
 // in English on the demo, and the main window's side menu and status bar; a
-// caption, label, tab, column header, button, group title, tree item,
-// side-menu caption, status-bar panel or combo entry that reads the same in
+// caption, label, tab, column header, button, group title, tree item, menu
+// entry, side-menu caption, status-bar panel or combo entry that reads the same in
 // both is German left untranslated, unless it is a word both languages share
 // or data. And a text is translated once: TranslateProperties called again
 // on each English window changes no text.
@@ -31,6 +31,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -60,14 +62,15 @@ bool gleichInBeiden(const QString& text)
         QStringLiteral("Editor"), QStringLiteral("Html"),   QStringLiteral("Clipboard"), QStringLiteral("GUI init"),
         QStringLiteral(".ini"),   QStringLiteral("< BIC / IBAN"), QStringLiteral("Sch"), QStringLiteral("BIC / SWIFT"),
         QStringLiteral("T-E-A-M"), QStringLiteral("IN / OUT"), QStringLiteral("auto"), QStringLiteral("Services"),
-        QStringLiteral("A-Z"),    QStringLiteral("A→Z"),
+        QStringLiteral("A-Z"),    QStringLiteral("A→Z"),   QStringLiteral("Details"), QStringLiteral("Word"),
     };
     // The periods week, month and quarter, "N" (new), "S" (statistics), the
     // font-size buttons' "A" and the seconds of a time taken.
     static const QStringList buchstaben = {QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("Q"),
                                            QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("A"),
                                            QStringLiteral("s")};
-    const QString t = text.trimmed();
+    // A file format is judged by its name: "Excel (*.xlsx)".
+    const QString t = text.trimmed().remove(QRegularExpression(QStringLiteral(" \\(\\*\\.\\w+\\)$")));
     // No letters (numbers, dates, amounts, symbols).
     if (!t.contains(QRegularExpression(QStringLiteral("\\p{L}")))) return true;
     // A single letter is a word of its own ("J" is "Y" in English).
@@ -142,6 +145,16 @@ void menueTexte(const QString& wo, const TVL_Menu* menue, QList<TText>& texte)
     }
 }
 
+// The entries of a menu bar or of a menu the user can open (a menu bar's, a
+// context menu's): the titles of submenus among them; separators and hidden
+// entries left out.
+void aktionsTexte(const QString& wo, const QList<QAction*>& aktionen, QList<TText>& texte)
+{
+    for (int i = 0; i < aktionen.size(); ++i)
+        if (!aktionen[i]->isSeparator() && aktionen[i]->isVisible())
+            texte.append({wo + QStringLiteral("#") + QString::number(i), aktionen[i]->text()});
+}
+
 // A combo box whose entries are data: the rows of a table, each with its
 // key (lookup lists, customers), the columns a sort box offers, or what the
 // user types.
@@ -157,9 +170,9 @@ bool istDatenCombo(const QComboBox* combo)
 
 // The visible fixed texts of a window by where they are: its title, labels
 // (form labels too; a label with a selectable text shows a record), buttons,
-// group titles, tabs, list headers, the items of tree widgets, the captions
-// of side menus, status-bar panels and the entries of combo boxes that are
-// not data.
+// group titles, tabs, list headers, the items of tree widgets, the entries
+// of its menus and context menus, the captions of side menus, status-bar
+// panels and the entries of combo boxes that are not data.
 QList<TText> texteVon(QWidget* fenster)
 {
     QList<TText> texte;
@@ -187,6 +200,13 @@ QList<TText> texteVon(QWidget* fenster)
         if (zaehlt(baum, fenster) && hatEbenen(baum))
             for (int i = 0; i < baum->topLevelItemCount(); ++i)
                 baumTexte(pfad(baum) + QStringLiteral("#") + QString::number(i), baum->topLevelItem(i), texte);
+    for (QMenuBar* leiste : fenster->findChildren<QMenuBar*>())
+        if (zaehlt(leiste, fenster)) aktionsTexte(pfad(leiste), leiste->actions(), texte);
+    for (QMenu* menue : fenster->findChildren<QMenu*>())
+        if (menue->menuAction()->isVisible() && !istUnuebersetzt(menue)) aktionsTexte(pfad(menue), menue->actions(), texte);
+    for (QWidget* w : fenster->findChildren<QWidget*>())
+        if (w->contextMenuPolicy() == Qt::ActionsContextMenu && zaehlt(w, fenster))
+            aktionsTexte(pfad(w) + QStringLiteral("/Kontextmenü"), w->actions(), texte);
     for (TVL_Menu* menue : fenster->findChildren<TVL_Menu*>())
         if (zaehlt(menue, fenster)) menueTexte(pfad(menue), menue, texte);
     for (QStatusBar* leiste : fenster->findChildren<QStatusBar*>())

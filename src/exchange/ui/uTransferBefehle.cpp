@@ -32,7 +32,7 @@ QString waehleUsbStick(const QString& titel)
         return dialoge().ordnerWaehlen(_("Bitte wählen Sie:"), QString());
     }
     if (sticks.size() == 1) return sticks.first();
-    const auto antwort = dialoge().eingabe(_(titel),
+    const auto antwort = dialoge().eingabe(titel,
                                            _("Bitte wählen Sie:") + QLatin1Char(' ') + sticks.join(_(" oder ")),
                                            sticks.first(), sticks);
     if (!antwort) return {};
@@ -43,10 +43,10 @@ QString waehleUsbStick(const QString& titel)
 
 namespace {
 
-QString stick(const char* titel)
+QString stick(const QString& titel)
 {
     stelleErsatzStickEin(sIniDatei);
-    return waehleUsbStick(QString::fromUtf8(titel));
+    return waehleUsbStick(titel);
 }
 
 QString vorlageNamens(const char* name)
@@ -87,32 +87,29 @@ std::optional<TServerZiel> serverZiel()
 void registriereTransferBefehle()
 {
     registriereBefehl(QStringLiteral("mnuUSBStick"), TModul::Frei, [] {
-        const QString s = stick("USB-Stick speichern");
+        const QString s = stick(_("USB-Stick speichern"));
         if (s.isEmpty()) return;
         fuehreAusMitFehlerMeldung([&] { zeigeTransferErgebnis(sichereAufUsbStick(*DBase, s, transferDateien())); });
     });
     registriereBefehl(QStringLiteral("mnuUSBStick2"), TModul::Hauptkonto, [] {
-        const QString s = stick("von USB-Stick laden");
+        const QString s = stick(_("von USB-Stick laden"));
         if (s.isEmpty()) return;
-        // A stick without a save that the load can take leaves the windows open.
-        if (TTransferErgebnis pruefung = pruefeStickSicherung(s, transferDateien()); !pruefung) {
-            zeigeTransferErgebnis(pruefung);
-            return;
-        }
-        // Every window works on the connection that the load replaces.
-        if (!schliesseAlleArbeitsfenster()) return;
+        // Every window works on the connection that the load replaces; they
+        // close only once the load has asked its questions and passed its
+        // checks, so "Nein" or a refusal leaves them open.
         fuehreAusMitFehlerMeldung([&] {
-            zeigeTransferErgebnis(ladeVonUsbStick(DBase, s, transferDateien(), nullptr, &dialogTransferFragen()));
+            zeigeTransferErgebnis(ladeVonUsbStick(DBase, s, transferDateien(), nullptr, &dialogTransferFragen(),
+                                                  schliesseAlleArbeitsfenster));
         });
         aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuJournalaufUSBStick"), TModul::Frei, [] {
-        const QString s = stick("USB-Stick speichern");
+        const QString s = stick(_("USB-Stick speichern"));
         if (s.isEmpty()) return;
         fuehreAusMitFehlerMeldung([&] { zeigeTransferErgebnis(journalAufUsbStick(*DBase, s)); });
     });
     registriereBefehl(QStringLiteral("mnuJournalvonUSBStick"), TModul::Frei, [] {
-        const QString s = stick("von USB-Stick laden");
+        const QString s = stick(_("von USB-Stick laden"));
         if (s.isEmpty()) return;
         fuehreAusMitFehlerMeldung([&] {
             zeigeTransferErgebnis(journalVonUsbStick(*DBase, s, istHauptkonto(), nullptr, &dialogTransferFragen()));

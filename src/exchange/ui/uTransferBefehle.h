@@ -16,5 +16,6 @@ void registriereTransferBefehle();
 TTransferDateien transferDateien();
 
 // Asks for the stick: the removable volumes (the stand-in folder first); none:
-// offers a folder choice; several: an input box. Empty when none was chosen.
+// offers a folder choice; several: an input box titled titel (translated by
+// the caller). Empty when none was chosen.
 QString waehleUsbStick(const QString& titel);

@@ -400,12 +400,13 @@ bool TfrmSync::fuehreUsbAus()
     txtStat->setFont(gross);
     txtStat->setText(_("Bitte Warten ..."));
     txtStat->repaint();
-    // Every window works on the connection that a database load replaces.
-    if (leseStickStatus(stick).schritt == 2)
-        if (!schliesseAlleArbeitsfenster()) return false;
+    // Every window works on the connection that a database load replaces;
+    // the load closes them once its questions are answered.
     TSyncSchrittErgebnis e;
-    const bool gelaufen = fuehreAusMitFehlerMeldung(
-        [&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto(), &dialogTransferFragen()); });
+    const bool gelaufen = fuehreAusMitFehlerMeldung([&] {
+        e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto(), &dialogTransferFragen(),
+                                 schliesseAlleArbeitsfenster);
+    });
     zeigeTransferErgebnis(e.anzeige);
     txtStat->setFont(vorher);
     aktualisiereHauptfensterStatus();

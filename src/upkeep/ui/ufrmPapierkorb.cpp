@@ -70,16 +70,16 @@ TfrmPapierkorb::TfrmPapierkorb(QWidget* parent) : QDialog(parent)
     menue->addMenu(_("Bearbeiten"))->setEnabled(false);
     QMenu* ansicht = menue->addMenu(_("Ansicht"));
     auto* gruppe = new QActionGroup(this);
-    const auto ansichtsPunkt = [&](QAction*& punkt, const char* name, const char* text, TAnsicht art) {
-        punkt = ansicht->addAction(_(text), this, [this, art] { setzeAnsicht(art); });
+    const auto ansichtsPunkt = [&](QAction*& punkt, const char* name, const QString& text, TAnsicht art) {
+        punkt = ansicht->addAction(text, this, [this, art] { setzeAnsicht(art); });
         punkt->setObjectName(QLatin1String(name));
         punkt->setCheckable(true);
         gruppe->addAction(punkt);
     };
-    ansichtsPunkt(mnuAnsGrosseSymbole, "mnuAnsGrosseSymbole", "Große Symbole", GrosseSymbole);
-    ansichtsPunkt(mnuAnsKleineSymbole, "mnuAnsKleineSymbole", "Kleine Symbole", KleineSymbole);
-    ansichtsPunkt(mnuAnsListe, "mnuAnsListe", "Liste", Liste);
-    ansichtsPunkt(mnuAnsDetails, "mnuAnsDetails", "Details", Details);
+    ansichtsPunkt(mnuAnsGrosseSymbole, "mnuAnsGrosseSymbole", _("Große Symbole"), GrosseSymbole);
+    ansichtsPunkt(mnuAnsKleineSymbole, "mnuAnsKleineSymbole", _("Kleine Symbole"), KleineSymbole);
+    ansichtsPunkt(mnuAnsListe, "mnuAnsListe", _("Liste"), Liste);
+    ansichtsPunkt(mnuAnsDetails, "mnuAnsDetails", _("Details"), Details);
     QMenu* hilfe = menue->addMenu(QStringLiteral("?"));
     mnuHilfe = hilfe->addAction(_("Hilfe"), this, [] { zeigeHilfethema(54); });
     mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
