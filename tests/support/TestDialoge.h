@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 
 struct TGezeigteMeldung {
     TMeldungsArt art;
@@ -22,6 +23,9 @@ public:
     int filterWahl = -1;      // the entry "chosen" there; -1 keeps the one shown
     QString dateiOrdner;      // the folder (or suggestion) the last file dialog was asked to start in
     QString dateiFilter;      // the filter of the last file dialog
+    // Runs when a question comes, before it is answered: what the screen
+    // shows at that moment (the window that asks, its size).
+    std::function<void(const QString& text)> beiFrage;
 
     void meldung(TMeldungsArt art, const QString& text, const QString& titel) override;
     TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override;
