@@ -80,6 +80,9 @@ TfrmMiniEdit::TfrmMiniEdit(QWidget* parent) : QDialog(parent)
     m_cmbSize->setCurrentText(QString::number(nGroesse));
     m_chkPlainText->setChecked(bNotizPlainText);
     plainTextGeklickt(bNotizPlainText);
+    // The user types at once; the first control of the tab order would be
+    // the bold button, which a blank toggles.
+    m_richEdit->setFocus();
 }
 
 void TfrmMiniEdit::baueOberflaeche()

@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextCharFormat>
@@ -334,6 +335,44 @@ private Q_SLOTS:
         QFETCH(QString, ergebnis);
         beimModalenDialog<QWidget>([taste](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key(taste)); });
         QCOMPARE(waehleDatum(QStringLiteral("Ostern")), ergebnis);
+    }
+
+    // Every month's name fits its cell of the strip whole, measured with the
+    // strip's font in the room the style leaves inside a cell.
+    void monatsNamenGanz_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::newRow("deutsch") << QStringLiteral("deutsch");
+        QTest::newRow("english") << QStringLiteral("english");
+    }
+    void monatsNamenGanz()
+    {
+        QFETCH(QString, sprache);
+        if (sprache != QLatin1String("deutsch")) {
+            setzeUebersetzung(sprache, testBinOrdner() + QStringLiteral("/"));
+            ladeTagUndMonatsnamen();
+        }
+        TfrmKalender kalender(QStringLiteral("0"));
+        kalender.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kalender));
+        auto* leiste = kalender.findChild<QTableWidget*>(QStringLiteral("grdMonth"));
+        QVERIFY(leiste);
+        const QFontMetrics masse(leiste->font());
+        const int rand = leiste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, leiste) + 1;
+        QStringList abgeschnitten;
+        for (int monat = 0; monat < 12; ++monat) {
+            QTableWidgetItem* zelle = leiste->item(monat / 6, monat % 6);
+            QCOMPARE(zelle->text(), aMonatsNamen[monat]);
+            // The cell's rectangle leaves out the grid line already.
+            const int platz = leiste->visualItemRect(zelle).width() - 2 * rand;
+            const QString gezeigt = masse.elidedText(zelle->text(), Qt::ElideRight, platz);
+            if (gezeigt != zelle->text()) abgeschnitten << gezeigt;
+            // The cell lies whole inside the strip.
+            if (!leiste->viewport()->rect().contains(leiste->visualItemRect(zelle)))
+                abgeschnitten << zelle->text() + QStringLiteral(" (außerhalb)");
+        }
+        QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QStringLiteral(", "))));
+        if (sprache == QLatin1String("english")) QCOMPARE(aMonatsNamen[8], QStringLiteral("September"));
     }
 
     void englisch()

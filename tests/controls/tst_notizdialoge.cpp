@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -154,6 +155,33 @@ private Q_SLOTS:
         beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) { klicke(editor, "btnOK"); });
         QCOMPARE(neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd")), 0);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM notizen")), 1);
+    }
+
+    // The editor opens with the focus in its text: a note typed at once,
+    // key by key to whatever has the focus, arrives whole and not bold (on
+    // the bold button the first word was lost and the blank made the rest
+    // bold).
+    void ersteEingabeImText()
+    {
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
+            const auto schliesse = qScopeGuard([editor] {
+                if (editor->isVisible()) klicke(editor, "btnOK");
+            });
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            for (const QChar zeichen : QStringLiteral("Erste Zeile")) {
+                QWidget* fokus = QApplication::focusWidget();
+                QVERIFY(fokus);
+                QTest::keyClick(fokus, zeichen.toLatin1());
+            }
+        });
+        const int id = neueNotiz(QStringLiteral("besitzer"), 7, notizTitel("Kunde"));
+        QVERIFY(id > 0);
+        TfrmMiniEdit wieder;
+        wieder.setzeText(ladeNotiz(*DBase, QStringLiteral("besitzer"), 7, id)->bemerkung);
+        const QTextDocument& d = *textfeld(&wieder)->document();
+        QCOMPARE(d.toPlainText(), QStringLiteral("Erste Zeile"));
+        for (int i = 0; i < d.characterCount() - 1; ++i)
+            QVERIFY2(!formatBei(d, i).font().bold(), qPrintable(QString::number(i)));
     }
 
     void gitterEinesDatensatzes()

@@ -8,6 +8,7 @@
 #include "TestBild.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "auftragPferdU.h"
 #include "hufprotokollSpeichernU.h"
 #include "uDB.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 class TestHufprotokollUi : public QObject {
     Q_OBJECT
@@ -175,6 +178,7 @@ private Q_SLOTS:
         bool gesehen = false;
         beiDialog<TfrmHufprotokoll>([&](TfrmHufprotokoll* d) {
             gesehen = true;
+            QTRY_COMPARE(m_dialoge->fragen.size(), 1);
             QCOMPARE(d->nModus, 0);
             QCOMPARE(d->editBeschlagAm->text(), QStringLiteral("05.03.2025"));
             // The template's hooves: VL and HL (250); its next appointment is not taken.
@@ -212,6 +216,67 @@ private Q_SLOTS:
         });
         Q_EMIT historie->itemDoubleClicked(alt, 0);
         QVERIFY(gesehen);
+    }
+
+    // A new protocol for a horse with earlier ones asks whether to fill it
+    // from the newest one once it stands on the screen at its size: asked
+    // while it was being shown, it stayed a blank strip on a display without
+    // a window manager. Reached from the horse window and from the horses of
+    // an order.
+    void vorlageFrageWennGezeigt_data()
+    {
+        QTest::addColumn<bool>("ausAuftrag");
+        QTest::newRow("Pferdefenster") << false;
+        QTest::newRow("Pferde des Vorgangs") << true;
+    }
+    void vorlageFrageWennGezeigt()
+    {
+        QFETCH(bool, ausAuftrag);
+        kleineDb();
+        auftrag();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4, ppn_name) VALUES (40, 1, 45600, 240, 'DE 4313');"));
+        QStringList befunde;
+        m_dialoge->beiFrage = [&befunde](const QString&) {
+            TfrmHufprotokoll* d = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<TfrmHufprotokoll*>(w); p && p->isVisible()) d = p;
+            if (!d) {
+                befunde << QStringLiteral("kein Hufprotokoll offen");
+                return;
+            }
+            if (!d->windowHandle() || !d->windowHandle()->isVisible())
+                befunde << QStringLiteral("das Fenster ist noch nicht auf dem Bildschirm");
+            const QSize mindestens = d->layout()->minimumSize();
+            if (d->width() < mindestens.width() || d->height() < mindestens.height())
+                befunde << QStringLiteral("%1 x %2, braucht %3 x %4")
+                               .arg(d->width()).arg(d->height()).arg(mindestens.width()).arg(mindestens.height());
+        };
+        m_dialoge->antworten << TAntwort::Nein;
+        const auto schliesseProtokoll = [this] {
+            beimModalenDialog<TfrmHufprotokoll>([this](TfrmHufprotokoll* d) {
+                const auto schliesse = qScopeGuard([d] { d->reject(); });
+                QTRY_COMPARE(m_dialoge->fragen.size(), 1);
+                QCOMPARE(kind<QLineEdit>(d, "editPPN")->text(), QString());
+            });
+        };
+        if (ausAuftrag) {
+            beimModalenDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+                const auto schliesse = qScopeGuard([d] { d->reject(); });
+                d->lstvZiel->setCurrentItem(d->lstvZiel->findItems(QStringLiteral("Bella"), Qt::MatchStartsWith).value(0));
+                schliesseProtokoll();
+                kind<QPushButton>(d, "btnHufprotokoll")->click();
+            });
+            zeigeDialog(QStringLiteral("AuftragPferde"), nullptr, 30);
+        } else {
+            TfrmPferde* f = oeffnePferde();
+            f->show();
+            QVERIFY(f->zeigePferd(1));
+            schliesseProtokoll();
+            kind<QToolButton>(f, "btnHufNeu")->click();
+        }
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Hufprotokoll mit Vorgaben aus letztem Protokoll füllen?")});
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
     }
 
     // The orders window's "Hufprotokoll": an order with two horses asks which

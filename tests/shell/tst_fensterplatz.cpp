@@ -4,13 +4,17 @@
 // its middle, no smaller than their layouts' minimum (as far as the area has
 // room); the first steps open at their own size 50, 50 into the work area.
 // Every dialog that centres itself opens on the main window's centre, moved
-// only as far as needed to lie whole on the screen with every button, with
-// the main window at its first size in the screen's corner and at 1600 x 980
-// (the test runs on a screen of 1600 x 1000 pixels).
+// only as far as needed to lie whole on the screen with every button in
+// reach, with the main window at its first size in the screen's corner and
+// as wide as the screen; so does the file dialog of the hoof protocol once
+// its side bar has widened it. The test runs on a screen of 1600 x 1000
+// pixels and on one of 1024 x 768, where the hoof protocol is larger than
+// the screen.
 #include "HauptfensterTestHilfe.h"
 #include "SpracheTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "uDateiDialog.h"
 #include "uFensterRegeln.h"
 #include "uQtUebersetzung.h"
 #include "uTranslateBaum.h"
@@ -59,13 +63,16 @@
 #include "ufrm_anzeige_bild.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QApplication>
 #include <QHeaderView>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTableView>
 #include <QTreeView>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -168,10 +175,9 @@ std::vector<TDialogZeile> zentrierteDialoge()
     };
 }
 
-// What is wrong with the place of a dialog: it, or one of its buttons, lies
-// beyond the free part of the screen, or it is not centred on the main
-// window's centre as far as the screen allows.
-QStringList dialogBefunde(QWidget* dialog, const QRect& schirm)
+// What of a dialog is out of reach: the dialog beyond the free part of the
+// screen, or one of its buttons beyond the screen or outside the dialog.
+QStringList ausserReichweite(QWidget* dialog, const QRect& schirm)
 {
     QStringList befunde;
     const QRect rahmen = dialog->frameGeometry();
@@ -179,12 +185,23 @@ QStringList dialogBefunde(QWidget* dialog, const QRect& schirm)
         befunde << QStringLiteral("liegt bei %1, %2 (%3) nicht auf dem Bildschirm")
                        .arg(rahmen.x()).arg(rahmen.y()).arg(groesse(rahmen.size()));
     for (QAbstractButton* knopf : dialog->findChildren<QAbstractButton*>()) {
-        if (!knopf->isVisible()) continue;
+        if (!knopf->isVisible() || knopf->window() != dialog) continue;
         const QRect lage(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
         if (!schirm.contains(lage))
             befunde << QStringLiteral("Knopf \"%1\" bei %2, %3 nicht auf dem Bildschirm")
                            .arg(knopf->text()).arg(lage.x()).arg(lage.y());
+        else if (!dialog->rect().contains(QRect(knopf->mapTo(dialog, QPoint(0, 0)), knopf->size())))
+            befunde << QStringLiteral("Knopf \"%1\" liegt außerhalb des Dialogs").arg(knopf->text());
     }
+    return befunde;
+}
+
+// What is wrong with the place of a dialog: it is out of reach, or it is not
+// centred on the main window's centre as far as the screen allows.
+QStringList dialogBefunde(QWidget* dialog, const QRect& schirm)
+{
+    QStringList befunde = ausserReichweite(dialog, schirm);
+    const QRect rahmen = dialog->frameGeometry();
     const QPoint mitte = ptHauptfensterMitte;
     const QRect mittig(QPoint(mitte.x() - dialog->width() / 2, mitte.y() - dialog->height() / 2), rahmen.size());
     const QPoint soll = legeAufBildschirm(mittig, {schirm}, mittig).topLeft();
@@ -247,25 +264,23 @@ private Q_SLOTS:
     }
 
     // At the first size in the screen's lower right corner the large
-    // dialogs would reach beyond it; at 1600 x 980 beneath it.
+    // dialogs would reach beyond it; as wide as the screen beneath it.
     void dialogeAufDemBildschirm_data()
     {
-        QTest::addColumn<QSize>("hauptfenster");
         QTest::addColumn<bool>("inDerEcke");
-        QTest::newRow("990 x 650 in der Ecke") << QSize(990, 650) << true;
-        QTest::newRow("1600 x 980") << QSize(1600, 980) << false;
+        QTest::newRow("990 x 650 in der Ecke") << true;
+        QTest::newRow("so breit wie der Bildschirm") << false;
     }
     void dialogeAufDemBildschirm()
     {
-        QFETCH(QSize, hauptfenster);
         QFETCH(bool, inDerEcke);
         TMainForm fenster;
-        fenster.resize(hauptfenster);
+        const QRect schirm = fenster.screen()->availableGeometry();
+        QVERIFY2(schirm.width() >= 1024 && schirm.height() >= 768, qPrintable(groesse(schirm.size())));
+        fenster.resize(inDerEcke ? QSize(990, 650) : QSize(schirm.width(), schirm.height() - 20));
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QTRY_VERIFY(fenster.ersteAnzeigeErledigt());
-        const QRect schirm = fenster.screen()->availableGeometry();
-        QVERIFY2(schirm.width() >= 1600, qPrintable(groesse(schirm.size())));
         const QSize aussen = fenster.frameGeometry().size();
         fenster.move(inDerEcke ? QPoint(schirm.right() + 1 - aussen.width(), schirm.bottom() + 1 - aussen.height())
                                : schirm.topLeft());
@@ -279,9 +294,43 @@ private Q_SLOTS:
             for (const QString& b : dialogBefunde(dialog.get(), schirm))
                 befunde << QString::fromUtf8(zeile.name) + QStringLiteral(": ") + b;
             if (std::string_view(zeile.name) == "Hufprotokoll")
-                speichereBild(dialog.get(), QStringLiteral("platz_Hufprotokoll_%1x%2.png")
-                                                .arg(hauptfenster.width()).arg(hauptfenster.height()));
+                speichereBild(dialog.get(), QStringLiteral("platz_Hufprotokoll_%1_%2x%3.png")
+                                                .arg(QString::fromUtf8(QTest::currentDataTag()))
+                                                .arg(schirm.width()).arg(schirm.height())
+                                                .replace(QLatin1Char(' '), QLatin1Char('_')));
         }
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
+    }
+
+    // The file dialog of the protocol's photos widens until its side bar
+    // shows a long folder name whole (a home folder's, say): it then moves
+    // back onto the screen, every button in reach.
+    void dateiDialogNachDemVerbreitern()
+    {
+        TMainForm fenster;
+        oeffneHauptfenster(fenster);
+        const QRect schirm = fenster.screen()->availableGeometry();
+        TfrmHufprotokoll protokoll;
+        protokoll.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&protokoll));
+        const QString lang = QStringLiteral("Hufbeschlagschmiede Mustermann und Söhne, Werkstatt am alten "
+                                            "Marktplatz, Oberschleißheim bei München");
+        QVERIFY(QDir(m_daten.path()).mkpath(lang));
+        const QString ordner = QDir(m_daten.path()).filePath(lang);
+        TDateiDialog datei(&protokoll, QStringLiteral("Photo Laden"), ordner);
+        datei.setOption(QFileDialog::DontUseNativeDialog);
+        datei.setSidebarUrls({QUrl::fromLocalFile(ordner)});
+        datei.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&datei));
+        QCoreApplication::processEvents();
+        speichereBild(&datei, QStringLiteral("platz_Dateidialog_%1x%2.png").arg(schirm.width()).arg(schirm.height()));
+        // The side bar shows the name whole as far as the screen has room.
+        auto* leiste = datei.findChild<QListView*>(QStringLiteral("sidebar"));
+        QVERIFY(leiste);
+        QVERIFY2(leiste->width() >= std::min(leiste->sizeHintForColumn(0), schirm.width() / 2),
+                 qPrintable(QStringLiteral("Seitenleiste %1 breit, braucht %2").arg(leiste->width())
+                                .arg(leiste->sizeHintForColumn(0))));
+        const QStringList befunde = ausserReichweite(&datei, schirm);
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
     }
 

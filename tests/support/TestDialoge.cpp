@@ -11,6 +11,7 @@ void TTestDialoge::meldung(TMeldungsArt art, const QString& text, const QString&
 TAntwort TTestDialoge::frage(const QString& text, const QString&, bool)
 {
     fragen.append(text);
+    if (beiFrage) beiFrage(text);
     if (antworten.isEmpty()) {
         qWarning("unexpected question: %s", qPrintable(text));
         return TAntwort::Abbrechen;

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QQueue>
-
 #include <functional>
 
 struct TGezeigteMeldung {
@@ -28,6 +27,9 @@ public:
     // Runs while a message is shown (after it was recorded), as a user
     // would act before closing it: the test moves the clock, for instance.
     std::function<void(const TGezeigteMeldung&)> beiMeldung;
+    // Runs when a question comes, before it is answered: what the screen
+    // shows at that moment (the window that asks, its size).
+    std::function<void(const QString& text)> beiFrage;
 
     void meldung(TMeldungsArt art, const QString& text, const QString& titel) override;
     TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override;

@@ -1,5 +1,7 @@
 #include "uDateiDialog.h"
 
+#include "uI.h"
+
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QListView>
@@ -51,7 +53,10 @@ void TDateiDialog::wirdBreiter(int um)
 {
     if (um <= 0 || !screen()) return;
     const int breite = qMin(width() + um, screen()->availableGeometry().width());
-    if (breite > width()) resize(breite, height());
+    if (breite <= width()) return;
+    resize(breite, height());
+    // Placed at its first width, it would now reach beyond the screen's edge.
+    holeInDenFreienBildschirm(this);
 }
 
 // The places on the left (the computer, the home folder, whatever its name).

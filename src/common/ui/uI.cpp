@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -133,10 +134,11 @@ QSize rahmenRand(const QWidget* form)
     return rand.expandedTo(QSize(0, 0));
 }
 
-void setzeInDieMitte(QWidget* form)
+}  // namespace
+
+void holeInDenFreienBildschirm(QWidget* form)
 {
-    if (ptHauptfensterMitte.x() == 0) zentriereAufBildschirm(form);
-    else form->move(ptHauptfensterMitte.x() - form->width() / 2, ptHauptfensterMitte.y() - form->height() / 2);
+    if (!form) return;
     const QRect frei = freierBildschirm(form);
     if (frei.isEmpty()) return;
     // A dialog larger than the room left beside the centre moves (and, when
@@ -146,6 +148,15 @@ void setzeInDieMitte(QWidget* form)
     const QRect platz = legeAufBildschirm(lage, {frei}, lage);
     if (platz.size() != lage.size()) form->resize(platz.size() - rand);
     form->move(platz.topLeft());
+}
+
+namespace {
+
+void setzeInDieMitte(QWidget* form)
+{
+    if (ptHauptfensterMitte.x() == 0) zentriereAufBildschirm(form);
+    else form->move(ptHauptfensterMitte.x() - form->width() / 2, ptHauptfensterMitte.y() - form->height() / 2);
+    holeInDenFreienBildschirm(form);
 }
 
 // A dialog that centres itself while it is built has no size yet: its
@@ -183,6 +194,31 @@ void zentriereFormular(QWidget* form)
     const bool bestellt = form->property(kZentriertBei).isValid();
     form->setProperty(kZentriertBei, form->pos());
     if (!bestellt) new TZentrierungBeimZeigen(form);
+}
+
+namespace {
+
+class TRollbereich : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        if (!widget()) return QScrollArea::sizeHint();
+        const int rand = 2 * frameWidth();
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(rand, rand);
+    }
+};
+
+}  // namespace
+
+QScrollArea* rollbereich(QWidget* inhalt)
+{
+    auto* bereich = new TRollbereich;
+    bereich->setFrameShape(QFrame::NoFrame);
+    bereich->setWidgetResizable(true);
+    bereich->setWidget(inhalt);
+    return bereich;
 }
 
 QWidget* fensterRahmen(QWidget* form)

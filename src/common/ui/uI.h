@@ -21,6 +21,7 @@ class QComboBox;
 class QHeaderView;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class QWidget;
 
@@ -59,6 +60,20 @@ void passeBreiteAnTitelAn(QWidget* form);
 // centres it once more when it is shown and its layout has given it its
 // size, unless it was placed otherwise in the meantime.
 void zentriereFormular(QWidget* form);
+
+// A scroll area around a part of a dialog that asks for the room of the
+// whole part: where the screen has room the dialog opens as large as its
+// content, and where it has not, zentriereFormular can fit the dialog to the
+// screen, the part then scrolling while the buttons stay in reach. A dialog
+// that uses it sizes itself to its sizeHint before it centres itself (Qt
+// alone would open a window at two thirds of the screen at most).
+QScrollArea* rollbereich(QWidget* inhalt);
+
+// Moves a window (and shrinks it when it is larger) into the free part of
+// the screen the dialogs open on, so none of its buttons lies beyond the
+// edge; zentriereFormular ends with it, and a dialog that grows after it was
+// placed calls it again.
+void holeInDenFreienBildschirm(QWidget* fenster);
 
 // What is moved and sized for a form: its MDI frame when it lives in one,
 // otherwise its window.

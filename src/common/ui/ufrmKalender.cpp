@@ -107,11 +107,13 @@ void TfrmKalender::baueOberflaeche()
 
     m_grdMonth = neuesRaster(this, "grdMonth", 2, 6);
     const int zeilenHoehe = nachDpi(0.19, dpi) + 4;
+    for (int monat = 0; monat < 12; ++monat) m_grdMonth->item(monat / 6, monat % 6)->setText(aMonatsNamen[monat]);
+    // Wide enough for the longest name with the margins the style keeps in
+    // a cell, so no month is cut ("Septem…").
     int spaltenBreite = nachDpi(0.62, dpi);
-    for (int monat = 0; monat < 12; ++monat) {
-        m_grdMonth->item(monat / 6, monat % 6)->setText(aMonatsNamen[monat]);
-        spaltenBreite = std::max(spaltenBreite, m_grdMonth->fontMetrics().horizontalAdvance(aMonatsNamen[monat]) + 6);
-    }
+    // The table keeps its measure protected; the view's public one asks it.
+    const QAbstractItemView* ansicht = m_grdMonth;
+    for (int s = 0; s < 6; ++s) spaltenBreite = std::max(spaltenBreite, ansicht->sizeHintForColumn(s));
     for (int s = 0; s < 6; ++s) m_grdMonth->setColumnWidth(s, spaltenBreite);
     for (int z = 0; z < 2; ++z) m_grdMonth->setRowHeight(z, std::max(zeilenHoehe, m_grdMonth->fontMetrics().height() + 4));
     m_grdMonth->setFixedSize(6 * spaltenBreite + 2 * m_grdMonth->frameWidth(),

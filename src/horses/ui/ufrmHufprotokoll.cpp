@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,13 +68,16 @@ TfrmHufprotokoll::TfrmHufprotokoll(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(baueKopf());
     pgcProtokoll = benannt(new QTabWidget(this), "pgcProtokoll");
-    pgcProtokoll->addTab(baueSeiteStandard(), _("Standard"));
-    pgcProtokoll->addTab(baueSeiteErweitert(), _("Erweitert"));
+    // On a small screen the pages scroll; heading and buttons stay in view.
+    pgcProtokoll->addTab(rollbereich(baueSeiteStandard()), _("Standard"));
+    pgcProtokoll->addTab(rollbereich(baueSeiteErweitert()), _("Erweitert"));
     layout->addWidget(pgcProtokoll, 1);
     layout->addWidget(baueFuss());
     setWindowTitle(_("Hufprotokoll"));
     fuelleListen();
     installiereTastenVorschau(this);
+    // As large as its content, fitted to a smaller screen when centred.
+    resize(sizeHint());
     zentriereFormular(this);
 }
 
@@ -342,6 +346,11 @@ void TfrmHufprotokoll::aktiviere()
     markiereLeereFelder();
     ladeProtokoll();
     zeigeFotos();
+    // The question waits until the window stands on the screen at its size:
+    // asked while it is being shown, it would leave it a blank strip where no
+    // window manager draws it.
+    if (nModus == 0)
+        QMetaObject::invokeMethod(this, &TfrmHufprotokoll::bieteVorlageAn, Qt::QueuedConnection);
 }
 
 void TfrmHufprotokoll::ladePferd()
@@ -393,24 +402,30 @@ void TfrmHufprotokoll::markiereLeereFelder()
 
 void TfrmHufprotokoll::ladeProtokoll()
 {
-    bool vorlage = false;
-    if (nModus == 0) {
-        const qint64 neuestes = neuestesHufprotokoll(*DBase, nPferdID);
-        if (neuestes != 0
-            && frageJaNein(formatiere(_("%s mit Vorgaben aus letztem Protokoll füllen?"), {_("Hufprotokoll")}))) {
-            nProtokollID = neuestes;
-            vorlage = true;
-        }
-    }
-    if (nModus == 1 || vorlage) {
+    if (nModus == 1) {
         if (const auto p = ladeHufprotokoll(*DBase, nProtokollID)) {
             nPferdID = p->pferd;
-            zeigeProtokoll(*p, vorlage);
+            zeigeProtokoll(*p, false);
         }
     }
     if (editNaechsterTermin->text().trimmed().isEmpty())
         lblNaechsterTermin->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
     setWindowTitle(sTitel.isEmpty() ? formatiere(_("Hufprotokoll für < %s >"), {sPferdName}) : sTitel);
+}
+
+void TfrmHufprotokoll::bieteVorlageAn()
+{
+    const qint64 neuestes = neuestesHufprotokoll(*DBase, nPferdID);
+    if (nModus != 0 || neuestes == 0
+        || !frageJaNein(formatiere(_("%s mit Vorgaben aus letztem Protokoll füllen?"), {_("Hufprotokoll")})))
+        return;
+    const auto p = ladeHufprotokoll(*DBase, neuestes);
+    if (!p)
+        return;
+    // Until the first save the template's photos are shown.
+    nProtokollID = neuestes;
+    zeigeProtokoll(*p, true);
+    zeigeFotos();
 }
 
 void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)

@@ -67,6 +67,8 @@ private:
     void ladePferd();
     void markiereLeereFelder();
     void ladeProtokoll();
+    // Offers the horse's newest protocol as the template of a new one.
+    void bieteVorlageAn();
     void zeigeProtokoll(const THufprotokoll& p, bool alsVorlage);
     THufprotokoll leseFelder() const;
     void verschiebeDatum(int tage);
