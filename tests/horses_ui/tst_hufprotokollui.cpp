@@ -237,7 +237,7 @@ private Q_SLOTS:
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4, ppn_name) VALUES (40, 1, 45600, 240, 'DE 4313');"));
         QStringList befunde;
-        m_dialoge->beiFrage = [&befunde](const QString&) {
+        m_dialoge->beimZeigen = [&befunde](const QString&) {
             TfrmHufprotokoll* d = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* p = qobject_cast<TfrmHufprotokoll*>(w); p && p->isVisible()) d = p;

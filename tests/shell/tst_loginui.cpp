@@ -325,9 +325,9 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(warteUhr, "timeout");
         };
         passwort->setText(zuFrueh ? QString() : QStringLiteral("falsch"));
-        m_dialoge->beiMeldung = [&](const TGezeigteMeldung&) { setzeTestUhr(klick.addMSecs(1500)); };
+        m_dialoge->beimZeigen = [&](const QString&) { setzeTestUhr(klick.addMSecs(1500)); };
         ok->click();
-        m_dialoge->beiMeldung = {};
+        m_dialoge->beimZeigen = {};
         QCOMPARE(m_dialoge->texte(), QStringList{meldung});
         // What is left after the 1.5 seconds the message stood open.
         QVERIFY(!ok->isEnabled());

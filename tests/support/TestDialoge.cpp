@@ -5,13 +5,13 @@
 void TTestDialoge::meldung(TMeldungsArt art, const QString& text, const QString&)
 {
     meldungen.append({art, text});
-    if (beiMeldung) beiMeldung(meldungen.last());
+    if (beimZeigen) beimZeigen(text);
 }
 
 TAntwort TTestDialoge::frage(const QString& text, const QString&, bool)
 {
     fragen.append(text);
-    if (beiFrage) beiFrage(text);
+    if (beimZeigen) beimZeigen(text);
     if (antworten.isEmpty()) {
         qWarning("unexpected question: %s", qPrintable(text));
         return TAntwort::Abbrechen;

@@ -24,12 +24,10 @@ public:
     QString dateiOrdner;      // the folder (or suggestion) the last file dialog was asked to start in
     QString dateiFilter;      // the filter of the last file dialog
     QStringList protokoll;    // the lines written into the error log
-    // Runs while a message is shown (after it was recorded), as a user
-    // would act before closing it: the test moves the clock, for instance.
-    std::function<void(const TGezeigteMeldung&)> beiMeldung;
-    // Runs when a question comes, before it is answered: what the screen
-    // shows at that moment (the window that asks, its size).
-    std::function<void(const QString& text)> beiFrage;
+    // Runs while a message or question is shown (after it was recorded,
+    // before it is closed or answered), as a user would act or look before
+    // answering: the test moves the clock, or notes what the screen shows.
+    std::function<void(const QString& text)> beimZeigen;
 
     void meldung(TMeldungsArt art, const QString& text, const QString& titel) override;
     TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override;
