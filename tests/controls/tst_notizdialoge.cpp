@@ -1,9 +1,7 @@
 #include "../data/DBTestHilfe.h"
-#include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestDruckDialog.h"
 #include "TestMain.h"
-#include "TestVollePlatte.h"
 #include "TestWidgets.h"
 #include "uGlobal.h"
 #include "uI.h"
@@ -247,22 +245,13 @@ private Q_SLOTS:
     // "Drucken" to a file ("Print to File" in the print dialog): the PDF is
     // written whole, and a disk without room for it keeps the file as it was
     // and says that the disk is full.
-    void druckInDatei_data()
-    {
-        QTest::addColumn<qint64>("frei");  // bytes left on the disk; -1: room enough
-        QTest::newRow("Platz genug") << qint64(-1);
-        QTest::newRow("voll") << qint64(0);
-        QTest::newRow("8 KB frei") << qint64(8 * 1024);
-    }
+    void druckInDatei_data() { druckInDateiZeilen(); }
     void druckInDatei()
     {
         QFETCH(qint64, frei);
         QTemporaryDir ordner;
-        TKleinePlatte platte(ordner.filePath(QStringLiteral("platte")));
-        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
-        const QString pfad = ordner.filePath(QStringLiteral("platte/notiz.pdf"));
-        schreibeDatei(pfad, "voriger Ausdruck");
-        if (frei >= 0) platte.fuelle(frei);
+        const TDruckDatei ziel(ordner.path(), QStringLiteral("notiz.pdf"), frei);
+        if (!ziel.warumNicht().isEmpty()) QSKIP(qPrintable(ziel.warumNicht()));
         TTestDialoge& d = installiereTestDialoge();
         TfrmMiniEdit editor;
         editor.setWindowTitle(QStringLiteral("Notiz für Stall bearbeiten"));
@@ -271,11 +260,10 @@ private Q_SLOTS:
         for (int i = 1; i <= 250; ++i)
             zeilen << QStringLiteral("%1. Besuch: Hufeisen für Wallach Max bestellen, Tränke in Box %1 defekt").arg(i);
         textfeld(&editor)->setPlainText(zeilen.join(QLatin1Char('\n')));
-        druckeBeimNaechstenDialogInDatei(pfad);
         klicke(&editor, "btnDrucken");
         if (frei < 0) {
             QCOMPARE(d.texte(), QStringList());
-            const QByteArray pdf = liesDatei(pfad);
+            const QByteArray pdf = liesDatei(ziel.pfad());
             QVERIFY(pdf.startsWith("%PDF-"));
             QVERIFY(pdf.trimmed().endsWith("%%EOF"));
             return;
@@ -283,9 +271,9 @@ private Q_SLOTS:
         QCOMPARE(d.meldungen.size(), 1);
         const QString meldung = d.meldungen[0].text;
         QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\nDer Datenträger ist voll.")
-                                        .arg(pfad)),
+                                        .arg(ziel.pfad())),
                  qPrintable(meldung));
-        QCOMPARE(liesDatei(pfad), QByteArray("voriger Ausdruck"));
+        QCOMPARE(liesDatei(ziel.pfad()), TDruckDatei::vorher());
     }
 };
 

@@ -1,9 +1,7 @@
 #include "../printing/ReportTestHilfe.h"
 #include "TestBild.h"
-#include "TestDateien.h"
 #include "TestDruckDialog.h"
 #include "TestMain.h"
-#include "TestVollePlatte.h"
 #include "TestWidgets.h"
 #include "uDruckFunctions.h"
 #include "uReportArchiv.h"
@@ -105,40 +103,30 @@ private Q_SLOTS:
     // "Print to File" in the print dialog: the PDF is written whole, and a
     // disk without room for it (none left, or less than the file) keeps the
     // file as it was and says that the disk is full.
-    void druckInDatei_data()
-    {
-        QTest::addColumn<qint64>("frei");  // bytes left on the disk; -1: room enough
-        QTest::newRow("Platz genug") << qint64(-1);
-        QTest::newRow("voll") << qint64(0);
-        QTest::newRow("8 KB frei") << qint64(8 * 1024);
-    }
+    void druckInDatei_data() { druckInDateiZeilen(); }
     void druckInDatei()
     {
         QFETCH(qint64, frei);
         QTemporaryDir ordner;
-        TKleinePlatte platte(ordner.filePath(QStringLiteral("platte")));
-        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
-        const QString pfad = ordner.filePath(QStringLiteral("platte/pferde.pdf"));
-        schreibeDatei(pfad, "voriger Ausdruck");
-        if (frei >= 0) platte.fuelle(frei);
+        const TDruckDatei ziel(ordner.path(), QStringLiteral("pferde.pdf"), frei);
+        if (!ziel.warumNicht().isEmpty()) QSKIP(qPrintable(ziel.warumNicht()));
         setzeDruckerQuelle({QStringLiteral("Büro-Laser")}, [](const QString&) { return std::make_unique<QPrinter>(); });
         TTestDialoge& d = installiereTestDialoge();
         TfrmReportVorschau v(fuenfzigPferde());
         QSignalSpy gedruckt(&v, &TfrmReportVorschau::gedruckt);
-        druckeBeimNaechstenDialogInDatei(pfad);
         v.findChild<QToolButton*>(QStringLiteral("btnDrucken"))->click();
         setzeDruckerQuelle({}, {});
         if (frei < 0) {
             QCOMPARE(d.texte(), QStringList());
             QCOMPARE(gedruckt.size(), 1);
-            QCOMPARE(pdfSeiten(pfad), 3);
+            QCOMPARE(pdfSeiten(ziel.pfad()), 3);
             return;
         }
         QCOMPARE(d.meldungen.size(), 1);
         QVERIFY2(d.meldungen[0].text.startsWith(QStringLiteral("Der Datenträger ist voll.")),
                  qPrintable(d.meldungen[0].text));
         QCOMPARE(gedruckt.size(), 0);
-        QCOMPARE(liesDatei(pfad), QByteArray("voriger Ausdruck"));
+        QCOMPARE(liesDatei(ziel.pfad()), TDruckDatei::vorher());
     }
 
     void vorschauMeldetNachVorschau()
