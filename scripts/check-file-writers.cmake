@@ -11,8 +11,8 @@
 # as whole words, with blanks and line breaks allowed around "::" and
 # between a name and its bracket:
 #   QSaveFile, QImageWriter, QTextDocumentWriter, QFile::copy,
-#   std::filesystem::copy_file and copy, the output file streams
-#   (ofstream, fstream), an fopen whose mode is not a literal for reading ("r", "rb"),
+#   std::filesystem::copy_file and copy, the output file streams (ofstream,
+#   fstream), an fopen whose mode is not a literal for reading ("r", "rb"),
 #   an open mode for writing (WriteOnly, ReadWrite, Append, NewOnly,
 #   Truncate of QIODevice, QIODeviceBase, QFile, QFileDevice or QBuffer, also
 #   written as OpenModeFlag::WriteOnly), a POSIX open or creat with a flag for
@@ -81,7 +81,7 @@ set(worte
   "QSaveFile@@QSaveFile"
   "QImageWriter@@QImageWriter"
   "QTextDocumentWriter@@QTextDocumentWriter"
-  "fstream@@(w?o|basic_o?)?fstream"
+  "fstream@@(w?o?|basic_o?)fstream"
   "copy_file@@copy_file${l}[(]"
   "fopen@@fopen${l}[(]"
   "copy@@QFile${l}::${l}copy"
