@@ -7,11 +7,21 @@
 # reported success, so such a writer is refused in every file but those named
 # below, each apart for its reason.
 #
-# What counts, in code (comments, strings and character literals taken out):
-#   QSaveFile, QFile::copy, QImageWriter, an open mode for writing
-#   (WriteOnly, ReadWrite, Append of QIODevice, QIODeviceBase, QFile,
-#   QFileDevice or QBuffer), and save( with a first argument that is not a
-#   device's address: a picture saved to a path (QPainter's save() passes).
+# What counts, in code (comments, strings and character literals taken out),
+# as whole words, with blanks and line breaks allowed around "::" and
+# between a name and its bracket:
+#   QSaveFile, QImageWriter, QTextDocumentWriter, QFile::copy,
+#   std::filesystem::copy_file and copy, the output file streams (ofstream,
+#   fstream), an fopen whose mode is not a literal for reading ("r", "rb"),
+#   an open mode for writing (WriteOnly, ReadWrite, Append, NewOnly,
+#   Truncate of QIODevice, QIODeviceBase, QFile, QFileDevice or QBuffer, also
+#   written as OpenModeFlag::WriteOnly), a POSIX open or creat with a flag for
+#   writing (O_WRONLY, O_RDWR, O_CREAT, O_TRUNC, O_APPEND), a QPdfWriter
+#   made on a path, a printer's setOutputFileName with a path, and save( with
+#   a first argument that is not a device's address: a picture saved to a
+#   path (QPainter's save() passes). A writer into memory (a QPdfWriter or a
+#   picture on a buffer's address) passes; the buffer's own open for writing
+#   does not, so bytes made in memory are made in a file named below.
 #
 #   cmake -DQUELLEN=<src folder> [-DSTEMPEL=<file>] -P check-file-writers.cmake
 #
@@ -25,10 +35,20 @@ endif()
 set(eigene_schreiber
   # the one writer itself
   common/uDateien.cpp
-  # a picture's bytes made in memory, for the one writer or a template
+  # a picture's bytes made in memory, for the one writer or a template, and
+  # a text document's PDF made in memory for the one writer
   common/uBild.cpp
-  # the file of a replay's refused lines, appended to like a journal
+  common/uDokumentPdf.cpp
+  # the change journal, appended to with POSIX calls and synced line by line,
+  # and the file of a replay's refused lines, appended to like a journal
+  data/uDBJournal.cpp
   data/uJournalAnwenden.cpp
+  # the server password: a file of its own created with mode 0600, so that
+  # no one else can read it for a moment (the one writer's temporary file
+  # would take the default mode)
+  common/uServerZugang.cpp
+  # the instance lock: an empty file held open under a lock, never written
+  common/uInstanzSperre.cpp
   # the database itself: an empty file the engine then fills, a copy of the
   # demo database, the side databases built from public lists
   data/uSchema.cpp
@@ -49,8 +69,32 @@ set(eigene_schreiber
   # the PDF writer of Qt, writing into memory for the one writer
   printing/uReportAusgabe.cpp)
 
-set(modus "(QIODevice|QIODeviceBase|QFile|QFileDevice|QBuffer)::(WriteOnly|ReadWrite|Append)")
-set(muster "QSaveFile|QFile::copy|QImageWriter|${modus}|(\\.|->)save[ \t]*\\([ \t]*[^)& \t]")
+# Blanks and line breaks, as C++ allows them between the parts of a name and
+# before a bracket.
+set(l "[ \t\n]*")
+# A mark for ";" while the patterns look: lists split at ";".
+string(ASCII 1 sk)
+# Patterns for whole words: what stands before one is no part of a name.
+# Each is looked for only in a file that holds one of the words before its
+# "@@".
+set(worte
+  "QSaveFile@@QSaveFile"
+  "QImageWriter@@QImageWriter"
+  "QTextDocumentWriter@@QTextDocumentWriter"
+  "fstream@@(w?o?|basic_o?)fstream"
+  "copy_file@@copy_file${l}[(]"
+  "fopen@@fopen${l}[(]"
+  "copy@@QFile${l}::${l}copy"
+  "filesystem@@filesystem${l}::${l}copy${l}[(]"
+  "WriteOnly,ReadWrite,Append,NewOnly,Truncate@@(QIODevice|QIODeviceBase|QFile|QFileDevice|QBuffer)${l}::${l}(OpenModeFlag${l}::${l})?(WriteOnly|ReadWrite|Append|NewOnly|Truncate)"
+  "O_@@(open|open64|openat|creat)${l}[(]([^{}${sk}]*[^A-Za-z0-9_])?O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)"
+  "QPdfWriter@@QPdfWriter${l}>?${l}[A-Za-z0-9_]*${l}[({]${l}[^)}& \t\n]"
+  "setOutputFileName@@setOutputFileName${l}[(]${l}[^) \t\n]")
+# save( of a picture: its own boundary, a point or an arrow before it.
+set(speichern "save${l}[(]${l}[^)& \t\n]")
+# The words of the quick look (a plain search is quick, a pattern over a
+# whole file is not): every pattern holds one of them.
+set(stichworte Write Save save copy Append NewOnly Truncate O_ fstream fopen setOutputFileName)
 
 file(GLOB_RECURSE dateien RELATIVE ${QUELLEN} ${QUELLEN}/*.cpp ${QUELLEN}/*.h)
 list(SORT dateien)
@@ -60,25 +104,69 @@ foreach(datei ${dateien})
     continue()
   endif()
   file(READ ${QUELLEN}/${datei} inhalt)
-  if(NOT inhalt MATCHES "${muster}")
+  # A quick look first: most files name none of these words.
+  set(gefunden FALSE)
+  foreach(wort IN LISTS stichworte)
+    string(FIND "${inhalt}" "${wort}" stelle)
+    if(NOT stelle EQUAL -1)
+      set(gefunden TRUE)
+      break()
+    endif()
+  endforeach()
+  if(NOT gefunden)
     continue()
   endif()
-  # Out with what is no code: character literals, strings, comments. Lists
-  # split at ";" and bind at brackets, so those are masked before the split.
+  # An fopen for reading only passes; its mode is a string, read before
+  # strings go.
+  string(FIND "${inhalt}" fopen stelle)
+  if(NOT stelle EQUAL -1)
+    string(REGEX REPLACE "([^A-Za-z0-9_])fopen(${l}[(]([^;\"]|\"[^\"\n]*\")*,${l}\"r[be]*\"${l}[)])" "\\1fopen_lesen\\2"
+           inhalt "${inhalt}")
+  endif()
+  # Out with what is no code: character literals, strings, comments. A block
+  # comment keeps its line breaks, so that the lines after it keep their numbers.
   string(REGEX REPLACE "'([^'\\\\\n]|\\\\.)*'" "''" inhalt "${inhalt}")
   string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" "\"\"" inhalt "${inhalt}")
-  string(REGEX REPLACE "/[*]([^*]|[*]+[^*/])*[*]+/" " " inhalt "${inhalt}")
+  while(inhalt MATCHES "/[*]([^*]|[*]+[^*/])*[*]+/")
+    set(kommentar "${CMAKE_MATCH_0}")
+    string(REGEX REPLACE "[^\n]" "" umbrueche "${kommentar}")
+    string(REPLACE "${kommentar}" " ${umbrueche}" inhalt "${inhalt}")
+  endwhile()
   string(REGEX REPLACE "//[^\n]*" "" inhalt "${inhalt}")
-  string(REPLACE ";" "<sk>" inhalt "${inhalt}")
+  # Lists split at ";" and bind at brackets, so those are masked.
+  string(REPLACE ";" "${sk}" inhalt "${inhalt}")
   string(REPLACE "[" "<ka>" inhalt "${inhalt}")
   string(REPLACE "]" "<kz>" inhalt "${inhalt}")
+  # A printer set back to no file passes.
+  string(REGEX REPLACE "setOutputFileName${l}[(]${l}(QString${l}[(]${l}[)]|[{]${l}[}])${l}[)]" "setOutputFileName()"
+         inhalt "${inhalt}")
+  # Each place found is marked where it begins, so its line is named.
+  foreach(wort IN LISTS worte)
+    string(REGEX REPLACE "@@.*" "" schluessel "${wort}")
+    string(REGEX REPLACE ".*@@" "" muster "${wort}")
+    string(REPLACE "," ";" schluessel "${schluessel}")
+    foreach(s IN LISTS schluessel)
+      string(FIND "${inhalt}" "${s}" stelle)
+      if(NOT stelle EQUAL -1)
+        string(REGEX REPLACE "(^|[^A-Za-z0-9_])(${muster})" "\\1<treffer>\\2" inhalt "${inhalt}")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  if(inhalt MATCHES "${speichern}")
+    string(REGEX REPLACE "((\\.|->)${l}${speichern})" "<treffer>\\1" inhalt "${inhalt}")
+  endif()
+  if(NOT inhalt MATCHES "<treffer>")
+    continue()
+  endif()
   string(REPLACE "\n" ";" zeilen "${inhalt}")
   set(nummer 0)
   foreach(zeile IN LISTS zeilen)
     math(EXPR nummer "${nummer} + 1")
-    if(zeile MATCHES "${muster}")
-      string(STRIP "${zeile}" text)
-      string(REPLACE "<sk>" ";" text "${text}")
+    if(zeile MATCHES "<treffer>")
+      string(REPLACE "<treffer>" "" text "${zeile}")
+      string(STRIP "${text}" text)
+      string(REPLACE "${sk}" ";" text "${text}")
       string(REPLACE "<ka>" "[" text "${text}")
       string(REPLACE "<kz>" "]" text "${text}")
       string(APPEND verstoesse "src/${datei}:${nummer}: ${text}\n")

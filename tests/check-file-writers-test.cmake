@@ -1,8 +1,9 @@
 # Runs scripts/check-file-writers.cmake over a small tree of its own: each
-# whole-file writer outside the one writer is refused with its file and line,
-# what only looks like one passes (a painter's save(), a picture saved into a
-# device, the words in comments and strings, reading), the writers named apart
-# pass, and a clean tree leaves the build's stamp.
+# whole-file writer outside the one writer is refused with its file and line
+# (also after a block comment over several lines), what only looks like one
+# passes (a painter's save(), a picture or a PDF written into a device, the
+# words in comments and strings, names that only hold a word, reading), the
+# writers named apart pass, and a clean tree leaves the build's stamp.
 #   cmake -DPRUEFUNG=<check-file-writers.cmake> -DORDNER=<scratch folder> -P check-file-writers-test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${ORDNER})
@@ -24,7 +25,10 @@ file(WRITE ${ORDNER}/src/orders/harmlos.cpp
   "const char* t = \"QFile::copy(a, b) in a string\";\n"
   "const QChar c = '\"'; const char* u = \"QSaveFile\";\n"
   "maler.save();\np->save( );\nbild.save(&puffer, \"PNG\");\n"
-  "datei.open(QIODevice::ReadOnly);\nint kopie = bild.copy(rechteck).width();\n")
+  "datei.open(QIODevice::ReadOnly);\nint kopie = bild.copy(rechteck).width();\n"
+  "zip_file_t* z = zip_fopen_index(archiv, 0, 0);\nFILE* f = fopen(pfad, \"rb\");\n"
+  "QPdfWriter pdf(&puffer);\ndrucker.setOutputFileName(QString());\n"
+  "int fd = ::open(pfad, O_RDONLY | O_CLOEXEC);\nstd::ifstream ein(pfad);\n")
 pruefe(ergebnis ausgabe)
 if(NOT ergebnis EQUAL 0 OR NOT EXISTS ${ORDNER}/stempel)
   message(FATAL_ERROR "a clean tree was refused:\n${ausgabe}")
@@ -39,7 +43,21 @@ set(faelle
   "shell/anhang.cpp@@f.open(QFile::Append)@@src/shell/anhang.cpp:2: f.open"
   "addresses/ui/foto.cpp@@bild.save(datei, \"PNG\")@@src/addresses/ui/foto.cpp:2: bild.save"
   "addresses/ui/zeiger.cpp@@bild->save(pfad)@@src/addresses/ui/zeiger.cpp:2: bild->save"
-  "horses/schreiber.cpp@@QImageWriter schreiber(pfad)@@src/horses/schreiber.cpp:2: QImageWriter")
+  "horses/schreiber.cpp@@QImageWriter schreiber(pfad)@@src/horses/schreiber.cpp:2: QImageWriter"
+  "shell/neu.cpp@@f.open(QIODevice::NewOnly)@@src/shell/neu.cpp:2: f.open"
+  "shell/flagge.cpp@@f.open(QIODevice::OpenModeFlag::WriteOnly)@@src/shell/flagge.cpp:2: f.open"
+  "shell/luecken.cpp@@f.open(QFile :: WriteOnly)@@src/shell/luecken.cpp:2: f.open"
+  "addresses/ui/umbruch.cpp@@bild.save(\n    pfad, \"PNG\")@@src/addresses/ui/umbruch.cpp:2: bild.save("
+  "data/strom.cpp@@std::ofstream aus(pfad)@@src/data/strom.cpp:2: std::ofstream aus"
+  "data/schreiben.cpp@@FILE* f = fopen(pfad, \"w\")@@src/data/schreiben.cpp:2: FILE* f = fopen"
+  "data/anhaengen.cpp@@FILE* f = fopen(pfad, \"ab\")@@src/data/anhaengen.cpp:2: FILE* f = fopen"
+  "data/posix.cpp@@int fd = ::open(pfad, O_WRONLY | O_CREAT, 0600)@@src/data/posix.cpp:2: int fd = ::open"
+  "data/abschneiden.cpp@@int fd = ::open(pfad,\n    O_TRUNC)@@src/data/abschneiden.cpp:2: int fd = ::open(pfad,"
+  "data/dateikopie.cpp@@std::filesystem::copy_file(a, b)@@src/data/dateikopie.cpp:2: std::filesystem::copy_file"
+  "printing/pdf.cpp@@QPdfWriter pdf(pfad)@@src/printing/pdf.cpp:2: QPdfWriter pdf"
+  "printing/drucker.cpp@@drucker.setOutputFileName(pfad)@@src/printing/drucker.cpp:2: drucker.setOutputFileName"
+  "printing/text.cpp@@QTextDocumentWriter w(pfad)@@src/printing/text.cpp:2: QTextDocumentWriter"
+  "settings/kommentar.cpp@@/* eins\n   zwei\n   drei */\nQSaveFile d(p)@@src/settings/kommentar.cpp:5: QSaveFile d(p)")
 foreach(fall ${faelle})
   string(REPLACE "@@" ";" fall "${fall}")
   list(GET fall 0 datei)

@@ -1,5 +1,6 @@
 #include "uServerZugang.h"
 
+#include "uDateiFehler.h"
 #include "uFehler.h"
 #include "uIni.h"
 #include "uTranslate.h"
@@ -64,19 +65,21 @@ void schreibeServerKennwort(const QString& datenPfad, const QString& kennwort)
     ::unlink(pfad.constData());
     // Created with the final mode, so the password is never readable by others.
     const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    auto fehler = [&](int nr) {
-        throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + QDir::toNativeSeparators(datei) +
-                      QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(nr)));
-    };
-    if (fd < 0) fehler(errno);
+    int nr = fd < 0 ? errno : 0;
     const QByteArray bytes = kennwort.toUtf8();
-    const bool gut = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::fsync(fd) == 0;
-    const int nr = errno;
-    ::close(fd);
-    if (!gut || ::rename(pfad.constData(), QFile::encodeName(datei).constData()) != 0) {
-        ::unlink(pfad.constData());
-        fehler(gut ? errno : nr);
+    // A short write gives no reason; the write of the rest that follows does.
+    for (qsizetype geschrieben = 0; nr == 0 && geschrieben < bytes.size();) {
+        const ssize_t neu = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
+        if (neu > 0) geschrieben += neu;
+        else if (neu == 0 || errno != EINTR) nr = neu < 0 ? errno : EIO;
     }
+    if (nr == 0 && ::fsync(fd) != 0) nr = errno;
+    if (fd >= 0) ::close(fd);
+    if (nr == 0 && ::rename(pfad.constData(), QFile::encodeName(datei).constData()) != 0) nr = errno;
+    if (nr == 0) return;
+    ::unlink(pfad.constData());
+    throw EFehler(dateiFehlerText(
+        _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei)), nr));
 }
 
 THttpsZugang serverZugang(const TServerEinstellungen& e, const QString& datenPfad)

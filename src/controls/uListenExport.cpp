@@ -18,7 +18,10 @@
 #include <QTextDocumentFragment>
 #include <QTreeView>
 
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <locale.h>
 #include <optional>
 
@@ -156,19 +159,22 @@ bool schreibeXlsx(const TExportListe& liste, const QString& pfad, QString* fehle
                 worksheet_write_string(blatt, reihe, lxw_col_t(s), text.toUtf8().constData(), nullptr);
         }
     }
+    errno = 0;
     const lxw_error ergebnis = workbook_close(mappe);
-    if (ergebnis != LXW_NO_ERROR) {
-        QFile::remove(zwischen);
-        if (fehler) *fehler = QString::fromUtf8(lxw_strerror(ergebnis));
-        return false;
-    }
-    QFile::remove(pfad);
-    if (!QFile::rename(zwischen, pfad)) {
-        QFile::remove(zwischen);
-        if (fehler) *fehler = _("Die Datei kann nicht angelegt werden.");
-        return false;
-    }
-    return true;
+    // Renamed over the old file in one step (QFile::rename refuses an existing
+    // target): a crash leaves the old list or the new one, never only the
+    // temporary file.
+    if (ergebnis == LXW_NO_ERROR
+        && ::rename(QFile::encodeName(zwischen).constData(), QFile::encodeName(pfad).constData()) == 0)
+        return true;
+    // The library names no system error (a full disk is its "ZIP_ERRNO"):
+    // errno still holds what its last write, or the rename, met.
+    const int nr = errno;
+    QFile::remove(zwischen);
+    if (fehler)
+        *fehler = nr != 0 ? schreibFehlerGrund({QString::fromLocal8Bit(std::strerror(nr)), nr == ENOSPC})
+                          : QString::fromUtf8(lxw_strerror(ergebnis));
+    return false;
 }
 
 // The file dialog's filter: "Excel (*.xlsx)".

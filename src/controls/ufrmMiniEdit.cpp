@@ -3,6 +3,7 @@
 #include "uDateien.h"
 #include "uDateiFehler.h"
 #include "uDialogDienst.h"
+#include "uDokumentPdf.h"
 #include "uFeldHelfer.h"
 #include "uGlobal.h"
 #include "uI.h"
@@ -36,6 +37,12 @@ constexpr int nGroesse = 9;
 QString rtfFilter()
 {
     return _("rtf-Datei") + QStringLiteral(" (*.rtf)");
+}
+
+void meldeNichtGeschrieben(const QString& pfad, const TSchreibFehler& fehler)
+{
+    zeigeFehler(_("Die Datei %1 konnte nicht geschrieben werden.").arg(pfad) + QLatin1Char('\n')
+                + schreibFehlerGrund(fehler));
 }
 
 // The text area with the program's own German popup menu.
@@ -277,8 +284,7 @@ void TfrmMiniEdit::speichereRtf()
     if (!pfad.contains(QLatin1String(".rtf"), Qt::CaseInsensitive))
         pfad += QStringLiteral(".rtf");
     if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, dokumentZuRtf(*m_richEdit->document()), &fehler))
-        zeigeFehler(_("Die Datei %1 konnte nicht geschrieben werden.").arg(pfad) + QLatin1Char('\n')
-                    + schreibFehlerGrund(fehler));
+        meldeNichtGeschrieben(pfad, fehler);
 }
 
 void TfrmMiniEdit::ladeRtf()
@@ -301,8 +307,19 @@ void TfrmMiniEdit::drucke()
     QPrinter drucker;
     drucker.setDocName(windowTitle());
     QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString datei = drucker.outputFileName();
+    if (drucker.outputFormat() != QPrinter::PdfFormat || datei.isEmpty()) {
         m_richEdit->document()->print(&drucker);
+        return;
+    }
+    // "Print to File": Qt would write the file in place and call a full disk
+    // a success; made in memory, the PDF is written whole or not at all.
+    const QByteArray pdf = dokumentAlsPdf(*m_richEdit->document(), drucker.pageLayout(), windowTitle());
+    TSchreibFehler fehler;
+    if (pdf.isEmpty() || !schreibeDateiAtomar(datei, pdf, &fehler))
+        meldeNichtGeschrieben(datei, fehler);
 }
 
 void TfrmMiniEdit::zeigeLegendeFenster()

@@ -2,9 +2,12 @@
 // user may read, never in the ini; the checks of address and exchange name.
 #include "TestDateien.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
+#include "uFehler.h"
 #include "uIni.h"
 #include "uServerZugang.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -41,6 +44,29 @@ private Q_SLOTS:
 
         schreibeServerKennwort(ordner, QString());
         QVERIFY(!QFile::exists(datei));
+    }
+
+    // A new password on a full disk: the message says the disk is full, in
+    // the program's words, and the password so far stays whole.
+    void kennwortAufVollerPlatte()
+    {
+        const QString ordner = m_dir.filePath(QStringLiteral("platte")) + QLatin1Char('/');
+        TKleinePlatte platte(ordner);
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        schreibeServerKennwort(ordner, QStringLiteral("bisher"));
+        platte.fuelle();
+        QString meldung;
+        try {
+            schreibeServerKennwort(ordner, QStringLiteral("neues Kennwort"));
+        } catch (const EFehler& e) {
+            meldung = e.meldung();
+        }
+        const QString datei = QDir::toNativeSeparators(serverKennwortDatei(ordner));
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.")
+                                        .arg(datei)),
+                 qPrintable(meldung));
+        QCOMPARE(liesServerKennwort(ordner), QStringLiteral("bisher"));
+        QVERIFY(!QFile::exists(serverKennwortDatei(ordner) + QStringLiteral(".unfertig")));
     }
 
     void pruefung_data()

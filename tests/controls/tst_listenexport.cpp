@@ -2,6 +2,7 @@
 // the spreadsheet), the list taken as shown, and the save dialog's part.
 #include "TestDateien.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "uGlobal.h"
 #include "uListenExport.h"
 
@@ -61,6 +62,8 @@ TExportListe beispiel()
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TExportFormat)
 
 class TestListenExport : public QObject {
     Q_OBJECT
@@ -139,6 +142,42 @@ private Q_SLOTS:
         d.dateien.enqueue(QString());
         QVERIFY(!exportiereListe(beispiel(), TExportFormat::Excel));
         QVERIFY(d.meldungen.isEmpty());
+    }
+
+    // Each format replaces a list written before; on a full disk the message
+    // says the disk is full, in the program's words, and the list written
+    // before stays whole, with no temporary file beside it.
+    void vollePlatte_data()
+    {
+        QTest::addColumn<TExportFormat>("format");
+        QTest::newRow("Html") << TExportFormat::Html;
+        QTest::newRow("Excel") << TExportFormat::Excel;
+        QTest::newRow("Text") << TExportFormat::Csv;
+    }
+    void vollePlatte()
+    {
+        QFETCH(TExportFormat, format);
+        const QString platz = m_ordner.filePath(QStringLiteral("platte"));
+        TKleinePlatte platte(platz);
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        const QString pfad = platz + QStringLiteral("/liste") + exportEndung(format);
+        schreibeDatei(pfad, "vorige Liste");
+        QVERIFY(schreibeListe(beispiel(), format, pfad));
+        const QByteArray vorher = liesDatei(pfad);
+        QVERIFY(vorher != "vorige Liste");
+        platte.fuelle();
+        TExportListe neu = beispiel();
+        neu.zeilen << QStringList{QStringLiteral("Neuer Kunde"), QStringLiteral("2,00"), QStringLiteral("10115")};
+        TTestDialoge& d = installiereTestDialoge();
+        d.dateien.enqueue(pfad);
+        QVERIFY(!exportiereListe(neu, format));
+        QCOMPARE(d.meldungen.size(), 1);
+        QVERIFY2(d.meldungen[0].text.startsWith(QStringLiteral("Die Liste konnte nicht geschrieben werden:\n%1\n"
+                                                               "Der Datenträger ist voll.")
+                                                    .arg(QDir::toNativeSeparators(pfad))),
+                 qPrintable(d.meldungen[0].text));
+        QCOMPARE(liesDatei(pfad), vorher);
+        QVERIFY(!QFile::exists(pfad + QStringLiteral(".tmp")));
     }
 
     void menueWieImFenster()

@@ -1,5 +1,6 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
+#include "TestDruckDialog.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "uGlobal.h"
@@ -239,6 +240,40 @@ private Q_SLOTS:
         d.dateien.enqueue(ziel + QStringLiteral(".rtf"));
         klicke(&anderer, "btnLoadRTF");
         QCOMPARE(textfeld(&anderer)->toPlainText(), QStringLiteral("Vorlage für Mahnung"));
+    }
+
+    // "Drucken" to a file ("Print to File" in the print dialog): the PDF is
+    // written whole, and a disk without room for it keeps the file as it was
+    // and says that the disk is full.
+    void druckInDatei_data() { druckInDateiZeilen(); }
+    void druckInDatei()
+    {
+        QFETCH(qint64, frei);
+        QTemporaryDir ordner;
+        const TDruckDatei ziel(ordner.path(), QStringLiteral("notiz.pdf"), frei);
+        if (!ziel.warumNicht().isEmpty()) QSKIP(qPrintable(ziel.warumNicht()));
+        TTestDialoge& d = installiereTestDialoge();
+        TfrmMiniEdit editor;
+        editor.setWindowTitle(QStringLiteral("Notiz für Stall bearbeiten"));
+        // Some pages, more than the few kilobytes a disk may have left.
+        QStringList zeilen;
+        for (int i = 1; i <= 250; ++i)
+            zeilen << QStringLiteral("%1. Besuch: Hufeisen für Wallach Max bestellen, Tränke in Box %1 defekt").arg(i);
+        textfeld(&editor)->setPlainText(zeilen.join(QLatin1Char('\n')));
+        klicke(&editor, "btnDrucken");
+        if (frei < 0) {
+            QCOMPARE(d.texte(), QStringList());
+            const QByteArray pdf = liesDatei(ziel.pfad());
+            QVERIFY(pdf.startsWith("%PDF-"));
+            QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+            return;
+        }
+        QCOMPARE(d.meldungen.size(), 1);
+        const QString meldung = d.meldungen[0].text;
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\nDer Datenträger ist voll.")
+                                        .arg(ziel.pfad())),
+                 qPrintable(meldung));
+        QCOMPARE(liesDatei(ziel.pfad()), TDruckDatei::vorher());
     }
 };
 

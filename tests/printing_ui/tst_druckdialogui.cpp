@@ -7,6 +7,7 @@
 #include "TestBild.h"
 #include "../printing/ReportTestHilfe.h"
 #include "TestDateien.h"
+#include "TestDruckDialog.h"
 #include "TestMain.h"
 #include "uDruckFormulare.h"
 #include "uIni.h"
@@ -253,6 +254,31 @@ private Q_SLOTS:
         TfrmDrucken d(a);
         klicke(d, "shpBildschirm");
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Wählen Sie ein Formular aus")});
+    }
+
+    // Both print dialogs only choose the printer the report then goes to:
+    // they offer no "Print to File", which would write nothing.
+    void druckerWahlOhneDatei_data()
+    {
+        QTest::addColumn<bool>("einrichtung");  // the menu's printer setup, else the button in the dialog
+        QTest::newRow("Drucker-Einstellung") << false;
+        QTest::newRow("Druckereinrichtung") << true;
+    }
+    void druckerWahlOhneDatei()
+    {
+        QFETCH(bool, einrichtung);
+        bool nurDrucker = false;
+        beimModalenDialog<QPrintDialog>([&](QPrintDialog* dialog) {
+            nurDrucker = bietetNurDrucker(dialog);
+            dialog->reject();
+        });
+        if (einrichtung) {
+            zeigeDruckerEinrichtung(nullptr);
+        } else {
+            TfrmDrucken d(rechnungsAnfrage(1));
+            d.findChild<QPushButton*>(QStringLiteral("btnDruckerEinst"))->click();
+        }
+        QVERIFY(nurDrucker);
     }
 
     void gemerkteAusgabe()

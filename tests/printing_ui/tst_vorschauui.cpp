@@ -1,5 +1,6 @@
 #include "../printing/ReportTestHilfe.h"
 #include "TestBild.h"
+#include "TestDruckDialog.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "uDruckFunctions.h"
@@ -97,6 +98,35 @@ private Q_SLOTS:
         v.findChild<QToolButton*>(QStringLiteral("btnPDF"))->click();
         QCOMPARE(geschrieben.size(), 1);
         QCOMPARE(pdfSeiten(pfad), 3);
+    }
+
+    // "Print to File" in the print dialog: the PDF is written whole, and a
+    // disk without room for it (none left, or less than the file) keeps the
+    // file as it was and says that the disk is full.
+    void druckInDatei_data() { druckInDateiZeilen(); }
+    void druckInDatei()
+    {
+        QFETCH(qint64, frei);
+        QTemporaryDir ordner;
+        const TDruckDatei ziel(ordner.path(), QStringLiteral("pferde.pdf"), frei);
+        if (!ziel.warumNicht().isEmpty()) QSKIP(qPrintable(ziel.warumNicht()));
+        setzeDruckerQuelle({QStringLiteral("Büro-Laser")}, [](const QString&) { return std::make_unique<QPrinter>(); });
+        TTestDialoge& d = installiereTestDialoge();
+        TfrmReportVorschau v(fuenfzigPferde());
+        QSignalSpy gedruckt(&v, &TfrmReportVorschau::gedruckt);
+        v.findChild<QToolButton*>(QStringLiteral("btnDrucken"))->click();
+        setzeDruckerQuelle({}, {});
+        if (frei < 0) {
+            QCOMPARE(d.texte(), QStringList());
+            QCOMPARE(gedruckt.size(), 1);
+            QCOMPARE(pdfSeiten(ziel.pfad()), 3);
+            return;
+        }
+        QCOMPARE(d.meldungen.size(), 1);
+        QVERIFY2(d.meldungen[0].text.startsWith(QStringLiteral("Der Datenträger ist voll.")),
+                 qPrintable(d.meldungen[0].text));
+        QCOMPARE(gedruckt.size(), 0);
+        QCOMPARE(liesDatei(ziel.pfad()), TDruckDatei::vorher());
     }
 
     void vorschauMeldetNachVorschau()

@@ -80,6 +80,13 @@ TAusgabeArt ausgabeArt(int ausgabe)
     }
 }
 
+// These dialogs only choose a printer by name, and the report goes out
+// through that printer: a file chosen as "Print to File" would get nothing.
+void nurDruckerWaehlen(QPrintDialog& dialog)
+{
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+}
+
 }  // namespace
 
 TfrmDrucken::TfrmDrucken(const TDruckAnfrage& anfrage, QWidget* parent) : QDialog(parent), m_anfrage(anfrage)
@@ -429,6 +436,7 @@ void TfrmDrucken::btnDruckerEinstClick()
     drucker.setPrinterName(name);
     drucker.setCopyCount(m_editAnzahl->value());
     QPrintDialog einstellung(&drucker, this);
+    nurDruckerWaehlen(einstellung);
     if (einstellung.exec() != QDialog::Accepted) return;
     const qsizetype index = m_drucker.indexOf(drucker.printerName());
     fuelleDruckerliste(int(index));
@@ -464,6 +472,7 @@ void zeigeDruckerEinrichtung(QWidget* eltern)
     QPrinter einrichtung;
     einrichtung.setPrinterName(drucker.value(nr, standardDrucker()));
     QPrintDialog dialog(&einrichtung, eltern);
+    nurDruckerWaehlen(dialog);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     dialog.setWindowTitle(_("Druckereinstellungen"));
     if (dialog.exec() != QDialog::Accepted) return;

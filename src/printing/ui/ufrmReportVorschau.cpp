@@ -192,6 +192,12 @@ void TfrmReportVorschau::btnDruckenClick()
     drucker.setDocName(m_dokument.titel);
     QPrintDialog dialog(&drucker, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // "Print to File": Qt would write the file in place and call a full disk
+    // a success; the PDF is written whole or not at all.
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
+        if (schreibeAlsPdf(drucker.outputFileName())) Q_EMIT gedruckt();
+        return;
+    }
     QString fehler;
     if (!druckeDokument(m_dokument, drucker, drucker.copyCount(), &fehler)) {
         zeigeFehler(fehler);
@@ -206,13 +212,15 @@ void TfrmReportVorschau::btnPDFClick()
                                                   (m_dokument.titel.isEmpty() ? _("Ausdruck") : m_dokument.titel)
                                                       + QStringLiteral(".pdf"),
                                                   _("PDF-Dateien (*.pdf)"));
-    if (pfad.isEmpty()) return;
+    if (!pfad.isEmpty() && schreibeAlsPdf(pfad)) Q_EMIT pdfGeschrieben(pfad);
+}
+
+bool TfrmReportVorschau::schreibeAlsPdf(const QString& pfad)
+{
     QString fehler;
-    if (!schreibePdf(m_dokument, pfad, &fehler)) {
-        zeigeFehler(fehler);
-        return;
-    }
-    Q_EMIT pdfGeschrieben(pfad);
+    if (schreibePdf(m_dokument, pfad, &fehler)) return true;
+    zeigeFehler(fehler);
+    return false;
 }
 
 void zeigeVorschau(TReport& report, TReportEreignisse& ereignisse, QWidget* parent)

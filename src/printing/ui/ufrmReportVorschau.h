@@ -38,6 +38,8 @@ protected:
 private:
     void btnDruckenClick();
     void btnPDFClick();
+    // Writes the pages as a PDF file; false after a message.
+    bool schreibeAlsPdf(const QString& pfad);
     void aktualisiere();
 
     TReportDokument m_dokument;
