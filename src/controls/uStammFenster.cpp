@@ -344,7 +344,7 @@ bool TStammFenster::zeigeDatensatz(int id)
 {
     if (!darfDatensatzVerlassen())
         return false;
-    // A search text that hides the record gives way to it.
+    // A search text that hides the record gives way to it (docs/own-rules.md).
     if (hauptliste()->modell()->zeileMitId(id) < 0 && !sBuchstabenFilter.isEmpty()) {
         leereSuche();
         fuelleListe();

@@ -122,6 +122,10 @@ private Q_SLOTS:
         QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("Export_kunde_csv")),
                  pfad);
         QVERIFY(d.texte().join(QLatin1Char('\n')).contains(QStringLiteral("2 Datensätze nach %1 exportiert.").arg(pfad)));
+        // The first customer's ";" and "|" were replaced, and the message says so.
+        QVERIFY(d.texte().join(QLatin1Char('\n')).contains(QStringLiteral(
+            "In 1 Datensatz standen \";\", \"|\" oder Zeilenumbrüche; sie wurden durch \",\", \"/\" und Leerzeichen "
+            "ersetzt, weil das Format sie nicht kennt.")));
     }
 
     void vorgabeIstDerDatenordnerUndAbbruchSchreibtNichts()

@@ -1,7 +1,7 @@
 // The staff window driven as the user drives it: a staff member saved with
 // the proposed number and the initials, the colour written at once, the
-// orders and cash-book jumps, the recycle bin; and the window on the demo
-// database (its menu item: tests/shell/tst_adressenmenue.cpp).
+// orders and cash-book jumps, Esc after a change, the recycle bin; and the
+// window on the demo database (its menu item: tests/shell/tst_adressenmenue.cpp).
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
@@ -106,6 +106,39 @@ private Q_SLOTS:
         klickeBefehl(f->befehle(), 1, TfrmMitarbeiter::mKasse);
         QVERIFY(frmKasseProbeMitarbeiterfenster);
         QCOMPARE(frmKasseProbeMitarbeiterfenster->kontexte, QStringList{"mitarbeiter;1"});
+    }
+
+    // Esc in the detail after a change asks whether to save: "Ja" stores
+    // the change and "Nein" drops it, both back in the list; "Abbrechen"
+    // stays on the record with the change.
+    void escFragtNachDemSpeichern_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<int>("ansicht");
+        QTest::newRow("Ja") << int(TAntwort::Ja) << "Brandtx" << 1;
+        QTest::newRow("Nein") << int(TAntwort::Nein) << "Brandt" << 1;
+        QTest::newRow("Abbrechen") << int(TAntwort::Abbrechen) << "Brandt" << 0;
+    }
+    void escFragtNachDemSpeichern()
+    {
+        QFETCH(int, antwort);
+        QFETCH(QString, gespeichert);
+        QFETCH(int, ansicht);
+        kleineDb();
+        TfrmMitarbeiter* f = oeffne();
+        QVERIFY(f->zeigeMitarbeiter(1));
+        auto* name = kind<QLineEdit>(f, "editName");
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("x"));
+        QCOMPARE(f->bGeaendert, 1);
+        m_dialoge->antworten.enqueue(TAntwort(antwort));
+        QTest::keyClick(name, Qt::Key_Escape);
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(feld(QStringLiteral("SELECT name FROM mitarbeiter WHERE id = 1")), gespeichert);
+        QCOMPARE(f->nAnsicht, ansicht);
+        if (ansicht == 0) QCOMPARE(name->text(), QStringLiteral("Brandtx"));
     }
 
     void papierkorb()

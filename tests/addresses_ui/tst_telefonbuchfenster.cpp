@@ -147,6 +147,27 @@ private Q_SLOTS:
         QCOMPARE(oeffne()->schriftgroesse(), 12);
     }
 
+    // Sort, direction and the two boxes are not carried to the next
+    // opening: whatever the keys the closing writes, it opens sorted by
+    // name, ascending, "Alle" ticked and the deactivated hidden.
+    void oeffnetImmerGleich()
+    {
+        kleineDb();
+        TfrmTelefonbuch* f = oeffne();
+        kind<QComboBox>(f, "cmbSortier")->setCurrentIndex(3);  // Mobil
+        kind<QToolButton>(f, "btnSort")->click();
+        kind<QCheckBox>(f, "chkAlle")->setChecked(false);
+        kind<QCheckBox>(f, "chkDeaktiv")->setChecked(true);
+        f->close();
+        QTRY_VERIFY(!frmTelefonbuch);
+        f = oeffne();
+        QCOMPARE(kind<QComboBox>(f, "cmbSortier")->currentText(), QStringLiteral("Name"));
+        QVERIFY(kind<QCheckBox>(f, "chkAlle")->isChecked());
+        QVERIFY(!kind<QCheckBox>(f, "chkDeaktiv")->isChecked());
+        QCOMPARE(zeilenTelefonbuchfenster(f), (QStringList{"Ibsen|Kunde|0421 1|0170 9", "Iwan|Mitarbeiter|0422 7|0171 1",
+                                                           "Zange GmbH|Lieferant|0423 3|0152 4"}));
+    }
+
     void bild()
     {
         oeffneDemoKopie(m_ordner);

@@ -135,6 +135,28 @@ private Q_SLOTS:
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM kennwort")), 1);
     }
 
+    // Step 2.0 adds the main account's row only to a user table without any
+    // row: beside other accounts, an account with an empty password would let
+    // anyone in.
+    void hauptkontoNurInLeereBenutzertabelle_data()
+    {
+        QTest::addColumn<QString>("vorher");  // users before the upgrade, ";" between
+        QTest::addColumn<QStringList>("nachher");
+        QTest::newRow("leere Tabelle") << "" << QStringList{"quosk"};
+        QTest::newRow("andere Benutzer") << "anna;bernd" << QStringList{"anna", "bernd"};
+        QTest::newRow("Hauptkonto da") << "quosk" << QStringList{"quosk"};
+    }
+    void hauptkontoNurInLeereBenutzertabelle()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QStringList, nachher);
+        m_db->fuehreSqlAus(QStringLiteral("CREATE TABLE kennwort (nID INTEGER, Username TEXT, [Group] TEXT, Password TEXT)"));
+        for (const QString& name : vorher.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            m_db->fuehreSqlAus(QStringLiteral("INSERT INTO kennwort (Username, Password) VALUES ('%1', 'x')").arg(name));
+        aktualisiereBis59();
+        QCOMPARE(zeilen(*m_db, QStringLiteral("SELECT Username FROM kennwort ORDER BY Username")), nachher);
+    }
+
     // One column decides for its group: where it exists, the rest of the
     // group is not added, and the group's data work does not run.
     void gruppenWaechter_data()

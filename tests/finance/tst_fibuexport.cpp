@@ -428,12 +428,24 @@ private Q_SLOTS:
                                                  "2024-03-20\tA1001\t\t23,80\tM190"}));
     }
 
-    void bananaUnbekannterTyp()
+    // A column list that names a type the writer does not know stops the
+    // run with a message naming it: beside the list no file is written and
+    // no record is marked.
+    void unbekannterSpaltentyp_data()
     {
-        schreibeText(bananaSpaltenDatei(), "[Feld1]\r\nTyp=DATUM\r\n[Feld2]\r\nTyp=WAEHRUNG\r\n");
-        const TFiBuErgebnis r = lauf(QStringLiteral("Banana"));
+        QTest::addColumn<QString>("system");
+        QTest::newRow("Banana") << "Banana";
+        QTest::newRow("FlexFibu") << "FlexFibu";
+    }
+    void unbekannterSpaltentyp()
+    {
+        QFETCH(QString, system);
+        const QString spalten = system == QLatin1String("Banana") ? bananaSpaltenDatei() : flexFibuSpaltenDatei();
+        schreibeText(spalten, "[Feld1]\r\nTyp=DATUM\r\n[Feld2]\r\nTyp=WAEHRUNG\r\n");
+        const TFiBuErgebnis r = lauf(system);
         QVERIFY(!r.ok);
-        QVERIFY2(r.meldung.contains(QStringLiteral("WAEHRUNG")), qPrintable(r.meldung));
+        QVERIFY2(r.meldung.startsWith(QStringLiteral("Unbekannter Spaltentyp \"WAEHRUNG\" in [Feld2]")), qPrintable(r.meldung));
+        QCOMPARE(QDir(QFileInfo(spalten).path()).entryList(QDir::Files), QStringList{QFileInfo(spalten).fileName()});
         QVERIFY(!QFileInfo::exists(sBananaBuchungen));
         QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 0}));
     }

@@ -38,6 +38,7 @@ private Q_SLOTS:
         QTest::newRow("Rechnungs-Liste") << 8
                                          << leer + QStringLiteral("\r\rVersuchen Sie stattdessen eine Vorgangs-Liste zu drucken.");
         QTest::newRow("Quittung ohne Quelle") << 21 << leer;
+        QTest::newRow("Beschlagstermine, keiner fällig") << 24 << leer;
     }
     void leereQuelleMeldet()
     {

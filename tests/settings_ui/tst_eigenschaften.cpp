@@ -387,6 +387,48 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zauftragstyp WHERE nid = %1").arg(neu)), 1);
     }
 
+    // An order type without a name (empty or blanks only) is refused with
+    // the field's message; the dialog stays open and nothing is stored, new
+    // or changed.
+    void vorgangstypOhneNamenAbgelehnt_data()
+    {
+        QTest::addColumn<bool>("aendern");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("neu, leer") << false << "";
+        QTest::newRow("neu, Leerzeichen") << false << "   ";
+        QTest::newRow("ändern, Leerzeichen") << true << "  ";
+    }
+    void vorgangstypOhneNamenAbgelehnt()
+    {
+        QFETCH(bool, aendern);
+        QFETCH(QString, name);
+        const QString typen =
+            QStringLiteral("SELECT group_concat(nid || '|' || ifnull(text, '') || '|' || ifnull(titel, ''), ';') FROM zauftragstyp");
+        const QString vorher = wert(typen);
+        TfrmEigenschaften d;
+        d.show();
+        d.zeigeSeite(esVorgang);
+        const int zeilen = d.lstvAuftragstyp->anzahl();
+        d.lstvAuftragstyp->waehleZeile(0);
+        const int meldungen = m_dialoge->texte().size();
+        bool bliebOffen = false;
+        beimModalenDialog<TfrmAllgEingabe2>([&](TfrmAllgEingabe2* e) {
+            e->editBez->setText(name);
+            e->editTitel->setText(QStringLiteral("Titel"));
+            e->btnOK->click();
+            bliebOffen = e->isVisible();
+            e->reject();
+        });
+        if (aendern)
+            d.btnAufTypEditClick();
+        else
+            d.btnAufTypNeuClick();
+        QVERIFY(bliebOffen);
+        QCOMPARE(m_dialoge->texte().mid(meldungen), QStringList{QStringLiteral("Das Feld < Bezeichnung > darf nicht leer sein!")});
+        QCOMPARE(wert(typen), vorher);
+        QCOMPARE(d.lstvAuftragstyp->anzahl(), zeilen);
+    }
+
     // The supplier type names lstBestellung.QR2, which the report folder does
     // not offer: the field shows it, and OK stores it unchanged unless the
     // user picks or types another form.

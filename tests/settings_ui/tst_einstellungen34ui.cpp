@@ -172,6 +172,34 @@ private Q_SLOTS:
         QVERIFY(knoten(fenster.tvKat, QStringLiteral("Notfall (%1)").arg(id)));
     }
 
+    // A table node chosen (change mode, no category) and "Speichern" adds a
+    // category below that table; pressing it again changes that new one
+    // instead of adding a second, and no other row is touched.
+    void tabellenKnotenSpeichertNeueKategorie()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zkategorie (nID, tabelle, name, farbe) VALUES (9004, 'Kalender', 'Urlaub', 255)"));
+        const QString anzahl = QStringLiteral("SELECT COUNT(*) FROM zkategorie");
+        const int vorher = wert(anzahl).toInt();
+        TfrmEinstellungen4 fenster;
+        fenster.show();
+        fenster.tvKat->setCurrentItem(knoten(fenster.tvKat, QStringLiteral("Kalender")));
+        fenster.tvKatClick();
+        QCOMPARE(fenster.modus(), 1);
+        fenster.editKategorie->setText(QStringLiteral("Notdienst"));
+        QTest::mouseClick(fenster.btnSpeichern, Qt::LeftButton);
+        QCOMPARE(wert(anzahl).toInt(), vorher + 1);
+        const QString id = wert(QStringLiteral("SELECT nid FROM zkategorie WHERE name = 'Notdienst' AND tabelle = 'Kalender'"));
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(fenster.kategorieId(), id.toInt());
+
+        fenster.editKategorie->setText(QStringLiteral("Notfall"));
+        QTest::mouseClick(fenster.btnSpeichern, Qt::LeftButton);
+        QCOMPARE(wert(anzahl).toInt(), vorher + 1);
+        QCOMPARE(wert(QStringLiteral("SELECT name FROM zkategorie WHERE nid = ?1"), {id}), QStringLiteral("Notfall"));
+        QCOMPARE(wert(QStringLiteral("SELECT name || farbe FROM zkategorie WHERE nid = 9004")), QStringLiteral("Urlaub255"));
+        QVERIFY(m_dialoge->texte().isEmpty());
+    }
+
     // "Speichern" without a name refuses with its message and stores
     // nothing, in new mode as in change mode.
     void kategorieOhneNamenAbgelehnt_data()

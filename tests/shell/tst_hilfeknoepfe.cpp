@@ -27,6 +27,8 @@
 #include "ufrmEigenschaften.h"
 #include "ufrmEinstKrankheit.h"
 #include "ufrmEinstellungen2.h"
+#include "ufrmEinstellungen3.h"
+#include "ufrmExportOutlook.h"
 #include "ufrmHilfe.h"
 #include "ufrmKasse.h"
 #include "ufrmMahnung.h"
@@ -50,10 +52,14 @@
 #include "ufrmStall.h"
 #include "ufrmLieferant.h"
 #include "ufrmMitarbeiter.h"
+#include "ufrmMitarbeiterAusfall.h"
+#include "ufrmTerminNeu.h"
+#include "ufrmTerminplaner.h"
 #include "ufrmTelefonbuch.h"
 #include "ufrmSerienbrief.h"
 #include "ufrmLieferung.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -322,6 +328,53 @@ private Q_SLOTS:
         QWidget* kunden = oeffneArbeitsfenster(kFensterAdressen);
         QVERIFY(klickeHilfeImSeitenmenue(kunden));
         QCOMPARE(gezeigt(), seiteDesFensters(QStringLiteral("frmBesitzer"), QStringLiteral("en/")));
+    }
+
+    // The "?" button is there in every language whose help has pages (German,
+    // English) and shows the page of that language; in another it is hidden.
+    void knopfInDerSpracheDerSeiten_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("sprache");
+        const char* namen[] = {"frmEinstellungen3", "frmTerminNeu", "frmMitarbeiterAusfall", "frmTerminplaner",
+                               "frmExportOutlook"};
+        for (const char* sprache : {"de", "en", "fr"})
+            for (int i = 0; i < int(std::size(namen)); ++i)
+                QTest::addRow("%s %s", namen[i], sprache) << i << QString::fromLatin1(namen[i]) << sprache;
+    }
+    void knopfInDerSpracheDerSeiten()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, fenster);
+        QFETCH(QString, sprache);
+        if (sprache == QLatin1String("en")) {
+            setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
+            TranslateProperties(qApp);
+        }
+        sSpracheKurz = sprache;
+        std::unique_ptr<QWidget> w;
+        switch (art) {
+        case 0: w = std::make_unique<TfrmEinstellungen3>(); break;
+        case 1: w = std::make_unique<TfrmTerminNeu>(0, 0); break;
+        case 2: w = std::make_unique<TfrmMitarbeiterAusfall>(); break;
+        case 3: w = std::make_unique<TfrmTerminplaner>(); break;
+        case 4: w = std::make_unique<TfrmExportOutlook>(); break;
+        }
+        QCOMPARE(w->objectName(), fenster);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto* knopf = w->findChild<QAbstractButton*>(QStringLiteral("btnHilfe"));
+        QVERIFY(knopf);
+        if (sprache == QLatin1String("fr")) {
+            QVERIFY(!knopf->isVisible());
+            return;
+        }
+        QVERIFY(knopf->isVisible());
+        knopf->click();
+        const QString seite = seiteDesFensters(fenster, sprache == QLatin1String("en") ? QStringLiteral("en/") : QString());
+        QCOMPARE(gezeigt(), seite);
+        QVERIFY2(QFile::exists(testBinOrdner() + QStringLiteral("/") + seite), qPrintable(seite));
     }
 
     // The menu's help topics show the contents; F1 with no work window in

@@ -91,6 +91,7 @@ TfrmExportOutlook::TfrmExportOutlook(QWidget* parent)
     btnExport = benannt(new QPushButton(_("Exportieren"), this), "btnExport");
     btnQuit = benannt(new QPushButton(_("Schließen"), this), "btnQuit");
     btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
+    btnHilfe->setVisible(hilfeInSprache());
     auto* unten = new QHBoxLayout;
     unten->addWidget(btnHilfe);
     unten->addWidget(lblAnzahlSaetze, 1);

@@ -151,7 +151,7 @@ TfrmMitarbeiterAusfall::TfrmMitarbeiterAusfall(QWidget* parent)
     unten->addStretch();
     btnDrucken = benannt(new QPushButton(_("Drucken"), this), "btnDrucken");
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     btnSchliessen = benannt(new QPushButton(_("Schließen"), this), "btnSchliessen");
     unten->addWidget(btnDrucken);
     unten->addWidget(btnHilfe);

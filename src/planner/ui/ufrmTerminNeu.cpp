@@ -123,7 +123,7 @@ TfrmTerminNeu::TfrmTerminNeu(int aendern, int terminId, QWidget* parent, const Q
     layout->addWidget(seiten, 1);
     auto* knoepfe = new QHBoxLayout;
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(10); });
     knoepfe->addWidget(btnHilfe);
     knoepfe->addStretch();

@@ -177,7 +177,7 @@ QWidget* TfrmTerminplaner::baueKopfleiste()
     btnSuche = knopf(leiste, "btnSuche", _("Suche"), _("Suche"));
     btnEinstellungen = knopf(leiste, "btnEinstellungen", _("E"), _("Einstellungen ..."));
     btnHilfe = knopf(leiste, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
-    btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     btnDrucken = knopf(leiste, "btnDrucken", _("D"), _("Drucken"), "AKT_DRUCKER");
     btnSchliessen = knopf(leiste, "btnSchliessen", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
     btnSeite = knopf(leiste, "btnSeite", QString(), _("Seitenleiste ein- und ausblenden"));

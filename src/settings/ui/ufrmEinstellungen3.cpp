@@ -77,7 +77,7 @@ TfrmEinstellungen3::TfrmEinstellungen3(QWidget* parent) : QDialog(parent)
     btnHilfe = new QPushButton(QStringLiteral("?"), this);
     btnHilfe->setObjectName(QStringLiteral("btnHilfe"));
     btnHilfe->setToolTip(_("Hilfe-Thema zeigen"));
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     connect(btnNeu, &QPushButton::clicked, this, &TfrmEinstellungen3::btnNeuClick);
     connect(btnSpeichern, &QPushButton::clicked, this, &TfrmEinstellungen3::btnSpeichernClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &TfrmEinstellungen3::btnAbbrechenClick);
