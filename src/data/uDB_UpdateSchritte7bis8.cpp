@@ -11,17 +11,16 @@
 namespace {
 
 // The stable of each horse from its stable link (the first where it has
-// several). Horses without a link keep what they have: the stable of their
-// box, which the box table gave them.
+// several); a horse without a link gets none. The box table's stable, which
+// step 7.95 wrote, must not stay: it is a stable layout's id, while the
+// horse window reads idStall as the id of a stable's address.
 void stallAusVerbindung(TDBase& db)
 {
     db.fuehreSqlAus(QStringLiteral(
         "UPDATE pferd SET idStall=(SELECT stall.id FROM stall,verbindstall WHERE stall.id=verbindstall.stallindex "
         "AND verbindstall.pferdindex=pferd.id ORDER BY verbindstall.rowid LIMIT 1), "
         "Stall=(SELECT stall.name FROM stall,verbindstall WHERE stall.id=verbindstall.stallindex "
-        "AND verbindstall.pferdindex=pferd.id ORDER BY verbindstall.rowid LIMIT 1) "
-        "WHERE EXISTS (SELECT 1 FROM stall,verbindstall WHERE stall.id=verbindstall.stallindex "
-        "AND verbindstall.pferdindex=pferd.id);"));
+        "AND verbindstall.pferdindex=pferd.id ORDER BY verbindstall.rowid LIMIT 1);"));
 }
 
 void schritt70(TDBase& db, const TFortschrittProc&)

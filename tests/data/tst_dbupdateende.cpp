@@ -239,9 +239,11 @@ private Q_SLOTS:
         QTest::newRow("Tätigkeiten aus der Box")
             << 7.7 << staelle << "SELECT Name||':'||W||'/'||W_rhythmus||'/'||W_mitid||'/'||W_algtyp||'/'||R FROM pferd WHERE id IN (1,2)"
             << QStringList{"Blitz:1/2/1/3/1", "Donner:0/0/0/0/1"};
+        // Donner stands in a box of the layout "Stall Süd" but has no stable
+        // link: the layout's id is no stable's, so he keeps no stable.
         QTest::newRow("Stall aus Box oder Verbindung")
             << 7.7 << staelle << "SELECT Name||':'||IFNULL(idStall,'-')||'/'||IFNULL(Stall,'-') FROM pferd ORDER BY id"
-            << QStringList{"Blitz:1/Reitstall Sonnenhof", "Donner:2/Stall Süd (Box-Nr. 1)", "Zweitblitz:-/-", "Wolke:-/-"};
+            << QStringList{"Blitz:1/Reitstall Sonnenhof", "Donner:-/-", "Zweitblitz:-/-", "Wolke:-/-"};
         QTest::newRow("Impfungen nach Kalenderjahr")
             << 8.1
             << "INSERT INTO pferdimpfung (ID, PferdID, Jahr, impfung1, wk_jan, impfung3, impftyp1) "

@@ -5,7 +5,10 @@
 // a supplier's cash-book entries and the quick entry's refresh each open the
 // target window on the record asked for. A supplier saved shows in the open
 // cash book, a bookkeeping program chosen in the open bookkeeping window.
+// For a user without the target's right each way is refused with one
+// message, and the window that asked stays open with its unsaved typing.
 #include "../controls/ControlsTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "AuftragFensterTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
@@ -22,6 +25,7 @@
 #include "uListenModell.h"
 #include "uNachschlageMelder.h"
 #include "uPlanerLinks.h"
+#include "uRechte.h"
 #include "uRegistrierung.h"
 #include "uSettings.h"
 #include "uTranslate.h"
@@ -30,6 +34,7 @@
 #include "lieferantDetailU.h"
 #include "pferdU.h"
 #include "stallU.h"
+#include "ufrmAktuell.h"
 #include "ufrmAuftrag.h"
 #include "ufrmBesitzer.h"
 #include "ufrmFiBu.h"
@@ -40,12 +45,14 @@
 #include "ufrmQuick.h"
 #include "ufrmStall.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -70,7 +77,38 @@ QTreeWidgetItem* zeileVerweise(QTreeWidget* liste, int spalte, int id)
     return nullptr;
 }
 
+// What the user does in the window that asks for another.
+using TVerweisSchritt = std::function<void()>;
+
+QWidget* offenesFensterVerweise(const char* titel)
+{
+    return offenesArbeitsfenster(QString::fromUtf8(titel));
+}
+
+// A click (or double click) on the first row of a small list of an open window.
+void klickeErsteZeileVerweise(const char* fenster, const char* liste, bool doppelt)
+{
+    auto* baum = kindMitName<QTreeWidget>(offenesFensterVerweise(fenster), liste);
+    QVERIFY(baum && baum->topLevelItemCount() > 0);
+    QTreeWidgetItem* zeile = baum->topLevelItem(0);
+    if (doppelt)
+        Q_EMIT baum->itemDoubleClicked(zeile, 0);
+    else
+        Q_EMIT baum->itemClicked(zeile, 0);
+}
+
+// A double click on the first row of a record list of an open window.
+void doppelklickeErsteZeileVerweise(const char* fenster, const char* liste)
+{
+    auto* ansicht = kindMitName<TListenAnsicht>(offenesFensterVerweise(fenster), liste);
+    QVERIFY(ansicht && ansicht->anzahl() > 0);
+    ansicht->waehleZeile(0);
+    Q_EMIT ansicht->doubleClicked(ansicht->modell()->index(0, 0));
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TVerweisSchritt)
 
 class TestFensterVerweise : public QObject {
     Q_OBJECT
@@ -346,6 +384,123 @@ private Q_SLOTS:
         meldeNachschlageGeaendert(QStringLiteral("fibusystem"));
         QCOMPARE(fibu->btnDatev->text(), QStringLiteral("Banana"));
         sFiBuSystem = vorher;
+    }
+
+    // Each way a window asks for a window of a module the user may not
+    // open: the caller's right, the caller and its record (none: opened
+    // without one), what the user does there, the window refused.
+    void verweigertLaesstDenAufruferOffen_data()
+    {
+        QTest::addColumn<int>("rechte");
+        QTest::addColumn<QString>("aufrufer");
+        QTest::addColumn<QString>("satz");
+        QTest::addColumn<TVerweisSchritt>("schritt");
+        QTest::addColumn<QString>("verweigert");
+
+        const int pferde = int(TRecht::Pferde);
+        const int adressen = int(TRecht::Adressen);
+        const int team = int(TRecht::Stall);
+        const QString pferdMitStall = QStringLiteral(
+            "SELECT p.id FROM pferd p JOIN stall s ON s.id = p.idStall WHERE p.papierkorb = 0 AND p.deaktiv = 0 "
+            "AND p.stall <> '' ORDER BY p.id LIMIT 1");
+        const QString pferdMitBesitzer = QStringLiteral(
+            "SELECT v.pferdindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex JOIN besitzer b ON b.id = v.besitzerindex "
+            "WHERE p.papierkorb = 0 AND p.deaktiv = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 ORDER BY v.pferdindex LIMIT 1");
+        const QString stallMitPferd = QStringLiteral(
+            "SELECT v.stallindex FROM verbindstall v JOIN stall s ON s.id = v.stallindex JOIN pferd p ON p.id = v.pferdindex "
+            "WHERE s.papierkorb = 0 AND p.papierkorb = 0 ORDER BY v.stallindex LIMIT 1");
+        const QString stallMitKunde = QStringLiteral(
+            "SELECT v.stallindex FROM verbindbesitzstall v JOIN stall s ON s.id = v.stallindex JOIN besitzer b ON b.id = v.besitzerindex "
+            "WHERE s.papierkorb = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 AND v.id <> 0 ORDER BY v.stallindex LIMIT 1");
+        const QString kundeMitPferd = QStringLiteral(
+            "SELECT v.besitzerindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex JOIN besitzer b ON b.id = v.besitzerindex "
+            "WHERE p.papierkorb = 0 AND p.deaktiv = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 ORDER BY v.besitzerindex LIMIT 1");
+        const QString kundeMitStall = QStringLiteral(
+            "SELECT v.besitzerindex FROM verbindbesitzstall v JOIN stall s ON s.id = v.stallindex JOIN besitzer b ON b.id = v.besitzerindex "
+            "WHERE s.papierkorb = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 AND v.id <> 0 ORDER BY v.besitzerindex LIMIT 1");
+
+        QTest::newRow("Pferd: > beim Stall") << pferde << kFensterPferde << pferdMitStall << TVerweisSchritt([] {
+            kindMitName<QToolButton>(offenesFensterVerweise(kFensterPferde), "btnStallZeigen")->click();
+        }) << kFensterStaelle;
+        QTest::newRow("Pferd: > bei der Koppel") << pferde << kFensterPferde << pferdMitStall << TVerweisSchritt([] {
+            kindMitName<QToolButton>(offenesFensterVerweise(kFensterPferde), "btnKoppelZeigen")->click();
+        }) << kFensterStaelle;
+        QTest::newRow("Pferd: Doppelklick auf einen Besitzer") << pferde << kFensterPferde << pferdMitBesitzer
+                                                               << TVerweisSchritt([] {
+                                                                      klickeErsteZeileVerweise(kFensterPferde, "lstvBesitzer", true);
+                                                                  })
+                                                               << kFensterAdressen;
+        QTest::newRow("Pferd: Besitzer bearbeiten") << pferde << kFensterPferde << pferdMitBesitzer << TVerweisSchritt([] {
+            auto* liste = kindMitName<QTreeWidget>(offenesFensterVerweise(kFensterPferde), "lstvBesitzer");
+            for (QAction* aktion : liste->actions())
+                if (aktion->text() == _("&Bearbeiten")) aktion->trigger();
+        }) << kFensterAdressen;
+        QTest::newRow("Pferd: Vorgänge") << pferde << kFensterPferde << pferdMitBesitzer << TVerweisSchritt([] {
+            klickeBefehl(qobject_cast<TfrmPferde*>(offenesFensterVerweise(kFensterPferde))->befehle(), 1, 3);
+        }) << kFensterVorgaenge;
+        QTest::newRow("Stall: Klick auf ein Pferd") << team << kFensterStaelle << stallMitPferd << TVerweisSchritt([] {
+            klickeErsteZeileVerweise(kFensterStaelle, "lstvPferde", false);
+        }) << kFensterPferde;
+        QTest::newRow("Stall: Klick auf einen Kunden") << team << kFensterStaelle << stallMitKunde << TVerweisSchritt([] {
+            klickeErsteZeileVerweise(kFensterStaelle, "lstvKunden", false);
+        }) << kFensterAdressen;
+        QTest::newRow("Kunde: Doppelklick auf ein Pferd") << adressen << kFensterAdressen << kundeMitPferd
+                                                          << TVerweisSchritt([] {
+                                                                 doppelklickeErsteZeileVerweise(kFensterAdressen, "lstvPferde");
+                                                             })
+                                                          << kFensterPferde;
+        QTest::newRow("Kunde: Doppelklick auf einen Stall") << adressen << kFensterAdressen << kundeMitStall
+                                                            << TVerweisSchritt([] {
+                                                                   doppelklickeErsteZeileVerweise(kFensterAdressen, "lstvStall");
+                                                               })
+                                                            << kFensterStaelle;
+        QTest::newRow("Aktuell: Link auf einen Kunden") << 0 << kFensterAktuell << QString() << TVerweisSchritt([] {
+            const qint64 kunde = zahlVerweise(QStringLiteral("SELECT min(id) FROM besitzer WHERE papierkorb = 0"));
+            frmAktuell->folgeLink(QStringLiteral("kunde;%1").arg(kunde));
+        }) << kFensterAdressen;
+        QTest::newRow("Aktuell: Link auf einen Vorgang") << 0 << kFensterAktuell << QString() << TVerweisSchritt([] {
+            const qint64 auftrag = zahlVerweise(QStringLiteral("SELECT min(id) FROM auftrag WHERE papierkorb = 0"));
+            frmAktuell->folgeLink(QStringLiteral("Vorg.;1;%1").arg(auftrag));
+        }) << kFensterVorgaenge;
+    }
+    void verweigertLaesstDenAufruferOffen()
+    {
+        QFETCH(int, rechte);
+        QFETCH(QString, aufrufer);
+        QFETCH(QString, satz);
+        QFETCH(TVerweisSchritt, schritt);
+        QFETCH(QString, verweigert);
+        nRechte = quint16(rechte);
+        if (satz.isEmpty()) {
+            QVERIFY(oeffneArbeitsfenster(aufrufer));
+        } else {
+            const qint64 id = zahlVerweise(satz);
+            QVERIFY(id > 0 && zeigeDatensatzIn(aufrufer, int(id)));
+        }
+        QPointer<QWidget> fenster = offenesArbeitsfenster(aufrufer);
+        QVERIFY(fenster);
+        // Typing not yet saved, where the caller holds a record.
+        const QString eingabe = QStringLiteral("Noch nicht gespeichert");
+        QPointer<QLineEdit> name = satz.isEmpty() ? nullptr : kindMitName<QLineEdit>(fenster.data(), "editName");
+        if (!satz.isEmpty()) {
+            QVERIFY(name);
+            name->setText(eingabe);
+        }
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
+
+        schritt();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(m_dialoge->texte(),
+                 QStringList{_("Keine Berechtigung für diesen Bereich. Bitte wenden Sie sich an den Administrator.")});
+        QVERIFY(!offenesArbeitsfenster(verweigert));
+        QVERIFY(fenster);
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(offenesArbeitsfenster(aufrufer), fenster.data());
+        if (!satz.isEmpty()) {
+            QVERIFY(name);
+            QCOMPARE(name->text(), eingabe);
+        }
     }
 };
 

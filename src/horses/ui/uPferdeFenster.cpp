@@ -71,7 +71,7 @@ void registrierePferdeFenster()
 TfrmPferde* oeffnePferde(int pferdId)
 {
     TfrmPferde* fenster = oeffneArbeitsfenster(frmPferde);
-    if (pferdId != 0)
+    if (fenster && pferdId != 0)
         fenster->zeigePferd(pferdId);
     return fenster;
 }
@@ -79,7 +79,7 @@ TfrmPferde* oeffnePferde(int pferdId)
 TfrmStall* oeffneStaelle(int stallId)
 {
     TfrmStall* fenster = oeffneArbeitsfenster(frmStall);
-    if (stallId != 0)
+    if (fenster && stallId != 0)
         fenster->zeigeStall(stallId);
     return fenster;
 }

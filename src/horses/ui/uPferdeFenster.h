@@ -12,8 +12,9 @@ class TfrmStall;
 void registrierePferdeFenster();
 
 // Opens the horses window, or brings it up; with a horse id not 0 shows
-// that horse.
+// that horse. None when the user lacks the right (after the message), so
+// the caller's window stays as it was.
 TfrmPferde* oeffnePferde(int pferdId = 0);
 // Opens the stables window, or brings it up; with a stable id not 0 shows
-// that stable.
+// that stable. None when the user lacks the right (after the message).
 TfrmStall* oeffneStaelle(int stallId = 0);
