@@ -7,6 +7,7 @@
 #include "TestDemoDb.h"
 #include "TestFenster.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "uBefehlsLeiste.h"
 #include "uFensterRegister.h"
 #include "uListenModell.h"
@@ -16,9 +17,12 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -109,6 +113,28 @@ private Q_SLOTS:
         QVERIFY(f->speichereLieferant());
         QCOMPARE(feld(QStringLiteral("SELECT name || '|' || fibu FROM lieferant WHERE id = %1").arg(id)),
                  QStringLiteral("Hufnagel Nord|-1"));
+    }
+
+    // The contact's "Erreichbar [von] bis [bis] Uhr" in the language shown:
+    // the word after the times is a time's suffix, not a time field's label.
+    void erreichbarZeile_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QStringList>("worte");
+        QTest::newRow("deutsch") << false << QStringList{"Erreichbar", "bis", "Uhr"};
+        QTest::newRow("englisch") << true << QStringList{"Reachable", "to", "h"};
+    }
+    void erreichbarZeile()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QStringList, worte);
+        kleineDb();
+        std::optional<TEnglisch> sprache;
+        if (englisch) sprache.emplace();
+        TfrmLieferant* f = oeffne();
+        QStringList texte;
+        for (const QLabel* l : kind<QGroupBox>(f, "grpAnsprechpartner")->findChildren<QLabel*>()) texte << l->text();
+        QCOMPARE(texte.mid(texte.size() - 3), worte);
     }
 
     void spruengeOeffnenDieFensterAufDiesenLieferanten()

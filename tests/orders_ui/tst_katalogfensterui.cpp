@@ -10,6 +10,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestMaus.h"
+#include "TestSprache.h"
 #include "katalogU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
@@ -23,10 +24,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -319,6 +322,25 @@ private Q_SLOTS:
         QVERIFY(f->zeigeArtikel(int(knapp)));
         QVERIFY(!f->lblMindestmenge->isHidden());
         speichereBild(f, QStringLiteral("artikel_detail.png"));
+    }
+
+    // The detail's box holds one article: "Article" in English, where the
+    // window and its list say "Articles".
+    void artikelKasten_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("kasten");
+        QTest::newRow("deutsch") << false << "Artikel";
+        QTest::newRow("englisch") << true << "Article";
+    }
+    void artikelKasten()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, kasten);
+        std::optional<TEnglisch> sprache;
+        if (englisch) sprache.emplace();
+        TfrmArtikel* f = artikel();
+        QCOMPARE(f->findChild<QGroupBox*>(QStringLiteral("grpArtikel"))->title(), kasten);
     }
 
     // A click on a switch of the articles' bar, in the list and in the
