@@ -6,7 +6,6 @@
 #include "uDB.h"
 
 #include <QTemporaryDir>
-#include <optional>
 
 // Customers of the fixture: Meyer with everything, Huber without first name
 // (NULL), Schulz without customer number, Lange deactivated, Alt in the
@@ -172,8 +171,7 @@ private Q_SLOTS:
         QFETCH(QStringList, titel);
         DBase->fuehreSkriptAus(QStringLiteral("UPDATE besitzer SET telefonhandy = '0171 1', telefon2 = '04231 2', "
                                               "telefonmobil2 = '0171 2' WHERE id = 1"));
-        std::optional<TEnglisch> sprache;
-        if (englisch) sprache.emplace();
+        const TEnglisch sprache(englisch);
         QList<TBesitzerListenZeile> zeilen;
         QCOMPARE(fuelleBesitzerListe(*DBase, zeilen, false, 0, 7), 2);
         QStringList gezeigt;

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
-#include <optional>
 
 namespace {
 
@@ -129,8 +128,7 @@ private Q_SLOTS:
         QFETCH(bool, englisch);
         QFETCH(QStringList, worte);
         kleineDb();
-        std::optional<TEnglisch> sprache;
-        if (englisch) sprache.emplace();
+        const TEnglisch sprache(englisch);
         TfrmLieferant* f = oeffne();
         QStringList texte;
         for (const QLabel* l : kind<QGroupBox>(f, "grpAnsprechpartner")->findChildren<QLabel*>()) texte << l->text();

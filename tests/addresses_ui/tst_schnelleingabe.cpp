@@ -15,7 +15,6 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <optional>
 
 namespace {
 
@@ -238,8 +237,7 @@ private Q_SLOTS:
         QFETCH(QString, meldung);
         TSchnellEingabe e = eingabe({pferd(pferdName)});
         e.kunde[QStringLiteral("Name")] = name;
-        std::optional<TEnglisch> sprache;
-        if (englisch) sprache.emplace();
+        const TEnglisch sprache(englisch);
         QCOMPARE(speichereSchnelleingabe(e).fehler, meldung);
         QCOMPARE(anzahl(QStringLiteral("besitzer")), qint64(0));
         QCOMPARE(anzahl(QStringLiteral("pferd")), qint64(0));

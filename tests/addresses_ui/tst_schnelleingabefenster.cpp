@@ -38,7 +38,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <optional>
 
 namespace {
 
@@ -272,8 +271,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, englisch);
         QFETCH(QString, kasten);
-        std::optional<TEnglisch> sprache;
-        if (englisch) sprache.emplace();
+        const TEnglisch sprache(englisch);
         imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [&](TfrmQuick* d) {
             QCOMPARE(kind<QGroupBox>(d, "gbBesitzer")->title(), kasten);
         });

@@ -21,7 +21,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -318,8 +317,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, englisch);
         QFETCH(QString, menge);
-        std::optional<TEnglisch> sprache;
-        if (englisch) sprache.emplace();
+        const TEnglisch sprache(englisch);
         TfrmAuftrag* f = neuerAuftrag();
         QString gezeigt;
         beimModalenDialog<TfrmAuftragPosten>([&](TfrmAuftragPosten* d) {

@@ -29,7 +29,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
-#include <optional>
 
 namespace {
 
@@ -337,8 +336,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, englisch);
         QFETCH(QString, kasten);
-        std::optional<TEnglisch> sprache;
-        if (englisch) sprache.emplace();
+        const TEnglisch sprache(englisch);
         TfrmArtikel* f = artikel();
         QCOMPARE(f->findChild<QGroupBox*>(QStringLiteral("grpArtikel"))->title(), kasten);
     }

@@ -31,7 +31,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
-#include <optional>
 
 namespace {
 
@@ -162,8 +161,7 @@ private Q_SLOTS:
         QFETCH(bool, englisch);
         QFETCH(QString, leistung);
         QFETCH(QString, artikel);
-        std::optional<TEnglisch> sprache;
-        if (englisch) sprache.emplace();
+        const TEnglisch sprache(englisch);
         TfrmLeistgruppen* f = gruppen();
         f->befehle()->geklickt(0, TStammFenster::mNeu);
         f->fuegePostenHinzu(0, int(wertLeistgruppenui(QStringLiteral("SELECT min(id) FROM leistungen"))));

@@ -35,8 +35,6 @@
 #include "uHtmlDelegate.h"
 #include "uListenModell.h"
 
-#include <optional>
-
 namespace {
 
 double wertTerminneuui(const QString& sql, const QVariantList& parameter = {})
@@ -181,8 +179,7 @@ private Q_SLOTS:
         QFETCH(bool, englisch);
         QFETCH(QString, ort);
         QFETCH(QString, dauer);
-        std::optional<TEnglisch> sprache;
-        if (englisch) sprache.emplace();
+        const TEnglisch sprache(englisch);
         waehleWoche(1);
         TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
         d.show();

@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <optional>
 
 namespace {
 
@@ -315,8 +314,7 @@ private Q_SLOTS:
         QFETCH(bool, englisch);
         QFETCH(QString, status);
         QFETCH(QString, ende);
-        std::optional<TEnglisch> sprache;
-        if (englisch) sprache.emplace();
+        const TEnglisch sprache(englisch);
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         TPlanerAnsicht* p = f->planer;
         p->setzeErsteSichtbareZeile(36);
