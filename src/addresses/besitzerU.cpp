@@ -164,7 +164,7 @@ int fuelleBesitzerListe(TDBase& db, QList<TBesitzerListenZeile>& zeilen, bool mi
             const QString nummer = t->feldAlsText(spalte.spalte);
             if (nummer.isEmpty())
                 continue;
-            zeilen << TBesitzerListenZeile{QStringLiteral("   ") + QLatin1String(spalte.bezeichnung), QString(),
+            zeilen << TBesitzerListenZeile{QStringLiteral("   ") + _(spalte.bezeichnung), QString(),
                                            nummer, sTelefonFarbe, QString()};
         }
     }

@@ -73,7 +73,7 @@ QString fehlenderPostenName(int typ, qint64 index, const QString& bezeichnung)
 {
     if (!bezeichnung.trimmed().isEmpty())
         return bezeichnung.trimmed();
-    const QString art = typ == 2 ? _("Artikel") : typ == 1 ? _("Leistung") : _("L+A Gruppe");
+    const QString art = typ == 2 ? _("Einzahl", "Artikel") : typ == 1 ? _("Leistung") : _("L+A Gruppe");
     return art + QLatin1Char(' ') + QString::number(index);
 }
 

@@ -69,7 +69,7 @@ QString lieferZeilenArt(int typ)
     switch (typ) {
     case 0: return _("L/A-Gruppe");
     case 1: return _("Leistung");
-    case 2: return _("Artikel");
+    case 2: return _("Einzahl", "Artikel");
     default: return {};
     }
 }

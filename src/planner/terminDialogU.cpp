@@ -273,7 +273,7 @@ QString dauerText(const QString& beginn, const QString& ende)
     int minuten = minutenAusUhrzeit(e) - minutenAusUhrzeit(b);
     if (minuten < 0)
         minuten += 24 * 60;
-    return minutenText(minuten) + QLatin1Char(' ') + _("Std.");
+    return minutenText(minuten) + QLatin1Char(' ') + _("Stunden", "Std.");
 }
 
 QString pruefeTermin(const TTerminFelder& f)

@@ -1,6 +1,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "besitzerU.h"
 #include "uDB.h"
 
@@ -154,6 +155,29 @@ private Q_SLOTS:
         QCOMPARE(fuelleBesitzerListe(*DBase, zeilen, false, 10, 0), 2);
         for (const auto& z : zeilen)
             QVERIFY(!z.text.startsWith(QLatin1String("(d) ")));
+    }
+
+    // The labels of the phone rows read in the language shown.
+    void telefonZeilen_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QStringList>("titel");
+        QTest::newRow("deutsch") << false << QStringList{"   Tel.", "   Priv.", "   Mobil", "   Tel.2", "   Mobil2"};
+        QTest::newRow("englisch") << true << QStringList{"   Phone", "   Home", "   Mobile", "   Phone 2", "   Mobile 2"};
+    }
+    void telefonZeilen()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QStringList, titel);
+        DBase->fuehreSkriptAus(QStringLiteral("UPDATE besitzer SET telefonhandy = '0171 1', telefon2 = '04231 2', "
+                                              "telefonmobil2 = '0171 2' WHERE id = 1"));
+        const TEnglisch sprache(englisch);
+        QList<TBesitzerListenZeile> zeilen;
+        QCOMPARE(fuelleBesitzerListe(*DBase, zeilen, false, 0, 7), 2);
+        QStringList gezeigt;
+        for (const auto& z : zeilen)
+            if (z.id.isEmpty()) gezeigt << z.titel;
+        QCOMPARE(gezeigt, titel);
     }
 
     void listeEinesStalls()

@@ -7,6 +7,7 @@
 #include "TestDemoDb.h"
 #include "TestFenster.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "uBefehlsLeiste.h"
 #include "uFensterRegister.h"
 #include "uListenModell.h"
@@ -16,6 +17,8 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -109,6 +112,27 @@ private Q_SLOTS:
         QVERIFY(f->speichereLieferant());
         QCOMPARE(feld(QStringLiteral("SELECT name || '|' || fibu FROM lieferant WHERE id = %1").arg(id)),
                  QStringLiteral("Hufnagel Nord|-1"));
+    }
+
+    // The contact's "Erreichbar [von] bis [bis] Uhr" in the language shown:
+    // the word after the times is a time's suffix, not a time field's label.
+    void erreichbarZeile_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QStringList>("worte");
+        QTest::newRow("deutsch") << false << QStringList{"Erreichbar", "bis", "Uhr"};
+        QTest::newRow("englisch") << true << QStringList{"Reachable", "to", "h"};
+    }
+    void erreichbarZeile()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QStringList, worte);
+        kleineDb();
+        const TEnglisch sprache(englisch);
+        TfrmLieferant* f = oeffne();
+        QStringList texte;
+        for (const QLabel* l : kind<QGroupBox>(f, "grpAnsprechpartner")->findChildren<QLabel*>()) texte << l->text();
+        QCOMPARE(texte.mid(texte.size() - 3), worte);
     }
 
     void spruengeOeffnenDieFensterAufDiesenLieferanten()

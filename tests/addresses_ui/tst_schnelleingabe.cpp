@@ -4,6 +4,7 @@
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "schnellEingabeU.h"
 #include "schnellTextU.h"
 #include "uDB.h"
@@ -216,19 +217,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("pferdName");
+        QTest::addColumn<bool>("englisch");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Besitzer") << QStringLiteral("  ") << QStringLiteral("Bella")
+        QTest::newRow("Besitzer") << QStringLiteral("  ") << QStringLiteral("Bella") << false
                                   << QStringLiteral("Das Feld < Name > darf beim Besitzer nicht leer sein!");
-        QTest::newRow("Pferd") << QStringLiteral("Hansen") << QStringLiteral(" ")
+        QTest::newRow("Pferd") << QStringLiteral("Hansen") << QStringLiteral(" ") << false
                                << QStringLiteral("Das Feld < Name > darf beim Pferd nicht leer sein!");
+        // The one new customer: "Owner", not the owners of a horse.
+        QTest::newRow("Besitzer englisch") << QStringLiteral("  ") << QStringLiteral("Bella") << true
+                                           << QStringLiteral("The field < Name > must not be empty (Owner)!");
+        QTest::newRow("Pferd englisch") << QStringLiteral("Hansen") << QStringLiteral(" ") << true
+                                        << QStringLiteral("The field < Name > must not be empty (Horse)!");
     }
     void pflichtfelder()
     {
         QFETCH(QString, name);
         QFETCH(QString, pferdName);
+        QFETCH(bool, englisch);
         QFETCH(QString, meldung);
         TSchnellEingabe e = eingabe({pferd(pferdName)});
         e.kunde[QStringLiteral("Name")] = name;
+        const TEnglisch sprache(englisch);
         QCOMPARE(speichereSchnelleingabe(e).fehler, meldung);
         QCOMPARE(anzahl(QStringLiteral("besitzer")), qint64(0));
         QCOMPARE(anzahl(QStringLiteral("pferd")), qint64(0));

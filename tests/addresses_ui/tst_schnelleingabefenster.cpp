@@ -8,6 +8,7 @@
 #include "TestDemoDb.h"
 #include "TestFenster.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "TestWidgets.h"
 #include "uAdressenAnzahl.h"
 #include "uDatum.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QTextEdit>
 #include <QComboBox>
@@ -254,6 +256,25 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT a.besitzerindex FROM verbindauftrag va JOIN auftrag a ON a.id = va.auftragindex "
                                      "WHERE va.bezeichnung = 'Eisen nachgeschlagen'")),
                  QString::number(gewaehlt));
+    }
+
+    // The one new customer's box is "Besitzer" in the singular: "Owner" in
+    // English, not the owners of a horse (its message: tst_schnelleingabe).
+    void besitzerKasten_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("kasten");
+        QTest::newRow("deutsch") << false << "Besitzer";
+        QTest::newRow("englisch") << true << "Owner";
+    }
+    void besitzerKasten()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, kasten);
+        const TEnglisch sprache(englisch);
+        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [&](TfrmQuick* d) {
+            QCOMPARE(kind<QGroupBox>(d, "gbBesitzer")->title(), kasten);
+        });
     }
 
     // A missing customer is reported and nothing is written; the dialog stays.

@@ -5,6 +5,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "lieferungU.h"
 #include "uDB.h"
 #include "uFehler.h"
@@ -64,6 +65,28 @@ private Q_SLOTS:
         QCOMPARE(l.zeilen[0].bezeichnung, QStringLiteral("Eisen 8"));
         QCOMPARE(l.zeilen[0].geliefert, QString());
         QCOMPARE(lieferZeilenArt(l.zeilen[2].typ), QStringLiteral("L/A-Gruppe"));
+    }
+
+    // The kind of one line; "Artikel" is one article: "Article" in English.
+    void zeilenArt_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Gruppe") << false << 0 << "L/A-Gruppe";
+        QTest::newRow("Leistung") << false << 1 << "Leistung";
+        QTest::newRow("Artikel") << false << 2 << "Artikel";
+        QTest::newRow("group") << true << 0 << "S/A group";
+        QTest::newRow("service") << true << 1 << "Service";
+        QTest::newRow("article") << true << 2 << "Article";
+    }
+    void zeilenArt()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(int, typ);
+        QFETCH(QString, art);
+        const TEnglisch sprache(englisch);
+        QCOMPARE(lieferZeilenArt(typ), art);
     }
 
     void jaUebernimmtBestellteAnzahl()

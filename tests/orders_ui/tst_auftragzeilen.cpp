@@ -5,6 +5,7 @@
 // the window, with several text lines and net or gross prices.
 #include "AuftragUiHilfe.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "TestWidgets.h"
 #include "auftragNeuU.h"
 #include "auftragSummenU.h"
@@ -301,6 +302,30 @@ private Q_SLOTS:
         kindMitName<QPushButton>(f->zeilen(), "btnEditPosten")->click();
         QCOMPARE(lager(1), vorher - 3);
         QCOMPARE(zeilen(QStringLiteral("anzahl"), QStringLiteral("AND typ = 2")), QStringLiteral("5"));
+    }
+
+    // The line dialog's count is the line's quantity, as its list column
+    // ("Qty.") says, not a count of things in a statistic.
+    void mengeInDerSprache_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("menge");
+        QTest::newRow("deutsch") << false << "Anzahl";
+        QTest::newRow("englisch") << true << "Quantity";
+    }
+    void mengeInDerSprache()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, menge);
+        const TEnglisch sprache(englisch);
+        TfrmAuftrag* f = neuerAuftrag();
+        QString gezeigt;
+        beimModalenDialog<TfrmAuftragPosten>([&](TfrmAuftragPosten* d) {
+            gezeigt = kindMitName<QLabel>(d, "lblAnzahl")->text();
+            d->reject();
+        });
+        kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->click();
+        QCOMPARE(gezeigt, menge);
     }
 
     // A Euro order: the price typed gross in the Euro field alone.

@@ -10,6 +10,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestMaus.h"
+#include "TestSprache.h"
 #include "katalogU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -319,6 +321,24 @@ private Q_SLOTS:
         QVERIFY(f->zeigeArtikel(int(knapp)));
         QVERIFY(!f->lblMindestmenge->isHidden());
         speichereBild(f, QStringLiteral("artikel_detail.png"));
+    }
+
+    // The detail's box holds one article: "Article" in English, where the
+    // window and its list say "Articles".
+    void artikelKasten_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("kasten");
+        QTest::newRow("deutsch") << false << "Artikel";
+        QTest::newRow("englisch") << true << "Article";
+    }
+    void artikelKasten()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, kasten);
+        const TEnglisch sprache(englisch);
+        TfrmArtikel* f = artikel();
+        QCOMPARE(f->findChild<QGroupBox*>(QStringLiteral("grpArtikel"))->title(), kasten);
     }
 
     // A click on a switch of the articles' bar, in the list and in the

@@ -9,6 +9,7 @@
 #include "KatalogFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "besitzerU.h"
 #include "leistgruppeU.h"
 #include "profilU.h"
@@ -143,6 +144,36 @@ private Q_SLOTS:
         QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT anzahl FROM verbindleistgruppe WHERE leistgruppeindex = %1 AND typ = 0").arg(id)), 2);
         QCOMPARE(f->lstvLeistgruppen->gewaehlteId(), id);
         QCOMPARE(f->lstvPosten->topLevelItem(0)->text(5).toLongLong() > 0, true);
+    }
+
+    // The kind of one line, in the group's members and in a profile:
+    // "Artikel" is one article there, "Article" in English.
+    void artDerZeile_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("leistung");
+        QTest::addColumn<QString>("artikel");
+        QTest::newRow("deutsch") << false << "< Leistung >" << "< Artikel >";
+        QTest::newRow("englisch") << true << "< Service >" << "< Article >";
+    }
+    void artDerZeile()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, leistung);
+        QFETCH(QString, artikel);
+        const TEnglisch sprache(englisch);
+        TfrmLeistgruppen* f = gruppen();
+        f->befehle()->geklickt(0, TStammFenster::mNeu);
+        f->fuegePostenHinzu(0, int(wertLeistgruppenui(QStringLiteral("SELECT min(id) FROM leistungen"))));
+        f->fuegePostenHinzu(1, int(wertLeistgruppenui(QStringLiteral("SELECT min(id) FROM artikel"))));
+        QCOMPARE(f->lstvPosten->topLevelItemCount(), 2);
+        QCOMPARE(f->lstvPosten->topLevelItem(0)->text(4), leistung);
+        QCOMPARE(f->lstvPosten->topLevelItem(1)->text(4), artikel);
+        TfrmProfil profil;
+        profil.ladeProfil({true, wertLeistgruppenui(QStringLiteral("SELECT min(id) FROM besitzer"))}, QStringLiteral("Kunde"));
+        profil.lstvArtikel->waehleZeile(0);
+        profil.fuegeEintragHinzu(2);
+        QCOMPARE(profil.lstvProfil->topLevelItem(0)->text(4), artikel);
     }
 
     // The profile dialog: a service double-clicked three times is one entry

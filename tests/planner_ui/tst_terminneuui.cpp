@@ -7,6 +7,7 @@
 #include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "TestWidgets.h"
 #include "pferdU.h"
 #include "uDB.h"
@@ -161,6 +162,32 @@ private Q_SLOTS:
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT CAST(zeitwoche AS INTEGER) FROM termineR WHERE id = ?"), {d.nTerminID}), 2.0);
+    }
+
+    // The place of a series and its duration in hours, in the language
+    // shown: the place is no postcode's town, the hours no default.
+    void ortUndDauerInDerSprache_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<QString>("dauer");
+        QTest::newRow("deutsch") << false << "Ort" << "01:00 Std.";
+        QTest::newRow("englisch") << true << "Place" << "01:00 hrs";
+    }
+    void ortUndDauerInDerSprache()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, ort);
+        QFETCH(QString, dauer);
+        const TEnglisch sprache(englisch);
+        waehleWoche(1);
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
+        d.show();
+        d.btnSerie->click();
+        auto* lblOrt = d.findChild<QLabel*>(QStringLiteral("lblOrt"));
+        QVERIFY(lblOrt);
+        QCOMPARE(lblOrt->text(), ort);
+        QCOMPARE(d.editDauer->text(), dauer);
     }
 
     // A shoeing appointment: the horse's owner is offered, 30 minutes.

@@ -9,6 +9,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestMaus.h"
+#include "TestSprache.h"
 #include "uDatensatz.h"
 #include "uDruckAnfrage.h"
 #include "uPlanerAnsicht.h"
@@ -297,14 +298,28 @@ private Q_SLOTS:
     }
 
     // With 15-minute rows a click on row 41 of Tuesday says Tuesday 10:15
-    // in the planner's status line; with 5-minute rows row 16 is 01:20.
+    // in the planner's status line; with 5-minute rows row 16 is 01:20. The
+    // word after the time reads as a time's suffix in English, not as the
+    // time field's label ("Time").
+    void statusDerZelle_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("ende");
+        QTest::newRow("deutsch") << false << "  Dienstag, 01.07.2025 10:15 Uhr" << " 01:20 Uhr";
+        QTest::newRow("englisch") << true << "  Tuesday, 01.07.2025 10:15 h" << " 01:20 h";
+    }
     void statusDerZelle()
     {
+        QFETCH(bool, englisch);
+        QFETCH(QString, status);
+        QFETCH(QString, ende);
+        const TEnglisch sprache(englisch);
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         TPlanerAnsicht* p = f->planer;
         p->setzeErsteSichtbareZeile(36);
         QTest::mouseClick(p->viewport(), Qt::LeftButton, Qt::NoModifier, p->zellenMitte(1, 41));
-        QCOMPARE(f->lblStatus->text(), QStringLiteral("  Dienstag, 01.07.2025 10:15 Uhr"));
+        QCOMPARE(f->lblStatus->text(), status);
         QCOMPARE(f->zustand().datum, tagNr(2025, 7, 1));
         // The planner's own status line, emptied when the view is set up anew.
         f->btnTag->click();
@@ -314,7 +329,7 @@ private Q_SLOTS:
         f->uebernimmEinstellungen();
         p->setzeErsteSichtbareZeile(10);
         QTest::mouseClick(p->viewport(), Qt::LeftButton, Qt::NoModifier, p->zellenMitte(1, 16));
-        QVERIFY(f->lblStatus->text().endsWith(QStringLiteral(" 01:20 Uhr")));
+        QVERIFY2(f->lblStatus->text().endsWith(ende), qPrintable(f->lblStatus->text()));
     }
 
     // A staff member whose colour number is 50 or less is drawn white.

@@ -21,9 +21,10 @@
 
 namespace {
 
-QString leerMeldung(const char* feld, const char* wo)
+// `wo` comes translated: the one new customer is "Besitzer" in the singular.
+QString leerMeldung(const char* feld, const QString& wo)
 {
-    return formatiere(_("Das Feld < %s > darf beim %s nicht leer sein!"), {_(feld), _(wo)});
+    return formatiere(_("Das Feld < %s > darf beim %s nicht leer sein!"), {_(feld), wo});
 }
 
 TNeuesPferd alsNeuesPferd(const recPferd& p)
@@ -51,12 +52,12 @@ TSchnellGespeichert speichereSchnelleingabe(const TSchnellEingabe& e)
 {
     TSchnellGespeichert ergebnis;
     if (e.kunde.value(QStringLiteral("Name")).trimmed().isEmpty()) {
-        ergebnis.fehler = leerMeldung("Name", "Besitzer");
+        ergebnis.fehler = leerMeldung("Name", _("Einzahl", "Besitzer"));
         return ergebnis;
     }
     if (e.gezeigteSeite < 0 || e.gezeigteSeite >= e.pferde.size()
         || e.pferde.at(e.gezeigteSeite).name.trimmed().isEmpty()) {
-        ergebnis.fehler = leerMeldung("Name", "Pferd");
+        ergebnis.fehler = leerMeldung("Name", _("Pferd"));
         return ergebnis;
     }
     try {

@@ -166,7 +166,7 @@ QWidget* TfrmLieferant::baueDetail()
     k->addWidget(cmbVon, 5, 1);
     k->addWidget(new QLabel(_("bis"), kontakt), 5, 2, Qt::AlignRight);
     k->addWidget(cmbBis, 5, 3);
-    k->addWidget(new QLabel(_("Uhr"), kontakt), 5, 4);
+    k->addWidget(new QLabel(_("nach Uhrzeit", "Uhr"), kontakt), 5, 4);
     k->setColumnStretch(1, 1);
     k->setColumnStretch(3, 1);
 

@@ -72,7 +72,7 @@ void TfrmQuick::baueOberflaeche()
     };
 
     // Customer.
-    auto* boxKunde = benannt(new QGroupBox(_("Besitzer"), this), "gbBesitzer");
+    auto* boxKunde = benannt(new QGroupBox(_("Einzahl", "Besitzer"), this), "gbBesitzer");
     auto* rk = new QGridLayout(boxKunde);
     m_lblName = beschriftung("lblName", QStringLiteral("* ") + _("Name / Vor-"));
     m_kunde.baue(this, rk, m_lblName, false);

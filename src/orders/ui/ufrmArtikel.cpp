@@ -148,7 +148,7 @@ QWidget* TfrmArtikel::baueDetail()
     preise = new TPreisFelder(panel, QStringLiteral("editVKPreis"), QStringLiteral("editEKPreis"), _("EK-Preis"), true);
     preise->setzeEingabeBrutto(bBruttoAnzeige);
 
-    auto* kopf = benannt(new QGroupBox(_("Artikel"), panel), "grpArtikel");
+    auto* kopf = benannt(new QGroupBox(_("Einzahl", "Artikel"), panel), "grpArtikel");
     auto* g = new QGridLayout(kopf);
     int z = 0;
     g->addWidget(new QLabel(_("Artikel-Nr."), kopf), z, 0);

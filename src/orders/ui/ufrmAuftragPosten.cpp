@@ -112,7 +112,7 @@ void TfrmAuftragPosten::baueOberflaeche()
     auto* raster = new QGridLayout;
     raster->addWidget(benannt(new QLabel(_("Bezeichnung"), this), "lblBezeichnung"), 0, 0, Qt::AlignTop);
     raster->addWidget(memoBezeichnung, 0, 1, 1, 4);
-    raster->addWidget(benannt(new QLabel(_("Anzahl"), this), "lblAnzahl"), 1, 0);
+    raster->addWidget(benannt(new QLabel(_("Menge", "Anzahl"), this), "lblAnzahl"), 1, 0);
     raster->addWidget(editAnzahl, 1, 1);
     raster->addWidget(UpDown1, 1, 2, Qt::AlignLeft);
     raster->addWidget(m_lblWaehrung2, 2, 0);

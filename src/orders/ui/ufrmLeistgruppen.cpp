@@ -52,7 +52,7 @@ const QStringList kGliedArt = kKatalogZiehArten.mid(1);
 
 QString gliedTypText(int typ)
 {
-    return QStringLiteral("< ") + (typ == 0 ? _("Leistung") : _("Artikel")) + QStringLiteral(" >");
+    return QStringLiteral("< ") + (typ == 0 ? _("Leistung") : _("Einzahl", "Artikel")) + QStringLiteral(" >");
 }
 
 // The sum of a group at a level in the kind shown (each rate converted on its own).

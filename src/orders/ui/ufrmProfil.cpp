@@ -32,10 +32,12 @@ namespace {
 
 const char* const kBilder[] = {"LSTGRUPPE", "LEISTUNG", "ARTIKEL", "ARTIKEL_MM"};
 
+// The kind of one entry: "Artikel" in the singular (the words without an
+// entry in that context read as usual).
 QString artText(int typ)
 {
     static const char* const worte[] = {"Leistungsgruppe", "Leistung", "Artikel"};
-    return QStringLiteral("< ") + _(worte[qBound(0, typ, 2)]) + QStringLiteral(" >");
+    return QStringLiteral("< ") + _("Einzahl", worte[qBound(0, typ, 2)]) + QStringLiteral(" >");
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ QWidget* TfrmTerminNeu::baueFelder()
     oben->addWidget(editBetreff, 1, 1, 1, 3);
     oben->addWidget(lblBetreffHtml, 2, 1, 1, 3);
     editOrt = benannt(new QLineEdit(seite), "editOrt");
-    auto* lblOrt = benannt(new QLabel(_("Ort"), seite), "lblOrt");
+    auto* lblOrt = benannt(new QLabel(_("Termin", "Ort"), seite), "lblOrt");
     oben->addWidget(lblOrt, 3, 0);
     oben->addWidget(editOrt, 3, 1, 1, 3);
     links->addLayout(oben);

@@ -405,7 +405,7 @@ void TfrmTerminplaner::zelleGeklickt(int position, int slot)
     // The day view's only column is its own day.
     const double tag = *m_zustand.tagAn(std::clamp(position, 0, 6));
     zeigeStatus(tagesText(tag) + QLatin1Char(' ') +
-                uhrzeit(minute) + QStringLiteral(" ") + _("Uhr"));
+                uhrzeit(minute) + QStringLiteral(" ") + _("nach Uhrzeit", "Uhr"));
     m_zustand.datum = tag;
 }
 
@@ -419,7 +419,7 @@ void TfrmTerminplaner::eintragGeklickt(int index)
     }
     zeigeStatus(tagesText(e.tag) + QLatin1Char(' ') +
                 uhrzeit(e.beginnMinute) + QStringLiteral(" - ") + uhrzeit(std::min(e.endeMinute, 1439)) +
-                QLatin1Char(' ') + _("Uhr"));
+                QLatin1Char(' ') + _("nach Uhrzeit", "Uhr"));
 }
 
 bool TfrmTerminplaner::eintragVerschoben(const TPlanerEintrag& eintrag, int position, int ersterSlot, int endSlot,
@@ -447,7 +447,7 @@ bool TfrmTerminplaner::eintragVerschoben(const TPlanerEintrag& eintrag, int posi
     const int ende = std::max(0, endSlot) * einheit;
     zeigeStatus(tagesText(tag) + QLatin1Char(' ') +
                 uhrzeit(beginn) + QStringLiteral(" - ") + uhrzeit(std::min(ende == beginn ? beginn + einheit : ende, 1439)) +
-                QLatin1Char(' ') + _("Uhr"));
+                QLatin1Char(' ') + _("nach Uhrzeit", "Uhr"));
     return true;
 }
 
