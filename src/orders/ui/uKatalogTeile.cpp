@@ -2,6 +2,7 @@
 
 #include "katalogU.h"
 #include "preisU.h"
+#include "uBenutzerAuswahl.h"
 #include "uFarben.h"
 #include "uFehler.h"
 #include "uFuellen.h"
@@ -343,7 +344,7 @@ TKategorieFeld::TKategorieFeld(QWidget* eltern, const QString& tabelle)
 {
     cmbKategorie = benannt(new QComboBox(eltern), "cmbKategorie");
     cmbKategorie->setEditable(true);
-    connect(cmbKategorie, &QComboBox::activated, this, [this] {
+    connect(TBenutzerAuswahl::von(cmbKategorie), &TBenutzerAuswahl::gewaehlt, this, [this] {
         const QVariant farbe = cmbKategorie->currentData();
         if (farbe.isValid())
             zeigeFarbe(farbe.value<quint32>());
@@ -377,13 +378,13 @@ void TKategorieFeld::leere()
 void TKategorieFeld::lade(const QString& wert)
 {
     const qsizetype strich = wert.indexOf(QLatin1Char('|'));
-    cmbKategorie->setEditText(strich < 0 ? wert : wert.left(strich));
-    if (strich < 0)
-        return;
-    bool ok = false;
-    const qint64 farbe = wert.mid(strich + 1, 15).trimmed().toLongLong(&ok);
-    if (ok)
-        zeigeFarbe(quint32(farbe));
+    if (strich >= 0) {
+        bool ok = false;
+        const qint64 farbe = wert.mid(strich + 1, 15).trimmed().toLongLong(&ok);
+        if (ok)
+            zeigeFarbe(quint32(farbe));
+    }
+    zeigeKategorie(strich < 0 ? wert : wert.left(strich));
 }
 
 std::optional<QString> TKategorieFeld::wert(bool neu) const
@@ -398,7 +399,19 @@ void TKategorieFeld::aktualisiere()
     const QString kategorie = cmbKategorie->currentText();
     const QSignalBlocker sperre(cmbKategorie);
     fuelleKategorieFarben(cmbKategorie, m_tabelle);
-    cmbKategorie->setEditText(kategorie);
+    zeigeKategorie(kategorie);
+}
+
+void TKategorieFeld::zeigeKategorie(const QString& kategorie)
+{
+    // Items may share a category in different colours: the entry of the
+    // item's own colour is the one the box holds.
+    for (int i = 0; i < cmbKategorie->count(); ++i)
+        if (cmbKategorie->itemText(i) == kategorie && cmbKategorie->itemData(i).value<quint32>() == m_farbe) {
+            cmbKategorie->setCurrentIndex(i);
+            return;
+        }
+    zeigeTextImFeld(cmbKategorie, kategorie);
 }
 
 void TKategorieFeld::zeigeFarbe(quint32 farbe)

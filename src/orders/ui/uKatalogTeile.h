@@ -167,6 +167,8 @@ Q_SIGNALS:
 
 private:
     void zeigeFarbe(quint32 farbe);
+    // The category shown: its entry in the colour shown, else as the text.
+    void zeigeKategorie(const QString& kategorie);
     QString m_tabelle;
     quint32 m_farbe;
 };
