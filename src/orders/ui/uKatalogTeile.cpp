@@ -126,14 +126,16 @@ void TPreisFelder::setzeEingabeBrutto(bool brutto)
 
 void TPreisFelder::zeigeGespeichert(const TPreise& basisPreise, const TPreise& euroPreise, double mwst)
 {
+    m_geladenerSatz = mwStAusCombo(cmbMwSt);
     for (int i = 0; i <= kExtra; ++i) {
         const bool umrechnen = i < kExtra || m_extraUmrechnen;
         const int stellen = umrechnen ? nachkommastellen() : 2;
-        const auto zeige = [&](QLineEdit* feld, double wert) {
+        for (const bool inEuro : {false, true}) {
+            const double wert = (inEuro ? euroPreise : basisPreise)[i];
+            QLineEdit* feld = (inEuro ? euro : basis)[i];
             feld->setText(feldBetragText(umrechnen ? preisInArt(wert, mwst, m_brutto) : wert, stellen));
-        };
-        zeige(basis[i], basisPreise[i]);
-        zeige(euro[i], euroPreise[i]);
+            gezeigt(i, inEuro) = TGezeigterPreis{feld->text(), wert};
+        }
     }
 }
 
@@ -143,15 +145,36 @@ void TPreisFelder::leere()
         basis[i]->clear();
         euro[i]->clear();
     }
+    m_gezeigtBasis = {};
+    m_gezeigtEuro = {};
     fuelleMwStCombo(cmbMwSt);
+    m_geladenerSatz = mwStAusCombo(cmbMwSt);
+}
+
+bool TPreisFelder::verborgen(bool inEuro)
+{
+    return ZweiteWaehrung != 0 && inEuro != (Hauptwaehrung == 1);
+}
+
+bool TPreisFelder::satzGeaendert() const
+{
+    return mwStAusCombo(cmbMwSt) != m_geladenerSatz;
+}
+
+std::optional<TGezeigterPreis>& TPreisFelder::gezeigt(int index, bool inEuro)
+{
+    return (inEuro ? m_gezeigtEuro : m_gezeigtBasis)[index];
 }
 
 double TPreisFelder::gespeichert(int index, bool inEuro) const
 {
     const QString text = (inEuro ? euro : basis)[index]->text();
+    const auto& vorher = (inEuro ? m_gezeigtEuro : m_gezeigtBasis)[index];
+    // An amount kept as typed knows no VAT rate.
     if (index == kExtra && !m_extraUmrechnen)
-        return text.trimmed().isEmpty() ? 0.0 : rechnePreisEingabeUm(text, QString(), nabrechnungstyp);
-    return rechnePreisEingabeUm(text, cmbMwSt->currentText(), m_brutto ? 1 : 0);
+        return zuSpeichernderPreis(text, vorher, false, verborgen(inEuro), QString(), nabrechnungstyp);
+    return zuSpeichernderPreis(text, vorher, satzGeaendert(), verborgen(inEuro), cmbMwSt->currentText(),
+                               m_brutto ? 1 : 0);
 }
 
 void TPreisFelder::fuelleBasisAusEuro()
@@ -200,22 +223,27 @@ void TPreisFelder::eingabeArtGeklickt()
     if (brutto == m_brutto)
         return;
     const double satz = mwStAusCombo(cmbMwSt);
+    const bool satzNeu = satzGeaendert();
     m_brutto = brutto;
     const int stellen = nachkommastellen();
     const int letzter = m_extraUmrechnen ? kExtra : kExtra - 1;
-    // The main currency first, then the other one while it is shown.
+    // The main currency first, then the other one, hidden or not: a save
+    // reads every field in the new kind.
     const bool euroHaupt = Hauptwaehrung == 1;
     for (const bool inEuro : {euroHaupt, !euroHaupt}) {
-        if (!inEuro && ZweiteWaehrung != 0 && euroHaupt)
-            continue;
-        if (inEuro && ZweiteWaehrung != 0 && !euroHaupt)
-            continue;
         for (int i = 0; i <= letzter; ++i) {
             QLineEdit* feld = (inEuro ? euro : basis)[i];
-            if (brutto)
+            auto& vorher = gezeigt(i, inEuro);
+            if (stehtFuerGespeichertenPreis(feld->text(), vorher, satzNeu, verborgen(inEuro))) {
+                // From the stored price, not from the decimals shown: switching
+                // back and forth moves nothing.
+                feld->setText(feldBetragText(preisInArt(vorher->gespeichert, m_geladenerSatz, brutto), stellen));
+                vorher->text = feld->text();
+            } else if (brutto) {
                 rechneNettoZuBrutto(feld, feld, false, satz, stellen);
-            else
+            } else {
                 rechneBruttoZuNetto(feld, feld, false, satz, stellen);
+            }
         }
     }
 }
