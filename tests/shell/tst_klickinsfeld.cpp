@@ -6,17 +6,11 @@
 // focus leaves the box. The record stays unchanged, its category keeps its
 // colour and leaving it asks nothing. A choice from the list marks it.
 #include "../controls/ControlsTestHilfe.h"
+#include "DemoFensterTestHilfe.h"
 #include "TestAbfrage.h"
-#include "TestDateien.h"
-#include "TestDemoDb.h"
-#include "TestDialoge.h"
 #include "TestMain.h"
-#include "TestOrdner.h"
-#include "TestSeitenDb.h"
 #include "TestWidgets.h"
 #include "uFarben.h"
-#include "uGlobal.h"
-#include "uSettings.h"
 #include "ufrmArtikel.h"
 #include "ufrmBesitzer.h"
 #include "ufrmLeistungen.h"
@@ -83,28 +77,8 @@ class TestKlickInsFeld : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        schreibeDatei(sIniDatei, {});
-        m_dialoge = &installiereTestDialoge();
-        ladeSettings(*DBase);
-        oeffneTestSeitenDb();
-        nIdBasis = 0;
-        PLZAuto = BLZAuto = 0;
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        sBenutzer = QStringLiteral("quosk");
-    }
-    void cleanup()
-    {
-        if (m_fenster) {
-            m_fenster->verwirfAenderungen();
-            delete m_fenster.data();
-        }
-        schliesseTestSeitenDb();
-        DBase.reset();
-    }
+    void init() { m_dialoge = bereiteDemoFensterVor(m_ordner); }
+    void cleanup() { schliesseDemoFenster(m_fenster); }
 
     void klickAendertNichts_data()
     {
