@@ -22,7 +22,11 @@ void zeigePflichtfeld(QLabel* label, bool leer)
 
 void zeigeTextImFeld(QComboBox* combo, const QString& text)
 {
-    const int eintrag = combo->findText(text);
+    int eintrag = combo->findText(text);
+    // An editable box takes an entry that differs in case only when the
+    // focus leaves it: taken now, the box shows what it will keep.
+    if (eintrag < 0 && combo->isEditable() && !text.isEmpty())
+        eintrag = combo->findText(text, Qt::MatchFixedString);
     if (eintrag >= 0 || !combo->isEditable())
         combo->setCurrentIndex(eintrag);
     else

@@ -26,9 +26,11 @@ TWidget* benannt(TWidget* widget, const char* name)
 void zeigePflichtfeld(QLabel* label, bool leer);
 
 // Shows a stored text in a combo box: its matching entry is chosen, so that
-// leaving the box picks none of its own and reports no change; a text the
-// list lacks stands as typed in an editable box, and a box that is not
-// editable then shows no entry.
+// leaving the box picks none of its own; in an editable box that is an entry
+// differing in case only too ("offenstall" shows as "Offenstall", as Qt
+// would turn it when the focus leaves). A text the list lacks stands as
+// typed in an editable box, and a box that is not editable then shows no
+// entry.
 void zeigeTextImFeld(QComboBox* combo, const QString& text);
 
 // The salutations of ZAnrede (nid as data), nothing chosen, the text empty.

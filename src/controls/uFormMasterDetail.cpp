@@ -1,5 +1,6 @@
 #include "uFormMasterDetail.h"
 
+#include "uBenutzerAuswahl.h"
 #include "uDialogDienst.h"
 #include "uFormHelper.h"
 #include "uFuellen.h"
@@ -225,10 +226,11 @@ void TFormMasterDetail::setzeAnsichten(QWidget* listenTeil, QWidget* detailTeil)
 {
     m_listenTeil = listenTeil;
     m_detailTeil = detailTeil;
-    // A choice made with the mouse changes the record as a key does.
+    // A choice made with the mouse changes the record as a key does; the
+    // entry an editable box picks by itself when the focus leaves it does not.
     if (m_detailTeil) {
         for (QComboBox* combo : m_detailTeil->findChildren<QComboBox*>())
-            connect(combo, &QComboBox::activated, this, &TFormMasterDetail::setzeGeaendert);
+            connect(TBenutzerAuswahl::von(combo), &TBenutzerAuswahl::gewaehlt, this, &TFormMasterDetail::setzeGeaendert);
         for (QAbstractButton* knopf : m_detailTeil->findChildren<QAbstractButton*>())
             if (knopf->isCheckable() && (qobject_cast<QCheckBox*>(knopf) || knopf->inherits("QRadioButton")))
                 connect(knopf, &QAbstractButton::clicked, this, &TFormMasterDetail::setzeGeaendert);

@@ -67,6 +67,20 @@ double rechnePreisEingabeUm(const QString& preisText, const QString& mwstText, i
     return rundeBetrag(preis, 4);
 }
 
+bool stehtFuerGespeichertenPreis(const QString& text, const std::optional<TGezeigterPreis>& gezeigt,
+                                 bool satzGeaendert, bool verborgen)
+{
+    return gezeigt && text == gezeigt->text && (verborgen || !satzGeaendert);
+}
+
+double zuSpeichernderPreis(const QString& text, const std::optional<TGezeigterPreis>& gezeigt, bool satzGeaendert,
+                           bool verborgen, const QString& mwstText, int preisArt)
+{
+    if (stehtFuerGespeichertenPreis(text, gezeigt, satzGeaendert, verborgen))
+        return gezeigt->gespeichert;
+    return rechnePreisEingabeUm(text, mwstText, preisArt);
+}
+
 QStringList fuelleArtikelLeistungListe(TDBase& db, int stufe)
 {
     const bool euro = Hauptwaehrung == 1;

@@ -5,6 +5,7 @@
 // list and the gross price of a service.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TDBase;
 class TDBTable;
@@ -45,6 +46,30 @@ double kundenMwSt(double satz, const TKundenUst& ust);
 // 0; an empty or "0" VAT text converts nothing. A text that is no amount
 // raises EConvertError.
 double rechnePreisEingabeUm(const QString& preisText, const QString& mwstText, int preisArt);
+
+// What a price field of the service or article window showed when the
+// program filled it (loading the item, switching the input kind) and the
+// stored price that text stands for.
+struct TGezeigterPreis {
+    QString text;
+    double gespeichert = 0;
+};
+// Whether a price field still stands for its stored price: it shows the
+// text the program put there (whatever was typed and taken back) and the
+// VAT rate is the one loaded; a field of the hidden second currency, which
+// the user never sees, whatever the rate. Never for a new item (no text
+// shown).
+bool stehtFuerGespeichertenPreis(const QString& text, const std::optional<TGezeigterPreis>& gezeigt,
+                                 bool satzGeaendert, bool verborgen);
+// The price to store for such a field: the stored price, exactly, while the
+// field stands for it; otherwise the text, typed in the input kind preisArt
+// (0 net, 1 gross), in the kind of the billing mode (rechnePreisEingabeUm:
+// 119,00 gross at 19 % is 100 under net billing). Read back from the
+// field's two decimals of a gross input, a net price the user never touched
+// would move (90.25 shown as 107,40 is 90.2521), and a hidden price would be
+// taken for gross although it was never converted.
+double zuSpeichernderPreis(const QString& text, const std::optional<TGezeigterPreis>& gezeigt, bool satzGeaendert,
+                           bool verborgen, const QString& mwstText, int preisArt);
 
 // "typ;id;nr;bezeichnung;einheit;preis;mwst;arbeitsdauer" of every article
 // (typ 2, unit "ml") and service (typ 1, unit "h"), by name; prices of the

@@ -302,6 +302,35 @@ private Q_SLOTS:
         QCOMPARE(rechnePreisEingabeUm(preis, mwst, art), ergebnis);
     }
 
+    // A catalogue price field under net billing, typed gross at 19 %, that
+    // the program filled with the stored 90.25 shown as "107,40".
+    void zuSpeichern_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("geladen");  // the field shows a stored item's price
+        QTest::addColumn<bool>("satzGeaendert");
+        QTest::addColumn<bool>("verborgen");
+        QTest::addColumn<double>("ergebnis");
+        QTest::newRow("unberührt: gespeichert") << "107,40" << true << false << false << 90.25;
+        QTest::newRow("getippt: netto daraus") << "119,00" << true << false << false << 100.0;
+        QTest::newRow("Satz geändert: umgerechnet") << "107,40" << true << true << false << 90.2521;
+        QTest::newRow("verborgen, Satz geändert: gespeichert") << "107,40" << true << true << true << 90.25;
+        QTest::newRow("verborgen, gefüllt: umgerechnet") << "119,00" << true << false << true << 100.0;
+        QTest::newRow("neuer Eintrag: umgerechnet") << "107,40" << false << false << false << 90.2521;
+    }
+    void zuSpeichern()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, geladen);
+        QFETCH(bool, satzGeaendert);
+        QFETCH(bool, verborgen);
+        QFETCH(double, ergebnis);
+        nabrechnungstyp = 0;
+        const std::optional<TGezeigterPreis> gezeigt =
+            geladen ? std::optional(TGezeigterPreis{QStringLiteral("107,40"), 90.25}) : std::nullopt;
+        QCOMPARE(zuSpeichernderPreis(text, gezeigt, satzGeaendert, verborgen, QStringLiteral("19"), 1), ergebnis);
+    }
+
     void leistungsPreisBrutto()
     {
         m_db->fuehreSqlAus(QStringLiteral("UPDATE leistungen SET preis1euro = 50 WHERE id = 1"));

@@ -11,12 +11,14 @@
 #include "TestMain.h"
 #include "TestMaus.h"
 #include "TestSprache.h"
+#include "TestWidgets.h"
 #include "katalogU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDruckAnfrage.h"
 #include "uKassenEintragAufruf.h"
 #include "uKatalogTeile.h"
+#include "uMwStFelder.h"
 #include "uRechte.h"
 #include "ufrmArtikel.h"
 #include "ufrmLeistungen.h"
@@ -137,6 +139,63 @@ private Q_SLOTS:
             QCOMPARE(preis, 30.0);
             QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("'%1' ist kein gültiger Fließkommawert").arg(text)});
         }
+    }
+
+    // Net billing, each main currency (the other hidden, or shown in the
+    // run with the second currency): an item at 19 % whose prices a gross
+    // input shows rounded (90.25 as 107,40) is switched to gross input and
+    // saved untouched: every price, both currencies, stays as stored, the
+    // hidden ones too. A gross price typed then is stored as its net.
+    void bruttoEingabeAendertNurGetipptes_data()
+    {
+        QTest::addColumn<bool>("artikel");
+        QTest::addColumn<int>("haupt");
+        for (const bool artikel : {false, true})
+            for (const int haupt : {0, 1})
+                QTest::addRow("%s, Hauptwährung %s", artikel ? "Artikel" : "Leistung", haupt == 1 ? "Euro" : "Basis")
+                    << artikel << haupt;
+    }
+    void bruttoEingabeAendertNurGetipptes()
+    {
+        QFETCH(bool, artikel);
+        QFETCH(int, haupt);
+        Hauptwaehrung = quint8(haupt);
+        const QString tabelle = artikel ? QStringLiteral("artikel") : QStringLiteral("leistungen");
+        const QString stamm = artikel ? QStringLiteral("vkpreis") : QStringLiteral("preis");
+        QStringList spalten;
+        for (int stufe = 1; stufe <= 5; ++stufe)
+            spalten << stamm + QString::number(stufe) << stamm + QString::number(stufe) + QStringLiteral("euro");
+        spalten << (artikel ? QStringLiteral("ekpreis") : QStringLiteral("preisma"))
+                << (artikel ? QStringLiteral("ekpreiseuro") : QStringLiteral("preismaeuro"));
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT min(id) FROM %1 WHERE papierkorb = 0").arg(tabelle));
+        const QList<double> gespeichert = {12.0, 6.1355, 90.25, 46.1446, 75.84, 38.776, 13.2, 6.7491, 14.4, 7.3626, 20.5, 10.4815};
+        QStringList setze{QStringLiteral("mwst = 19")};
+        for (qsizetype i = 0; i < spalten.size(); ++i)
+            setze << QStringLiteral("%1 = %2").arg(spalten[i]).arg(gespeichert[i], 0, 'g', 17);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE %1 SET %2 WHERE id = %3").arg(tabelle, setze.join(QStringLiteral(", "))).arg(id));
+        const auto preiseJetzt = [&] {
+            QList<double> preise;
+            for (const QString& spalte : std::as_const(spalten))
+                preise << zahlWertKatalogfensterui(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3").arg(spalte, tabelle).arg(id));
+            return preise;
+        };
+
+        TStammFenster* f = artikel ? static_cast<TStammFenster*>(this->artikel()) : leistungen();
+        kindMitName<QRadioButton>(f, "rbNetto")->click();
+        QVERIFY(f->zeigeDatensatz(int(id)));
+        kindMitName<QRadioButton>(f, "rbBrutto")->click();
+        const QString name = (artikel ? QStringLiteral("editVKPreis2") : QStringLiteral("editPreis2"))
+                             + (haupt == 1 ? QStringLiteral("Euro") : QString());
+        auto* preis2 = kindMitName<QLineEdit>(f, qPrintable(name));
+        QCOMPARE(preis2->text(), feldBetragText(gespeichert[haupt == 1 ? 3 : 2] * 1.19, 2));
+        QVERIFY(speichere(f));
+        QCOMPARE(preiseJetzt(), gespeichert);
+
+        preis2->setText(QStringLiteral("119,00"));
+        QVERIFY(speichere(f));
+        QList<double> erwartet = gespeichert;
+        erwartet[haupt == 1 ? 3 : 2] = 100.0;
+        QCOMPARE(preiseJetzt(), erwartet);
     }
 
     // "NEU" with the Euro price only: the base price follows through the

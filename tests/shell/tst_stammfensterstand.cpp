@@ -6,6 +6,7 @@
 // The phone book's list follows the same notice: a number changed elsewhere
 // shows at once, and the chosen entry stays chosen.
 #include "../controls/ControlsTestHilfe.h"
+#include "DemoFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestOrdner.h"
 #include "../horses_ui/PferdUiHilfe.h"
@@ -77,26 +78,8 @@ class TestStammFensterStand : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        schreibeDatei(sIniDatei, {});
-        m_dialoge = &installiereTestDialoge();
-        ladeSettings(*DBase);
-        nIdBasis = 0;
-        PLZAuto = BLZAuto = 0;
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        sBenutzer = QStringLiteral("quosk");
-    }
-    void cleanup()
-    {
-        if (m_fenster) {
-            m_fenster->verwirfAenderungen();
-            delete m_fenster.data();
-        }
-        DBase.reset();
-    }
+    void init() { m_dialoge = bereiteDemoFensterVor(m_ordner); }
+    void cleanup() { schliesseDemoFenster(m_fenster); }
 
     void fremdeAenderungBleibt_data()
     {

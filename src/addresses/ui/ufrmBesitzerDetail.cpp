@@ -456,10 +456,8 @@ void TfrmBesitzer::zeigeFelder(const TBesitzerFelder& felder)
         else if (auto* combo = qobject_cast<QComboBox*>(it.value())) {
             if (combo->property(kMitId).toBool())
                 comboIdSetzen(combo, text.toInt());
-            else {
-                combo->setCurrentIndex(combo->findText(text));
-                combo->setEditText(text);
-            }
+            else
+                zeigeTextImFeld(combo, text);
         }
     }
     m_chkAccount->setChecked(!felder.value(QStringLiteral("account")).isEmpty());

@@ -358,8 +358,8 @@ void TfrmLieferant::ladeDatensatz(int id)
     editZusatz->setText(f.zusatz);
     editStrasse->setText(f.strasse);
     editPLZ->setText(f.plz);
-    cmbOrt->setEditText(f.ort);
-    cmbAnrede->setEditText(f.anrede);
+    zeigeTextImFeld(cmbOrt, f.ort);
+    zeigeTextImFeld(cmbAnrede, f.anrede);
     editAnsprechpartner->setText(f.ansprechpartner);
     editATelefon->setText(f.telefonPrivat);
     editAHandy->setText(f.telefonHandy);

@@ -327,15 +327,15 @@ void TfrmMitarbeiter::ladeDatensatz(int id)
     const TMitarbeiterFelder& f = *geladen;
     editNr->setText(f.nr);
     zeigeFarbe(f.farbe);
-    cmbAnrede->setEditText(f.anrede);
+    zeigeTextImFeld(cmbAnrede, f.anrede);
     editName->setText(f.name);
     editVorname->setText(f.vorname);
     editKuerzel->setText(f.kuerzel);
     editStrasse->setText(f.strasse);
     editPLZ->setText(f.plz);
-    cmbOrt->setEditText(f.ort);
+    zeigeTextImFeld(cmbOrt, f.ort);
     editGeburtstag->setText(f.geburtstag);
-    cmbPosition->setEditText(f.position);
+    zeigeTextImFeld(cmbPosition, f.position);
     editTelefon->setText(f.telefon);
     editTelefonPrivat->setText(f.telefonPrivat);
     editTelefonHandy->setText(f.telefonHandy);

@@ -15,6 +15,7 @@
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
+#include "uFeldHelfer.h"
 #include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFormat.h"
@@ -88,8 +89,6 @@ void TfrmPferde::fuelleListen()
     // least as wide as its longest entry, so "Shetlandpony" shows whole.
     for (QComboBox* combo : {cmbRasse, cmbGeschlecht, cmbHaltung, cmbRhythmus})
         combo->setMinimumWidth(combo->sizeHint().width());
-    for (QComboBox* combo : {cmbTierart, static_cast<QComboBox*>(cmbStatus), cmbRasse, cmbGeschlecht, cmbFarbe, cmbHaltung})
-        connect(combo, &QComboBox::activated, this, &TfrmPferde::markiereGeaendert);
     // The lists follow the lookup-lists dialog while the window is open.
     folgeNachschlage(cmbTierart, {QStringLiteral("ztierarten")},
                      [this] { fuelleZComboMitAuswahl(QStringLiteral("zTierarten"), cmbTierart, 0); });
@@ -170,7 +169,7 @@ void TfrmPferde::ladeDatensatz(int id)
         waehleNachDaten(cmbStatus, f.nStatus);
         m_deaktiv = f.deaktiv;
         zeigeDeaktivEintrag(m_deaktiv);
-        cmbFarbe->setEditText(f.farbe);
+        zeigeTextImFeld(cmbFarbe, f.farbe);
         editName->setText(f.name);
         editKennzNr->setText(f.kennzNr);
         btnKennz->setText(f.kennzeichnung.isEmpty() ? _("Chip-Nr.") : f.kennzeichnung);
@@ -188,7 +187,7 @@ void TfrmPferde::ladeDatensatz(int id)
         cmbGeschlecht->setCurrentIndex(f.geschlecht);
         editGewicht->setText(zahlText(f.gewicht));
         editStockmass->setText(zahlText(f.stockmass));
-        cmbHaltung->setEditText(f.haltung);
+        zeigeTextImFeld(cmbHaltung, f.haltung);
         waehleNachDaten(cmbRasse, f.rassenIndex);
         waehleNachDaten(cmbRhythmus, f.beschlagsrhythmus);
         zeigeDatumsWarnung(lblRhythmus, f.beschlagsrhythmus, 1);

@@ -340,10 +340,10 @@ void TfrmStall::ladeDatensatz(int id)
     editStrasse->setText(f.strasse);
     editLand->setText(f.land);
     editPLZ->setText(f.plz);
-    cmbOrt->setEditText(f.ort);
+    zeigeTextImFeld(cmbOrt, f.ort);
     editTelefon->setText(f.telefon);
     editFax->setText(f.fax);
-    cmbAnrede->setEditText(f.anrede);
+    zeigeTextImFeld(cmbAnrede, f.anrede);
     editAnsprechpartner->setText(f.ansprechpartner);
     editTelefonPrivat->setText(f.telefonPrivat);
     editTelefonHandy->setText(f.telefonHandy);

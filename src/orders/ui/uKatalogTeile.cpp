@@ -2,6 +2,7 @@
 
 #include "katalogU.h"
 #include "preisU.h"
+#include "uBenutzerAuswahl.h"
 #include "uFarben.h"
 #include "uFehler.h"
 #include "uFuellen.h"
@@ -125,14 +126,16 @@ void TPreisFelder::setzeEingabeBrutto(bool brutto)
 
 void TPreisFelder::zeigeGespeichert(const TPreise& basisPreise, const TPreise& euroPreise, double mwst)
 {
+    m_geladenerSatz = mwStAusCombo(cmbMwSt);
     for (int i = 0; i <= kExtra; ++i) {
         const bool umrechnen = i < kExtra || m_extraUmrechnen;
         const int stellen = umrechnen ? nachkommastellen() : 2;
-        const auto zeige = [&](QLineEdit* feld, double wert) {
+        for (const bool inEuro : {false, true}) {
+            const double wert = (inEuro ? euroPreise : basisPreise)[i];
+            QLineEdit* feld = (inEuro ? euro : basis)[i];
             feld->setText(feldBetragText(umrechnen ? preisInArt(wert, mwst, m_brutto) : wert, stellen));
-        };
-        zeige(basis[i], basisPreise[i]);
-        zeige(euro[i], euroPreise[i]);
+            gezeigt(i, inEuro) = TGezeigterPreis{feld->text(), wert};
+        }
     }
 }
 
@@ -142,15 +145,36 @@ void TPreisFelder::leere()
         basis[i]->clear();
         euro[i]->clear();
     }
+    m_gezeigtBasis = {};
+    m_gezeigtEuro = {};
     fuelleMwStCombo(cmbMwSt);
+    m_geladenerSatz = mwStAusCombo(cmbMwSt);
+}
+
+bool TPreisFelder::verborgen(bool inEuro)
+{
+    return ZweiteWaehrung != 0 && inEuro != (Hauptwaehrung == 1);
+}
+
+bool TPreisFelder::satzGeaendert() const
+{
+    return mwStAusCombo(cmbMwSt) != m_geladenerSatz;
+}
+
+std::optional<TGezeigterPreis>& TPreisFelder::gezeigt(int index, bool inEuro)
+{
+    return (inEuro ? m_gezeigtEuro : m_gezeigtBasis)[index];
 }
 
 double TPreisFelder::gespeichert(int index, bool inEuro) const
 {
     const QString text = (inEuro ? euro : basis)[index]->text();
+    const auto& vorher = (inEuro ? m_gezeigtEuro : m_gezeigtBasis)[index];
+    // An amount kept as typed knows no VAT rate.
     if (index == kExtra && !m_extraUmrechnen)
-        return text.trimmed().isEmpty() ? 0.0 : rechnePreisEingabeUm(text, QString(), nabrechnungstyp);
-    return rechnePreisEingabeUm(text, cmbMwSt->currentText(), m_brutto ? 1 : 0);
+        return zuSpeichernderPreis(text, vorher, false, verborgen(inEuro), QString(), nabrechnungstyp);
+    return zuSpeichernderPreis(text, vorher, satzGeaendert(), verborgen(inEuro), cmbMwSt->currentText(),
+                               m_brutto ? 1 : 0);
 }
 
 void TPreisFelder::fuelleBasisAusEuro()
@@ -199,22 +223,27 @@ void TPreisFelder::eingabeArtGeklickt()
     if (brutto == m_brutto)
         return;
     const double satz = mwStAusCombo(cmbMwSt);
+    const bool satzNeu = satzGeaendert();
     m_brutto = brutto;
     const int stellen = nachkommastellen();
     const int letzter = m_extraUmrechnen ? kExtra : kExtra - 1;
-    // The main currency first, then the other one while it is shown.
+    // The main currency first, then the other one, hidden or not: a save
+    // reads every field in the new kind.
     const bool euroHaupt = Hauptwaehrung == 1;
     for (const bool inEuro : {euroHaupt, !euroHaupt}) {
-        if (!inEuro && ZweiteWaehrung != 0 && euroHaupt)
-            continue;
-        if (inEuro && ZweiteWaehrung != 0 && !euroHaupt)
-            continue;
         for (int i = 0; i <= letzter; ++i) {
             QLineEdit* feld = (inEuro ? euro : basis)[i];
-            if (brutto)
+            auto& vorher = gezeigt(i, inEuro);
+            if (stehtFuerGespeichertenPreis(feld->text(), vorher, satzNeu, verborgen(inEuro))) {
+                // From the stored price, not from the decimals shown: switching
+                // back and forth moves nothing.
+                feld->setText(feldBetragText(preisInArt(vorher->gespeichert, m_geladenerSatz, brutto), stellen));
+                vorher->text = feld->text();
+            } else if (brutto) {
                 rechneNettoZuBrutto(feld, feld, false, satz, stellen);
-            else
+            } else {
                 rechneBruttoZuNetto(feld, feld, false, satz, stellen);
+            }
         }
     }
 }
@@ -343,7 +372,7 @@ TKategorieFeld::TKategorieFeld(QWidget* eltern, const QString& tabelle)
 {
     cmbKategorie = benannt(new QComboBox(eltern), "cmbKategorie");
     cmbKategorie->setEditable(true);
-    connect(cmbKategorie, &QComboBox::activated, this, [this] {
+    connect(TBenutzerAuswahl::von(cmbKategorie), &TBenutzerAuswahl::gewaehlt, this, [this] {
         const QVariant farbe = cmbKategorie->currentData();
         if (farbe.isValid())
             zeigeFarbe(farbe.value<quint32>());
@@ -377,13 +406,13 @@ void TKategorieFeld::leere()
 void TKategorieFeld::lade(const QString& wert)
 {
     const qsizetype strich = wert.indexOf(QLatin1Char('|'));
-    cmbKategorie->setEditText(strich < 0 ? wert : wert.left(strich));
-    if (strich < 0)
-        return;
-    bool ok = false;
-    const qint64 farbe = wert.mid(strich + 1, 15).trimmed().toLongLong(&ok);
-    if (ok)
-        zeigeFarbe(quint32(farbe));
+    if (strich >= 0) {
+        bool ok = false;
+        const qint64 farbe = wert.mid(strich + 1, 15).trimmed().toLongLong(&ok);
+        if (ok)
+            zeigeFarbe(quint32(farbe));
+    }
+    zeigeKategorie(strich < 0 ? wert : wert.left(strich));
 }
 
 std::optional<QString> TKategorieFeld::wert(bool neu) const
@@ -398,7 +427,19 @@ void TKategorieFeld::aktualisiere()
     const QString kategorie = cmbKategorie->currentText();
     const QSignalBlocker sperre(cmbKategorie);
     fuelleKategorieFarben(cmbKategorie, m_tabelle);
-    cmbKategorie->setEditText(kategorie);
+    zeigeKategorie(kategorie);
+}
+
+void TKategorieFeld::zeigeKategorie(const QString& kategorie)
+{
+    // Items may share a category in different colours: the entry of the
+    // item's own colour is the one the box holds.
+    for (int i = 0; i < cmbKategorie->count(); ++i)
+        if (cmbKategorie->itemText(i) == kategorie && cmbKategorie->itemData(i).value<quint32>() == m_farbe) {
+            cmbKategorie->setCurrentIndex(i);
+            return;
+        }
+    zeigeTextImFeld(cmbKategorie, kategorie);
 }
 
 void TKategorieFeld::zeigeFarbe(quint32 farbe)

@@ -7,10 +7,13 @@
 // Prices are stored in the kind of the billing mode (nabrechnungstyp) and
 // shown in the kind the user types: 4 decimals while net, 2 while gross.
 // Leaving a price field fills its empty partner of the other currency with
-// Eurofaktor1; switching the input kind converts every field in place; the
-// stored value of a field is rechnePreisEingabeUm of what it shows. While the
-// second currency is hidden (2teWaehrung 1) only the main currency's fields
-// are shown, in the Euro column.
+// Eurofaktor1; switching the input kind converts every field in place (the
+// hidden currency's too), a field still showing its stored price shown anew
+// from that price. A save takes zuSpeichernderPreis of each field: the
+// stored price where the field still stands for it, else its text converted
+// (rechnePreisEingabeUm). While the second currency is hidden (2teWaehrung 1)
+// only the main currency's fields are shown, in the Euro column.
+#include "preisU.h"
 #include "uDatensatz.h"
 
 #include <QColor>
@@ -73,7 +76,7 @@ public:
     // Shows stored prices (converted into the input kind with the rate).
     void zeigeGespeichert(const TPreise& basisPreise, const TPreise& euroPreise, double mwst);
     void leere();
-    // The stored value of a field (rechnePreisEingabeUm); raises
+    // The value to store for a field (zuSpeichernderPreis); raises
     // EConvertError for a text that is no number.
     double gespeichert(int index, bool inEuro) const;
     // Fills the empty base price of level 1 from its Euro partner.
@@ -88,10 +91,19 @@ public:
 private:
     void eingabeArtGeklickt();
     void feldVerlassen(int index, bool inEuro);
+    // A field of the second currency while it is hidden.
+    static bool verborgen(bool inEuro);
+    bool satzGeaendert() const;
+    std::optional<TGezeigterPreis>& gezeigt(int index, bool inEuro);
 
     QWidget* m_teil = nullptr;
     bool m_brutto = false;
     bool m_extraUmrechnen = true;
+    // What each field showed when the program filled it (none for a new
+    // item), and the VAT rate shown with it.
+    std::array<std::optional<TGezeigterPreis>, 6> m_gezeigtBasis{};
+    std::array<std::optional<TGezeigterPreis>, 6> m_gezeigtEuro{};
+    double m_geladenerSatz = 0;
 };
 
 class QCheckBox;
@@ -142,7 +154,8 @@ int ganzeZahlAusFeld(const QLineEdit* feld, const QString& name);
 // The category of a catalogue item with its colour (s_kat_u_farbe, "Huf|255"):
 // an editable combo of the categories used in the table, the colour swatch
 // and the button "..." that chooses a colour. Choosing a category takes its
-// colour; every choice counts as a change (geaendert).
+// colour; every choice counts as a change (geaendert), the entry the box
+// picks by itself when the focus leaves it does not (TBenutzerAuswahl).
 class TKategorieFeld : public QObject {
     Q_OBJECT
 public:
@@ -167,6 +180,8 @@ Q_SIGNALS:
 
 private:
     void zeigeFarbe(quint32 farbe);
+    // The category shown: its entry in the colour shown, else as the text.
+    void zeigeKategorie(const QString& kategorie);
     QString m_tabelle;
     quint32 m_farbe;
 };
