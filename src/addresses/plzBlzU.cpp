@@ -4,7 +4,6 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
-#include "uIBAN.h"
 #include "uDB_Suche.h"
 #include "uSeitenDatenbankBau.h"
 #include "uTranslate.h"
@@ -198,14 +197,6 @@ void sucheBankZuBLZ(const QString& blz, const QString& aktuellerName, TBankBLZ& 
                     QStringLiteral("\n\n") + _("- gerade aktiviert?"));
     }
     if (bank.name.isEmpty()) bank.name = aktuellerName;
-}
-
-TIBANErgebnis bildeIBAN(const QString& blz, const QString& kontoNr)
-{
-    TIBANErgebnis ergebnis;
-    ergebnis.iban = berechneIBAN(entferneLeerzeichen(blz), entferneLeerzeichen(kontoNr));
-    ergebnis.gueltig = pruefeIBAN(ergebnis.iban);
-    return ergebnis;
 }
 
 void sucheBankNameUndBIC(const QString& blz, const QString& aktuellerName, QString& name, QString& bic)

@@ -83,12 +83,3 @@ void setzeBankAuswahl(TBankAuswahl auswahl);
 void sucheBankZuBLZ(const QString& blz, const QString& aktuellerName, TBankBLZ& bank);
 // The same in the form the bank fields of a window take (uBankFelder.h).
 void sucheBankNameUndBIC(const QString& blz, const QString& aktuellerName, QString& name, QString& bic);
-
-// ---- IBAN ------------------------------------------------------------------------
-struct TIBANErgebnis {
-    QString iban;  // empty when bank code or account cannot form one
-    bool gueltig = false;
-};
-// The German IBAN of bank code and account (blanks removed from both) and
-// whether it passes the check.
-TIBANErgebnis bildeIBAN(const QString& blz, const QString& kontoNr);

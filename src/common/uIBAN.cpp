@@ -1,5 +1,6 @@
 #include "uIBAN.h"
 
+#include "uAllgemein.h"
 #include "uStr.h"
 
 void berechneIBAN(const QString& blz, const QString& kontoNr, QString& iban)
@@ -53,4 +54,16 @@ bool zerlegeIBAN(const QString& iban, TIBANTeile& teile)
         konto.remove(0, 1);
     teile.kontoNr = konto;
     return true;
+}
+
+TIBANErgebnis ibanFuerFeld(const QString& blz, const QString& kontoNr, const QString& feld)
+{
+    TIBANErgebnis ergebnis;
+    ergebnis.iban = berechneIBAN(entferneLeerzeichen(blz), entferneLeerzeichen(kontoNr));
+    if (ergebnis.iban.isEmpty()) {
+        const QString getippt = entferneLeerzeichen(feld).toUpper();
+        if (!getippt.startsWith(QLatin1String("DE"))) ergebnis.iban = feld;
+    }
+    ergebnis.gueltig = pruefeIBAN(entferneLeerzeichen(ergebnis.iban).toUpper());
+    return ergebnis;
 }

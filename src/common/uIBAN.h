@@ -20,3 +20,15 @@ struct TIBANTeile {
     QString kontoNr;
 };
 bool zerlegeIBAN(const QString& iban, TIBANTeile& teile);
+
+// What "< BIC / IBAN" leaves in the IBAN field (`feld`) of a window's bank
+// fields: the German IBAN of bank code and account (blanks removed from
+// both) when the two form one. When they form none, a German IBAN in the
+// field is emptied, as it no longer belongs to them; any other (an Austrian
+// or Swiss one typed by hand) stays as typed. gueltig: what stays passes its
+// check (blanks removed, upper case); an empty field does not.
+struct TIBANErgebnis {
+    QString iban;
+    bool gueltig = false;
+};
+TIBANErgebnis ibanFuerFeld(const QString& blz, const QString& kontoNr, const QString& feld);

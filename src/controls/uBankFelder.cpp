@@ -18,8 +18,8 @@ TBankFelder::TBankFelder(const TFelder& felder, TSuche suche, bool blzAuto, QObj
 
 void TBankFelder::zeigeIbanPruefung(QFrame* anzeige, bool gueltig)
 {
-    anzeige->setStyleSheet(gueltig ? QStringLiteral("background-color: #00c000;")
-                                   : QStringLiteral("background-color: #e00000;"));
+    anzeige->setStyleSheet(gueltig ? QStringLiteral("background-color: #00ff00;")
+                                   : QStringLiteral("background-color: #ff0000;"));
 }
 
 void TBankFelder::geladen()
@@ -67,10 +67,7 @@ void TBankFelder::ibanVerlassen()
 void TBankFelder::bicUndIban()
 {
     sucheBank();
-    // What bank code and account cannot form leaves the IBAN field as it is.
-    const QString berechnet =
-        berechneIBAN(entferneLeerzeichen(m_f.blz->text()), entferneLeerzeichen(m_f.konto->text()));
-    if (!berechnet.isEmpty()) m_f.iban->setText(berechnet);
-    const QString iban = entferneLeerzeichen(m_f.iban->text()).toUpper();
-    if (!iban.isEmpty()) zeigeIbanPruefung(m_f.anzeige, pruefeIBAN(iban));
+    const TIBANErgebnis ergebnis = ibanFuerFeld(m_f.blz->text(), m_f.konto->text(), m_f.iban->text());
+    m_f.iban->setText(ergebnis.iban);
+    zeigeIbanPruefung(m_f.anzeige, ergebnis.gueltig);
 }

@@ -1,15 +1,17 @@
 #pragma once
-// The bank fields of an address window (customers, stables): bank code,
-// bank name, BIC, account number and IBAN with its check square. It keeps
-// the rules of their lookups in one place:
+// The bank fields of the windows that hold bank data (customers, suppliers,
+// stables, the company dialog): bank code, bank name, BIC, account number
+// and IBAN with its check square. It keeps the rules of their lookups in one
+// place:
 //  - leaving a changed bank code formats it and looks up bank name and BIC;
 //    the lookup runs once per code, so a branch chosen from several is not
 //    asked for again (not by "< BIC / IBAN" either);
 //  - leaving a typed IBAN checks it; a German one fills the bank code (and
 //    with it bank and BIC) and an empty account number;
-//  - "< BIC / IBAN" looks the bank up when still needed and computes the
-//    IBAN from bank code and account; when the two form none (no account,
-//    a foreign IBAN typed), the IBAN field keeps what it holds.
+//  - "< BIC / IBAN" looks the bank up when still needed, fills the IBAN
+//    field as ibanFuerFeld (uIBAN.h) says (the IBAN of bank code and
+//    account; when they form none, an old German IBAN emptied, a foreign one
+//    kept) and colours the square by what the field then holds.
 // The window hands over its fields and the lookup of its subsystem.
 #include <QObject>
 #include <QString>

@@ -30,6 +30,10 @@ public:
     // Selects the record in the list and shows its detail; false (after the
     // window's message) when it does not hold the record.
     virtual bool zeigeId(int id) { return false; }
+    // The record as zeigeId; a search the user typed in the list is first
+    // set to `suchanfang` (the first letter of the record's name as the
+    // opener shows it), so the list stays narrowed around the record.
+    virtual bool zeigeIdMitSuche(int id, const QString& suchanfang) { return false; }
     // The record as zeigeId, the list first limited to the records linked to
     // the opener's record `verbundenMit` (the horses of a customer, the
     // owners of a horse) until it is filled anew.

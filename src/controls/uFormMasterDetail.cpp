@@ -341,6 +341,22 @@ void TFormMasterDetail::buchstabeGeklickt(const QString& buchstaben)
     fuelleListe();
 }
 
+void TFormMasterDetail::leereSuche()
+{
+    sBuchstabenFilter.clear();
+    if (m_suche) {
+        const QSignalBlocker sperre(m_suche);
+        m_suche->clear();
+    }
+}
+
+void TFormMasterDetail::gibSucheFreiFuer(int id)
+{
+    if (!m_liste || m_liste->modell()->zeileMitId(id) >= 0 || sBuchstabenFilter.isEmpty()) return;
+    leereSuche();
+    fuelleListe();
+}
+
 void TFormMasterDetail::setzeDeaktiveSchluessel(const QString& schluessel)
 {
     m_deaktiveSchluessel = schluessel;

@@ -135,6 +135,12 @@ public:
     void setzeSortFeld(const QString& feld);
     // Flips the show-deactivated switch and fills the list again.
     void schalteZeigeDeaktive();
+    // Empties the search field without filling the list.
+    void leereSuche();
+    // A search text that hides the record gives way to it: when the main list
+    // does not hold the record, the search is emptied and the list filled
+    // anew. The other filters (status, deactivated) stay.
+    void gibSucheFreiFuer(int id);
 
     // The window caption "< n > Ställe angezeigt".
     void zeigeAnzahl(int anzahl);

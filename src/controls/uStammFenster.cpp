@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -331,24 +330,12 @@ void TStammFenster::setzeZweiteEbene(const QList<std::pair<int, QString>>& eintr
     mnuBefehle->setzeEintraege(1, ebene);
 }
 
-void TStammFenster::leereSuche()
-{
-    sBuchstabenFilter.clear();
-    if (QLineEdit* suche = suchfeld()) {
-        const QSignalBlocker sperre(suche);
-        suche->clear();
-    }
-}
-
 bool TStammFenster::zeigeDatensatz(int id)
 {
     if (!darfDatensatzVerlassen())
         return false;
     // A search text that hides the record gives way to it (docs/own-rules.md).
-    if (hauptliste()->modell()->zeileMitId(id) < 0 && !sBuchstabenFilter.isEmpty()) {
-        leereSuche();
-        fuelleListe();
-    }
+    gibSucheFreiFuer(id);
     if (hauptliste()->anzahl() == 0)
         return false;
     if (!hauptliste()->waehleId(id)) {

@@ -101,8 +101,6 @@ protected:
     // current record; under the detail the record being edited stays
     // current (`aktuell`) and is selected again when the list holds it.
     void listeGefuellt(int aktuell);
-    // Empties the search field without filling the list.
-    void leereSuche();
     // Fills the main list with the query. With einzelsatz the record id is
     // selected; when the search hides it (a new one) the search gives way.
     // Then the count in the caption, the current record as listeGefuellt

@@ -3,14 +3,8 @@
 #include "uFensterRegister.h"
 #include "ufrmBesitzer.h"
 
-#include <QLineEdit>
-#include <QWidget>
-
 void zeigeKunde(int besitzerId)
 {
-    if (frmBesitzer)
-        if (auto* suche = frmBesitzer->findChild<QLineEdit*>(QStringLiteral("editSuche")); suche && !suche->text().isEmpty())
-            suche->clear();
     zeigeBesitzerFenster(besitzerId);
 }
 

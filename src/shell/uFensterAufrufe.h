@@ -13,8 +13,8 @@
 #include <QString>
 
 
-// The customer in the customers window (its search emptied first, so the
-// customer is in the list), and a new customer there.
+// The customer in the customers window (a search that hides him emptied
+// first), and a new customer there.
 void zeigeKunde(int besitzerId);
 void neuerKunde();
 void zeigePferdFenster(int pferdId);

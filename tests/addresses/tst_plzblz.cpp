@@ -236,16 +236,6 @@ private Q_SLOTS:
         QCOMPARE(sucheBankenZuBLZ(QStringLiteral("37050198")).size(), size_t(1));
     }
 
-    void ibanAusBankleitzahlUndKonto()
-    {
-        const auto ergebnis = bildeIBAN(QStringLiteral("370 400 44"), QStringLiteral("0532 0130 00"));
-        QCOMPARE(ergebnis.iban, QStringLiteral("DE89370400440532013000"));
-        QVERIFY(ergebnis.gueltig);
-        const auto falsch = bildeIBAN(QStringLiteral("3704004"), QStringLiteral("532013000"));
-        QVERIFY(falsch.iban.isEmpty());
-        QVERIFY(!falsch.gueltig);
-    }
-
     // The databases the build places beside the program, from the real files.
     void mitgelieferteDatenbanken()
     {

@@ -474,7 +474,7 @@ private Q_SLOTS:
         QVERIFY(feld("editIBAN")->text().startsWith(QLatin1String("DE")));
         QVERIFY(feld("editIBAN")->text().endsWith(QLatin1String("370501980001234567")));
         QVERIFY(pruefeIBAN(feld("editIBAN")->text()));
-        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
+        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00ff00")));
 
         // Several banks of a code: the choice is offered.
         QStringList angeboten;
@@ -515,7 +515,7 @@ private Q_SLOTS:
         QCOMPARE(feld("editBank")->text(), QStringLiteral("Sparkasse KölnBonn"));
         QCOMPARE(feld("editBIC")->text(), QStringLiteral("COLSDE33XXX"));
         QCOMPARE(feld("editKontoNr")->text(), QStringLiteral("1234567"));
-        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
+        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00ff00")));
 
         // The button forms the same IBAN from the fields the IBAN filled;
         // one it cannot form (no account, a foreign IBAN) stays as typed.
@@ -525,7 +525,7 @@ private Q_SLOTS:
         iban->setText(QStringLiteral("AT61 1904 3002 3457 3201"));
         kind<QPushButton>("btnIBAN1")->click();
         QCOMPARE(iban->text(), QStringLiteral("AT61 1904 3002 3457 3201"));
-        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
+        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00ff00")));
 
         int gefragt = 0;
         setzeBankAuswahl([&](const QString&, const QString&, const QStringList&) {

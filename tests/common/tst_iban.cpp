@@ -91,6 +91,39 @@ private Q_SLOTS:
         QCOMPARE(teile.blz, blz);
         QCOMPARE(teile.kontoNr, konto);
     }
+
+    // What "< BIC / IBAN" leaves in the IBAN field: formed from the fields
+    // when they can, else an old German IBAN emptied and a foreign one kept.
+    void ibanFuerFeld_data()
+    {
+        QTest::addColumn<QString>("blz");
+        QTest::addColumn<QString>("konto");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("iban");
+        QTest::addColumn<bool>("gueltig");
+        const QString de89 = QStringLiteral("DE89370400440532013000");
+        QTest::newRow("gebildet") << "37040044" << "532013000" << "" << de89 << true;
+        QTest::newRow("in Gruppen") << "370 400 44" << "0532 0130 00" << "" << de89 << true;
+        QTest::newRow("ersetzt eine fremde") << "37040044" << "532013000" << "AT611904300234573201" << de89 << true;
+        QTest::newRow("Konto 11 Stellen über alter IBAN") << "37040044" << "12345678901" << de89 << "" << false;
+        QTest::newRow("BLZ 7 Stellen") << "3704004" << "532013000" << "DE89 3704 0044 0532 0130 00" << "" << false;
+        QTest::newRow("alte IBAN klein") << "" << "" << "de89370400440532013000" << "" << false;
+        QTest::newRow("Österreich ohne Konto") << "37040044" << ""
+                                               << "AT61 1904 3002 3457 3201" << "AT61 1904 3002 3457 3201" << true;
+        QTest::newRow("Schweiz falsch") << "" << "" << "CH9400762011623852957" << "CH9400762011623852957" << false;
+        QTest::newRow("leer") << "" << "" << "" << "" << false;
+    }
+    void ibanFuerFeld()
+    {
+        QFETCH(QString, blz);
+        QFETCH(QString, konto);
+        QFETCH(QString, feld);
+        QFETCH(QString, iban);
+        QFETCH(bool, gueltig);
+        const TIBANErgebnis ergebnis = ::ibanFuerFeld(blz, konto, feld);
+        QCOMPARE(ergebnis.iban, iban);
+        QCOMPARE(ergebnis.gueltig, gueltig);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestIBAN)

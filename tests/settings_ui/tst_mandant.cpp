@@ -170,6 +170,27 @@ private Q_SLOTS:
         QCOMPARE(Mandant.bank2.konto, QStringLiteral("532013000"));
     }
 
+    // The IBAN button follows the same rules as in the address windows: an
+    // old German IBAN that code and account no longer form is emptied, an
+    // Austrian one typed by hand stays, each square coloured by what is left.
+    void ibanKnopfWieInDenAdressfenstern()
+    {
+        TfrmMandanten dialog;
+        auto* iban = feldMandant(&dialog, "editIBAN");
+        auto* quadrat = dialog.findChild<QFrame*>(QStringLiteral("shpIBAN"));
+        feldMandant(&dialog, "editBLZ")->setText(QStringLiteral("37040044"));
+        feldMandant(&dialog, "editKonto")->setText(QStringLiteral("12345678901"));
+        iban->setText(QStringLiteral("DE89370400440532013000"));
+        klicke(&dialog, "btnIBAN1");
+        QCOMPARE(iban->text(), QString());
+        QVERIFY(quadrat->styleSheet().contains(QStringLiteral("#ff0000")));
+        feldMandant(&dialog, "editKonto")->clear();
+        iban->setText(QStringLiteral("AT61 1904 3002 3457 3201"));
+        klicke(&dialog, "btnIBAN1");
+        QCOMPARE(iban->text(), QStringLiteral("AT61 1904 3002 3457 3201"));
+        QVERIFY(quadrat->styleSheet().contains(QStringLiteral("#00ff00")));
+    }
+
     // The chosen picture is copied into the data folder with its bitmap twin;
     // nothing is written beside the user's own file, and a picture of the
     // same name chosen again replaces both.

@@ -3,7 +3,8 @@
 // shows: in English the order's customer and supplier, the planner's links,
 // a customer's horses and stables, a horse's owners, a stable's customers,
 // a supplier's cash-book entries and the quick entry's refresh each open the
-// target window on the record asked for. A supplier saved shows in the open
+// target window on the record asked for, the customer also when the customer
+// window's search hid him. A supplier saved shows in the open
 // cash book, a bookkeeping program chosen in the open bookkeeping window.
 // For a user without the target's right each way is refused with one
 // message, and the window that asked stays open with its unsaved typing.
@@ -41,6 +42,7 @@
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
 #include "ufrmLieferant.h"
+#include "ufrmMahnung.h"
 #include "ufrmPferde.h"
 #include "ufrmQuick.h"
 #include "ufrmStall.h"
@@ -192,6 +194,64 @@ private Q_SLOTS:
             QCOMPARE(frmBesitzer->nAktBesitzer, wer);
             QCOMPARE(frmBesitzer->nAnsicht, 0);
         }
+    }
+
+    // "zeige Kunde" while the customer window's search hides the customer:
+    // the open items first narrow the search to the first letter of the
+    // row's customer; a search that hides him even so (the letter S leaves
+    // out "Sch…") gives way, and so does any search when the order's ">"
+    // asks. The customer is shown either way, without a word.
+    void kundeTrotzSuche_data()
+    {
+        QTest::addColumn<bool>("offenePosten");
+        QTest::addColumn<QString>("namensMuster");
+        QTest::addColumn<bool>("suchtErstenBuchstaben");
+        QTest::newRow("Offene Posten") << true << "T%" << true;
+        QTest::newRow("Offene Posten, S ohne Sch") << true << "Sch%" << false;
+        QTest::newRow("Vorgang") << false << "T%" << false;
+    }
+    void kundeTrotzSuche()
+    {
+        QFETCH(bool, offenePosten);
+        QFETCH(QString, namensMuster);
+        QFETCH(bool, suchtErstenBuchstaben);
+        // An open item of the working date's year whose customer the list shows.
+        const qint64 auftrag = zahlVerweise(
+            QStringLiteral("SELECT a.id FROM auftrag a JOIN besitzer b ON b.id = a.besitzerindex WHERE a.papierkorb = 0 "
+                           "AND a.abgerechnet = -1 AND a.gedrucktam > 0 AND a.storniert IS NOT 1 AND a.auftragstyp <> -99 "
+                           "AND a.bezahlt IS NOT -1 AND a.termin >= %1 AND a.termin < %2 AND b.papierkorb = 0 "
+                           "AND b.deaktiv IS NOT 1 AND b.name LIKE '%3' ORDER BY a.id LIMIT 1")
+                .arg(tagesnummerAusDatum(QDate(2025, 1, 1)))
+                .arg(tagesnummerAusDatum(QDate(2026, 1, 1)))
+                .arg(namensMuster));
+        QVERIFY(auftrag > 0);
+        const int kunde = int(zahlVerweise(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(auftrag)));
+        const QString name = holeBesitzerName(*DBase, kunde, 2);
+
+        QVERIFY(oeffneArbeitsfenster(kFensterAdressen));
+        auto* suche = kindMitName<QLineEdit>(frmBesitzer.data(), "editSuche");
+        suche->setText(QStringLiteral("bra"));
+        QVERIFY(frmBesitzer->hauptliste()->anzahl() > 0);
+        QVERIFY(frmBesitzer->hauptliste()->modell()->zeileMitId(kunde) < 0);
+
+        if (offenePosten) {
+            auto* posten = qobject_cast<TfrmMahnung*>(oeffneArbeitsfenster(kFensterOffenePosten));
+            QVERIFY(posten);
+            const auto zeilen = posten->lstvMahnungen->findItems(QString::number(auftrag), Qt::MatchExactly, TfrmMahnung::spId);
+            QCOMPARE(zeilen.size(), 1);
+            QCOMPARE(zeilen.front()->text(TfrmMahnung::spKunde), name);
+            posten->lstvMahnungen->setCurrentItem(zeilen.front());
+            kindMitName<QAction>(posten, "mnuZeigeKunde")->trigger();
+        } else {
+            QVERIFY(zeigeKontextIn(kFensterVorgaenge, QStringLiteral("pferdauftrag;%1").arg(auftrag)));
+            kindMitName<QToolButton>(frmAuftrag->detail(), "btnZeigeKunde")->click();
+        }
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(suche->text(), suchtErstenBuchstaben ? name.left(1) : QString());
+        QCOMPARE(frmBesitzer->nAktBesitzer, kunde);
+        QCOMPARE(frmBesitzer->nAnsicht, 0);
+        QCOMPARE(frmBesitzer->hauptliste()->gewaehlteId(), kunde);
+        QVERIFY(name.startsWith(kindMitName<QLineEdit>(frmBesitzer.data(), "editName")->text() + QStringLiteral(", ")));
     }
 
     // The planner's links to a horse, a customer, a stable, an order and a

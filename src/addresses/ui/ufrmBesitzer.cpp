@@ -308,8 +308,17 @@ bool TfrmBesitzer::zeigeBesitzer()
 
 bool TfrmBesitzer::zeigeBesitzer(int id)
 {
+    if (!darfDatensatzVerlassen()) return false;
+    gibSucheFreiFuer(id);
     nAktBesitzer = id;
     return zeigeBesitzer();
+}
+
+bool TfrmBesitzer::zeigeIdMitSuche(int id, const QString& suchanfang)
+{
+    if (!darfDatensatzVerlassen()) return false;
+    if (!m_editSuche->text().isEmpty() && !suchanfang.isEmpty()) m_editSuche->setText(suchanfang);
+    return zeigeBesitzer(id);
 }
 
 bool TfrmBesitzer::zeigeIdUnter(int id, int pferdId)

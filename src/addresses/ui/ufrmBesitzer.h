@@ -47,10 +47,14 @@ public:
     // Selects the row of nAktBesitzer, shows and loads its detail; false
     // (nothing changed) when the list does not hold it.
     bool zeigeBesitzer();
-    // The same for that customer: how windows of other subsystems, which
-    // reach this one through the main window, ask for a customer.
+    // That customer, as other windows ask for one (links, "zeige Kunde"): a
+    // search that hides him is emptied first; false when the other filters
+    // (status, deactivated) hide him.
     bool zeigeBesitzer(int id);
     bool zeigeId(int id) override { return zeigeBesitzer(id); }
+    // The same, a search the user typed first narrowed to the customer's
+    // first letter (the open items' "zeige Kunde").
+    bool zeigeIdMitSuche(int id, const QString& suchanfang) override;
     // The customer, the list filled anew with the owners of that horse
     // alone (until it is filled again).
     bool zeigeIdUnter(int id, int pferdId) override;

@@ -478,7 +478,10 @@ void TfrmMahnung::zeigeKunde()
     const qint64 id = gewaehlteId();
     if (id <= 0) return;
     const int kunde = holeBesitzerVonAuftrag(*DBase, int(id));
-    if (kunde > 0) zeigeDatensatzIn(kFensterAdressen, kunde);
+    if (kunde <= 0) return;
+    const QString name = lstvMahnungen->currentItem()->text(spKunde);
+    if (TDatensatzFenster* fenster = oeffneDatensatzFenster(kFensterAdressen))
+        fenster->zeigeIdMitSuche(kunde, name.left(1));
 }
 
 void TfrmMahnung::zeigeVorgang()

@@ -11,7 +11,6 @@
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
-#include "uIBAN.h"
 #include "uMandantDialog.h"
 
 #include <QComboBox>
@@ -60,7 +59,7 @@ TfrmMandanten::TfrmMandanten(QWidget* parent) : QDialog(parent)
     zentriereFormular(this);
 }
 
-QWidget* TfrmMandanten::baueBank(TBankFelder& f, int nr)
+QWidget* TfrmMandanten::baueBank(TBankFelder::TFelder& f, TBankFelder*& regeln, int nr)
 {
     const bool zweite = nr == 2;
     const auto name = [zweite](const char* basis) {
@@ -108,16 +107,13 @@ QWidget* TfrmMandanten::baueBank(TBankFelder& f, int nr)
     gitter->addWidget(f.bic, 5, 1, 1, 3);
     gitter->setColumnStretch(1, 1);
 
-    // With the bank-code database the name comes from the code.
-    f.bank->setEnabled(!(BLZAuto == 1 && blzDatenbankOffen()));
-    connect(f.blz, &QLineEdit::textEdited, this, [&f] {
-        if (BLZAuto == 1) f.bank->clear();
-    });
-    connect(f.blz, &QLineEdit::editingFinished, this, [this, &f, zweite] {
-        sucheBank(f);
-        if (zweite && BLZAuto == 1) m_bank2.konto->setFocus();
-    });
-    connect(btnIBAN, &QPushButton::clicked, this, [this, &f] { berechneIBAN(f); });
+    // With the bank-code database the name comes from the code; without it
+    // the name is typed and no lookup empties it.
+    const bool nachschlagen = BLZAuto == 1 && blzDatenbankOffen();
+    f.bank->setEnabled(!nachschlagen);
+    regeln = new TBankFelder(f, sucheBankNameUndBIC, nachschlagen, this);
+    connect(btnIBAN, &QPushButton::clicked, regeln, &TBankFelder::bicUndIban);
+    if (zweite && nachschlagen) connect(f.blz, &QLineEdit::editingFinished, f.konto, qOverload<>(&QWidget::setFocus));
     return box;
 }
 
@@ -223,9 +219,9 @@ void TfrmMandanten::baueOberflaeche()
     auto* btnTausche = benannt(new QPushButton(QStringLiteral("<<  >>"), this), "btnTausche");
     btnTausche->setAutoDefault(false);
     auto* banken = new QHBoxLayout;
-    banken->addWidget(baueBank(m_bank1, 1), 1);
+    banken->addWidget(baueBank(m_bank1, m_bankRegeln1, 1), 1);
     banken->addWidget(btnTausche, 0, Qt::AlignVCenter);
-    banken->addWidget(baueBank(m_bank2, 2), 1);
+    banken->addWidget(baueBank(m_bank2, m_bankRegeln2, 2), 1);
 
     auto* oben = new QHBoxLayout;
     oben->addLayout(adresse, 3);
@@ -290,24 +286,8 @@ void TfrmMandanten::zeigeMandant()
         felder->iban->setText(bank->iban);
         felder->bic->setText(bank->bicSwift);
     }
-}
-
-void TfrmMandanten::sucheBank(TBankFelder& f)
-{
-    if (BLZAuto != 1) return;
-    f.blz->setText(formatiereBLZ(f.blz->text()));
-    TBankBLZ bank;
-    sucheBankZuBLZ(f.blz->text(), f.bank->text(), bank);
-    if (!blzDatenbankOffen()) return;
-    f.bank->setText(bank.name);
-    f.bic->setText(bank.bic);
-}
-
-void TfrmMandanten::berechneIBAN(TBankFelder& f)
-{
-    sucheBank(f);
-    f.iban->setText(bildeIBAN(f.blz->text(), f.konto->text()).iban);
-    mandantFaerbe(f.anzeige, pruefeIBAN(f.iban->text()) ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    m_bankRegeln1->geladen();
+    m_bankRegeln2->geladen();
 }
 
 void TfrmMandanten::tauscheBanken()
@@ -322,6 +302,9 @@ void TfrmMandanten::tauscheBanken()
     tausche(m_bank1.bic, m_bank2.bic);
     tausche(m_bank1.konto, m_bank2.konto);
     tausche(m_bank1.iban, m_bank2.iban);
+    // Each code came with its bank and BIC; the squares spoke of the other IBAN.
+    m_bankRegeln1->geladen();
+    m_bankRegeln2->geladen();
 }
 
 // --- Logo -------------------------------------------------------------------------

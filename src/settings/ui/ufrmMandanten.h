@@ -4,6 +4,8 @@
 // account and checked) and the logo, which is loaded by "... Laden", by
 // dropping a picture on its box, or set to none. OK stores everything
 // (uMandantDialog.h); a failed save is shown and the dialog stays open.
+#include "uBankFelder.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -31,21 +33,10 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    struct TBankFelder {
-        QLineEdit* blz;
-        QLineEdit* bank;
-        QLineEdit* konto;
-        QLineEdit* iban;
-        QLineEdit* bic;
-        QFrame* anzeige;
-    };
-
     void baueOberflaeche();
-    QWidget* baueBank(TBankFelder& felder, int nr);
+    QWidget* baueBank(TBankFelder::TFelder& felder, TBankFelder*& regeln, int nr);
     QGroupBox* baueLogo();
     void zeigeMandant();
-    void sucheBank(TBankFelder& felder);
-    void berechneIBAN(TBankFelder& felder);
     void tauscheBanken();
     void zeigeLogoLeer(bool fehlt);
     void waehleLogo();
@@ -68,8 +59,10 @@ private:
     QLineEdit* editSteuernummer;
     QLineEdit* editMandNr;
     QLineEdit* editFilialNr;
-    TBankFelder m_bank1{};
-    TBankFelder m_bank2{};
+    TBankFelder::TFelder m_bank1{};
+    TBankFelder::TFelder m_bank2{};
+    TBankFelder* m_bankRegeln1 = nullptr;
+    TBankFelder* m_bankRegeln2 = nullptr;
     QGroupBox* grpLogo = nullptr;
     QFrame* pnlDragFotos = nullptr;
     QLabel* imgLogo = nullptr;
