@@ -217,9 +217,7 @@ private Q_SLOTS:
     // A copy in savebase is no wider than the database it copies.
     void sicherungNichtWeiterAlsDatenbank_data()
     {
-        QTest::addColumn<int>("modus");
-        QTest::newRow("nur der Besitzer") << 0600;
-        QTest::newRow("Gruppe liest") << 0640;
+        modusZeilen();
     }
     void sicherungNichtWeiterAlsDatenbank()
     {

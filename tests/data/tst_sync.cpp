@@ -391,9 +391,7 @@ private Q_SLOTS:
     // one: the target keeps its mode, not the mode of this database's file.
     void netzwerkBehaeltModus_data()
     {
-        QTest::addColumn<int>("modus");
-        QTest::newRow("nur der Besitzer") << 0600;
-        QTest::newRow("Gruppe liest") << 0640;
+        modusZeilen();
     }
     void netzwerkBehaeltModus()
     {
@@ -416,9 +414,7 @@ private Q_SLOTS:
     // they hold.
     void netzwerkNichtWeiterAlsDatenbank_data()
     {
-        QTest::addColumn<int>("modus");
-        QTest::newRow("nur der Besitzer") << 0600;
-        QTest::newRow("Gruppe liest") << 0640;
+        modusZeilen();
     }
     void netzwerkNichtWeiterAlsDatenbank()
     {

@@ -476,9 +476,7 @@ private Q_SLOTS:
     // files they replace, whatever mode the stick's copies have.
     void ladenBehaeltModus_data()
     {
-        QTest::addColumn<int>("modus");
-        QTest::newRow("nur der Besitzer") << 0600;
-        QTest::newRow("Gruppe liest") << 0640;
+        modusZeilen();
     }
     void ladenBehaeltModus()
     {
@@ -506,9 +504,7 @@ private Q_SLOTS:
     // the stick keep the mode the mask gives, for the other computer's user.
     void geladenNichtWeiterAlsDatenbank_data()
     {
-        QTest::addColumn<int>("modus");
-        QTest::newRow("nur der Besitzer") << 0600;
-        QTest::newRow("Gruppe liest") << 0640;
+        modusZeilen();
     }
     void geladenNichtWeiterAlsDatenbank()
     {

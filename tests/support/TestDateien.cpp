@@ -67,6 +67,13 @@ void setzeDateiModus(const QString& pfad, int modus)
     QVERIFY2(::chmod(QFile::encodeName(pfad).constData(), mode_t(modus)) == 0, qPrintable(pfad));
 }
 
+void modusZeilen()
+{
+    QTest::addColumn<int>("modus");
+    QTest::newRow("nur der Besitzer") << 0600;
+    QTest::newRow("Gruppe liest") << 0640;
+}
+
 QStringList dateiModi(const QString& ordner)
 {
     QStringList modi;

@@ -18,6 +18,9 @@ void kopiereOrdner(const QString& von, const QString& nach);
 int dateiModus(const QString& pfad);
 // Sets them; a file that cannot be changed fails the running test.
 void setzeDateiModus(const QString& pfad, int modus);
+// The rows of a test of file modes, column "modus": a file only its owner
+// may read (0600), and one its group may read too (0640).
+void modusZeilen();
 // The files of the folder and its subfolders, by their paths below it, each
 // with its permission bits ("firma.db 600"), in name order.
 QStringList dateiModi(const QString& ordner);
