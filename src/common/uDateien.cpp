@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void holeSpezialordner(QString& pfad)
@@ -96,6 +97,19 @@ void merkeDateiDialogOrdner(const QString& gewaehlt)
     if (gewaehlt.isEmpty()) return;
     const QFileInfo info(gewaehlt);
     letzterDateiDialogOrdner() = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+int modusWieDatenbank(const QString& datei, const QString& datenbank)
+{
+    struct stat db{}, neu{};
+    if (::stat(QFile::encodeName(datenbank).constData(), &db) != 0) return 0;
+    const QByteArray pfad = QFile::encodeName(datei);
+    if (::stat(pfad.constData(), &neu) != 0) return errno;
+    const mode_t modus = (neu.st_mode & db.st_mode & 0666) | S_IRUSR | S_IWUSR;
+    if ((neu.st_mode & 07777) == modus || ::chmod(pfad.constData(), modus) == 0) return 0;
+    // A file system without modes (a stick's FAT) refuses the change, and so
+    // does a file of another user: neither can be narrowed from here.
+    return errno == EPERM || errno == EOPNOTSUPP ? 0 : errno;
 }
 
 bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreibFehler* fehler)

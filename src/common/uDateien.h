@@ -25,6 +25,19 @@ bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreib
 // schreibeDateiAtomar: ziel is the whole copy or stays as it was. False with
 // the reason in fehler when quelle cannot be read or ziel not be written.
 bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TSchreibFehler* fehler = nullptr);
+// A file that holds the database's data (the change journal, the lines a
+// replay could not apply, the copies kept aside before a transfer replaces
+// a file, the journals kept in the journal folder, the savebase copies) is
+// for no one who may not read the database: its permission bits become no
+// wider than the database's, nor than those it was created with (the
+// umask), and its owner always reads and writes it, so that a read-only
+// database does not make its journal unwritable. Called on the new file
+// before its data is written. datenbank: the database, or, for a copy of
+// another file kept aside (a template, the logo), the file it copies.
+// Nothing changes where the file system keeps no modes (a stick's FAT) or
+// where there is no database to go by. 0, or the system's error number of
+// the change that failed.
+int modusWieDatenbank(const QString& datei, const QString& datenbank);
 // The folder dialog of the dialog service; on OK the chosen path goes into
 // ordner and the result is true; on cancel ordner stays.
 bool waehleOrdner(QString& ordner, const QString& titel);

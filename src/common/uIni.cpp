@@ -201,6 +201,15 @@ TIniSpeicherung::TIniSpeicherung(const QString& pfad, bool gespeichert, const TS
 {
 }
 
+TIniSpeicherung::operator bool() const
+{
+    m_gelesen = true;
+    // The caller tells (or keeps silent on purpose): the saves of this file
+    // that fail after it, the destructor's among them, are not told again.
+    if (!m_gespeichert && !m_pfad.isEmpty()) g_gemeldet.insert(gemeldetSchluessel(m_pfad));
+    return m_gespeichert;
+}
+
 TIniSpeicherung::~TIniSpeicherung()
 {
     // An object without a file (a run without a data folder) has no file

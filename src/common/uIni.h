@@ -17,10 +17,13 @@
 // keys. The save is atomic: a temporary file in the same folder, then rename.
 //
 // A save that fails loses the settings the user just chose at the next
-// start. A caller that reads the result of speichere() tells the user itself;
-// a failure nobody reads (the result let go, the destructor's save) is told
-// by the ini: once per file until a save of that file succeeds, in a box of
-// the dialog service, or after the main window closed in the error log.
+// start. A caller that reads the result of speichere() tells the user itself
+// (or keeps silent on purpose); a failure nobody reads (the result let go,
+// the destructor's save) is told by the ini: once per file until a save of
+// that file succeeds, in a box of the dialog service, or after the main
+// window closed in the error log. A failure whose result was read counts as
+// told for that file: the failed changes stay pending, so the destructor
+// tries once more, and that try fails silently.
 #include "uDateiFehler.h"
 
 #include <QString>
@@ -28,15 +31,11 @@
 #include <vector>
 
 // The result of TIniDatei::speichere(): true when the file was written (or
-// nothing needed writing). Reading it takes the telling over; let go unread,
-// a failure is told when the result goes (see above).
+// nothing needed writing). Reading it takes the telling over for that file;
+// let go unread, a failure is told when the result goes (see above).
 class TIniSpeicherung {
 public:
-    explicit operator bool() const
-    {
-        m_gelesen = true;
-        return m_gespeichert;
-    }
+    explicit operator bool() const;
     ~TIniSpeicherung();
 
     TIniSpeicherung(const TIniSpeicherung&) = delete;

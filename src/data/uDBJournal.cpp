@@ -19,6 +19,7 @@
 #include "uDBIntern.h"
 #include "uDB_Help.h"
 #include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uGlobal.h"
 #include "uJournalMarken.h"
 #include "uTranslate.h"
@@ -223,6 +224,12 @@ void TDBase::erzeugeJournal()
     const QByteArray pfad = QFile::encodeName(m_journalDatei);
     const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) wirfJournalFehler(TJournalTat::Anlegen, m_journalDatei, errno);
+    // It will hold every change: readable by no one who may not read the database.
+    if (const int fehler = modusWieDatenbank(m_journalDatei, m_datei); fehler != 0) {
+        ::close(fd);
+        ::unlink(pfad.constData());
+        wirfJournalFehler(TJournalTat::Anlegen, m_journalDatei, fehler);
+    }
     const int fehler = schreibeGanz(fd, bytes);
     ::close(fd);
     if (fehler != 0) {
@@ -312,6 +319,9 @@ int TDBase::journalDeskriptor()
     if (m_journalFd < 0) {
         m_journalFd = ::open(pfad.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
         if (m_journalFd < 0) wirfJournalFehler(TJournalTat::Oeffnen, m_journalDatei, errno);
+        // A journal an earlier version made readable by all is narrowed as
+        // it is taken up; where that cannot be done it is written all the same.
+        modusWieDatenbank(m_journalDatei, m_datei);
         m_journalKennung = dateiKennung(m_journalFd);
     }
     return m_journalFd;

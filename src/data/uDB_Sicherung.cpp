@@ -1,6 +1,8 @@
 #include "uDB_Sicherung.h"
 
 #include "uUhr.h"
+#include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uFehler.h"
 #include "uRoheVerbindung.h"
 #include "uTranslate.h"
@@ -19,6 +21,11 @@ void kopiere(const QString& quelle, const QString& ziel)
 {
     TRoheVerbindung von(quelle, SQLITE_OPEN_READONLY);
     TRoheVerbindung nach(ziel, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The engine has made the empty file: readable by no one who may not
+    // read the database before the first page goes in.
+    if (const int fehler = modusWieDatenbank(ziel, quelle); fehler != 0)
+        throw EFehler(dateiFehlerText(_("Die Kopie kann nicht als %1 gespeichert werden.").arg(QDir::toNativeSeparators(ziel)),
+                                      fehler));
     sqlite3_backup* sicherung = sqlite3_backup_init(nach.handle(), "main", von.handle(), "main");
     if (!sicherung)
         throw EFehler(nach.fehlerText(ziel));

@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDBIntern.h"
 #include "uDB_Help.h"
+#include "uDateien.h"
 #include "uGlobal.h"
 #include "uJournalBenutzer.h"
 #include "uTranslate.h"
@@ -542,12 +543,18 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
                 inhalt += (QStringLiteral("Rechner-ID=") + sRechnerID + QStringLiteral("_0")).toUtf8() + "\r\n";
         }
         for (int i : fehlgeschlagen) inhalt += zeilen[size_t(i)].sql + "\r\n";
-        if (!ff.open(QIODevice::WriteOnly | QIODevice::Append) || ff.write(inhalt) != inhalt.size() || !ff.flush()) {
+        auto scheitere = [&](const QString& grund) {
             QString meldung = _("Die nicht übernommenen Zeilen können nicht in die Datei %s geschrieben werden; "
                                 "das Journal wurde nicht übernommen.");
             meldung.replace(QLatin1String("%s"), QDir::toNativeSeparators(plan.fehlerDatei));
-            throw EFehler(meldung + QLatin1Char('\n') + ff.errorString());
-        }
+            throw EFehler(meldung + QLatin1Char('\n') + grund);
+        };
+        if (!ff.open(QIODevice::WriteOnly | QIODevice::Append)) scheitere(ff.errorString());
+        // The lines hold the company's data: readable by no one who may not
+        // read the database, before the first of them is written.
+        if (const int fehler = modusWieDatenbank(plan.fehlerDatei, db.datei()); fehler != 0)
+            scheitere(QString::fromLocal8Bit(std::strerror(fehler)));
+        if (ff.write(inhalt) != inhalt.size() || !ff.flush()) scheitere(ff.errorString());
         ff.close();
     }
     // A journal of which no line could be applied (and none was held)

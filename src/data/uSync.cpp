@@ -480,11 +480,13 @@ void ersetzeZiel(TDBase& db, const TNetzZiel& ziel, const QString& stempel)
     raeumeAuf(ordner);
     if (ziel.vorhanden) {
         const QString sicherung = imOrdner(journalOrdnerZiel, gestempelt(stempel, datei));
-        if (!QFileInfo::exists(sicherung)) kopiereDatenbankDatei(datei, sicherung);
+        if (!QFileInfo::exists(sicherung)) kopiereDatenbankDatei(datei, sicherung, datei);
     }
     const QString neu = datei + QStringLiteral(".neu");
     QFile::remove(neu);
-    kopiereDatenbankDatei(db.datei(), neu);
+    // Until it takes the target's mode, no wider than the target (or, where
+    // there is none yet, this database).
+    kopiereDatenbankDatei(db.datei(), neu, ziel.vorhanden ? datei : db.datei());
     {
         // The copy's row names this computer's journal: it must never cut the target's.
         TRoheVerbindung v(neu, SQLITE_OPEN_READWRITE);

@@ -2,6 +2,7 @@
 #include "uTransferIntern.h"
 
 #include "uDB.h"
+#include "uDateien.h"
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -201,12 +202,17 @@ bool kopiereInhalt(int von, int nach)
 
 // Writes the bytes (or copies the file) under a temporary name beside the
 // target and syncs them; returns that name.
-QString schreibeZwischen(const QString& ziel, const QString* quelle, const QByteArray* bytes)
+QString schreibeZwischen(const QString& ziel, const QString* quelle, const QByteArray* bytes, const QString& datenbank)
 {
     const QString zwischen = ziel + QStringLiteral(".unfertig");
     QFile::remove(zwischen);
     QFile aus(zwischen);
     if (!aus.open(QIODevice::WriteOnly | QIODevice::NewOnly)) wirfDateiFehler(_("Kann nicht schreiben:"), zwischen, errno);
+    if (!datenbank.isEmpty())
+        if (const int fehler = modusWieDatenbank(zwischen, datenbank); fehler != 0) {
+            aus.remove();
+            wirfDateiFehler(_("Kann die Zugriffsrechte nicht setzen:"), zwischen, fehler);
+        }
     bool gut = true;
     if (bytes) {
         gut = aus.write(*bytes) == bytes->size() && aus.flush();
@@ -240,25 +246,25 @@ void raeumeAuf(const QString& ordner)
         QFile::remove(imOrdner(ordner, rest));
 }
 
-void kopiereNeu(const QString& quelle, const QString& ziel)
+void kopiereNeu(const QString& quelle, const QString& ziel, const QString& datenbank)
 {
-    benenneUm(schreibeZwischen(ziel, &quelle, nullptr), ziel);
+    benenneUm(schreibeZwischen(ziel, &quelle, nullptr, datenbank), ziel);
 }
 
-void schreibeNeu(const QByteArray& bytes, const QString& ziel)
+void schreibeNeu(const QByteArray& bytes, const QString& ziel, const QString& datenbank = {})
 {
-    benenneUm(schreibeZwischen(ziel, nullptr, &bytes), ziel);
+    benenneUm(schreibeZwischen(ziel, nullptr, &bytes, datenbank), ziel);
 }
 
 // A copy of the database file as committed: a read transaction keeps every
 // writer out while the bytes are copied.
-void kopiereDatenbankDatei(const QString& datei, const QString& ziel)
+void kopiereDatenbankDatei(const QString& datei, const QString& ziel, const QString& datenbank)
 {
     TRoheVerbindung lesen(datei, SQLITE_OPEN_READONLY);
     if (sqlite3_exec(lesen.handle(), "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) !=
         SQLITE_OK)
         throw EFehler(lesen.fehlerText(datei));
-    kopiereNeu(datei, ziel);
+    kopiereNeu(datei, ziel, datenbank);
     sqlite3_exec(lesen.handle(), "COMMIT;", nullptr, nullptr, nullptr);
 }
 
@@ -363,9 +369,9 @@ QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhal
         ziel = imOrdner(ordner, QStringLiteral("%1_%2.%3").arg(fi.completeBaseName(), QString::number(n), fi.suffix()));
     if (!QFileInfo::exists(ziel)) {
         if (inhalt)
-            schreibeNeu(*inhalt, ziel);
+            schreibeNeu(*inhalt, ziel, db.datei());
         else
-            kopiereNeu(datei, ziel);
+            kopiereNeu(datei, ziel, db.datei());
     }
     return ziel;
 }
@@ -555,7 +561,7 @@ bool journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& nam
 {
     const QString journal = db.journalDatei();
     stelleOrdnerSicher(journalOrdner(db));
-    schreibeNeu(kopie, imOrdner(journalOrdner(db), name));
+    schreibeNeu(kopie, imOrdner(journalOrdner(db), name), db.datei());
     // Should the kept copy be lost, the network sync can still name the
     // journal that holds these lines.
     if (const auto u = journalUmfang(kopie); u && u->letzte >= u->erste)
@@ -651,13 +657,11 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
     QFile::remove(zwischen);
     raeumeAuf(QFileInfo(datei).absolutePath());
     {
-        QFile kopie(schreibeZwischen(zwischen, &quelle, nullptr));
+        // It holds the company's data as long as the load runs.
+        QFile kopie(schreibeZwischen(zwischen, &quelle, nullptr, datei));
         if (!kopie.rename(zwischen)) wirfDateiFehler(_("Kann nicht umbenennen:"), kopie.fileName(), EIO);
     }
     try {
-        // The copy holds the company's data as long as the load runs:
-        // readable by no one who may not read the database.
-        uebernimmModus(datei, zwischen);
         const QByteArray eigenerSchluessel = stelleFirmenSchluesselSicher(*db);
         {
             TDBase neu(zwischen);
@@ -715,7 +719,7 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
         }
         syncePfad(zwischen, false);
         haltepunkt();
-        kopiereDatenbankDatei(datei, imOrdner(QFileInfo(datei).absolutePath(), gestempelt(stempel, datei)));
+        kopiereDatenbankDatei(datei, imOrdner(QFileInfo(datei).absolutePath(), gestempelt(stempel, datei)), datei);
         db.reset();
         ersetze(zwischen, datei);
     } catch (...) {
@@ -834,10 +838,10 @@ TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& st
     auto uebernimm = [&](const QString& vomStick, const QString& lokal) {
         if (QFileInfo::exists(lokal)) {
             const QString sicherung = imOrdner(reportOrdner, gestempelt(stempel, lokal));
-            if (!QFileInfo::exists(sicherung)) kopiereNeu(lokal, sicherung);
+            if (!QFileInfo::exists(sicherung)) kopiereNeu(lokal, sicherung, lokal);
         }
         stelleOrdnerSicher(QFileInfo(lokal).absolutePath());
-        ersetze(schreibeZwischen(lokal, &vomStick, nullptr), lokal);
+        ersetze(schreibeZwischen(lokal, &vomStick, nullptr, lokal), lokal);
     };
     uebernimm(imOrdner(stick, s.rechnung), d.rechnungVorlage);
     uebernimm(imOrdner(stick, s.mahnung), d.mahnungVorlage);

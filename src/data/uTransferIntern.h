@@ -32,10 +32,16 @@ void benenneUm(const QString& von, const QString& nach);
 void uebernimmModus(const QString& vorbild, const QString& datei);
 // Renames von over nach, with the mode of nach.
 void ersetze(const QString& von, const QString& nach);
-QString schreibeZwischen(const QString& ziel, const QString* quelle, const QByteArray* bytes);
+// The writers of a transfer's files. With a datenbank the new file holds
+// that database's data (or, kept aside, the data of that file) and gets its
+// mode by modusWieDatenbank before a byte is written; without one (the
+// files for the stick and the server) it gets the mode the umask gives, so
+// that the user of another computer can read it.
+QString schreibeZwischen(const QString& ziel, const QString* quelle, const QByteArray* bytes,
+                         const QString& datenbank = {});
 void raeumeAuf(const QString& ordner);
-void kopiereNeu(const QString& quelle, const QString& ziel);
-void kopiereDatenbankDatei(const QString& datei, const QString& ziel);
+void kopiereNeu(const QString& quelle, const QString& ziel, const QString& datenbank = {});
+void kopiereDatenbankDatei(const QString& datei, const QString& ziel, const QString& datenbank = {});
 void speichereIni(TIniDatei& ini);
 QString gestempelt(const QString& stempel, const QString& datei);
 QString freierStempel(const std::vector<std::pair<QString, QString>>& ordnerUndDatei);

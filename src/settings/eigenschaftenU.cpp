@@ -108,9 +108,16 @@ bool schreibeIniDateien(const TEigenschaften& e, bool spracheNeu, bool& platteVo
     ini.schreibeText(kKasse, QStringLiteral("sBelegPraefixA"), sBelegPraefixA);
     ini.schreibeInt(kKasse, QStringLiteral("nBelegStartA"), nBelegStartA);
 
-    const bool gespeichert = ini.speichere() && (!spracheNeu || lang.speichere());
-    platteVoll = ini.platteVoll() || lang.platteVoll();
-    return gespeichert;
+    if (!ini.speichere()) {
+        // OK is refused as a whole: the new language must not reach lang.ini
+        // through its destructor's save either.
+        lang.oeffne(lang.pfad());
+        platteVoll = ini.platteVoll();
+        return false;
+    }
+    if (lang.speichere()) return true;
+    platteVoll = lang.platteVoll();
+    return false;
 }
 
 }  // namespace

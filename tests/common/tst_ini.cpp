@@ -390,6 +390,42 @@ private Q_SLOTS:
         sperre(false);
     }
 
+    // A save below a plain file fails whoever runs it. A caller that reads
+    // the result tells the user itself (or keeps silent on purpose): the ini
+    // tells nothing, neither when its destructor tries the pending changes
+    // once more nor when a later save of that file fails unread. Let go, the
+    // failure is told once.
+    void gelesenesScheiternSagtDerAufrufer_data()
+    {
+        QTest::addColumn<bool>("gelesen");
+        QTest::addColumn<int>("meldungen");
+        QTest::newRow("gelesen") << true << 0;
+        QTest::newRow("losgelassen") << false << 1;
+    }
+    void gelesenesScheiternSagtDerAufrufer()
+    {
+        QFETCH(bool, gelesen);
+        QFETCH(int, meldungen);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        QTemporaryDir ordner;
+        schreibeDatei(ordner.filePath("keinOrdner"), "eine Datei");
+        const QString datei = ordner.filePath("keinOrdner/tarnisel.ini");
+        {
+            TIniDatei ini(datei);
+            ini.schreibeText("Allgemein", "Einfache_Darstellung", "1");
+            if (gelesen)
+                QVERIFY(!ini.speichere());
+            else
+                ini.speichere();
+            QVERIFY(ini.geaendert());
+        }
+        {
+            TIniDatei spaeter(datei);
+            spaeter.schreibeText("Allgemein", "Fensterplatz", "2");
+        }
+        QCOMPARE(dialoge.meldungen.size(), meldungen);
+    }
+
     void legtFehlendenOrdnerAn()
     {
         TIniDatei ini(pfad("fibu/datev/tarnisel_datev.ini"));

@@ -269,6 +269,39 @@ private Q_SLOTS:
         db.reset();
     }
 
+    // The journal holds every change (customer data, a new user's password
+    // hash): no wider than the database, yet always the owner's to read and
+    // write, beside a read-only database too. One an earlier version left
+    // readable by all is narrowed when its first line is written.
+    void journalNichtWeiterAlsDatenbank_data()
+    {
+        QTest::addColumn<int>("datenbank");
+        QTest::addColumn<bool>("altesJournal");
+        QTest::addColumn<int>("journal");
+        QTest::newRow("nur der Besitzer") << 0600 << false << 0600;
+        QTest::newRow("Gruppe liest") << 0640 << false << 0640;
+        QTest::newRow("nur lesbar") << 0440 << false << 0640;
+        QTest::newRow("altes Journal für alle lesbar") << 0640 << true << 0640;
+    }
+    void journalNichtWeiterAlsDatenbank()
+    {
+        QFETCH(int, datenbank);
+        QFETCH(bool, altesJournal);
+        QFETCH(int, journal);
+        const TUeblicheMaske maske;
+        sRechnerID = QStringLiteral("ABCD1234");
+        const QString pfad = m_dir.filePath(QStringLiteral("t.sql"));
+        QFile::remove(pfad);
+        if (altesJournal) schreibeDatei(pfad, "Rechner-ID=ABCD1234_0\r\n");
+        setzeDateiModus(m_db->datei(), datenbank);
+        m_db->setzeJournal(true);
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO u (id, v) VALUES (1, 'geheim')"));
+        QVERIFY(liesDatei(pfad).endsWith("INSERT INTO u (id, v) VALUES (1, 'geheim')\r\n"));
+        QCOMPARE(QString::number(dateiModus(pfad), 8), QString::number(journal, 8));
+        m_db.reset();
+        QFile::remove(pfad);
+    }
+
     void doppeltAngefuehrtIstKeinText()
     {
         // Double-quoted strings are off: a slip fails loudly.

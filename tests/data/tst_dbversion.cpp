@@ -214,6 +214,19 @@ private Q_SLOTS:
         QVERIFY(TDBase(zweite).tabelleVorhanden(QStringLiteral("spaeter")));
     }
 
+    // A copy in savebase is no wider than the database it copies.
+    void sicherungNichtWeiterAlsDatenbank_data()
+    {
+        modusZeilen();
+    }
+    void sicherungNichtWeiterAlsDatenbank()
+    {
+        QFETCH(int, modus);
+        const TUeblicheMaske maske;
+        setzeDateiModus(m_datei, modus);
+        QCOMPARE(QString::number(dateiModus(sichereDatenbank(m_datei)), 8), QString::number(modus, 8));
+    }
+
     // The newest copy first: by moment, then by its counter as a number, so
     // the tenth copy of a second comes before the ninth.
     void kopienNeuesteZuerst()

@@ -175,6 +175,21 @@ private Q_SLOTS:
         QCOMPARE(journalZeilen(e.fehlerDateien.value(0)).size(), 2);
     }
 
+    // The lines that failed hold the company's data: their file is no
+    // wider than the database.
+    void fehlerDateiNichtWeiterAlsDatenbank()
+    {
+        const TUeblicheMaske maske;
+        setzeDateiModus(DBase->datei(), 0640);
+        const QString j = schreibeZeilen(QStringLiteral("j.sql"),
+                                         {QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+                                          QStringLiteral("INSERT INTO gibtEsNicht (name) VALUES ('Müller');")});
+        TJournalAbgleich e;
+        uebernehmeJournal(*DBase, j, {.still = true}, &e);
+        QCOMPARE(e.fehler, 1);
+        QCOMPARE(QString::number(dateiModus(e.fehlerDateien.value(0)), 8), QStringLiteral("640"));
+    }
+
     void altesFormat()
     {
         // An earlier version: Windows-1252, double-quoted literals, texts whose

@@ -1,6 +1,7 @@
 // The sync wizard's work without its window: the stick exchange's state
 // machine, two and three computers exchanging in every order until they
 // hold the same data, and the network sync with its refusals.
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "TestOrdner.h"
 #include "TransferTestHilfe.h"
@@ -390,9 +391,7 @@ private Q_SLOTS:
     // one: the target keeps its mode, not the mode of this database's file.
     void netzwerkBehaeltModus_data()
     {
-        QTest::addColumn<int>("modus");
-        QTest::newRow("nur der Besitzer") << 0600;
-        QTest::newRow("Gruppe liest") << 0640;
+        modusZeilen();
     }
     void netzwerkBehaeltModus()
     {
@@ -408,6 +407,34 @@ private Q_SLOTS:
         QCOMPARE(int(info.st_mode & 07777), modus);
         b.oeffne();
         QCOMPARE(b.kunden(), a.kunden());
+    }
+
+    // After a network sync the copy of the target kept beside it, and the
+    // target's journal kept here, are no wider than the databases whose data
+    // they hold.
+    void netzwerkNichtWeiterAlsDatenbank_data()
+    {
+        modusZeilen();
+    }
+    void netzwerkNichtWeiterAlsDatenbank()
+    {
+        QFETCH(int, modus);
+        const TUeblicheMaske maske;
+        neu(b);
+        b.schliesse();
+        a.schliesse();
+        setzeDateiModus(a.datei(), modus);
+        setzeDateiModus(b.datei(), modus);
+        a.oeffne();
+        const auto e = synchronisiereNetzwerk(a.aktiv(), {b.datei()});
+        QVERIFY2(e[0].uebernommen, qPrintable(e[0].meldung));
+        const QString endung = QStringLiteral(" %1").arg(modus, 0, 8);
+        const QStringList beimZiel = dateiModi(b.journalOrdner());
+        QCOMPARE(beimZiel.size(), 1);
+        QVERIFY2(beimZiel[0].endsWith(QStringLiteral("_firma.db") + endung), qPrintable(beimZiel[0]));
+        const QStringList hier = dateiModi(a.ordner).filter(QRegularExpression(QStringLiteral("^(firma\\.|journal/)")));
+        QCOMPARE(hier, QStringList({QStringLiteral("firma.db") + endung, QStringLiteral("firma.sql") + endung,
+                                    QStringLiteral("journal/firma.sql") + endung}));
     }
 
     // A line of PC2's journal that fails here (a table only PC2 has) is

@@ -2,6 +2,7 @@
 // numbered, signed journal on the stick and from a file, and the database
 // save and load, with what must never happen (a change applied twice or
 // lost, a journal of another company taken, a file replaced silently).
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "TransferTestHilfe.h"
 #include "uDatum.h"
@@ -475,9 +476,7 @@ private Q_SLOTS:
     // files they replace, whatever mode the stick's copies have.
     void ladenBehaeltModus_data()
     {
-        QTest::addColumn<int>("modus");
-        QTest::newRow("nur der Besitzer") << 0600;
-        QTest::newRow("Gruppe liest") << 0640;
+        modusZeilen();
     }
     void ladenBehaeltModus()
     {
@@ -496,6 +495,41 @@ private Q_SLOTS:
             QCOMPARE(::stat(QFile::encodeName(datei).constData(), &info), 0);
             QCOMPARE(int(info.st_mode & 07777), modus);
         }
+    }
+
+    // What holds the company's data here is no wider than the database:
+    // after a load from the stick the copies kept aside (database,
+    // templates, logo) have the modes of the files they copy, and the
+    // journal and its first line that of the database. The copies put on
+    // the stick keep the mode the mask gives, for the other computer's user.
+    void geladenNichtWeiterAlsDatenbank_data()
+    {
+        modusZeilen();
+    }
+    void geladenNichtWeiterAlsDatenbank()
+    {
+        QFETCH(int, modus);
+        const TUeblicheMaske maske;
+        for (TRechner* r : {&a, &b}) {
+            r->schliesse();
+            for (const QString& datei : {r->datei(), r->dateien().rechnungVorlage, r->dateien().mahnungVorlage,
+                                         r->dateien().logo})
+                setzeDateiModus(datei, modus);
+            r->oeffne();
+        }
+        b.neuerKunde(QStringLiteral("Berta"));
+        QVERIFY(zeigeTransferErgebnis(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
+        for (const QString& aufStick : dateiModi(stick))
+            QVERIFY2(aufStick.endsWith(QStringLiteral(" 644")), qPrintable(aufStick));
+        a.aktiv();
+        QVERIFY(zeigeTransferErgebnis(ladeVonUsbStick(a.db, stick, a.dateien())));
+        a.neuerKunde(QStringLiteral("Anna"));
+        // Every file here but the id counters, which hold no company data.
+        const QStringList modi = dateiModi(a.ordner).filter(QRegularExpression(QStringLiteral("^(?!tbloffset\\.ini )")));
+        QCOMPARE(modi.filter(QRegularExpression(QStringLiteral("_(firma\\.db|lstRechnung\\.qr2|lstMahnung\\.qr2|logo\\.png) "))).size(), 4);
+        QVERIFY(modi.contains(QStringLiteral("firma.sql %1").arg(modus, 0, 8)));
+        for (const QString& datei : modi)
+            QVERIFY2(datei.endsWith(QStringLiteral(" %1").arg(modus, 0, 8)), qPrintable(modi.join(QStringLiteral(", "))));
     }
 
     // Names from the stick's ini are bare names inside the stick.

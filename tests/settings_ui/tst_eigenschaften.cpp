@@ -514,6 +514,42 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(EFehler, speichereAuftragstyp(*DBase, umbenannt));
     }
 
+    // A main ini that can no longer be saved once the dialog is open (below
+    // a plain file, which fails even for root): OK tells it in one box and
+    // stays open, with a new language too, and lang.ini keeps the language
+    // it had.
+    void okOhneIniEineMeldung_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::newRow("Vereinfachte Darstellung") << QStringLiteral("deutsch");
+        QTest::newRow("neue Sprache") << QStringLiteral("english");
+    }
+    void okOhneIniEineMeldung()
+    {
+        QFETCH(QString, sprache);
+        const QString lang = sDatenPfad + QStringLiteral("lang.ini");
+        const QByteArray langVorher = "[Allgemein]\r\nSprache=deutsch\r\nSpracheKurz=de\r\n";
+        schreibeDatei(lang, langVorher);
+        // A file of its own for each row: a failure told once stays told.
+        const QString keinOrdner = sDatenPfad + QString::fromUtf8(QTest::currentDataTag());
+        schreibeDatei(keinOrdner, "eine Datei");
+        {
+            TfrmEigenschaften d;
+            d.show();
+            sIniDatei = keinOrdner + QStringLiteral("/tarnisel.ini");
+            d.chkEinfach->setChecked(true);
+            d.cmbSprache->setCurrentText(sprache);
+            d.btnOK->click();
+            QVERIFY(d.isVisible());
+            d.btnAbbruch->click();
+        }
+        QVERIFY2(m_dialoge->meldungen.size() == 1, qPrintable(m_dialoge->texte().join(QStringLiteral("\n---\n"))));
+        QVERIFY2(m_dialoge->meldungen[0].text.startsWith(QStringLiteral("Die Einstellungen konnten nicht in")),
+                 qPrintable(m_dialoge->meldungen[0].text));
+        QCOMPARE(liesDatei(lang), langVorher);
+        QCOMPARE(sSprache, QStringLiteral("deutsch"));
+    }
+
     // A stored language or country the lists do not offer is kept by OK.
     void unbekannteSpracheUndLandBleiben()
     {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -52,6 +53,44 @@ void kopiereOrdner(const QString& von, const QString& nach)
         else
             QFile::copy(quelle, ziel);
     }
+}
+
+int dateiModus(const QString& pfad)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(pfad).constData(), &info) != 0) return -1;
+    return int(info.st_mode & 07777);
+}
+
+void setzeDateiModus(const QString& pfad, int modus)
+{
+    QVERIFY2(::chmod(QFile::encodeName(pfad).constData(), mode_t(modus)) == 0, qPrintable(pfad));
+}
+
+void modusZeilen()
+{
+    QTest::addColumn<int>("modus");
+    QTest::newRow("nur der Besitzer") << 0600;
+    QTest::newRow("Gruppe liest") << 0640;
+}
+
+QStringList dateiModi(const QString& ordner)
+{
+    QStringList modi;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        modi << datei.mid(ordner.size() + 1) + QLatin1Char(' ') + QString::number(dateiModus(datei), 8);
+    }
+    modi.sort();
+    return modi;
+}
+
+TUeblicheMaske::TUeblicheMaske() : m_alt(::umask(022)) {}
+
+TUeblicheMaske::~TUeblicheMaske()
+{
+    ::umask(mode_t(m_alt));
 }
 
 TSchreibgeschuetzterOrdner::TSchreibgeschuetzterOrdner(const QString& ordner)

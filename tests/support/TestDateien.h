@@ -3,6 +3,7 @@
 // layer's affair (daten/TestDb.h).
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Writes the bytes as the whole file, creating its folder first; a file that
 // cannot be written fails the running test.
@@ -12,6 +13,30 @@ QByteArray liesDatei(const QString& pfad);
 // Copies the folder with its subfolders and files into `nach` (made first);
 // files already there stay.
 void kopiereOrdner(const QString& von, const QString& nach);
+
+// The permission bits of a file, -1 when it is missing.
+int dateiModus(const QString& pfad);
+// Sets them; a file that cannot be changed fails the running test.
+void setzeDateiModus(const QString& pfad, int modus);
+// The rows of a test of file modes, column "modus": a file only its owner
+// may read (0600), and one its group may read too (0640).
+void modusZeilen();
+// The files of the folder and its subfolders, by their paths below it, each
+// with its permission bits ("firma.db 600"), in name order.
+QStringList dateiModi(const QString& ordner);
+
+// While it lives, files are made under the usual mask 022, whatever mask
+// the test was started with, so a mode a file gets from its maker is known.
+class TUeblicheMaske {
+public:
+    TUeblicheMaske();
+    ~TUeblicheMaske();
+    TUeblicheMaske(const TUeblicheMaske&) = delete;
+    TUeblicheMaske& operator=(const TUeblicheMaske&) = delete;
+
+private:
+    unsigned m_alt;
+};
 
 // While it lives, no file can be made in the folder on this thread: the
 // folder loses its write rights, and a test run as root, whom rights do not
