@@ -166,12 +166,10 @@ bool formTasteGedrueckt(QWidget* form, QKeyEvent* taste)
         return true;
     }
     if (taste->key() == Qt::Key_Escape) {
-        // A work window closes with its MDI frame; closing the form alone
-        // would leave the frame standing empty and grey.
         if (auto* dialog = qobject_cast<QDialog*>(form))
             dialog->reject();
         else
-            fensterRahmen(form)->close();
+            schliesseMitRahmen(form);
         return true;
     }
     return false;

@@ -643,7 +643,7 @@ void TfrmAuftragNeu::btnOPClick()
     sMahnungFilter = TKontext{TKontextArt::Kunden, partei()}.text();
     // An open window shows another customer: it opens anew on this one.
     if (QWidget* offen = offenesArbeitsfenster(kFensterOffenePosten))
-        offen->close();
+        schliesseMitRahmen(offen);
     oeffneArbeitsfenster(kFensterOffenePosten);
 }
 
