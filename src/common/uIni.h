@@ -20,7 +20,7 @@
 // start. A caller that reads the result of speichere() tells the user itself;
 // a failure nobody reads (the result let go, the destructor's save) is told
 // by the ini: once per file until a save of that file succeeds, in a box of
-// the dialog service, or after the main window closed in the error log.
+// the dialog service, or after the main window closed on the error output.
 #include "uDateiFehler.h"
 
 #include <QString>
@@ -53,7 +53,7 @@ private:
 };
 
 // Set by the main window when it closes: from then on a failed save nobody
-// read goes into the error log (TDialogDienst::protokolliere), since no one
+// read goes to the error output (TDialogDienst::protokolliere), since no one
 // is there to answer a box; off again when a main window opens.
 void setzeIniFehlerInsProtokoll(bool an);
 
