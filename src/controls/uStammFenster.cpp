@@ -305,18 +305,25 @@ bool TStammFenster::verschiebeAktuellenInPapierkorb(
     if (!fuehreAusMitFehlerMeldung([&] { verschieben(id, name); }))
         return false;
     fuelleListe();
+    zeigeNachDemEntfernen(zeileDanach);
+    return true;
+}
+
+void TStammFenster::zeigeNachDemEntfernen(int zeileDanach)
+{
     TListenAnsicht* liste = hauptliste();
     if (liste->anzahl() > 0) {
         liste->waehleZeile(std::min(zeileDanach, liste->anzahl() - 1));
         const int naechste = liste->gewaehlteId();
         auswahlUebernommen(naechste);
         ladeDetail(std::max(naechste, 0));
-    } else {
-        // The record moved away is no longer the current one.
-        merkeAktuell(0);
-        leereDetail();
+        return;
     }
-    return true;
+    // The record that left is no longer the current one, and an empty
+    // detail would read as a new record.
+    merkeAktuell(0);
+    leereDetail();
+    if (nAnsicht == 0) zeigeListenAnsicht();
 }
 
 void TStammFenster::setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege)

@@ -349,10 +349,9 @@ void TfrmPferde::schalteDeaktiv()
     const int id = nAktPferd;
     fuelleListe();
     if (m_deaktiv && !bZeigeDeaktive) {
-        // The horse leaves the list, and the detail with it.
-        nAktPferd = 0;
-        sAktPferd.clear();
-        leereDetail();
+        // The horse leaves the list: as after a delete, the first horse
+        // takes its place.
+        zeigeNachDemEntfernen(0);
         return;
     }
     lstvPferde->waehleId(id);
@@ -370,15 +369,7 @@ void TfrmPferde::btnKillClick()
     if (!fuehreAusMitFehlerMeldung([&] { verschiebePferdInPapierkorb(*DBase, nAktPferd, titel); }))
         return;
     fuelleListe();
-    if (lstvPferde->anzahl() > 0) {
-        lstvPferde->waehleZeile(0);
-        auswahlUebernommen(lstvPferde->gewaehlteId());
-        nDetailLaden = 1;
-        ladeDetail(nAktPferd);
-        nDetailLaden = 0;
-    } else {
-        leereDetail();
-    }
+    zeigeNachDemEntfernen(0);
 }
 
 void TfrmPferde::zeigeDeaktivEintrag(bool deaktiv)
