@@ -309,7 +309,7 @@ bool TStammFenster::verschiebeAktuellenInPapierkorb(
     return true;
 }
 
-void TStammFenster::zeigeNachDemEntfernen(int zeileDanach)
+bool TStammFenster::zeigeNachDemEntfernen(int zeileDanach)
 {
     TListenAnsicht* liste = hauptliste();
     if (liste->anzahl() > 0) {
@@ -317,13 +317,12 @@ void TStammFenster::zeigeNachDemEntfernen(int zeileDanach)
         const int naechste = liste->gewaehlteId();
         auswahlUebernommen(naechste);
         ladeDetail(std::max(naechste, 0));
-        return;
+        return true;
     }
-    // The record that left is no longer the current one, and an empty
-    // detail would read as a new record.
+    // The record that left is no longer the current one.
     merkeAktuell(0);
     leereDetail();
-    if (nAnsicht == 0) zeigeListenAnsicht();
+    return false;
 }
 
 void TStammFenster::setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege)

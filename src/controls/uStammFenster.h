@@ -142,9 +142,10 @@ protected:
                                          const std::function<void(int id, const QString& name)>& verschieben);
     // The record shown has left the list, filled anew (moved into the recycle
     // bin, deactivated while the deactivated are hidden): the record in row
-    // `zeileDanach` (the last row when fewer are left) takes its place; when
-    // none is left, no record is current and the list is shown.
-    void zeigeNachDemEntfernen(int zeileDanach);
+    // `zeileDanach` (the last row when fewer are left) takes its place. When
+    // none is left, no record is current and the detail is empty (what is
+    // typed next is a new record); false then.
+    bool zeigeNachDemEntfernen(int zeileDanach);
     // The second level of the bar: plain entries, their ids and captions.
     void setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege);
 

@@ -350,8 +350,10 @@ void TfrmPferde::schalteDeaktiv()
     fuelleListe();
     if (m_deaktiv && !bZeigeDeaktive) {
         // The horse leaves the list: as after a delete, the first horse
-        // takes its place.
-        zeigeNachDemEntfernen(0);
+        // takes its place; with none left the list shows, since a horse
+        // typed into the empty detail would be a new one.
+        if (!zeigeNachDemEntfernen(0) && nAnsicht == 0)
+            zeigeListenAnsicht();
         return;
     }
     lstvPferde->waehleId(id);
