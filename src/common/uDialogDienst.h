@@ -37,7 +37,8 @@ public:
 
     // A failure that no box can tell (nobody is there to read it, as after
     // the main window closed, or nobody asked for the work, as the start's
-    // update check) goes into the error log: the program's error output.
+    // update check) goes to the program's error output; the program keeps
+    // no log file.
     virtual void protokolliere(const QString& text);
 };
 
@@ -47,7 +48,7 @@ void setzeDialogDienst(std::unique_ptr<TDialogDienst> dienst);
 
 // How the service is made when none is installed: the windows' library hands
 // over the widget one. Without a factory (a tool that has no window) messages
-// go to the error output (the error log) and every question is declined.
+// go to the error output and every question is declined.
 using TDialogFabrik = std::unique_ptr<TDialogDienst> (*)();
 void setzeDialogFabrik(TDialogFabrik fabrik);
 

@@ -21,7 +21,7 @@
 // (or keeps silent on purpose); a failure nobody reads (the result let go,
 // the destructor's save) is told by the ini: once per file until a save of
 // that file succeeds, in a box of the dialog service, or after the main
-// window closed in the error log. A failure whose result was read counts as
+// window closed on the error output. A failure whose result was read counts as
 // told for that file: the failed changes stay pending, so the destructor
 // tries once more, and that try fails silently.
 #include "uDateiFehler.h"
@@ -52,7 +52,7 @@ private:
 };
 
 // Set by the main window when it closes: from then on a failed save nobody
-// read goes into the error log (TDialogDienst::protokolliere), since no one
+// read goes to the error output (TDialogDienst::protokolliere), since no one
 // is there to answer a box; off again when a main window opens.
 void setzeIniFehlerInsProtokoll(bool an);
 

@@ -54,7 +54,7 @@ void TArbeitsfenster::nachDemAufbau()
 
 bool TArbeitsfenster::schliesseFenster()
 {
-    return fensterRahmen(this)->close();
+    return schliesseMitRahmen(this);
 }
 
 void TArbeitsfenster::closeEvent(QCloseEvent* ereignis)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 bool bEnterWeiter = true;
@@ -48,10 +49,17 @@ protected:
     {
         if (ereignis->type() == QEvent::KeyRelease) {
             m_letztes = nullptr;
+            m_escImPopup = false;
+            return false;
+        }
+        if (ereignis->type() == QEvent::ShortcutOverride && objekt->isWidgetType()) {
+            merkeEscImPopup(static_cast<QWidget*>(objekt), static_cast<QKeyEvent*>(ereignis));
             return false;
         }
         if (ereignis->type() != QEvent::KeyPress || !objekt->isWidgetType())
             return false;
+        if (escSchlossPopup(static_cast<QKeyEvent*>(ereignis)))
+            return true;
         auto* empfaenger = static_cast<QWidget*>(objekt);
         // A key a control did not use travels on to its parents; the form
         // has seen it already.
@@ -74,6 +82,25 @@ private:
 
     explicit TTastenVorschau(QObject* parent) : QObject(parent) {}
 
+    // A combo box closes its open list on Esc before the key is pressed (at
+    // the shortcut check). The key press then goes to the window below,
+    // when the window system gave the list no keyboard of its own (a list
+    // dropped down while its dialog was still opening): that Esc has done
+    // its work and closes nothing more.
+    void merkeEscImPopup(QWidget* empfaenger, const QKeyEvent* taste)
+    {
+        QWidget* fenster = empfaenger->window();
+        if (taste->key() == Qt::Key_Escape && fenster->windowType() == Qt::Popup && fenster->isVisible()) {
+            m_escImPopup = true;
+            m_escPopup = fenster;
+        }
+    }
+    bool escSchlossPopup(const QKeyEvent* taste)
+    {
+        return std::exchange(m_escImPopup, false) && taste->key() == Qt::Key_Escape &&
+               (!m_escPopup || !m_escPopup->isVisible());
+    }
+
     // The nearest registered form above the control, within its window; an
     // item view's editor and a popup of their own keep their keys.
     const Eintrag* formVon(QWidget* w) const
@@ -93,6 +120,8 @@ private:
     std::vector<Eintrag> m_formen;
     const QEvent* m_letztes = nullptr;
     QPointer<QWidget> m_letzterEmpfaenger;
+    bool m_escImPopup = false;     // an Esc reached a popup at the shortcut check,
+    QPointer<QWidget> m_escPopup;  // this one
 };
 
 bool kannFokusNehmen(const QWidget* w, const QWidget* form)
@@ -166,12 +195,10 @@ bool formTasteGedrueckt(QWidget* form, QKeyEvent* taste)
         return true;
     }
     if (taste->key() == Qt::Key_Escape) {
-        // A work window closes with its MDI frame; closing the form alone
-        // would leave the frame standing empty and grey.
         if (auto* dialog = qobject_cast<QDialog*>(form))
             dialog->reject();
         else
-            fensterRahmen(form)->close();
+            schliesseMitRahmen(form);
         return true;
     }
     return false;

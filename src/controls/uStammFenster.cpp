@@ -304,18 +304,24 @@ bool TStammFenster::verschiebeAktuellenInPapierkorb(
     if (!fuehreAusMitFehlerMeldung([&] { verschieben(id, name); }))
         return false;
     fuelleListe();
+    zeigeNachDemEntfernen(zeileDanach);
+    return true;
+}
+
+bool TStammFenster::zeigeNachDemEntfernen(int zeileDanach)
+{
     TListenAnsicht* liste = hauptliste();
     if (liste->anzahl() > 0) {
         liste->waehleZeile(std::min(zeileDanach, liste->anzahl() - 1));
         const int naechste = liste->gewaehlteId();
         auswahlUebernommen(naechste);
         ladeDetail(std::max(naechste, 0));
-    } else {
-        // The record moved away is no longer the current one.
-        merkeAktuell(0);
-        leereDetail();
+        return true;
     }
-    return true;
+    // The record that left is no longer the current one.
+    merkeAktuell(0);
+    leereDetail();
+    return false;
 }
 
 void TStammFenster::setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege)

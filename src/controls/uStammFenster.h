@@ -134,11 +134,16 @@ protected:
     bool beginneNeuenDatensatz();
     // "Löschen": asks whether the record id named `name` goes into the
     // recycle bin, lets `verschieben` write it (an error is shown and nothing
-    // else happens), fills the list anew and shows the record in row
-    // `zeileDanach` (the last row when fewer are left), or the empty detail
-    // when none is left. False when nothing was moved.
+    // else happens), fills the list anew and goes on as zeigeNachDemEntfernen.
+    // False when nothing was moved.
     bool verschiebeAktuellenInPapierkorb(int id, const QString& name, int zeileDanach,
                                          const std::function<void(int id, const QString& name)>& verschieben);
+    // The record shown has left the list, filled anew (moved into the recycle
+    // bin, deactivated while the deactivated are hidden): the record in row
+    // `zeileDanach` (the last row when fewer are left) takes its place. When
+    // none is left, no record is current and the detail is empty (what is
+    // typed next is a new record); false then.
+    bool zeigeNachDemEntfernen(int zeileDanach);
     // The second level of the bar: plain entries, their ids and captions.
     void setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege);
 

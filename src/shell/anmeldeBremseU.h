@@ -39,7 +39,6 @@ public:
     // The wait the database's record asks for after the last login (0:
     // none), from now on: the login sets it when it reads or writes the record.
     void setzeGespeicherteWartezeit(int ms);
-    int gespeicherteWartezeitMs() const { return m_gespeichertMs; }
     // When the next try may come, on the program's clock: the wait of the
     // failures counted from the last of them, the database's from when the
     // login measured it; whichever ends later. Invalid: at once.

@@ -34,7 +34,7 @@ struct TUpdatePruefung {
     QString notizen;        // the change notes of the versions newer than the installed one
     // Why a local copy in the data folder could not be written (empty: both
     // were); the check itself goes on from what it fetched. The caller tells
-    // it: a check the user started in a box, the start's check in the error log.
+    // it: a check the user started in a box, the start's check on the error output.
     QString schreibFehler;
 };
 

@@ -380,7 +380,7 @@ void TMainForm::schliesseTab(int index)
     if (QMdiSubWindow* rahmen = fensterMitTitel(titel))
         rahmen->close();
     else if (QWidget* fenster = offenesArbeitsfenster(titel))
-        fensterRahmen(fenster)->close();
+        schliesseMitRahmen(fenster);
     else
         m_tabs->removeTab(index);  // a tab whose window has gone
 }
@@ -728,7 +728,7 @@ void TMainForm::closeEvent(QCloseEvent* ereignis)
         return;
     }
     // The program is ending: a settings file that cannot take what is saved
-    // from now on is written into the error log; no box holds up the end.
+    // from now on is told on the error output; no box holds up the end.
     setzeIniFehlerInsProtokoll(true);
     bStartAbbruch = true;
     if (PLZAuto) DBase_PLZ.reset();

@@ -13,7 +13,7 @@ class QPushButton;
 class QWidget;
 
 // Who asked for the check: the user waits for its answer and is told in a
-// box what went wrong; the start's check only writes that into the error log.
+// box what went wrong; the start's check only writes that to the error output.
 enum class TPruefAnlass { Benutzer, Start };
 
 class TfrmInternet : public QDialog {

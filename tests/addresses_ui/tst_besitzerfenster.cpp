@@ -423,6 +423,39 @@ private Q_SLOTS:
         QVERIFY(liste()->gewaehlteZeile() >= 0);
     }
 
+    // The caption counts what the list shows after every refill: a customer
+    // moved into the recycle bin here and brought back from it elsewhere, or
+    // customers imported elsewhere while the window is open.
+    void titelZaehltNachJedemFuellen_data()
+    {
+        QTest::addColumn<QString>("anderswo");
+        QTest::addColumn<int>("dazu");
+        QTest::newRow("aus dem Papierkorb zurück") << "UPDATE besitzer SET papierkorb = 0 WHERE id = 58" << 1;
+        QTest::newRow("zwei importiert") << "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES "
+                                            "(90001, 'Import', 'Ina', 0), (90002, 'Import', 'Udo', 0)"
+                                         << 2;
+    }
+    void titelZaehltNachJedemFuellen()
+    {
+        QFETCH(QString, anderswo);
+        QFETCH(int, dazu);
+        const auto titel = [](int n) { return QStringLiteral("< %1 > Adressen angezeigt").arg(n); };
+        const int anzahl = liste()->anzahl();
+        QCOMPARE(m_fenster->windowTitle(), titel(anzahl));
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        QVERIFY(liste()->waehleId(58));
+        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualRect(liste()->currentIndex()).center());
+        klickeMenue(0, 3);  // "Löschen"
+        QCOMPARE(liste()->anzahl(), anzahl - 1);
+        QCOMPARE(m_fenster->windowTitle(), titel(anzahl - 1));
+
+        DBase->fuehreSqlAus(anderswo);
+        const int erwartet = anzahl - 1 + dazu;
+        QTRY_COMPARE(liste()->anzahl(), erwartet);
+        QCOMPARE(m_fenster->windowTitle(), titel(erwartet));
+    }
+
     // "Deaktive" clicked three times in the list view: after each click the
     // switch shows the state the list was built with (all customers while
     // it is on, the active ones while it is off).

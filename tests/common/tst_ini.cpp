@@ -303,7 +303,7 @@ private Q_SLOTS:
     // A save that fails and whose result nobody reads (let go, or the
     // destructor's) is told once per file until a save of it succeeds; a
     // caller that reads the result tells it itself. After the main window
-    // closed it goes into the error log instead of a box.
+    // closed it goes to the error output instead of a box.
     void verlorenesSpeichernWirdGesagt_data()
     {
         QTest::addColumn<bool>("vollePlatte");  // else a folder that takes no files
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QVERIFY(dialoge.meldungen[1].text.startsWith(meldung));
         QVERIFY(dialoge.protokoll.isEmpty());
 
-        // After the main window closed: the error log, no box.
+        // After the main window closed: the error output, no box.
         sperre(false);
         verliere("Fensterplatz");
         sperre(true);

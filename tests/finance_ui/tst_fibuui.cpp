@@ -110,6 +110,49 @@ private Q_SLOTS:
                                               "AND abgerechnetam < 45839")));
     }
 
+    // A refused run shows the faulty rows alone; once they are mended the
+    // list shows again what it showed before, here after the run went
+    // through, and not an empty list of faulty rows.
+    void anzeigeNachDenFehlern_data()
+    {
+        QTest::addColumn<int>("vorher");
+        QTest::newRow("Alle") << 0;
+        QTest::newRow("Richtige Rechnungs-Sätze") << 1;
+    }
+    void anzeigeNachDenFehlern()
+    {
+        QFETCH(int, vorher);
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        QVERIFY(f);
+        f->cmbAnzeige->setCurrentIndex(vorher);
+        f->btnDiskette->click();
+        QCOMPARE(f->cmbAnzeige->currentIndex(), 2);
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnKontenAnbindenClick();
+        QCOMPARE(f->pruefung().fehlerhaft, 0);
+        QCOMPARE(f->cmbAnzeige->currentIndex(), vorher);
+        QVERIFY(f->lstvFiBu->topLevelItemCount() > 0);
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnDisketteClick();
+        QVERIFY2(dialoge.meldungen.last().text.startsWith(QStringLiteral("Der FiBu-Lauf ist abgeschlossen.")),
+                 qPrintable(dialoge.meldungen.last().text));
+        QCOMPARE(f->cmbAnzeige->currentIndex(), vorher);
+        if (vorher == 0) QVERIFY(f->lstvFiBu->topLevelItemCount() > 0);
+    }
+
+    // "alle Konten anbinden!" with nothing left to bind says so, with the count.
+    void kontenOkayMitAnzahl()
+    {
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        QVERIFY(f);
+        dialoge.antworten << TAntwort::Ja << TAntwort::Ja;
+        f->btnKontenAnbindenClick();
+        f->btnKontenAnbindenClick();
+        QCOMPARE(dialoge.meldungen.last().text, QStringLiteral("Alle Konten okay!\n\n0 Rechnungs-Sätze geändert."));
+    }
+
     void mailAnDenBerater()
     {
         const QString protokoll = m_ordner.filePath(QStringLiteral("mail.txt"));

@@ -373,6 +373,27 @@ private Q_SLOTS:
                  qPrintable(bemerkung));
     }
 
+    // "Hufprotokoll" on a horse added but not stored yet says why it opens
+    // nothing, and stores nothing early: Cancel still drops the addition.
+    void protokollErstNachOk()
+    {
+        kleineDb();
+        auftrag();
+        beiDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+            QVERIFY(d->lstvQuelle->waehleId(3));
+            d->btnHinzuClick();
+            d->lstvZiel->setCurrentItem(d->lstvZiel->findItems(QStringLiteral("Quirin \"Q\" - neu"), Qt::MatchExactly).value(0));
+            QVERIFY(d->lstvZiel->currentItem());
+            kind<QPushButton>(d, "btnHufprotokoll")->click();
+            kind<QPushButton>(d, "btnAbbruch")->click();
+        });
+        QCOMPARE(zeigeDialog(QStringLiteral("AuftragPferde"), nullptr, 30), qint64(0));
+        QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral(
+            "Das Hufprotokoll dieses Pferdes lässt sich erst öffnen, wenn es mit OK gespeichert ist.")});
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE npferdindex = 3")), QStringLiteral("0"));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindbeschlag")), QStringLiteral("0"));
+    }
+
     // A cash entry not stored yet: the rows go back to the cash entry dialog,
     // nothing is written here.
     void kasseNeu()

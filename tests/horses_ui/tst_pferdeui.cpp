@@ -335,7 +335,7 @@ private Q_SLOTS:
         klickeBefehl(f->befehle(), 1, 1);
         QCOMPARE(feld(QStringLiteral("SELECT deaktiv FROM pferd WHERE id = 2")), QStringLiteral("1"));
         QCOMPARE(namen(f), (QStringList{"Bella", "Emma", "Ilka"}));
-        QCOMPARE(frmPferde->nAktPferd, 0);
+        QCOMPARE(frmPferde->nAktPferd, 1);
 
         // "No" keeps the horse; "Yes" moves it, its series and its later
         // appointment into the recycle bin, and the first horse shows.
@@ -352,6 +352,39 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT tabelle || ':' || name FROM papierkorb")), QStringLiteral("Pferd:Ilka"));
         QCOMPARE(namen(f), (QStringList{"Bella", "Emma"}));
         QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Bella"));
+    }
+
+    // A horse deactivated in its detail while the list hides the deactivated
+    // leaves the list; the detail goes on as after a delete: with the first
+    // horse of the list, or, when none is left, the window shows the list.
+    void deaktiviertesPferdMachtPlatz_data()
+    {
+        QTest::addColumn<bool>("letztes");
+        QTest::newRow("weitere Pferde") << false;
+        QTest::newRow("das letzte aktive") << true;
+    }
+    void deaktiviertesPferdMachtPlatz()
+    {
+        QFETCH(bool, letztes);
+        kleineDb();
+        if (letztes) DBase->fuehreSqlAus(QStringLiteral("UPDATE pferd SET deaktiv = 1 WHERE id <> 2"));
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(2));
+        QCOMPARE(f->nAnsicht, 0);
+        klickeBefehl(f->befehle(), 1, 1);  // "aktiv" -> deactivated
+        QCOMPARE(feld(QStringLiteral("SELECT deaktiv FROM pferd WHERE id = 2")), QStringLiteral("1"));
+        if (letztes) {
+            QCOMPARE(f->liste()->anzahl(), 0);
+            QCOMPARE(f->nAnsicht, 1);
+            QVERIFY(f->liste()->isVisible());
+            QCOMPARE(frmPferde->nAktPferd, 0);
+            return;
+        }
+        QCOMPARE(f->nAnsicht, 0);
+        QCOMPARE(frmPferde->nAktPferd, 1);
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Bella"));
+        QCOMPARE(f->liste()->gewaehlteId(), 1);
+        QCOMPARE(f->befehle()->text(1, 1), QStringLiteral("aktiv"));
     }
 
     // The commands act on the horse the detail shows: a list filled anew

@@ -12,6 +12,7 @@
 #include "TestWidgets.h"
 #include "auftragListeU.h"
 #include "auftragNeuDialogU.h"
+#include "besitzerU.h"
 #include "mahnungU.h"
 #include "uDB.h"
 #include "uDB_Help.h"
@@ -20,6 +21,8 @@
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
+#include "uI.h"
+#include "uKontext.h"
 #include "uIni.h"
 #include "uListenModell.h"
 #include "uRechte.h"
@@ -29,6 +32,7 @@
 #include "uDB_Puffer.h"
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
+#include "ufrmMahnung.h"
 #include "vorgangZuTerminU.h"
 #include "zahlungskondU.h"
 
@@ -39,6 +43,10 @@
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +56,17 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The customers the open items window lists, each once.
+QStringList kundenDerOffenenPosten()
+{
+    QStringList kunden;
+    for (int i = 0; frmMahnung && i < frmMahnung->lstvMahnungen->topLevelItemCount(); ++i) {
+        const QString kunde = frmMahnung->lstvMahnungen->topLevelItem(i)->text(TfrmMahnung::spKunde);
+        if (!kunde.isEmpty() && !kunden.contains(kunde)) kunden << kunde;
+    }
+    return kunden;
+}
 
 void waehleTyp(TfrmAuftragNeu& d, const QString& typ)
 {
@@ -456,6 +475,42 @@ private Q_SLOTS:
         QCOMPARE(kindMitName<QComboBox>(fenster->liste(), "cmbMonat")->currentIndex(), 9);
         QCOMPARE(auftragsListe(fenster)->gewaehlteId(), int(neu));
         QCOMPARE(fenster->nAnsicht, 0);
+    }
+
+    // "Offene Posten" while the open items show another customer in the
+    // work area: that window turns to this customer; no second window and
+    // no empty frame stays behind.
+    void offenePostenWechselnDenKunden()
+    {
+        QMdiArea bereich;
+        bereich.resize(1000, 700);
+        bereich.show();
+        mdiHauptbereich = &bereich;
+        const auto ohneBereich = qScopeGuard([] { mdiHauptbereich = nullptr; });
+        QList<int> kunden;
+        auto zeilen = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id"));
+        for (; !zeilen->istEnde() && kunden.size() < 2; zeilen->naechster())
+            if (zaehleOffenePosten(*DBase, zeilen->feldAlsInt("id")) > 0) kunden << zeilen->feldAlsInt("id");
+        QCOMPARE(kunden.size(), 2);
+        sMahnungFilter = TKontext{TKontextArt::Kunden, kunden[0]}.text();
+        QPointer<QWidget> alt = oeffneArbeitsfenster(kFensterOffenePosten);
+        QVERIFY(alt);
+        const QStringList vorher = kundenDerOffenenPosten();
+        beimModalenDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* d) {
+            const auto schliesse = qScopeGuard([d] { d->btnAbbruch->click(); });
+            d->cmbKunde_o_Lief->setCurrentIndex(d->cmbKunde_o_Lief->findData(kunden[1]));
+            QCOMPARE(d->partei(), kunden[1]);
+            d->btnOP->click();
+        });
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")));
+        QApplication::processEvents();
+        QCOMPARE(offenesArbeitsfenster(kFensterOffenePosten), alt.data());
+        QVERIFY(alt->isVisible());
+        QCOMPARE(bereich.subWindowList().size(), 1);
+        const QStringList nachher = kundenDerOffenenPosten();
+        QVERIFY(!nachher.isEmpty());
+        QCOMPARE(nachher.size(), 1);
+        QVERIFY(nachher != vorher);
     }
 
     // Bad input: an account that is no number, a time that is no time;

@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <QWindow>
 #include "uHtmlDelegate.h"
 #include "uListenModell.h"
 
@@ -434,6 +435,51 @@ private Q_SLOTS:
         QVERIFY(vorgangsSeite);
         QCOMPARE(datum, QStringLiteral("03.07.2025"));
         QCOMPARE(zeit, QStringLiteral("10:00"));
+    }
+
+    // The customer list of the order page, dropped down by the letter typed
+    // in the planner or by a click, closes alone on Esc; the dialog stays.
+    void escSchliesstNurDieKundenliste_data()
+    {
+        QTest::addColumn<bool>("getippt");
+        QTest::newRow("getippt") << true;
+        QTest::newRow("geklickt") << false;
+    }
+    void escSchliesstNurDieKundenliste()
+    {
+        QFETCH(bool, getippt);
+        std::unique_ptr<TfrmTerminplaner> f(new TfrmTerminplaner);
+        f->resize(1200, 760);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        TPlanerAnsicht* p = f->planer;
+        p->setzeErsteSichtbareZeile(36);
+        QTest::mouseClick(p->viewport(), Qt::LeftButton, Qt::NoModifier, p->zellenMitte(3, 40));
+        bool listeOffen = false, listeZu = false, dialogOffen = false;
+        beimModalenDialog<TfrmTerminNeu>([&](TfrmTerminNeu* d) {
+            const auto schliesse = qScopeGuard([d] { d->reject(); });
+            if (!getippt) {
+                d->btnVorgang->click();
+                QTest::mouseClick(d->cmbVorgangKunde, Qt::LeftButton);
+            }
+            QAbstractItemView* liste = d->cmbVorgangKunde->view();
+            QTRY_VERIFY(liste->isVisible());
+            listeOffen = true;
+            QWindow* ziel = d->windowHandle();
+            QVERIFY(ziel);
+            QTest::keyClick(ziel, Qt::Key_Escape);
+            QTRY_VERIFY(!liste->isVisible());
+            listeZu = true;
+            QCoreApplication::processEvents();
+            dialogOffen = d->isVisible();
+        });
+        if (getippt)
+            QTest::keyClick(p, Qt::Key_M);
+        else
+            f->btnNeu->click();
+        QVERIFY(listeOffen);
+        QVERIFY(listeZu);
+        QVERIFY(dialogOffen);
     }
 };
 

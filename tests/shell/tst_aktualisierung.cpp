@@ -128,7 +128,7 @@ private Q_SLOTS:
     // The local copies of version.txt and Aenderungen.txt on a full disk:
     // the check goes on from what it fetched; a check the user started says
     // the refused write in a box, the start's check (and the dialog it
-    // opens) writes it into the error log.
+    // opens) writes it to the error output.
     void vollePlatteBeimHinweis_data()
     {
         QTest::addColumn<QString>("anlass");

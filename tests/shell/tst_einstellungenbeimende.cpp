@@ -1,6 +1,6 @@
 // A main ini that can no longer be written when the program ends: the main
 // window's closing saves its place all the same, and what could not be saved
-// goes into the error log; no box holds up the end. A main window opened
+// goes to the error output; no box holds up the end. A main window opened
 // again is there to read a box once more.
 #include "HauptfensterTestHilfe.h"
 #include "TestDateien.h"

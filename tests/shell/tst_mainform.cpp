@@ -43,6 +43,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +53,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 
 namespace {
 
@@ -854,6 +856,69 @@ private Q_SLOTS:
         QVERIFY(personentypenImPuffer().empty());
         QVERIFY(!DBase);
         Doppelklick = 0;
+    }
+
+    // Work windows opened while the active one is maximised open maximised
+    // too, yet each keeps its own size as its normal one: the one Qt gives it
+    // back when another becomes active. Quitting with the last one active,
+    // each stores -1 or a whole window, and at the next start the open items
+    // come back whole.
+    void maximiertGeoeffneteBehaltenIhreGroesse()
+    {
+        oeffneDemo();
+        QMap<QString, QSize> eigene;
+        {
+            TMainForm fenster;
+            fenster.resize(990, 650);
+            zeige(fenster);
+            aktionMainform(fenster, "mnuAktuell")->trigger();
+            fenster.mdiArea()->activeSubWindow()->showMaximized();
+            aktionMainform(fenster, "mnuMahnung")->trigger();
+            aktionMainform(fenster, "mnuLeistungen")->trigger();
+            const QList<QMdiSubWindow*> rahmen = fenster.mdiArea()->subWindowList();
+            QCOMPARE(rahmen.size(), 3);
+            QVERIFY(fenster.mdiArea()->activeSubWindow()->isMaximized());
+            // What a window asks for, as far as the work area has room.
+            const QSize bereich = fenster.mdiArea()->viewport()->size();
+            for (QMdiSubWindow* r : rahmen) {
+                const QWidget* form = r->widget();
+                const QSize rand = r->isMaximized() ? QSize() : r->size() - form->size();
+                eigene[form->objectName()] =
+                    form->sizeHint().expandedTo(form->minimumSizeHint()).boundedTo(bereich - rand);
+            }
+            QVERIFY(fenster.close());
+        }
+        const TIniDatei ini(sIniDatei);
+        int maximiert = 0;
+        for (auto it = eigene.cbegin(); it != eigene.cend(); ++it) {
+            const QString wert = ini.liesText(it.key(), QStringLiteral("Fenster"));
+            const QStringList teile = wert.split(QLatin1Char(','));
+            QCOMPARE(teile.size(), 4);
+            if (wert == QLatin1String("-1,-1,-1,-1")) {
+                ++maximiert;
+                continue;
+            }
+            QVERIFY2(teile[2].toInt() >= it.value().height() && teile[3].toInt() >= it.value().width(),
+                     qPrintable(QStringLiteral("%1: %2, braucht %3 x %4")
+                                    .arg(it.key(), wert).arg(it.value().height()).arg(it.value().width())));
+        }
+        QCOMPARE(maximiert, 1);
+
+        oeffneDemo();
+        TMainForm fenster;
+        fenster.resize(990, 650);
+        zeige(fenster);
+        aktionMainform(fenster, "mnuAktuell")->trigger();
+        aktionMainform(fenster, "mnuMahnung")->trigger();
+        QWidget* offenePosten = fenster.mdiArea()->findChild<QWidget*>(QStringLiteral("frmMahnung"));
+        QVERIFY(offenePosten);
+        QVERIFY(!fensterRahmen(offenePosten)->isMaximized());
+        kindMitName<QToolButton>(offenePosten, "btnJahrZurueck")->click();  // the demo's open items are of 2025
+        const QSize groesse = offenePosten->size();
+        QVERIFY2(groesse.height() >= eigene[QStringLiteral("frmMahnung")].height() &&
+                     groesse.width() >= eigene[QStringLiteral("frmMahnung")].width(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height())));
+        PRUEFE_BILD(fenster.mdiArea(), QStringLiteral("drei_fenster_nach_dem_neustart.png"), {"lstvMahnungen"});
     }
 
     // English chosen during the run: the next start reads the English main

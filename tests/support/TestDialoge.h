@@ -23,7 +23,7 @@ public:
     int filterWahl = -1;      // the entry "chosen" there; -1 keeps the one shown
     QString dateiOrdner;      // the folder (or suggestion) the last file dialog was asked to start in
     QString dateiFilter;      // the filter of the last file dialog
-    QStringList protokoll;    // the lines written into the error log
+    QStringList protokoll;    // the lines written to the error output
     // Runs while a message or question is shown (after it was recorded,
     // before it is closed or answered), as a user would act or look before
     // answering: the test moves the clock, or notes what the screen shows.

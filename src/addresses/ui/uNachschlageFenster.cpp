@@ -17,7 +17,7 @@ TNachschlageFenster::TNachschlageFenster(const QString& name, int hilfeThema, QW
     setObjectName(name);
     auto* btnSchliessen = new QPushButton(_("Schließen"), this);
     btnSchliessen->setObjectName(QStringLiteral("btnSchliessen"));
-    connect(btnSchliessen, &QPushButton::clicked, this, [this] { fensterRahmen(this)->close(); });
+    connect(btnSchliessen, &QPushButton::clicked, this, [this] { schliesseMitRahmen(this); });
     auto* btnHilfe = new QPushButton(QStringLiteral("?"), this);
     btnHilfe->setObjectName(QStringLiteral("btnHilfe"));
     btnHilfe->setVisible(hilfeInSprache());
@@ -32,7 +32,7 @@ TNachschlageFenster::TNachschlageFenster(const QString& name, int hilfeThema, QW
     layout->addLayout(knoepfe);
     installiereTastenVorschau(this, [this](QKeyEvent* taste) {
         if (taste->key() != Qt::Key_Escape) return formTasteGedrueckt(this, taste);
-        fensterRahmen(this)->close();  // the MDI frame with the window
+        schliesseMitRahmen(this);
         return true;
     });
 }
@@ -46,6 +46,7 @@ void zeigeNeuesNachschlageFenster(QWidget* form, QMdiSubWindow* rahmen)
         return;
     }
     zeigeImRahmen(form, rahmen, rahmen->geometry());
+    if (rahmen->isMaximized()) return;
     const QSize bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->size() : QSize();
     rahmen->move(qMax(0, (bereich.width() - rahmen->width()) / 2),
                  qMax(0, (bereich.height() - rahmen->height() - 30) / 2));

@@ -195,6 +195,9 @@ QWidget* TfrmBesitzer::baueListenTeil()
             return {};
         });
     setzeHauptliste(m_lstvBesitzer, 4);
+    // Whoever fills the list anew (a search, a save, a restore from the
+    // recycle bin, an import elsewhere), the caption counts what it shows.
+    connect(m_lstvBesitzer, &TListenAnsicht::geladen, this, [this] { zeigeAnzahl(m_lstvBesitzer->anzahl()); });
     setzeSuchfeld(m_editSuche);
     setzeSortierung(m_cmbSortier, m_btnSort, spaltenVon(QStringLiteral("besitzer")));
     fuelleFarbCombo(nullptr, m_cmbStatus1, QStringLiteral("zpersonentypen"));
@@ -266,14 +269,8 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
         m_lstvBesitzer->waehleId(id);
     }
     uebernimmZeile();
-    zeigeAnzahlUndZeit(uhr.elapsed());
+    m_lblLoad->setText(QLocale().toString(uhr.elapsed() / 1000.0, 'f', 3) + QStringLiteral(" [s]"));
     if (!m_erzeugen && m_lstvBesitzer->isVisible()) m_lstvBesitzer->setFocus();
-}
-
-void TfrmBesitzer::zeigeAnzahlUndZeit(qint64 millisekunden)
-{
-    zeigeAnzahl(m_lstvBesitzer->anzahl());
-    m_lblLoad->setText(QLocale().toString(millisekunden / 1000.0, 'f', 3) + QStringLiteral(" [s]"));
 }
 
 void TfrmBesitzer::uebernimmZeile()

@@ -111,7 +111,6 @@ private:
 
     // ---- List ----------------------------------------------------------------
     TBesitzerListenFilter listenFilter() const;
-    void zeigeAnzahlUndZeit(qint64 millisekunden);
     void uebernimmZeile();
     void vorigerOderNaechster(bool naechster);
     void zeigeZeilenMenue(const QPoint& punkt);

@@ -616,7 +616,6 @@ void TfrmBesitzer::btnKillClick()
     } else {
         nAktBesitzer = 0;
     }
-    zeigeAnzahl(m_lstvBesitzer->anzahl());
     zeigeAdressenAnzahl(*DBase);
 }
 

@@ -228,6 +228,11 @@ QWidget* fensterRahmen(QWidget* form)
     return form->window();
 }
 
+bool schliesseMitRahmen(QWidget* form)
+{
+    return fensterRahmen(form)->close();
+}
+
 void fuelleHintergrund(QWidget* flaeche, const QColor& farbe)
 {
     flaeche->setAutoFillBackground(true);
@@ -318,16 +323,22 @@ void halteArbeitsfensterImBereich(QMdiArea* bereich)
 
 void zeigeImRahmen(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz)
 {
-    // What the form's set-up put in place (a stored placement).
-    const bool eigenerOrt = rahmen->pos() != freierPlatz.topLeft();
-    const bool eigeneGroesse = rahmen->size() != freierPlatz.size();
+    // What the form's set-up put in place (a stored placement); a frame it
+    // maximised has no place or size of its own.
+    const bool gespeichertMaximiert = rahmen->isMaximized();
+    const bool eigenerOrt = !gespeichertMaximiert && rahmen->pos() != freierPlatz.topLeft();
+    const bool eigeneGroesse = !gespeichertMaximiert && rahmen->size() != freierPlatz.size();
     const QSize gespeichert = rahmen->size();
     const QSize eigene = form->size();
     rahmen->setWidget(form);
     // Shown before it is sized: the frame's border is known only then, and
     // a window that fills itself when shown asks for its room by then.
     rahmen->show();
-    if (rahmen->isMaximized()) return;
+    // A frame shown maximised (stored so, or because the active one is) gets
+    // its normal place and size all the same: Qt restores it to them as soon
+    // as another frame becomes the active one, and its placement stores them.
+    const bool maximiert = rahmen->isMaximized();
+    if (maximiert) rahmen->showNormal();
     // A window opens at least as large as its contents ask, so no text is
     // cut, as far as the work area has room.
     const QSize wunsch = eigene.expandedTo(form->sizeHint());
@@ -342,6 +353,7 @@ void zeigeImRahmen(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlat
     if (!eigenerOrt && !bereich.isEmpty()) lage.moveCenter(bereich.center());
     if (!bereich.isEmpty()) lage = legeAufBildschirm(lage, {bereich}, lage);
     rahmen->setGeometry(lage);
+    if (maximiert) rahmen->showMaximized();
 }
 
 void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz, const QString& titel)

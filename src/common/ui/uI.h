@@ -78,6 +78,11 @@ void holeInDenFreienBildschirm(QWidget* fenster);
 // What is moved and sized for a form: its MDI frame when it lives in one,
 // otherwise its window.
 QWidget* fensterRahmen(QWidget* form);
+// Closes a form with its MDI frame when it lives in one, otherwise its
+// window: the one way a window closes itself, since closing the form alone
+// would leave its frame standing empty in the area and under "Fenster".
+// False when the window refused.
+bool schliesseMitRahmen(QWidget* form);
 // Raises an open work window (restoring it when minimised) and activates it.
 void holeNachVorne(QWidget* form);
 
@@ -92,7 +97,9 @@ QMdiSubWindow* neuerMdiRahmen();
 // form did not place its frame (no stored placement), the frame opens in the
 // middle of the work area at the form's own size or its layout's size hint,
 // whichever is larger, and no smaller than its layout's minimum; a stored
-// placement keeps its place and size. Either way it lies inside the area.
+// placement keeps its place and size. Either way it lies inside the area. A
+// frame shown maximised (stored so, or as the active frame is) keeps that
+// place and size as its normal ones.
 void zeigeImRahmen(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz);
 // zeigeImRahmen with the window's tab; without a frame the form opens as a
 // window of its own.

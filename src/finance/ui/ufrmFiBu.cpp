@@ -274,7 +274,10 @@ void TfrmFiBu::baueOberflaeche()
     });
     for (QCheckBox* box : {chkGeschriebene, chkErneut, chkKorrigieren, chkBruttoAnzeige})
         connect(box, &QCheckBox::toggled, this, [this] { fuelleFiBuListe(); });
-    connect(cmbAnzeige, &QComboBox::currentIndexChanged, this, [this] { fuelleFiBuListe(); });
+    connect(cmbAnzeige, &QComboBox::currentIndexChanged, this, [this](int anzeige) {
+        if (anzeige != 2) m_anzeigeVorDenFehlern = -1;
+        fuelleFiBuListe();
+    });
     connect(rbIst, &QRadioButton::toggled, this, [this] { fuelleFiBuListe(); });
     connect(btnHtml, &QPushButton::clicked, this, [this] {
         if (lstvFiBu->topLevelItemCount() > 0) zeigeListeImBrowser(exportListe(lstvFiBu, tabTitel()));
@@ -386,6 +389,12 @@ void TfrmFiBu::fuelleFiBuListe()
     ansicht.brutto = chkBruttoAnzeige->isChecked();
     ansicht.anzeige = cmbAnzeige->currentIndex();
     fuehreAusMitFehlerMeldung([&] { m_pruefung = ::fuelleFiBuListe(*DBase, optionen(), ansicht, einstellungen()); });
+    // The faulty rows shown after a refused run are mended: the list shows
+    // again what it showed before (choosing it fills it anew).
+    if (m_anzeigeVorDenFehlern >= 0 && m_pruefung.fehlerhaft == 0) {
+        cmbAnzeige->setCurrentIndex(m_anzeigeVorDenFehlern);
+        return;
+    }
     zeigeZeilen();
 }
 
@@ -464,7 +473,7 @@ void TfrmFiBu::btnKontenAnbindenClick()
                       .arg(QString::number(a.summe()), QString::number(a.rechnungen), QString::number(a.verbucht),
                            QString::number(a.kasse)));
     else
-        zeigeInfo(_("Alle Konten okay!"));
+        zeigeInfo(_("Alle Konten okay!\n\n%1 Rechnungs-Sätze geändert.").arg(QString::number(a.rechnungen)));
     fuelleFiBuListe();
 }
 
@@ -490,7 +499,11 @@ bool TfrmFiBu::fuehreLaufAus(const QString& frage, TFiBuErgebnis& ergebnis)
     const QString hindernis = laufHindernis(m_pruefung, einstellungen(), chkErneut->isChecked());
     if (!hindernis.isEmpty()) {
         // The message points at the faulty rows: the list shows just them.
-        if (m_pruefung.fehlerhaft > 0 && !chkErneut->isChecked()) cmbAnzeige->setCurrentIndex(2);
+        if (m_pruefung.fehlerhaft > 0 && !chkErneut->isChecked() && cmbAnzeige->currentIndex() != 2) {
+            const int vorher = cmbAnzeige->currentIndex();
+            cmbAnzeige->setCurrentIndex(2);
+            m_anzeigeVorDenFehlern = vorher;
+        }
         zeigeInfo(hindernis);
         return false;
     }

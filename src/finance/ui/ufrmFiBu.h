@@ -93,6 +93,9 @@ private:
 
     TFiBuPruefung m_pruefung;
     bool m_aufbau = true;
+    // What "Anzeige" showed before a refused run switched it to the faulty
+    // rows; -1 when it was not switched (or the user chose since).
+    int m_anzeigeVorDenFehlern = -1;
 };
 
 extern QPointer<TfrmFiBu> frmFiBu;

@@ -223,8 +223,14 @@ void TfrmAuftragPferd::btnTerminClick()
 void TfrmAuftragPferd::btnHufprotokollClick()
 {
     QTreeWidgetItem* zeile = lstvZiel->currentItem();
-    if (!zeile || istNeu(zeile))
+    if (!zeile)
         return;
+    // A protocol is linked to a stored line; the line is stored by OK only,
+    // so that "Abbrechen" still drops it.
+    if (istNeu(zeile)) {
+        zeigeInfo(_("Das Hufprotokoll dieses Pferdes lässt sich erst öffnen, wenn es mit OK gespeichert ist."));
+        return;
+    }
     zeigeHufprotokollDerZeile(satz() == TPferdSatz::Kassenbuch, m_satzId, zeile->text(2).toLongLong(), this);
 }
 

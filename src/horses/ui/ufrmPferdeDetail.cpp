@@ -348,10 +348,11 @@ void TfrmPferde::schalteDeaktiv()
     const int id = nAktPferd;
     fuelleListe();
     if (m_deaktiv && !bZeigeDeaktive) {
-        // The horse leaves the list, and the detail with it.
-        nAktPferd = 0;
-        sAktPferd.clear();
-        leereDetail();
+        // The horse leaves the list: as after a delete, the first horse
+        // takes its place; with none left the list shows, since a horse
+        // typed into the empty detail would be a new one.
+        if (!zeigeNachDemEntfernen(0) && nAnsicht == 0)
+            zeigeListenAnsicht();
         return;
     }
     lstvPferde->waehleId(id);
@@ -369,15 +370,7 @@ void TfrmPferde::btnKillClick()
     if (!fuehreAusMitFehlerMeldung([&] { verschiebePferdInPapierkorb(*DBase, nAktPferd, titel); }))
         return;
     fuelleListe();
-    if (lstvPferde->anzahl() > 0) {
-        lstvPferde->waehleZeile(0);
-        auswahlUebernommen(lstvPferde->gewaehlteId());
-        nDetailLaden = 1;
-        ladeDetail(nAktPferd);
-        nDetailLaden = 0;
-    } else {
-        leereDetail();
-    }
+    zeigeNachDemEntfernen(0);
 }
 
 void TfrmPferde::zeigeDeaktivEintrag(bool deaktiv)

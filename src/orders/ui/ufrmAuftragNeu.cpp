@@ -8,7 +8,6 @@
 #include "auftragU.h"
 #include "auftragsartU.h"
 #include "besitzerU.h"
-#include "mahnungU.h"
 #include "uDB.h"
 #include "uDB_HelpWidgets.h"
 #include "uDatum.h"
@@ -640,11 +639,8 @@ void TfrmAuftragNeu::btnOPClick()
         zeigeInfo(_("Keine OP's!"));
         return;
     }
-    sMahnungFilter = TKontext{TKontextArt::Kunden, partei()}.text();
-    // An open window shows another customer: it opens anew on this one.
-    if (QWidget* offen = offenesArbeitsfenster(kFensterOffenePosten))
-        offen->close();
-    oeffneArbeitsfenster(kFensterOffenePosten);
+    // An open window that shows another customer turns to this one.
+    zeigeKontextIn(kFensterOffenePosten, TKontext{TKontextArt::Kunden, partei()}.text());
 }
 
 // ---- The horses ------------------------------------------------------------------------

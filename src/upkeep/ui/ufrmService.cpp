@@ -179,18 +179,11 @@ TfrmService::TfrmService(QWidget* parent) : QWidget(parent)
     connect(btnGUIinit, &QPushButton::clicked, this, &TfrmService::btnGUIinitClick);
     connect(btnSQL, &QPushButton::clicked, this, &TfrmService::btnSQLClick);
     connect(btnIni, &QPushButton::clicked, this, &TfrmService::btnIniClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmService::schliesseFenster);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { schliesseMitRahmen(this); });
     btnCancel->setShortcut(QKeySequence(Qt::Key_Escape));
 
     resize(skaliere(640), skaliere(420));
     zentriereFormular(this);
-}
-
-void TfrmService::schliesseFenster()
-{
-    // In the main window's area the frame goes with the form: a frame left
-    // empty would stay listed under "Fenster".
-    fensterRahmen(this)->close();
 }
 
 void TfrmService::pruefeAnpassungen()
@@ -263,7 +256,7 @@ void TfrmService::btnOkClick()
         if (chk_ZArt_Kunden->isChecked() && !anpassungZahlungsart()) return;
         fertig = true;
     });
-    if (fertig) schliesseFenster();
+    if (fertig) schliesseMitRahmen(this);
 }
 
 void TfrmService::btnDoublesClick()

@@ -57,8 +57,6 @@ public:
     void btnGUIinitClick();
     void btnSQLClick();
     void btnIniClick();
-    // Closes the window, in the main window's area with its frame.
-    void schliesseFenster();
 
 private:
     void pruefeAnpassungen();
