@@ -116,6 +116,9 @@ void benenneUm(const QString& von, const QString& nach)
     haltepunkt();
 }
 
+namespace {
+
+// Gives datei the permission bits of vorbild (nothing when there is none).
 void uebernimmModus(const QString& vorbild, const QString& datei)
 {
     struct stat info{};
@@ -126,6 +129,8 @@ void uebernimmModus(const QString& vorbild, const QString& datei)
         errno != EOPNOTSUPP)
         wirfDateiFehler(_("Kann die Zugriffsrechte nicht setzen:"), datei, errno);
 }
+
+}  // namespace
 
 // Replaces the target on purpose (a file the user chose to load over it). The
 // new file keeps the mode of the one it replaces: a database that only its

@@ -28,8 +28,6 @@ QString imOrdner(const QString& ordner, const QString& name);
 void syncePfad(const QString& pfad, bool ordner);
 void synceDateisystem(const QString& ordner);
 void benenneUm(const QString& von, const QString& nach);
-// Gives datei the permission bits of vorbild (nothing when there is none).
-void uebernimmModus(const QString& vorbild, const QString& datei);
 // Renames von over nach, with the mode of nach.
 void ersetze(const QString& von, const QString& nach);
 // The writers of a transfer's files. With a datenbank the new file holds

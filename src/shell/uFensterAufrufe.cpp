@@ -3,11 +3,6 @@
 #include "uFensterRegister.h"
 #include "ufrmBesitzer.h"
 
-void zeigeKunde(int besitzerId)
-{
-    zeigeBesitzerFenster(besitzerId);
-}
-
 void neuerKunde()
 {
     if (auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(kFensterAdressen)))

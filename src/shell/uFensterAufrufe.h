@@ -13,8 +13,7 @@
 #include <QString>
 
 
-// The customer in the customers window (a search that hides him emptied
-// first), and a new customer there.
-void zeigeKunde(int besitzerId);
+// A new customer in the customers window (a customer is shown there by
+// zeigeBesitzerFenster, ufrmBesitzer.h).
 void neuerKunde();
 void zeigePferdFenster(int pferdId);

@@ -9,6 +9,7 @@
 #include "uFehler.h"
 #include "uFeldHelfer.h"
 #include "uFensterAufrufe.h"
+#include "ufrmBesitzer.h"
 #include "uFensterRegister.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
@@ -518,7 +519,7 @@ void TfrmAktuell::folgeLink(const QString& anker)
     case TAktuellLink::Keiner:
         return;
     case TAktuellLink::Kunde:
-        zeigeKunde(link.id);
+        zeigeBesitzerFenster(link.id);
         return;
     case TAktuellLink::Pferd:
         zeigePferdFenster(link.id);

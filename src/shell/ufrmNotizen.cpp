@@ -3,6 +3,7 @@
 #include "uDB.h"
 #include "uFeldHelfer.h"
 #include "uFensterAufrufe.h"
+#include "ufrmBesitzer.h"
 #include "uFensterRegister.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
@@ -175,7 +176,7 @@ void TfrmNotizen::zeigeDatensatz()
     QString tabelle;
     int tabelleId = 0, notizId = 0;
     if (auswahl(tabelle, tabelleId, notizId) && tabelle == QLatin1String(sNotizBesitzer))
-        zeigeKunde(tabelleId);
+        zeigeBesitzerFenster(tabelleId);
 }
 
 bool TfrmNotizen::taste(QKeyEvent* ereignis)
