@@ -5,6 +5,7 @@
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "TestSprache.h"
+#include "auftragNeuU.h"
 #include "schnellEingabeU.h"
 #include "schnellTextU.h"
 #include "uDB.h"
@@ -281,6 +282,27 @@ private Q_SLOTS:
         const TSchnellAuftragGespeichert zweiter = speichereSchnellAuftrag(auftragEingabe());
         QCOMPARE(feld(QStringLiteral("SELECT kundennr FROM besitzer WHERE id = %1").arg(zweiter.besitzerId)),
                  QStringLiteral("10001"));
+    }
+
+    // The order takes the next order number ("AUF" and the next number of
+    // this computer's block) as an order made in the orders window does, in
+    // one series with them; not the order id plus the invoice start number.
+    void auftragsNummerWieJederAuftrag()
+    {
+        RechStart = 5000;
+        nRechNrStart = 5000;
+        const TSchnellAuftragGespeichert erster = speichereSchnellAuftrag(auftragEingabe());
+        TAuftrag a;
+        a.idKunde = erster.besitzerId;
+        a.termin = tag(2025, 3, 3);
+        const TAufResult fenster = erstelleAuftrag(*DBase, a);
+        const TSchnellAuftragGespeichert zweiter = speichereSchnellAuftrag(auftragEingabe());
+        const auto nummer = [](qint64 id) { return feld(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = %1").arg(id)); };
+        QCOMPARE(nummer(erster.auftragId), QStringLiteral("AUF10002"));
+        QCOMPARE(fenster.auftragsNr, QStringLiteral("AUF10003"));
+        QCOMPARE(nummer(zweiter.auftragId), QStringLiteral("AUF10004"));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM auftrag WHERE auftragsnr = CAST(id + 5000 AS TEXT)")),
+                 qint64(0));
     }
 
     void auftragSchalter_data()

@@ -287,6 +287,40 @@ private Q_SLOTS:
         QCOMPARE(l.mwstEingangSumme, c(19));
     }
 
+    // An order is in the cash book when it is marked paid (with no amount,
+    // at its invoice total) or holds a paid amount; an unpaid order whose
+    // paid amount is empty (NULL) or 0 is neither listed nor a day of the
+    // date tree.
+    void bezahlteAuftraege_data()
+    {
+        QTest::addColumn<int>("bezahlt");
+        QTest::addColumn<QVariant>("davonbezahlt");
+        QTest::addColumn<bool>("gelistet");
+        QTest::addColumn<TCent>("eingang");
+        QTest::newRow("bezahlt") << -1 << QVariant(119.0) << true << c(119);
+        QTest::newRow("bezahlt ohne Betrag") << -1 << QVariant() << true << c(119);
+        QTest::newRow("Teilzahlung") << 0 << QVariant(59.5) << true << c(59.5);
+        QTest::newRow("offen, Betrag leer") << 0 << QVariant() << false << TCent(0);
+        QTest::newRow("offen, Betrag 0") << 0 << QVariant(0.0) << false << TCent(0);
+    }
+    void bezahlteAuftraege()
+    {
+        QFETCH(int, bezahlt);
+        QFETCH(QVariant, davonbezahlt);
+        QFETCH(bool, gelistet);
+        QFETCH(TCent, eingang);
+        ZahlungsartKasse = QStringLiteral("alle");
+        TTestBezahlt b;
+        b.bezahlt = bezahlt;
+        b.davonbezahlt = davonbezahlt.toDouble();
+        schreibeBezahlt(db(), b);
+        if (davonbezahlt.isNull()) db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET davonbezahlt = NULL WHERE id = 1"));
+        const TKassenListe l = liste(TKassenModus::Jahr, tag(2024, 1, 1));
+        QCOMPARE(ids(l, kzAuftrag), gelistet ? QList<qint64>{1} : QList<qint64>{});
+        QCOMPARE(l.summenZeile().eingang, eingang);
+        QCOMPARE(kassenTageDesJahres(db(), 2024, false), gelistet ? QList<int>{int(b.termin)} : QList<int>{});
+    }
+
     // A counter-record of a cancelled invoice paid 119 at 19 % (gross
     // accounting) lists as "Storno", -119 with VAT -19.
     void stornoEinesAuftrags()

@@ -1,13 +1,15 @@
 // The cash-book window on the demo database: the year and month views of the
 // date tree, the jump to a customer, the current-day view's links to an
-// entry and to a new income, the entry dialog saving through its controls,
-// cancelling and copying in the list, and the print requests it hands on.
+// entry and to a new income, the entry dialog saving through its controls
+// and cancelling after a question, cancelling and copying in the list, the
+// search page in every language, and the print requests it hands on.
 #include "KasseFensterTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "TestWidgets.h"
 #include "kassenEintragU.h"
 #include "kassenListeU.h"
@@ -43,6 +45,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTabBar>
@@ -316,6 +319,104 @@ private Q_SLOTS:
         QVERIFY(kopie && kopie->id != id);
         QVERIFY(!kopie->storniert);
         QVERIFY(kopie->text.endsWith(QStringLiteral("(Kopie)")));
+    }
+
+    // "Stornieren" in the entry dialog asks first, as in the list: "Nein"
+    // leaves the entry and the dialog open. An entry not yet handed to the
+    // bookkeeping is then marked cancelled, and "Buchen" (asked too) books
+    // it again; a posted entry stays as it is and gets a counter-entry.
+    void stornierenImDialogFragtZuerst_data()
+    {
+        QTest::addColumn<int>("nfibu");
+        QTest::newRow("offen") << 0;
+        QTest::newRow("an die FiBu übergeben") << 3;
+    }
+    void stornierenImDialogFragtZuerst()
+    {
+        QFETCH(int, nfibu);
+        const qint64 id = zahl(db(), QStringLiteral("SELECT id FROM kasse WHERE neinaus = 1 AND IFNULL(nfibu, 0) = 0 "
+                                                    "AND IFNULL(papierkorb, 0) = 0 ORDER BY termin DESC LIMIT 1"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nfibu = %1 WHERE id = %2").arg(nfibu).arg(id));
+        const TKassenEintrag e = *ladeKassenEintrag(db(), id);
+        const qint64 vorher = zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse"));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        bool offenNachNein = false;
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            dialoge.antworten.enqueue(TAntwort::Nein);
+            d->btnStorno->click();
+            offenNachNein = d->isVisible() && ladeKassenEintrag(db(), id)->papierkorb == 0 &&
+                            zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse")) == vorher;
+            dialoge.antworten.enqueue(TAntwort::Ja);
+            d->btnStorno->click();
+        });
+        QVERIFY(zeigeDatensatzIn(kFensterKasse, int(id)));
+        QVERIFY(offenNachNein);
+        QCOMPARE(dialoge.fragen.size(), 2);
+        QVERIFY(dialoge.fragen.front().startsWith(QStringLiteral("Soll \"%1\" wirklich storniert werden?").arg(e.bezeichnung)));
+        if (nfibu != 0) {
+            QCOMPARE(ladeKassenEintrag(db(), id)->papierkorb, 0);
+            QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse")), vorher + 1);
+            QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse WHERE neinaus = 1 AND ROUND(betrag * 10000) = %1")
+                                    .arg(qRound64(-e.betrag * 10000))),
+                     qint64(1));
+            return;
+        }
+        QCOMPARE(ladeKassenEintrag(db(), id)->papierkorb, 2);
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            QCOMPARE(d->btnStorno->text(), QStringLiteral("Buchen"));
+            dialoge.antworten.enqueue(TAntwort::Nein);
+            d->btnStorno->click();
+            offenNachNein = d->isVisible() && ladeKassenEintrag(db(), id)->papierkorb == 2;
+            dialoge.antworten.enqueue(TAntwort::Ja);
+            d->btnStorno->click();
+        });
+        QVERIFY(zeigeDatensatzIn(kFensterKasse, int(id)));
+        QVERIFY(offenNachNein);
+        QCOMPARE(dialoge.fragen.last(), QStringLiteral("Soll \"%1\" wieder gebucht werden?").arg(e.bezeichnung));
+        QCOMPARE(ladeKassenEintrag(db(), id)->papierkorb, 0);
+    }
+
+    // The search page and the sort boxes are there in every language and
+    // the search finds in English too; "?" shows where the help speaks the
+    // language (German, English), not in another.
+    void sucheUndHilfeInDerSprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("reiter");
+        QTest::addColumn<bool>("hilfe");
+        QTest::newRow("deutsch") << "de" << "Suche" << true;
+        QTest::newRow("englisch") << "en" << "Search" << true;
+        QTest::newRow("französisch") << "fr" << "Suche" << false;
+    }
+    void sucheUndHilfeInDerSprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, reiter);
+        QFETCH(bool, hilfe);
+        const TEnglisch englisch(sprache == QLatin1String("en"));
+        const QString sprachVorher = sSpracheKurz, ordnerVorher = sProgPfad;
+        const auto zurueck = qScopeGuard([=] {
+            sSpracheKurz = sprachVorher;
+            sProgPfad = ordnerVorher;
+        });
+        sSpracheKurz = sprache;
+        sProgPfad = testBinOrdner() + QStringLiteral("/");  // the help pages beside the program
+        TfrmKasse* f = oeffne();
+        QVERIFY(f->pgcSeiten->isTabVisible(TfrmKasse::sSuche));
+        QCOMPARE(f->pgcSeiten->tabText(TfrmKasse::sSuche), reiter);
+        QVERIFY(!f->cmbSortKunde->isHidden() && !f->cmbSortLief->isHidden());
+        QCOMPARE(f->btnHilfe->isVisible(), hilfe);
+
+        const auto gesucht = db().oeffneAbfrage(
+            QStringLiteral("SELECT id, bezeichnung FROM kasse WHERE IFNULL(papierkorb, 0) = 0 AND termin >= ?1 AND termin < ?2 "
+                           "ORDER BY id LIMIT 1"),
+            {tagesnummerAusDatum(QDate(tdArbeitsdatum.jahr, 1, 1)), tagesnummerAusDatum(QDate(tdArbeitsdatum.jahr + 1, 1, 1))});
+        QVERIFY(!gesucht->istEnde());
+        f->pgcSeiten->setCurrentIndex(TfrmKasse::sSuche);
+        f->cmbSuche_in_Feld->setCurrentText(QStringLiteral("bezeichnung"));
+        f->editSuche_nach_Text->setText(gesucht->feldAlsText("bezeichnung"));
+        f->btnSuche->click();
+        QVERIFY(f->modell->zeileVon(kzEintrag, gesucht->feldAlsInt64("id")) >= 0);
     }
 
     // The list print hands the rows of the page to form 20; a receipt names

@@ -106,6 +106,21 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(EFehler, aenderePosten(*m_db, 99, {}));
     }
 
+    // Changing a line writes the order's working time anew from all its
+    // lines (count × minutes), whatever the order held before, as the
+    // orders list shows it and the service's amount check expects it.
+    void aendernRechnetArbeitsdauer()
+    {
+        schreibePosten(*m_db, 1, 1, 2, 50, 19, 99, 0, 30);
+        schreibePosten(*m_db, 2, 1, 1, 40, 19, 1, 3, 45);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET arbeitsdauer = 999 WHERE id = 1"));
+        aenderePosten(*m_db, 1, {QStringLiteral("Sonderbeschlag"), 3, 50, 19, 20});
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT arbeitsdauer FROM auftrag WHERE id = 1")), qint64(3 * 20 + 45));
+        aenderePosten(*m_db, 2, {QStringLiteral("Beschlag"), 1, 40, 19, 0});
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT arbeitsdauer FROM auftrag WHERE id = 1")), qint64(60));
+        QCOMPARE(berechneAuftragsSummen(*m_db, 1).arbeitsdauer, 60);
+    }
+
     // A billed or posted order refuses every change; the service mode may.
     void gesperrt_data()
     {

@@ -304,6 +304,47 @@ private Q_SLOTS:
         QCOMPARE(zeilen(QStringLiteral("anzahl"), QStringLiteral("AND typ = 2")), QStringLiteral("5"));
     }
 
+    // A single click on a line only chooses it, so a line chosen to be
+    // deleted with "-" opens no dialog first; a double click or "+" opens
+    // the line dialog.
+    void einfacherKlickWaehltNur()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        doppelklick(f, "lstvLeist", 1, 1);
+        doppelklick(f, "lstvArtikel", 2, 1);
+        TListenAnsicht* liste = kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1");
+        QCOMPARE(liste->anzahl(), 2);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        liste->clearSelection();
+        const QRect zelle = liste->visualRect(liste->model()->index(1, 2));
+        QVERIFY(liste->viewport()->rect().contains(zelle.center()));
+        const int gewaehlt = liste->modell()->text(1, 6).toInt();
+        QStringList dialoge;
+        auto waechter = schliesseJedenModalenDialog([&dialoge](QWidget* d) { dialoge << d->windowTitle(); });
+
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle.center());
+        QCOMPARE(liste->gewaehlteId(), gewaehlt);
+        QCOMPARE(dialoge, QStringList());
+
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, zelle.center());
+        QCOMPARE(dialoge, QStringList{QStringLiteral("Vorgangs-Posten ändern")});
+        kindMitName<QPushButton>(f->zeilen(), "btnEditPosten")->click();
+        QCOMPARE(dialoge.size(), 2);
+
+        // Chosen by a click and deleted with "-": the question, no dialog.
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle.center());
+        TTestDialoge& fragen = installiereTestDialoge();
+        fragen.antworten.enqueue(TAntwort::Ja);
+        kindMitName<QPushButton>(f->zeilen(), "btnDelPosten")->click();
+        waechter.reset();
+        QCOMPARE(dialoge.size(), 2);
+        QCOMPARE(fragen.fragen.size(), 1);
+        QVERIFY(fragen.fragen.front().startsWith(QStringLiteral("Soll der Posten wirklich gelöscht werden?")));
+        QCOMPARE(wertAuftragzeilen(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE id = %1").arg(gewaehlt)),
+                 qint64(0));
+        QCOMPARE(liste->anzahl(), 1);
+    }
+
     // The line dialog's count is the line's quantity, as its list column
     // ("Qty.") says, not a count of things in a statistic.
     void mengeInDerSprache_data()

@@ -182,6 +182,8 @@ private Q_SLOTS:
         QTest::newRow("Link") << "Vorg. => AUF-1" << "Pferd(e) => <a href=\"pferd;1\">Maxi</a>" << 0 << true;
         QTest::newRow("anderes Pferd") << "Beschlag <a href=\"pferd;2\">Maxima</a>" << "" << 0 << false;
         QTest::newRow("Wortteil") << "Maximal drei Pferde" << "" << 2 << false;
+        QTest::newRow("Maxima im Betreff") << "Hufschmied bei Maxima" << "" << 0 << false;
+        QTest::newRow("Maxima in der Bemerkung") << "Kontrolle" << "Pferd(e) => Maxima, Bella" << 1 << false;
         QTest::newRow("nur fällig") << "Beschlag Max" << "" << 3 << false;
     }
     void geplantMarkieren()

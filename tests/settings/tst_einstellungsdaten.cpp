@@ -136,6 +136,36 @@ private Q_SLOTS:
         QCOMPARE(arten[2].anzahl, 1);
     }
 
+    // A condition's fixed amount is named in the main currency as the
+    // currency page sets it ("EUR", or the base currency), not as "Euro".
+    void konditionsBetragInDerHauptwaehrung_data()
+    {
+        QTest::addColumn<int>("hauptwaehrung");
+        QTest::addColumn<QString>("skonto");
+        QTest::addColumn<QString>("aufschlag");
+        QTest::newRow("Euro") << 1 << "bis 10 Tage - 5,00 EUR Skonto" << "größer 30 Tage - 12,50 EUR Aufschlag";
+        QTest::newRow("Franken") << 0 << "bis 10 Tage - 5,00 CHF Skonto" << "größer 30 Tage - 12,50 CHF Aufschlag";
+    }
+    void konditionsBetragInDerHauptwaehrung()
+    {
+        QFETCH(int, hauptwaehrung);
+        QFETCH(QString, skonto);
+        QFETCH(QString, aufschlag);
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "DELETE FROM zzahlungsart; DELETE FROM zskonto;"
+            "INSERT INTO zskonto (nID, text, tage, betrag, prozent, rechtext) VALUES (1, '', 10, 5, 0, ''),"
+            " (2, '', 30, -12.5, 0, '');"
+            "INSERT INTO zzahlungsart (nID, text, nskonto) VALUES (7, 'Überweisung', 1), (8, 'Rechnung', 2);"));
+        TWaehrungEingabe e = ladeWaehrung();
+        e.basiswaehrung = QStringLiteral("CHF");
+        e.hauptwaehrung = hauptwaehrung;
+        speichereWaehrung(*DBase, e);
+        const QList<TZahlungsartZeile> arten = ladeZahlungsarten(*DBase);
+        QCOMPARE(arten.size(), 2);
+        QCOMPARE(arten[0].kondition, skonto);
+        QCOMPARE(arten[1].kondition, aufschlag);
+    }
+
     // The date of a horse link: only the two link tables, and a link that
     // is missing changes nothing.
     void pferdVerbindungsDatum()
