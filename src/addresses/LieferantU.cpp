@@ -13,12 +13,15 @@ bool ladeAdresseLieferant(TDBase& db, int lieferantId, tAdresse& adresse)
     if (t->istEnde())
         return false;
     const QString name = t->feldAlsText("name");
+    adresse.id = lieferantId;
     adresse.name = name;
     adresse.nameVorname = name;
     adresse.vornameName = name;
     adresse.zusatz = t->feldAlsText("zusatz");
     adresse.strasse = t->feldAlsText("strasse");
-    adresse.plzOrt = t->feldAlsText("plz") + QLatin1Char(' ') + t->feldAlsText("ort");
+    adresse.plz = t->feldAlsText("plz");
+    adresse.ort = t->feldAlsText("ort");
+    adresse.plzOrt = adresse.plz + QLatin1Char(' ') + adresse.ort;
     adresse.land = t->feldAlsText("land");
     adresse.kundenNr = t->feldAlsText("kreditornr");
     adresse.email = t->feldAlsText("email");

@@ -9,10 +9,10 @@
 
 class TDBase;
 
-// Fills name (also both name forms), addition, street, postcode and town,
-// country, the creditor number as customer number, e-mail and bank; the
-// salutation and the other fields keep their contents; a missing row leaves
-// the record as it was (false).
+// Fills the id, name (also both name forms), addition, street, postcode and
+// town (joined and each alone), country, the creditor number as customer
+// number, e-mail and bank; the salutation and the first name keep their
+// contents; a missing row leaves the record as it was (false).
 bool ladeAdresseLieferant(TDBase& db, int lieferantId, tAdresse& adresse);
 
 // The supplier's name; "" when there is no such supplier. Read from the

@@ -40,13 +40,17 @@ bool ladeAdresseBesitzer(TDBase& db, int besitzerId, tAdresse& adresse)
         return false;
     const QString name = t->feldAlsText("name");
     const QString vorname = t->feldAlsText("vorname");
+    adresse.id = besitzerId;
     adresse.anrede = t->feldAlsText("anrede");
     adresse.name = name;
+    adresse.vorname = vorname;
     adresse.nameVorname = nameKommaVorname(name, vorname);
     adresse.vornameName = vorname.isEmpty() ? name : vorname + QLatin1Char(' ') + name;
     adresse.zusatz = t->feldAlsText("zusatz");
     adresse.strasse = t->feldAlsText("strasse");
-    adresse.plzOrt = t->feldAlsText("plz") + QLatin1Char(' ') + t->feldAlsText("ort");
+    adresse.plz = t->feldAlsText("plz");
+    adresse.ort = t->feldAlsText("ort");
+    adresse.plzOrt = adresse.plz + QLatin1Char(' ') + adresse.ort;
     adresse.land = t->feldAlsText("land");
     adresse.kundenNr = t->feldAlsText("kundennr");
     adresse.email = t->feldAlsText("email");

@@ -15,10 +15,10 @@
 
 class TDBase;
 
-// Fills salutation, name, both name forms, addition, street, postcode and
-// town, country, customer number, e-mail and bank;
-// other fields keep their contents, and a missing row leaves the record as
-// it was (false).
+// Fills every field: the id, salutation, name, first name, both name forms,
+// addition, street, postcode and town (joined and each alone), country,
+// customer number, e-mail and bank. A missing row leaves the record as it
+// was (false).
 bool ladeAdresseBesitzer(TDBase& db, int besitzerId, tAdresse& adresse);
 
 // Mode 0: the name; 1: ", " and the first name added when there is one;

@@ -1,8 +1,8 @@
 #pragma once
 // tAdresse: the address of one customer or supplier as letters and documents
-// print it. The loaders of besitzerU and LieferantU fill only the fields they
-// know and never clear the others, so a caller may preset fields (the
-// boarding contract sets id, first name, postcode and town itself).
+// print it. The loader of besitzerU fills every field, so any reader finds
+// the row's first name, postcode and town; the loader of LieferantU leaves
+// the salutation and the first name (a supplier has none) to the caller.
 #include <QString>
 
 struct tAdresse {

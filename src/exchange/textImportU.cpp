@@ -10,6 +10,7 @@
 #include "uTranslate.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -185,6 +186,8 @@ bool leseImportDatei(const QString& pfad, QString& text, QString* fehler)
             *fehler = meldung;
         return false;
     };
+    if (!QFileInfo(pfad).isFile())
+        return melde(_("Die Datei %1 wurde nicht gefunden.").arg(pfad));
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return melde(_("Die Datei %1 kann nicht gelesen werden.").arg(pfad));

@@ -1,8 +1,8 @@
 #include "uWordVorlage.h"
 
 #include "besitzerKontaktU.h"
+#include "besitzerU.h"
 #include "pferdU.h"
-#include "uAdresse.h"
 #include "uDB.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -344,20 +344,11 @@ QString erstelleEinstellvertrag(TDBase& db, int besitzerId, QString* fehler)
         if (fehler) *fehler = _("Im Ordner \"word\" des Datenordners liegt keine Vorlage \"Einstellvertrag.odt\".");
         return {};
     }
-    const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT anrede, name, vorname, strasse, plz, ort FROM besitzer WHERE id = ?1"), {besitzerId});
-    if (t->istEnde()) {
+    tAdresse adresse;
+    if (!ladeAdresseBesitzer(db, besitzerId, adresse)) {
         if (fehler) *fehler = _("Der Kunde ist nicht gespeichert.");
         return {};
     }
-    tAdresse adresse;
-    adresse.id = besitzerId;
-    adresse.anrede = t->feldAlsText("anrede");
-    adresse.name = t->feldAlsText("name");
-    adresse.vorname = t->feldAlsText("vorname");
-    adresse.strasse = t->feldAlsText("strasse");
-    adresse.plz = t->feldAlsText("plz");
-    adresse.ort = t->feldAlsText("ort");
     const QString ordner = QFileInfo(vorlage).absolutePath();
     const QString basis = QFileInfo(einstellvertragDatei(ordner, adresse.name, adresse.vorname, QString())).fileName();
     return fuelleWordVorlage(vorlage, ordner, basis, vertragsPlatzhalter(db, adresse, Mandant, jetzt().date()), fehler);

@@ -62,9 +62,6 @@ private Q_SLOTS:
     void adresse()
     {
         tAdresse a;
-        a.id = 77;
-        a.vorname = QStringLiteral("bleibt");
-        a.plz = QStringLiteral("bleibt");
         ladeAdresseBesitzer(*DBase, 1, a);
         QCOMPARE(a.anrede, QStringLiteral("Frau"));
         QCOMPARE(a.nameVorname, QStringLiteral("Meyer, Anna"));
@@ -74,14 +71,21 @@ private Q_SLOTS:
         QCOMPARE(a.plzOrt, QStringLiteral("27283 Verden"));
         QCOMPARE(a.kundenNr, QStringLiteral("K-1"));
         QCOMPARE(a.email, QStringLiteral("anna@example.org"));
-        QCOMPARE(a.id, 77);
-        QCOMPARE(a.vorname, QStringLiteral("bleibt"));
-        QCOMPARE(a.plz, QStringLiteral("bleibt"));
+        QCOMPARE(a.id, 1);
+        QCOMPARE(a.vorname, QStringLiteral("Anna"));
+        QCOMPARE(a.plz, QStringLiteral("27283"));
+        QCOMPARE(a.ort, QStringLiteral("Verden"));
 
+        // The next customer leaves nothing of the one before, not even the
+        // first name he lacks.
         ladeAdresseBesitzer(*DBase, 2, a);
+        QCOMPARE(a.id, 2);
+        QCOMPARE(a.vorname, QString());
         QCOMPARE(a.nameVorname, QStringLiteral("Huber"));
         QCOMPARE(a.vornameName, QStringLiteral("Huber"));
         QCOMPARE(a.zusatz, QString());
+        QCOMPARE(a.plz, QStringLiteral("27308"));
+        QCOMPARE(a.ort, QStringLiteral("Kirchlinteln"));
         QCOMPARE(a.email, QString());
 
         const tAdresse vorher = a;

@@ -48,12 +48,17 @@ private Q_SLOTS:
         QCOMPARE(a.zusatz, QStringLiteral("GmbH"));
         QCOMPARE(a.strasse, QStringLiteral("Am Amboss 1"));
         QCOMPARE(a.plzOrt, QStringLiteral("48143 Münster"));
+        QCOMPARE(a.plz, QStringLiteral("48143"));
+        QCOMPARE(a.ort, QStringLiteral("Münster"));
+        QCOMPARE(a.id, 1);
         QCOMPARE(a.kundenNr, QStringLiteral("70004"));
         QCOMPARE(a.email, QStringLiteral("info@example.org"));
         ladeAdresseLieferant(*DBase, 99, a);
         QCOMPARE(a.name, QStringLiteral("Hufeisen Schulte"));
         ladeAdresseLieferant(*DBase, 2, a);
         QCOMPARE(a.kundenNr, QString());
+        QCOMPARE(a.plz, QString());
+        QCOMPARE(a.id, 2);
     }
 
     void nameUndSkonto()

@@ -189,6 +189,43 @@ private Q_SLOTS:
                  QStringLiteral("Max|Mustermann|Hauptstr. 1|12345|Teststadt|0171 2345678|max@example.org"));
     }
 
+    // Two customers of one surname: leaving the box with one of them typed
+    // asks with that customer's whole row (first name, street as stored,
+    // postcode and town), and "Ja" picks him from the list.
+    void doppelterKundeFragt_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<int>("kunde");
+        QTest::addColumn<QString>("frage");
+        QTest::newRow("Anna in Bremen") << "Anna Maria Probe\nHauptstr. 5\n28195 Bremen" << 99001
+                                        << "Kunde schon in der Datenbank?\n\nAnna Maria Probe\nHauptstr. 5\n28195 Bremen";
+        QTest::newRow("Jan in Oldenburg, Straße anders getippt")
+            << "Jan Maria Probe\nMarkt 1\n26122 Oldenburg" << 99002
+            << "Kunde schon in der Datenbank?\n\nJan Maria Probe\nAm Markt 1\n26122 Oldenburg";
+    }
+    void doppelterKundeFragt()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(int, kunde);
+        QFETCH(QString, frage);
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, vorname, name, strasse, plz, ort, papierkorb, deaktiv) VALUES "
+            "(99001, 'Anna', 'Maria Probe', 'Hauptstr. 5', '28195', 'Bremen', 0, 0),"
+            "(99002, 'Jan', 'Maria Probe', 'Am Markt 1', '26122', 'Oldenburg', 0, 0);"));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            auto* memo = kind<QPlainTextEdit>(d, "memoKunde");
+            memo->setFocus();
+            memo->setPlainText(getippt);
+            kind<QLineEdit>(d, "editTier")->setFocus();
+            QCOMPARE(m_dialoge->fragen, QStringList{frage});
+            QCOMPARE(kind<QPushButton>(d, "btnKundeListe")->text(), QStringLiteral("neu"));
+            QCOMPARE(kind<QComboBox>(d, "cmbKunde")->currentData().toInt(), kunde);
+        });
+    }
+
     // The note written in the note editor, a loaded photo and a discount:
     // the note and the photo belong to the new animal, the order is priced
     // with the total the box shows.

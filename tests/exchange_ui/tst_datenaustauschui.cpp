@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -190,6 +191,57 @@ private Q_SLOTS:
                  QStringLiteral("Ina \"die Schnelle\""));
         QVERIFY(d.texte().join('\n').contains(QStringLiteral("Es wurden 1 Sätze übernommen.")));
         QCOMPARE(f.btnWeiter->text(), QStringLiteral("Beenden"));
+    }
+
+    // A path typed into "Datei" and ended with Enter: an existing file (the
+    // whole path, or a bare name in the data folder) is loaded as "..."
+    // loads it; a missing one, or a folder, gives one message naming it, and
+    // the file loaded before stays, its path in the field.
+    void textImportGetippterPfad_data()
+    {
+        QTest::addColumn<QString>("getippt");  // %1: the data folder
+        QTest::addColumn<bool>("laedt");
+        QTest::newRow("ganzer Pfad") << "%1/zweite.txt" << true;
+        QTest::newRow("Name im Datenordner") << "zweite.txt" << true;
+        QTest::newRow("fehlende Datei") << "%1/fehlt.csv" << false;
+        QTest::newRow("fehlender Name") << "fehlt.csv" << false;
+        QTest::newRow("Ordner") << "%1" << false;
+    }
+    void textImportGetippterPfad()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(bool, laedt);
+        const QString erste = schreibe("erste.csv", "Name;Ort\r\nGut;Bremen\r\nHof;Kiel\r\n");
+        const QString zweite = schreibe("zweite.txt", "Abel\r\nBode\r\nCarl\r\n");
+        getippt.replace(QStringLiteral("%1"), m_ordner.path());
+        auto& d = installiereTestDialoge();
+        TfrmImportText f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(f.ladeDatei(erste));
+
+        f.editPfad->setFocus();
+        f.editPfad->selectAll();
+        QTest::keyClicks(f.editPfad, getippt);
+        QTest::keyClick(f.editPfad, Qt::Key_Return);
+        f.btnWeiter->setFocus();  // and leaving the field once more asks nothing again
+        QVERIFY(d.dateiOrdner.isEmpty());  // no file dialog
+        if (laedt) {
+            QCOMPARE(d.meldungen.size(), 0);
+            QCOMPARE(f.editPfad->text(), zweite);
+            QCOMPARE(f.lblDateiTyp->text(), QStringLiteral("Text-Datei"));
+            QCOMPARE(f.grd->item(f.grd->rowCount() - 1, 1)->text(), QStringLiteral("Carl"));
+            return;
+        }
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen.first().art, TMeldungsArt::Fehler);
+        QCOMPARE(d.meldungen.first().text,
+                 QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(QDir(m_ordner.path()).absoluteFilePath(getippt)));
+        QCOMPARE(f.editPfad->text(), erste);
+        QCOMPARE(f.lblDateiTyp->text(), QStringLiteral("CSV-Datei"));
+        QCOMPARE(f.lblDatensaetze->text(), QStringLiteral("2 Datensätze"));
+        QCOMPARE(f.grd->item(1, 1)->text(), QStringLiteral("Hof"));
     }
 
     void exportDialogZaehltUndSchreibt()

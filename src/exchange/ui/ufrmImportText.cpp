@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -115,7 +116,6 @@ TfrmImportText::TfrmImportText(QWidget* parent)
     // Step 1: the file.
     auto* s1 = benannt(new QWidget, "tabSchritt1");
     editPfad = benannt(new QLineEdit(s1), "editPfad");
-    editPfad->setReadOnly(true);
     btnOeffnen = benannt(new QPushButton(QStringLiteral("..."), s1), "btnOeffnen");
     btnOeffnen->setToolTip(_("Datei öffnen"));
     lblDateiTyp = benannt(new QLabel(QStringLiteral("-/-"), s1), "lblDateiTyp");
@@ -222,6 +222,7 @@ TfrmImportText::TfrmImportText(QWidget* parent)
     m_spalten = importZielSpalten(*DBase, cmbTabellen->currentData().toString());
 
     connect(btnOeffnen, &QPushButton::clicked, this, &TfrmImportText::waehleDatei);
+    connect(editPfad, &QLineEdit::editingFinished, this, &TfrmImportText::pfadGetippt);
     connect(btnAuswahl, &QPushButton::clicked, this, &TfrmImportText::waehleTrenner);
     connect(editTrennzeichen2, &QLineEdit::editingFinished, this, &TfrmImportText::schneide);
     connect(editTrennzeichen, &QLineEdit::editingFinished, this, &TfrmImportText::schneide);
@@ -251,6 +252,20 @@ void TfrmImportText::waehleDatei()
         ladeDatei(pfad);
 }
 
+void TfrmImportText::pfadGetippt()
+{
+    const QString getippt = editPfad->text().trimmed();
+    // The field names the file whose lines are shown until a typed one has
+    // loaded; so leaving it again after a message asks nothing twice.
+    editPfad->setText(m_pfad);
+    if (getippt.isEmpty())
+        return;
+    // A bare name is looked for where "..." opens, in the data folder.
+    const QString pfad = QDir(sDatenPfad).absoluteFilePath(getippt);
+    if (pfad != m_pfad)
+        ladeDatei(pfad);
+}
+
 bool TfrmImportText::ladeDatei(const QString& pfad)
 {
     QString text;
@@ -272,6 +287,7 @@ bool TfrmImportText::ladeDatei(const QString& pfad)
         return false;
     }
     m_text = text;
+    m_pfad = pfad;
     editPfad->setText(pfad);
     if (csv) {
         lblDateiTyp->setText(_("CSV-Datei"));

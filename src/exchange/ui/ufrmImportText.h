@@ -78,6 +78,8 @@ public:
 
 private:
     void waehleDatei();
+    // The path typed into editPfad, loaded when the field is left.
+    void pfadGetippt();
     void waehleTrenner();
     QString feldTrenner() const;
     void fuelleGitter();
@@ -90,6 +92,7 @@ private:
     // The records without the header record.
     QList<QStringList> datenSaetze() const;
 
+    QString m_pfad;  // the file whose lines are shown
     QString m_text;
     TTextSaetze m_schnitt;
     QStringList m_zuordnung;  // per field: the column, or empty
