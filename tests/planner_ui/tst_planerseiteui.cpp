@@ -189,9 +189,9 @@ private Q_SLOTS:
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = ?"), {m_serieA}), tagNr(2025, 7, 8));
     }
 
-    // The mouse on a link of the due list, or on the legend link above it,
-    // tells in the status line what a click does, never the link's target
-    // ("näWo;16"); off the link the line is empty again.
+    // The mouse on a link of the due list, on the legend link above it or
+    // in an appointment tells in the status line what a click does, never
+    // the link's target ("näWo;16"); off the link the line is empty again.
     void linkImStatus_data()
     {
         QTest::addColumn<QString>("art");
@@ -199,6 +199,7 @@ private Q_SLOTS:
         QTest::newRow("nä.Woche") << "näWo" << "Beschlag des Pferdes um eine Woche verschieben";
         QTest::newRow("Pferd") << "pferd" << "Pferd anzeigen";
         QTest::newRow("Legende") << "legende" << "Legende anzeigen";
+        QTest::newRow("Termin") << "termin" << "Pferd anzeigen";
     }
     void linkImStatus()
     {
@@ -209,6 +210,27 @@ private Q_SLOTS:
             Q_EMIT f->lblBeschlagKopf->linkHovered(art);
             QCOMPARE(f->lblStatus->text().trimmed(), wirkung);
             Q_EMIT f->lblBeschlagKopf->linkHovered(QString());
+        } else if (art == QLatin1String("termin")) {
+            // The day view: a block of the week is too narrow for its link.
+            f->btnTag->click();
+            TPlanerAnsicht* p = f->planer;
+            const auto& eintraege = p->eintraege();
+            const auto e = std::find_if(eintraege.begin(), eintraege.end(), [](const TPlanerEintrag& e) {
+                return !e.imKopf && e.titel.contains(QStringLiteral("href=\"pferd;"));
+            });
+            QVERIFY(e != eintraege.end());
+            p->setzeErsteSichtbareZeile(e->beginnMinute / p->einheit());
+            // The link lies somewhere in the block.
+            const QRect block = p->eintragsRechteck(int(e - eintraege.begin()));
+            QVERIFY(p->viewport()->rect().contains(block.center()));
+            bool gefunden = false;
+            for (int y = block.top(); y < block.bottom() && !gefunden; y += 2)
+                for (int x = block.left(); x < block.right() && !gefunden; x += 2) {
+                    bewegeMaus(p->viewport(), QPoint(x, y));
+                    gefunden = f->lblStatus->text().trimmed() == wirkung;
+                }
+            QVERIFY(gefunden);
+            bewegeMaus(p->viewport(), QPoint(1, p->viewport()->height() - 2));
         } else {
             QTableWidget* g = f->grdBeschlag;
             const int a = zeileMit(g, QStringLiteral("brhythmus;%1").arg(m_serieA));
