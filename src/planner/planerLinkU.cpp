@@ -2,6 +2,7 @@
 
 #include "uAllgemein.h"
 #include "uHtmlSicher.h"
+#include "uTranslate.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -97,6 +98,24 @@ QString planerLinkZiel(const TPlanerLink& link)
     case TPlanerLink::NeuesHufprotokoll: return QStringLiteral("hufprotokoll;0;") + id;
     case TPlanerLink::Legende: return QStringLiteral("legende");
     case TPlanerLink::NaechsteWoche: return QStringLiteral("näWo;") + id;
+    }
+    return {};
+}
+
+QString planerLinkWirkung(const TPlanerLink& link)
+{
+    switch (link.art) {
+    case TPlanerLink::Keiner: return {};
+    case TPlanerLink::Pferd: return _("Pferd anzeigen");
+    case TPlanerLink::Kunde: return _("Kunden anzeigen");
+    case TPlanerLink::Stall: return _("Stall anzeigen");
+    case TPlanerLink::Vorgang: return _("Vorgang anzeigen");
+    case TPlanerLink::NeuerVorgang: return _("Vorgang zum Termin anlegen");
+    case TPlanerLink::Kasse: return _("Kassenbuch-Eintrag ändern");
+    case TPlanerLink::Hufprotokoll: return _("Hufprotokoll anzeigen");
+    case TPlanerLink::NeuesHufprotokoll: return _("Hufprotokoll zum Termin anlegen");
+    case TPlanerLink::Legende: return _("Legende anzeigen");
+    case TPlanerLink::NaechsteWoche: return _("Beschlag des Pferdes um eine Woche verschieben");
     }
     return {};
 }

@@ -31,6 +31,10 @@ bool istPlanerLink(QStringView ziel);
 // "vorgang;1;30", "vorgang;0;5" for a new order for horse 5, "kasse;1;9",
 // "legende" …); empty for Keiner.
 QString planerLinkZiel(const TPlanerLink& link);
+// What following the link does, in the user's words ("Pferd anzeigen"),
+// for the planner's status line; empty for Keiner. The target itself is
+// for the program, not for the user.
+QString planerLinkWirkung(const TPlanerLink& link);
 // <a href="target">text</a>; the text is HTML already.
 QString planerLink(const TPlanerLink& link, const QString& textHtml);
 // The link in the subject of an order's or a cash entry's appointment: the

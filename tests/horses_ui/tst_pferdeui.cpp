@@ -502,6 +502,53 @@ private Q_SLOTS:
         QVERIFY(kind<QCheckBox>(f, "chkAlle")->isChecked());
     }
 
+    // ">" beside an empty vet chooses one as "..." does: the chooser offers
+    // the customers of the type "Tierarzt"; a stored horse keeps the vet at
+    // once, a new one with its first save.
+    void veterinaerLeerWaehlt_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("gespeichertes Pferd") << false;
+        QTest::newRow("neues Pferd") << true;
+    }
+    void veterinaerLeerWaehlt()
+    {
+        QFETCH(bool, neu);
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, papierkorb, nstatus) VALUES "
+            "(8, 'Hufnagel', 'Jens', 0, (SELECT nid FROM zpersonentypen WHERE text = 'Tierarzt'));"));
+        TfrmPferde* f = oeffne();
+        if (neu) {
+            klickeBefehl(f->befehle(), 0, 3);  // NEU
+            kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Luna"));
+        } else {
+            QVERIFY(f->zeigePferd(1));
+        }
+        auto* vet = kind<QLineEdit>(f, "editVet");
+        QVERIFY(vet->text().isEmpty());
+        auto* zeigen = kind<QToolButton>(f, "btnVetZeigen");
+        QVERIFY(zeigen->isEnabled());
+        QList<int> angeboten;
+        bool nurAuswahl = !neu;
+        beiDialog<TfrmPferdVerbind>([&](TfrmPferdVerbind* d) {
+            QCOMPARE(d->nVerbindModus, TVerbindModus::Veterinaer);
+            nurAuswahl = d->bNurAuswahl;
+            for (int z = 0; z < d->liste()->anzahl(); ++z)
+                angeboten << d->liste()->modell()->id(z);
+            d->liste()->waehleId(8);
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        zeigen->click();
+        QCOMPARE(angeboten, QList<int>{8});
+        QCOMPARE(nurAuswahl, neu);
+        QVERIFY2(vet->text().startsWith(QStringLiteral("Hufnagel")), qPrintable(vet->text()));
+        if (neu)
+            QVERIFY(f->speicherePferd());
+        QCOMPARE(feld(QStringLiteral("SELECT idvet FROM pferd WHERE id = %1").arg(frmPferde->nAktPferd)), QStringLiteral("8"));
+        QVERIFY(m_dialoge->texte().isEmpty());
+    }
+
     // Owners and illnesses through the link dialog.
     void besitzerUndKrankheiten()
     {

@@ -1,12 +1,14 @@
 // The planner's side panel on a copy of the demo database: the due
 // shoeings of the week (rhythm occurrences left out when the horse has a
 // shoeing appointment, rows marked planned, "nä.Woche", dropping a row on a
-// time, refusing a planned one), the legend, and the task block (insert,
-// edit, tick, delete) with texts the SQL must not read.
+// time, refusing a planned one), the legend, what a link does told in the
+// status line, and the task block (insert, edit, tick, delete) with texts
+// the SQL must not read.
 #include "PlanerUiHilfe.h"
 #include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestMaus.h"
 #include "TestWidgets.h"
 #include "uDB.h"
 #include "uHtmlDelegate.h"
@@ -61,18 +63,27 @@ int zeileMit(const QTableWidget* g, const QString& schluessel)
     return -1;
 }
 
-// Clicks the link of that target in the row of the due list.
-bool klickeLink(QTableWidget* g, int zeile, const QString& ziel)
+// A point of the due list's row on the link of that target (an empty
+// target: off every link); (-1, -1) when there is none.
+QPoint punktAufLink(QTableWidget* g, int zeile, const QString& ziel)
 {
     const auto* delegate = qobject_cast<const THtmlDelegate*>(g->itemDelegate());
     const QRect r = g->visualRect(g->model()->index(zeile, 1));
     for (int y = r.top(); y < r.bottom(); y += 2)
         for (int x = r.left(); x < r.right(); x += 2)
-            if (delegate->ankerBei(g, QPoint(x, y)) == ziel) {
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-                return true;
-            }
-    return false;
+            if (delegate->ankerBei(g, QPoint(x, y)) == ziel)
+                return {x, y};
+    return {-1, -1};
+}
+
+// Clicks the link of that target in the row of the due list.
+bool klickeLink(QTableWidget* g, int zeile, const QString& ziel)
+{
+    const QPoint punkt = punktAufLink(g, zeile, ziel);
+    if (punkt.x() < 0)
+        return false;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
+    return true;
 }
 
 // Drops the row of the due list on a planner cell, as a drag does.
@@ -176,6 +187,61 @@ private Q_SLOTS:
         QVERIFY(klickeLink(f->grdBeschlag, a, QStringLiteral("näWo;%1").arg(m_pferde[0].id)));
         QCOMPARE(zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA)), -1);
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = ?"), {m_serieA}), tagNr(2025, 7, 8));
+    }
+
+    // The mouse on a link of the due list, on the legend link above it or
+    // in an appointment tells in the status line what a click does, never
+    // the link's target ("näWo;16"); off the link the line is empty again.
+    void linkImStatus_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("wirkung");
+        QTest::newRow("nä.Woche") << "näWo" << "Beschlag des Pferdes um eine Woche verschieben";
+        QTest::newRow("Pferd") << "pferd" << "Pferd anzeigen";
+        QTest::newRow("Legende") << "legende" << "Legende anzeigen";
+        QTest::newRow("Termin") << "termin" << "Pferd anzeigen";
+    }
+    void linkImStatus()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, wirkung);
+        auto f = oeffne();
+        if (art == QLatin1String("legende")) {
+            Q_EMIT f->lblBeschlagKopf->linkHovered(art);
+            QCOMPARE(f->lblStatus->text().trimmed(), wirkung);
+            Q_EMIT f->lblBeschlagKopf->linkHovered(QString());
+        } else if (art == QLatin1String("termin")) {
+            // The day view: a block of the week is too narrow for its link.
+            f->btnTag->click();
+            TPlanerAnsicht* p = f->planer;
+            const auto& eintraege = p->eintraege();
+            const auto e = std::find_if(eintraege.begin(), eintraege.end(), [](const TPlanerEintrag& e) {
+                return !e.imKopf && e.titel.contains(QStringLiteral("href=\"pferd;"));
+            });
+            QVERIFY(e != eintraege.end());
+            p->setzeErsteSichtbareZeile(e->beginnMinute / p->einheit());
+            // The link lies somewhere in the block.
+            const QRect block = p->eintragsRechteck(int(e - eintraege.begin()));
+            QVERIFY(p->viewport()->rect().contains(block.center()));
+            bool gefunden = false;
+            for (int y = block.top(); y < block.bottom() && !gefunden; y += 2)
+                for (int x = block.left(); x < block.right() && !gefunden; x += 2) {
+                    bewegeMaus(p->viewport(), QPoint(x, y));
+                    gefunden = f->lblStatus->text().trimmed() == wirkung;
+                }
+            QVERIFY(gefunden);
+            bewegeMaus(p->viewport(), QPoint(1, p->viewport()->height() - 2));
+        } else {
+            QTableWidget* g = f->grdBeschlag;
+            const int a = zeileMit(g, QStringLiteral("brhythmus;%1").arg(m_serieA));
+            const QPoint aufLink = punktAufLink(g, a, art + QLatin1Char(';') + QString::number(m_pferde[0].id));
+            const QPoint daneben = punktAufLink(g, a, QString());
+            QVERIFY(aufLink.x() >= 0 && daneben.x() >= 0);
+            bewegeMaus(g->viewport(), aufLink);
+            QCOMPARE(f->lblStatus->text().trimmed(), wirkung);
+            bewegeMaus(g->viewport(), daneben);
+        }
+        QCOMPARE(f->lblStatus->text(), QString());
     }
 
     // Dropping A's rhythm on Tuesday 09:00 makes its shoeing appointment

@@ -1,7 +1,7 @@
 // Every way one work window opens another on a record reaches it by the
 // German caption it is registered under, whatever language the program
 // shows: in English the order's customer and supplier, the planner's links,
-// a customer's horses and stables, a horse's owners, a stable's customers,
+// a customer's horses and stables, a horse's owners and vet, a stable's customers,
 // a supplier's cash-book entries and the quick entry's refresh each open the
 // target window on the record asked for, the customer also when the customer
 // window's search hid him. A supplier saved shows in the open
@@ -79,6 +79,11 @@ QTreeWidgetItem* zeileVerweise(QTreeWidget* liste, int spalte, int id)
     return nullptr;
 }
 
+// The first live horse with a live owner.
+constexpr const char* kPferdMitBesitzer =
+    "SELECT v.pferdindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex JOIN besitzer b ON b.id = v.besitzerindex "
+    "WHERE p.papierkorb = 0 AND p.deaktiv = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 ORDER BY v.pferdindex LIMIT 1";
+
 // What the user does in the window that asks for another.
 using TVerweisSchritt = std::function<void()>;
 
@@ -132,6 +137,12 @@ private Q_SLOTS:
         neueHauptIni(m_ordner);
         m_tabs.installiere();
         oeffneDemoKopie(m_ordner);
+        // The demo's horses have no vet: the first horse with an owner gets
+        // one who is none of its owners.
+        DBase->fuehreSqlAus(QStringLiteral(
+            "UPDATE pferd SET idvet = (SELECT max(b.id) FROM besitzer b WHERE b.papierkorb = 0 AND b.deaktiv = 0 "
+            "AND NOT EXISTS (SELECT 1 FROM verbind v WHERE v.besitzerindex = b.id AND v.pferdindex = pferd.id)) "
+            "WHERE id = (%1)").arg(QString::fromUtf8(kPferdMitBesitzer)));
         ladeSettings(*DBase);
         puffer_Zahlungsarten(*DBase);
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 15)));
@@ -357,9 +368,7 @@ private Q_SLOTS:
     // owners alone; a stable's customer opens there too.
     void pferdUndStallOeffnenKunden()
     {
-        const int pferd = int(zahlVerweise(QStringLiteral(
-            "SELECT v.pferdindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex JOIN besitzer b ON b.id = v.besitzerindex "
-            "WHERE p.papierkorb = 0 AND p.deaktiv = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 ORDER BY v.pferdindex LIMIT 1")));
+        const int pferd = int(zahlVerweise(QString::fromUtf8(kPferdMitBesitzer)));
         QVERIFY(pferd > 0);
         QVERIFY(zeigeDatensatzIn(kFensterPferde, pferd));
         QVERIFY(frmPferde);
@@ -389,6 +398,28 @@ private Q_SLOTS:
         QVERIFY(frmBesitzer);
         QCOMPARE(frmBesitzer->nAktBesitzer, stallKunde);
         QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
+    }
+
+    // ">" beside the horse's vet shows him in the customers window, also
+    // right after the horse's owners were shown there in a list of their
+    // own, which does not hold him.
+    void pferdZeigtVeterinaer()
+    {
+        const int pferd = int(zahlVerweise(QStringLiteral("SELECT id FROM pferd WHERE idvet > 0 ORDER BY id LIMIT 1")));
+        QVERIFY(pferd > 0);
+        const int vet = int(zahlVerweise(QStringLiteral("SELECT idvet FROM pferd WHERE id = %1").arg(pferd)));
+        QVERIFY(zeigeDatensatzIn(kFensterPferde, pferd));
+        QVERIFY(kindMitName<QLineEdit>(frmPferde.data(), "editVet")->text().startsWith(holeBesitzerName(*DBase, vet, 1)));
+        klickeErsteZeileVerweise(kFensterPferde, "lstvBesitzer", true);
+        QVERIFY(frmBesitzer);
+        QVERIFY(frmBesitzer->hauptliste()->modell()->zeileMitId(vet) < 0);
+
+        kindMitName<QToolButton>(frmPferde.data(), "btnVetZeigen")->click();
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(frmBesitzer->nAktBesitzer, vet);
+        QCOMPARE(frmBesitzer->nAnsicht, 0);
+        QCOMPARE(frmBesitzer->hauptliste()->gewaehlteId(), vet);
+        QVERIFY(holeBesitzerName(*DBase, vet, 1).startsWith(kindMitName<QLineEdit>(frmBesitzer.data(), "editName")->text()));
     }
 
     // A supplier's cash-book entries; the supplier renamed and saved shows
@@ -463,9 +494,8 @@ private Q_SLOTS:
         const QString pferdMitStall = QStringLiteral(
             "SELECT p.id FROM pferd p JOIN stall s ON s.id = p.idStall WHERE p.papierkorb = 0 AND p.deaktiv = 0 "
             "AND p.stall <> '' ORDER BY p.id LIMIT 1");
-        const QString pferdMitBesitzer = QStringLiteral(
-            "SELECT v.pferdindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex JOIN besitzer b ON b.id = v.besitzerindex "
-            "WHERE p.papierkorb = 0 AND p.deaktiv = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 ORDER BY v.pferdindex LIMIT 1");
+        const QString pferdMitBesitzer = QString::fromUtf8(kPferdMitBesitzer);
+        const QString pferdMitVeterinaer = QStringLiteral("SELECT id FROM pferd WHERE idvet > 0 ORDER BY id LIMIT 1");
         const QString stallMitPferd = QStringLiteral(
             "SELECT v.stallindex FROM verbindstall v JOIN stall s ON s.id = v.stallindex JOIN pferd p ON p.id = v.pferdindex "
             "WHERE s.papierkorb = 0 AND p.papierkorb = 0 ORDER BY v.stallindex LIMIT 1");
@@ -485,6 +515,9 @@ private Q_SLOTS:
         QTest::newRow("Pferd: > bei der Koppel") << pferde << kFensterPferde << pferdMitStall << TVerweisSchritt([] {
             kindMitName<QToolButton>(offenesFensterVerweise(kFensterPferde), "btnKoppelZeigen")->click();
         }) << kFensterStaelle;
+        QTest::newRow("Pferd: > beim Veterinär") << pferde << kFensterPferde << pferdMitVeterinaer << TVerweisSchritt([] {
+            kindMitName<QToolButton>(offenesFensterVerweise(kFensterPferde), "btnVetZeigen")->click();
+        }) << kFensterAdressen;
         QTest::newRow("Pferd: Doppelklick auf einen Besitzer") << pferde << kFensterPferde << pferdMitBesitzer
                                                                << TVerweisSchritt([] {
                                                                       klickeErsteZeileVerweise(kFensterPferde, "lstvBesitzer", true);

@@ -260,6 +260,7 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
     TBesitzerListenFilter filter = listenFilter();
     filter.nurListenSpalten = true;
     const TSqlAbfrage abfrage = baueBesitzerListenSQL(*DBase, filter, false, 0);
+    m_listeNurBesitzer = m_nurBesitzerVonPferd != 0;
     m_nurBesitzerVonPferd = 0;  // counts for one build only
     m_lstvBesitzer->lade(abfrage.sql, abfrage.parameter);
     // A saved customer that the search would hide is shown all the same:
@@ -306,6 +307,7 @@ bool TfrmBesitzer::zeigeBesitzer()
 bool TfrmBesitzer::zeigeBesitzer(int id)
 {
     if (!darfDatensatzVerlassen()) return false;
+    if (m_listeNurBesitzer && m_lstvBesitzer->modell()->zeileMitId(id) < 0) fuelleListe(false, 0);
     gibSucheFreiFuer(id);
     nAktBesitzer = id;
     return zeigeBesitzer();

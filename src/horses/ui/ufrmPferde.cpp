@@ -447,14 +447,11 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
         zeile->addWidget(z);
         connect(w, &QToolButton::clicked, this, [this, modus] { waehleVerbindung(modus); });
         connect(z, &QToolButton::clicked, this, [this, modus] {
-            // The vet's customer record opens with the customers window.
-            if (modus == int(TVerbindModus::Veterinaer) && editVet->text().isEmpty())
-                waehleVerbindung(modus);
-            else if (modus != int(TVerbindModus::Veterinaer))
+            if (modus == int(TVerbindModus::Veterinaer))
+                zeigeVeterinaer();
+            else
                 oeffneStall();
         });
-        if (modus == int(TVerbindModus::Veterinaer))
-            z->setEnabled(false);
         return zeile;
     };
     btnKennz = benannt(new QPushButton(_("Chip-Nr."), kopf), "btnKennz");

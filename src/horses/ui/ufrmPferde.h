@@ -138,7 +138,12 @@ private:
     void zeigeDeaktivEintrag(bool deaktiv);
     void markiereGeaendert();
     void waehleVerbindung(int modus);
+    // ">" beside the stable and the paddock: the stable in its window, or
+    // the choice of one while none is entered.
     void oeffneStall();
+    // ">" beside the vet: his customer record, or the choice of one while
+    // none is entered.
+    void zeigeVeterinaer();
     void besitzerPlus();
     // A new customer, made in the customers' quick entry, becomes an owner.
     void besitzerNeu();

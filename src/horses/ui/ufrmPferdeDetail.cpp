@@ -465,6 +465,17 @@ void TfrmPferde::oeffneStall()
     oeffneStaelle(m_idStall);
 }
 
+void TfrmPferde::zeigeVeterinaer()
+{
+    if (m_idVet < 1 || editVet->text().isEmpty()) {
+        waehleVerbindung(int(TVerbindModus::Veterinaer));
+        return;
+    }
+    // A vet seldom owns the horse: the customers window shows him among all
+    // its customers, not in the list of the horse's owners.
+    zeigeDatensatzIn(kFensterAdressen, m_idVet);
+}
+
 void TfrmPferde::besitzerPlus()
 {
     if (bDatensatzVorhanden && nAktPferd != 0 && !editName->text().trimmed().isEmpty())

@@ -676,10 +676,15 @@ bool TPlanerAnsicht::viewportEvent(QEvent* ereignis)
             QToolTip::hideText();
         return true;
     }
-    if (ereignis->type() == QEvent::MouseMove) {
-        const QString anker = statusAnker(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
-        if (anker != m_anker && !(static_cast<QMouseEvent*>(ereignis)->buttons() & Qt::LeftButton))
+    // The link under the mouse, told when it changes: leaving a link (for
+    // a cell, or out of the planner) tells none.
+    if (ereignis->type() == QEvent::MouseMove || ereignis->type() == QEvent::Leave) {
+        const auto* maus = ereignis->type() == QEvent::MouseMove ? static_cast<QMouseEvent*>(ereignis) : nullptr;
+        const QString anker = maus ? statusAnker(maus->position().toPoint()) : QString();
+        if (anker != m_linkUnterMaus && !(maus && (maus->buttons() & Qt::LeftButton))) {
+            m_linkUnterMaus = anker;
             Q_EMIT linkUeber(anker);
+        }
     }
     return QAbstractScrollArea::viewportEvent(ereignis);
 }

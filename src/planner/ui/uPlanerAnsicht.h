@@ -165,4 +165,5 @@ private:
     int m_ablageSlot = -1;
     int m_ablagePosition = -1;
     QString m_anker;
+    QString m_linkUnterMaus;
 };

@@ -251,7 +251,7 @@ void TfrmTerminplaner::verbindePlaner()
     connect(planer, &TPlanerAnsicht::eintragDoppelklick, this, &TfrmTerminplaner::oeffneEintrag);
     connect(planer, &TPlanerAnsicht::zelleDoppelklick, this, &TfrmTerminplaner::oeffneZelle);
     connect(planer, &TPlanerAnsicht::linkGeklickt, this, &TfrmTerminplaner::folgeLink);
-    connect(planer, &TPlanerAnsicht::linkUeber, this, &TfrmTerminplaner::zeigeStatus);
+    connect(planer, &TPlanerAnsicht::linkUeber, this, &TfrmTerminplaner::zeigeLinkStatus);
     connect(planer, &TPlanerAnsicht::kontextmenue, this, &TfrmTerminplaner::zeigeKontextmenue);
     connect(planer, &TPlanerAnsicht::faelligAbgelegt, this, &TfrmTerminplaner::faelligAbgelegt);
     connect(planer, &TPlanerAnsicht::blaettern, this, &TfrmTerminplaner::blaettere);
@@ -289,6 +289,16 @@ void TfrmTerminplaner::fensterAktiviert()
 void TfrmTerminplaner::zeigeStatus(const QString& text)
 {
     lblStatus->setText(text.isEmpty() ? QString() : QStringLiteral("  ") + text);
+}
+
+void TfrmTerminplaner::zeigeLinkStatus(const QString& ziel)
+{
+    // The lists tell the link at every move: only a change is shown, so a
+    // move leaves the time of a clicked cell in place.
+    if (ziel == m_linkUnterMaus)
+        return;
+    m_linkUnterMaus = ziel;
+    zeigeStatus(planerLinkWirkung(zerlegePlanerLink(ziel)));
 }
 
 void TfrmTerminplaner::setzeAnsicht(bool scrollBehalten)

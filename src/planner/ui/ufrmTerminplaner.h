@@ -103,6 +103,9 @@ private:
     void baueListe();
     void verbindePlaner();
     void zeigeStatus(const QString& text);
+    // What the link under the mouse does (planerLinkWirkung), shown when the
+    // link changes; nothing once the mouse left it.
+    void zeigeLinkStatus(const QString& ziel);
     // The view anew after appointments were written (elsewhere, or a move
     // here whose horse's next shoeing the due list shows).
     void zeigeGespeicherteTermine();
@@ -150,6 +153,7 @@ private:
     quint64 m_standTermine = 0;
     quint64 m_standAufgaben = 0;
     QString m_suchtext;
+    QString m_linkUnterMaus;
     int m_einheit = 0;
     int m_farbe = -1;
     int m_aktivVon = -1;

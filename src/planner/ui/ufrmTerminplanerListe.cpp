@@ -198,7 +198,9 @@ bool TfrmTerminplaner::eventFilter(QObject* objekt, QEvent* ereignis)
         const QPoint punkt = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
         const QString anker = delegate->ankerBei(ansicht, punkt);
         ansicht->viewport()->setCursor(anker.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
-        zeigeStatus(anker);
+        zeigeLinkStatus(anker);
+    } else if (ereignis->type() == QEvent::Leave) {
+        zeigeLinkStatus({});
     } else if (ereignis->type() == QEvent::MouseButtonRelease) {
         auto* maus = static_cast<QMouseEvent*>(ereignis);
         if (maus->button() == Qt::LeftButton) {

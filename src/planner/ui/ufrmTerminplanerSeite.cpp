@@ -76,6 +76,7 @@ QWidget* TfrmTerminplaner::baueSeitenleiste()
         QStringLiteral("<br><font face=\"Arial Narrow\" size=\"2\" color=\"navy\">%1</font>")
             .arg(_("ziehen Sie den Beschlagstermin nach links").toHtmlEscaped()));
     connect(lblBeschlagKopf, &QLabel::linkActivated, this, &TfrmTerminplaner::folgeLink);
+    connect(lblBeschlagKopf, &QLabel::linkHovered, this, &TfrmTerminplaner::zeigeLinkStatus);
 
     grdBeschlag = benannt(new TFaelligTabelle(0, 2, beschlag), "grdBeschlag");
     grdBeschlag->horizontalHeader()->hide();
