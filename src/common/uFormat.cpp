@@ -375,3 +375,8 @@ QString betragZuText(double betrag, int nachkommastellen)
     if (stellen > 0) r.append(f.dezimalTrenner).append(ziffern.right(stellen));
     return negativ ? QLatin1Char('-') + r : r;
 }
+
+QString groesseZuText(qint64 bytes, TGroessenEinheit einheit, int nachkommastellen)
+{
+    return betragZuText(double(bytes) / std::pow(1024.0, int(einheit)), nachkommastellen);
+}

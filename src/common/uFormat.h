@@ -92,5 +92,13 @@ double rundeBetrag(double betrag, int nachkommastellen = 2);
 // An amount as documents and lists print it: rounded half away from zero to
 // the given decimals (from the decimal value, never through a float of 7
 // significant digits), with the thousands and decimal separators of the
-// settings, never in exponent form: 123456.78 -> "123.456,78".
+// settings, never in exponent form: 123456.78 -> "123.456,78". Every other
+// number a user reads with fixed decimals (a rate, a clock speed) goes
+// through here too, so it shows in the same number format.
 QString betragZuText(double betrag, int nachkommastellen = 2);
+
+// A size in bytes in kilo-, mega- or gigabytes of 1024, with that many
+// decimals, in the settings' number format (betragZuText): 28 bytes as KB
+// with three decimals is "0,027" in German; the unit is the caller's text.
+enum class TGroessenEinheit { KB = 1, MB = 2, GB = 3 };
+QString groesseZuText(qint64 bytes, TGroessenEinheit einheit, int nachkommastellen);

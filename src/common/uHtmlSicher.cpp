@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QVarLengthArray>
 
 namespace {
@@ -154,4 +155,9 @@ QString bereinigeHtml(const QString& html, const std::function<bool(QStringView 
         if (behalten)
             aus.haengeAn(u"</a>");
     return std::move(aus).ergebnis();
+}
+
+QString klartextTipp(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }

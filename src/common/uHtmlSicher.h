@@ -12,3 +12,8 @@
 #include <functional>
 
 QString bereinigeHtml(const QString& html, const std::function<bool(QStringView ziel)>& linkErlaubt);
+
+// A plain text as a tooltip shows it: one that Qt would take for rich text
+// (it holds a tag) comes escaped, so a note, a name or a piece of a help page
+// is shown as written.
+QString klartextTipp(const QString& text);

@@ -2,8 +2,6 @@
 
 #include "uAllgemein.h"
 
-#include <QTextDocument>
-
 QString htmlFarbText(const QString& text, TFarbe farbe)
 {
     return htmlFarbTag(text.toHtmlEscaped(), farbe);
@@ -12,9 +10,4 @@ QString htmlFarbText(const QString& text, TFarbe farbe)
 QString htmlFarbTag(const QString& html, TFarbe farbe)
 {
     return QStringLiteral("<font color=\"#%1\">%2</font>").arg(farbeZuHex(farbe), html);
-}
-
-QString klartextTipp(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }

@@ -13,7 +13,5 @@
 QString htmlFarbText(const QString& text, TFarbe farbe);
 // The same for a text that is HTML already (nothing escaped).
 QString htmlFarbTag(const QString& html, TFarbe farbe);
-// A plain text as a tooltip shows it: one that Qt would take for rich text
-// (it holds a tag) comes escaped, so a note or a name is shown as written.
-QString klartextTipp(const QString& text);
-// htmlZuText (what the user reads of such a text) lives in uAllgemein.h.
+// htmlZuText (what the user reads of such a text) lives in uAllgemein.h,
+// klartextTipp (a plain text as a tooltip) in uHtmlSicher.h.

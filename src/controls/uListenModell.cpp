@@ -3,6 +3,7 @@
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
+#include "uHtmlSicher.h"
 #include "uHtmlText.h"
 #include "uI.h"
 #include "uTranslate.h"

@@ -4,7 +4,7 @@
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFormat.h"
-#include "uHtmlText.h"
+#include "uHtmlSicher.h"
 #include "uI.h"
 #include "uNotizen.h"
 #include "uTranslate.h"

@@ -14,6 +14,11 @@
 
 double fDbVersion = 0.0;
 
+QString dbVersionText()
+{
+    return QString::number(fDbVersion, 'f', 1);
+}
+
 namespace {
 
 // Versions are written in single precision (8.8 reads back as 8.80000019…);

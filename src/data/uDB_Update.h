@@ -17,6 +17,10 @@ class TDBase;
 // Schema version of the open company database: set by the check, advanced
 // by the upgrade as each step completes.
 extern double fDbVersion;
+// The version as the title bar, the status bar and the about box show it:
+// one decimal and a point whatever the number format, as versions are
+// written ("8.8").
+QString dbVersionText();
 
 // Progress of the long upgrade work: kind 0 prepares the display (all other
 // arguments 0); kind 1 begins item `eintrag` of `gesamt` with `anzahl` units

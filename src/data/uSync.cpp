@@ -4,6 +4,7 @@
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uFehler.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uJournalMarken.h"
@@ -16,6 +17,7 @@
 #include <QLockFile>
 #include <QMap>
 #include <QSet>
+#include <QStorageInfo>
 
 #include <limits>
 
@@ -27,9 +29,9 @@ const QString kSync = QStringLiteral("Sync");
 
 }  // namespace
 
-QString kilobyteText(qint64 bytes, int stellen)
+QString stickGroesseText(const QString& stick)
 {
-    return QLocale().toString(double(bytes) / 1024.0, 'f', stellen);
+    return groesseZuText(QStorageInfo(stick).bytesTotal(), TGroessenEinheit::GB, 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -175,7 +177,7 @@ QString syncStatusText(const QString& stick, const TStickStatus& s)
     auto beschreibe = [&](const QString& name, const char* keine, const char* vorhanden) {
         const QFileInfo fi(imOrdner(stick, name));
         if (name.isEmpty() || !istBloserDateiname(name) || !fi.isFile()) return _(keine);
-        return _(vorhanden).arg(name, kilobyteText(fi.size(), 2)) + QLatin1Char('\r');
+        return _(vorhanden).arg(name, groesseZuText(fi.size(), TGroessenEinheit::KB, 2)) + QLatin1Char('\r');
     };
     const QString cr = QStringLiteral("\r");
     switch (s.schritt) {

@@ -57,9 +57,9 @@ bool speichereSyncModus(const QString& iniDatei, bool an, int basis);
 void merkeNetzZiele(const QString& iniDatei, const QString& pc2, const QString& pc3);
 // The main ini's [USB] Ersatzordner: the folder that stands in for a stick.
 void stelleErsatzStickEin(const QString& iniDatei);
-// A size in kilobytes with that many decimals, in the country's number
-// format ("0,03"), as the wizard shows the journals.
-QString kilobyteText(qint64 bytes, int stellen);
+// The stick's total size in gigabytes with two decimals, in the program's
+// number format, as the wizard shows it beside the stick ("251,97").
+QString stickGroesseText(const QString& stick);
 
 // ---- Stick state ------------------------------------------------------------------
 

@@ -310,11 +310,6 @@ QString zweiteZeile()
     return _("Kopieren Sie die Datei(en) erneut oder informieren Sie den Hersteller.");
 }
 
-double megabytes(qint64 bytes)
-{
-    return double(bytes) / 1024.0 / 1024.0;
-}
-
 // The statement lines of a journal's bytes after its header (not blank lines).
 qint64 zaehleZeilen(const QByteArray& inhalt)
 {
@@ -792,8 +787,8 @@ TTransferErgebnis sichereAufUsbStick(TDBase& db, const QString& stick, const TTr
     synceDateisystem(stick);
     TTransferErgebnis ergebnis;
     ergebnis.erfolgreich = true;
-    // The size in the country's number format ("6,74" in Germany).
-    const QString groesse = QLocale().toString(megabytes(QFileInfo(d.datenbank).size()), 'f', 2);
+    // The size in the program's number format ("6,74" in Germany).
+    const QString groesse = groesseZuText(QFileInfo(d.datenbank).size(), TGroessenEinheit::MB, 2);
     ergebnis.info(_("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) +
                   QStringLiteral("\n\n\n") + QStringLiteral("Size DATABASE: %1 MB").arg(groesse));
     return ergebnis;
@@ -887,7 +882,7 @@ TTransferErgebnis journalAufUsbStick(TDBase& db, const QString& stick)
     // the file route.
     if (!journalHatVerlassen(db, kopie, name)) ergebnis.fehler(_("Fehler beim Sichern des Datenbank-Journals"));
     ergebnis.info(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\n\n\n") +
-                  QStringLiteral("Size JOURNAL: %1 MB").arg(QLocale().toString(megabytes(kopie.size()), 'f', 2)));
+                  QStringLiteral("Size JOURNAL: %1 MB").arg(groesseZuText(kopie.size(), TGroessenEinheit::MB, 2)));
     ergebnis.erfolgreich = true;
     return ergebnis;
 }

@@ -1,17 +1,12 @@
 #include "aboutU.h"
 
+#include "uFormat.h"
 #include "uTranslate.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
-
-QString zahl(double wert)
-{
-    return QLocale().toString(wert, 'f', 3);
-}
 
 qint64 meminfo(const char* schluessel)
 {
@@ -49,16 +44,16 @@ qint64 holeSpeicher(int art)
 
 QString cpuText(double mhz)
 {
-    return _("CPU-Geschw.") + QLatin1Char(' ') + zahl(mhz) + QStringLiteral(" MHz");
+    return _("CPU-Geschw.") + QLatin1Char(' ') + betragZuText(mhz, 3) + QStringLiteral(" MHz");
 }
 
 QString speicherText(qint64 freiKB, qint64 gesamtKB)
 {
-    return _("freies RAM") + QLatin1Char(' ') + zahl(double(freiKB) / 1024) + QStringLiteral(" / ") +
-           zahl(double(gesamtKB) / 1024) + QStringLiteral(" Mb");
+    return _("freies RAM") + QLatin1Char(' ') + groesseZuText(freiKB * 1024, TGroessenEinheit::MB, 3) +
+           QStringLiteral(" / ") + groesseZuText(gesamtKB * 1024, TGroessenEinheit::MB, 3) + QStringLiteral(" Mb");
 }
 
 QString datenbankGroesseText(qint64 bytes)
 {
-    return _("Datenbank-Größe") + QStringLiteral(": ") + zahl(double(bytes) / 1024 / 1024) + QStringLiteral(" Mb");
+    return _("Datenbank-Größe") + QStringLiteral(": ") + groesseZuText(bytes, TGroessenEinheit::MB, 3) + QStringLiteral(" Mb");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The technical lines of the about box: processor clock, memory, database
-// size, each with the locale's decimal separator and three decimals.
+// size, each with three decimals in the program's number format.
 #include <QString>
 
 // The processor's clock in MHz as the system reports it (/proc/cpuinfo); 0

@@ -43,9 +43,7 @@ void zaehleAlles(double datum)
 
 QString bildeTitel()
 {
-    // "." whatever the locale.
-    const QString version = QString::number(fDbVersion, 'f', 1);
-    return QStringLiteral("%1 %2, DB-v%3").arg(_("Tarnisel"), sVersion, version);
+    return QStringLiteral("%1 %2, DB-v%3").arg(_("Tarnisel"), sVersion, dbVersionText());
 }
 
 QString statusBenutzer()
@@ -73,7 +71,7 @@ QString statusMandant(const TMandant& mandant)
 QString statusDatenbank()
 {
     if (!DBase) return {};
-    return QStringLiteral("%1 (DB-v%2)").arg(QFileInfo(DBase->datei()).fileName(), QString::number(fDbVersion, 'f', 1));
+    return QStringLiteral("%1 (DB-v%2)").arg(QFileInfo(DBase->datei()).fileName(), dbVersionText());
 }
 
 int panelBeiX(const QList<int>& breiten, int x)

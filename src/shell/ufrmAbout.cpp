@@ -133,7 +133,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     const QString db = DBase ? DBase->datei() : QString();
     DBPfad = pfadLabel(pnlTechnik, "DBPfad", db, QFileInfo(db).absolutePath());
     lblDbVersion = beschriftung(pnlTechnik, "lblDbVersion",
-                                _("Datenbank-Version") + QStringLiteral(": ") + QLocale().toString(fDbVersion, 'f', 1));
+                                _("Datenbank-Version") + QStringLiteral(": ") + dbVersionText());
     Label7 = beschriftung(pnlTechnik, "Label7", datenbankGroesseText(QFileInfo(db).size()));
     lbl_inifile = pfadLabel(pnlTechnik, "lbl_inifile", sIniDatei, sDatenPfad);
     auto* technik = new QGridLayout(pnlTechnik);

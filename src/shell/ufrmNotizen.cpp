@@ -7,7 +7,7 @@
 #include "uFensterRegister.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
-#include "uHtmlText.h"
+#include "uHtmlSicher.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 

@@ -51,6 +51,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -66,7 +67,9 @@ private Q_SLOTS:
         QVERIFY(lebend > 100);
         QCOMPARE(liste()->anzahl(), lebend);
         QCOMPARE(m_fenster->windowTitle(), QStringLiteral("< %1 > Adressen angezeigt").arg(lebend));
-        QVERIFY(kind<QLabel>("lblLoad")->text().endsWith(QLatin1String(" [s]")));
+        // Seconds and milliseconds, as the horses and orders windows time their lists.
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+:\\d{3} \\[s\\]$")).match(kind<QLabel>("lblLoad")->text()).hasMatch(),
+                 qPrintable(kind<QLabel>("lblLoad")->text()));
         // By name, then first name, in German order ("Böttcher" before "Brandt").
         auto sortiert = DBase->oeffneAbfrage(QStringLiteral(
             "SELECT name FROM besitzer WHERE papierkorb = 0 AND id <> 0 ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"));

@@ -3,6 +3,8 @@
 #include "uFormat.h"
 #include "uUhr.h"
 
+Q_DECLARE_METATYPE(TGroessenEinheit)
+
 class TestFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -251,6 +253,35 @@ private Q_SLOTS:
         QCOMPARE(::rundeBetrag(betrag, stellen), gerundet);
         if (stellen == 2)
             QCOMPARE(::rundeBetrag(betrag), gerundet);
+    }
+
+    // Sizes read as the settings write numbers: "251,97" beside "0,027" in
+    // German, "251.97" beside "0.027" in English, whatever the locale of the
+    // machine.
+    void groesseZuText_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<TGroessenEinheit>("einheit");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("englisch");
+        QTest::newRow("Stick in GB") << qint64(270550727393) << TGroessenEinheit::GB << 2 << "251,97" << "251.97";
+        QTest::newRow("Journal in KB") << qint64(28) << TGroessenEinheit::KB << 3 << "0,027" << "0.027";
+        QTest::newRow("Datenbank in MB") << qint64(7067402) << TGroessenEinheit::MB << 2 << "6,74" << "6.74";
+        QTest::newRow("Tausender") << qint64(1325534281728) << TGroessenEinheit::GB << 2 << "1.234,50" << "1,234.50";
+        QTest::newRow("leer") << qint64(0) << TGroessenEinheit::KB << 2 << "0,00" << "0.00";
+    }
+    void groesseZuText()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(TGroessenEinheit, einheit);
+        QFETCH(int, stellen);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, englisch);
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::German, QLocale::Germany)));
+        QCOMPARE(::groesseZuText(bytes, einheit, stellen), deutsch);
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+        QCOMPARE(::groesseZuText(bytes, einheit, stellen), englisch);
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 
 class TestHilfe : public QObject {
     Q_OBJECT
@@ -43,6 +44,16 @@ class TestHilfe : public QObject {
     {
         Q_EMIT browser(fenster)->anchorClicked(QUrl(link));
     }
+    // What the user reads of a text that Qt shows as rich text where it takes it for one.
+    static QString gelesen(const QString& text, bool reich)
+    {
+        return reich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    }
+    static QString gelesen(const QLabel* label)
+    {
+        const Qt::TextFormat format = label->textFormat();
+        return gelesen(label->text(), format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label->text())));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -58,6 +69,9 @@ private Q_SLOTS:
         schreibeDatei(seite(QStringLiteral("pferde.html")),
                       "<html><head><title>Pferde</title></head><body><h1>Pferde</h1><p>Ein Pferd hat Hufe.</p>"
                       "<h2 id=\"neu\">Neues Pferd</h2><p>So legen Sie ein Pferd an.</p></body></html>");
+        schreibeDatei(seite(QStringLiteral("auszeichnung.html")),
+                      "<html><head><title>Auszeichnung</title></head><body>"
+                      "<p>Fett schreibt &lt;b&gt;fett&lt;/b&gt; im Text.</p></body></html>");
         schreibeDatei(seite(QStringLiteral("adressen.html")),
                       "<html><head><title>Adressen</title></head><body>Kunden</body></html>");
         schreibeDatei(seite(QStringLiteral("en/index.html")), "<html><head><title>Contents</title></head></html>");
@@ -259,6 +273,41 @@ private Q_SLOTS:
         QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("lblTreffer"))->text(),
                  QStringLiteral("Keine Seite enthält „Kassenbuch“."));
         QCOMPARE(suche->text(), QStringLiteral("Kassenbuch"));
+    }
+
+    // The search is shown as typed: markup typed into it is text in the
+    // heading and the "nothing found" line, and a page that holds it as text
+    // is listed, its excerpt shown as written and the text marked on it.
+    void sucheZeigtGetipptesAlsText_data()
+    {
+        QTest::addColumn<QString>("suche");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("treffer");
+        QTest::newRow("Tag, nichts gefunden") << "<b>x</b>" << "Keine Seite enthält „<b>x</b>“." << "";
+        QTest::newRow("Entität, nichts gefunden") << "&lt;i&gt;" << "Keine Seite enthält „&lt;i&gt;“." << "";
+        QTest::newRow("Tag als Text einer Seite") << "<b>fett</b>" << "Eine Seite enthält „<b>fett</b>“:" << "Auszeichnung";
+    }
+    void sucheZeigtGetipptesAlsText()
+    {
+        QFETCH(QString, suche);
+        QFETCH(QString, kopf);
+        QFETCH(QString, treffer);
+        zeigeHilfethema(44);
+        TfrmHilfe* fenster = hilfeFenster();
+        auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("editSuche"));
+        feld->setText(suche);
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(gelesen(fenster->findChild<QLabel*>(QStringLiteral("lblTreffer"))), kopf);
+        auto* liste = fenster->findChild<QListWidget*>(QStringLiteral("lstTreffer"));
+        QCOMPARE(liste->count(), treffer.isEmpty() ? 0 : 1);
+        if (treffer.isEmpty()) return;
+        QCOMPARE(liste->item(0)->text(), treffer);
+        const QString tipp = liste->item(0)->toolTip();
+        QCOMPARE(gelesen(tipp, Qt::mightBeRichText(tipp)), QStringLiteral("Auszeichnung Fett schreibt <b>fett</b> im Text."));
+        Q_EMIT liste->itemClicked(liste->item(0));
+        QCOMPARE(gezeigt(), QStringLiteral("help/auszeichnung.html"));
+        QCOMPARE(browser(fenster)->extraSelections().size(), 1);
+        QCOMPARE(browser(fenster)->extraSelections().first().cursor.selectedText(), suche);
     }
 
     // A modal dialog blocks every window but its own: the help window joins

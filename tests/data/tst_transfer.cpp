@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "TransferTestHilfe.h"
 #include "uDatum.h"
+#include "uFormat.h"
 #include "uIni.h"
 #include "uKennwort.h"
 #include "uTransferIntern.h"
@@ -336,12 +337,12 @@ private Q_SLOTS:
         setzeTestUhr(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
         auto& stickDialoge = installiereTestDialoge();
         QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, false)));
-        const QLocale vorher;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const TFormatEinstellungen vorher = formatEinstellungen();
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::German, QLocale::Germany)));
         QVERIFY(zeigeTransferErgebnis(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
-        QLocale::setDefault(vorher);
+        uebernehmeFormatEinstellungen(vorher);
         // The size line is the same text in every language, its number in the
-        // country's format: "6,74" in Germany.
+        // program's number format: "6,74" in Germany.
         QVERIFY2(QRegularExpression(QStringLiteral("Size DATABASE: \\d+,\\d\\d MB")).match(textTransfer(stickDialoge)).hasMatch(),
                  qPrintable(textTransfer(stickDialoge)));
         const QString stamm = QStringLiteral("2024-03-05-09-07-03_");

@@ -7,6 +7,7 @@
 #include "TestWidgets.h"
 #include "uDB.h"
 #include "uFensterRegister.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uJournalMarken.h"
@@ -67,6 +68,7 @@ private Q_SLOTS:
         leereRegister();
         setzeErsatzLaufwerk({});
         bOffsetIni = false;
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
     }
 
     void einstellungen()
@@ -199,6 +201,44 @@ private Q_SLOTS:
         QCOMPARE(farbe(f.lblSchritt[schritt]), QColor(255, 255, 128));
         QCOMPARE(f.txtStat->text().trimmed(), status);
         QCOMPARE(pruefeBild(&f, QStringLiteral("sync_usb_anderer_schritt%1.png").arg(schritt)), QStringList());
+    }
+
+    // Every size of the window reads in the program's number format: the
+    // stick's beside it and in the status box, this computer's journal and
+    // the journal on the stick; none in another one.
+    void groessenImZahlformat_data()
+    {
+        QTest::addColumn<QLocale>("land");
+        QTest::addColumn<QString>("komma");
+        QTest::addColumn<QString>("tausender");
+        QTest::newRow("deutsch") << QLocale(QLocale::German, QLocale::Germany) << "," << ".";
+        QTest::newRow("englisch") << QLocale(QLocale::English, QLocale::UnitedStates) << "." << ",";
+    }
+    void groessenImZahlformat()
+    {
+        QFETCH(QLocale, land);
+        QFETCH(QString, komma);
+        QFETCH(QString, tausender);
+        uebernehmeFormatEinstellungen(formatAusLocale(land));
+        // 28 bytes, 0,027 KB: "0,03" with the two decimals of the stick's line.
+        schreibeDatei(m_stick + QStringLiteral("/2024-03-05-10-00-00_firma.sql"), "Rechner-ID=ANDR0002_1;Nr=1\r\n");
+        TIniDatei i(m_stick + QStringLiteral("/__usb_stick.ini"));
+        i.schreibeText(QStringLiteral("Journal"), QStringLiteral("Datei"), QStringLiteral("2024-03-05-10-00-00_firma.sql"));
+        i.schreibeInt(QStringLiteral("Sync"), QStringLiteral("Step"), 1);
+        i.schreibeText(QStringLiteral("Sync"), QStringLiteral("Rechner-ID"), QStringLiteral("ANDR0002_1"));
+        QVERIFY(i.speichere());
+        TfrmSync f;
+        f.show();
+        const QString zahl = QStringLiteral("\\d{1,3}(%1\\d{3})*%2")
+                                 .arg(QRegularExpression::escape(tausender), QRegularExpression::escape(komma));
+        const QString stick = f.findChild<QLabel*>(QStringLiteral("Label1a"))->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1\\d\\d GB$").arg(zahl)).match(stick).hasMatch(), qPrintable(stick));
+        QCOMPARE(f.pnlStatus->title(), QStringLiteral("Status von %1 (%2)").arg(m_stick, stick));
+        QVERIFY2(QRegularExpression(QStringLiteral("^PC \\(.+\\) Journal, Größe = %1\\d{3} KB$").arg(zahl))
+                     .match(f.lblStatPC->text()).hasMatch(),
+                 qPrintable(f.lblStatPC->text()));
+        QCOMPARE(f.txtStat->text().trimmed(),
+                 QStringLiteral("Journal \"2024-03-05-10-00-00_firma.sql\" auf dem Stick, Größe = 0%1 KB").arg(komma + QStringLiteral("03")));
     }
 
     // Only PC2: its result in Label6, Label7 shows 0 and PC3 is untouched.

@@ -196,7 +196,8 @@ private Q_SLOTS:
         QVERIFY(d.Label7->text().startsWith(QStringLiteral("Datenbank-Größe: ")));
         QVERIFY(d.Label3->text().startsWith(QStringLiteral("CPU-Geschw. ")));
         QVERIFY(d.Label5->text().startsWith(QStringLiteral("freies RAM ")));
-        QVERIFY(d.lblDbVersion->text().startsWith(QStringLiteral("Datenbank-Version: 8")));
+        // A version, written as the title bar writes it, not a decimal number.
+        QCOMPARE(d.lblDbVersion->text(), QStringLiteral("Datenbank-Version: 8.8"));
         PRUEFE_BILD(&d, QStringLiteral("about_technik.png"),
                     {QStringLiteral("Label3"), QStringLiteral("Label5"), QStringLiteral("DBPfad"), QStringLiteral("lbl_inifile")});
     }

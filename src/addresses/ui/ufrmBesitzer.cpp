@@ -18,6 +18,7 @@
 #include "uAdressFelder.h"
 #include "uAllgemein.h"
 #include "uAllgemeinDB.h"
+#include "uDatum.h"
 #include "uFarben.h"
 #include "uFensterRegister.h"
 #include "uFotoPanel.h"
@@ -270,7 +271,7 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
         m_lstvBesitzer->waehleId(id);
     }
     uebernimmZeile();
-    m_lblLoad->setText(QLocale().toString(uhr.elapsed() / 1000.0, 'f', 3) + QStringLiteral(" [s]"));
+    m_lblLoad->setText(sekundenZuText(uhr.elapsed() / 86400000.0) + QStringLiteral(" [s]"));
     if (!m_erzeugen && m_lstvBesitzer->isVisible()) m_lstvBesitzer->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "uDialogDienst.h"
 #include "uFensterRegeln.h"
 #include "uHilfe.h"
+#include "uHtmlSicher.h"
 #include "uI.h"
 #include "uTranslate.h"
 
@@ -152,6 +153,8 @@ TfrmHilfe::TfrmHilfe(QWidget* parent)
     m_lstTreffer->setObjectName(QStringLiteral("lstTreffer"));
     m_tabNavigation->setObjectName(QStringLiteral("tabNavigation"));
     m_lblTreffer->setObjectName(QStringLiteral("lblTreffer"));
+    // The heading quotes the search as typed: "<b>x</b>" is text, not markup.
+    m_lblTreffer->setTextFormat(Qt::PlainText);
     m_lblTreffer->setWordWrap(true);
     m_lblTreffer->setContentsMargins(4, 4, 4, 4);
     auto* seiteSuche = new QWidget(this);
@@ -223,7 +226,7 @@ int TfrmHilfe::suche(const QString& text)
     for (const THilfeTreffer& t : treffer) {
         auto* eintrag = new QListWidgetItem(t.titel, m_lstTreffer);
         eintrag->setData(kSeitenRolle, t.datei);
-        eintrag->setToolTip(t.auszug);
+        eintrag->setToolTip(klartextTipp(t.auszug));
     }
     const QString suche = text.simplified();
     m_lblTreffer->setText(treffer.isEmpty()      ? _("Keine Seite enthält „%1“.").arg(suche)

@@ -5,6 +5,7 @@
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uLaufwerke.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,11 +61,6 @@ void fensterFarbe(QWidget* w)
 {
     w->setPalette(QPalette());
     w->setAutoFillBackground(false);
-}
-
-double gigabytes(qint64 bytes)
-{
-    return double(bytes) / 1024.0 / 1024.0 / 1024.0;
 }
 
 }  // namespace
@@ -218,7 +213,7 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
     stelleErsatzStickEin(sIniDatei);
     const QString journal = DBase ? DBase->journalDatei() : QString();
     lblStatPC->setText(_("PC (%1) Journal, Größe = %2 KB")
-                           .arg(syncKennung(), kilobyteText(QFileInfo(journal).size(), 3)));
+                           .arg(syncKennung(), groesseZuText(QFileInfo(journal).size(), TGroessenEinheit::KB, 3)));
     PageControl1->setCurrentWidget(tabUSB);
     aktualisiereSticks();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
@@ -269,8 +264,7 @@ void TfrmSync::aktualisiereSticks()
         QFont fett = font();
         fett.setBold(true);
         labelLaufwerk[i]->setFont(fett);
-        labelGroesse[i]->setText(QString::number(gigabytes(QStorageInfo(m_sticks[i]).bytesTotal()), 'f', 2) +
-                                 QStringLiteral(" GB"));
+        labelGroesse[i]->setText(stickGroesseText(m_sticks[i]) + QStringLiteral(" GB"));
     }
     if (m_sticks.isEmpty()) {
         pnlStatus->setTitle(_("Status"));
@@ -295,8 +289,7 @@ void TfrmSync::zeigeStickStatus(int n)
 {
     const QString stick = m_sticks.value(n - 1);
     if (stick.isEmpty()) return;
-    pnlStatus->setTitle(_("Status von %1 (%2 GB)")
-                            .arg(stick, QString::number(gigabytes(QStorageInfo(stick).bytesTotal()), 'f', 2)));
+    pnlStatus->setTitle(_("Status von %1 (%2 GB)").arg(stick, stickGroesseText(stick)));
     const TStickStatus status = leseStickStatus(stick);
     txtStat->setText(syncStatusText(stick, status).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     const TSyncSchrittAnzeige a = syncSchrittAnzeige(status.schritt, status.eigener, stick, status.rechner);

@@ -5,6 +5,7 @@
 #include "uDruckFunctions.h"
 #include "uFarbWahl.h"
 #include "uFarben.h"
+#include "uFormat.h"
 #include "uHilfe.h"
 #include "uReportSeiten.h"
 #include "uRtf.h"
@@ -465,10 +466,9 @@ void TfrmVorlagenDesigner::zeigeEigenschaften()
     m_fuelleFelder = true;
     const TVorlage& v = m_entwurf->vorlage();
     m_lblSeite->setText(_("Seite %1 × %2 mm, %3; Ränder links %4, oben %5, rechts %6, unten %7 mm")
-                            .arg(QLocale().toString(v.seitenGroesse().width()), QLocale().toString(v.seitenGroesse().height()),
-                                 v.quer ? _("quer") : _("hoch"), QLocale().toString(v.rand.left()),
-                                 QLocale().toString(v.rand.top()), QLocale().toString(v.rand.right()),
-                                 QLocale().toString(v.rand.bottom())));
+                            .arg(zahlZuText(v.seitenGroesse().width()), zahlZuText(v.seitenGroesse().height()),
+                                 v.quer ? _("quer") : _("hoch"), zahlZuText(v.rand.left()), zahlZuText(v.rand.top()),
+                                 zahlZuText(v.rand.right()), zahlZuText(v.rand.bottom())));
     const TKomponente* k = m_entwurf->komponente(m_komponente);
     m_grpKomponente->setVisible(k);
     m_actLoeschen->setEnabled(k || m_band >= 0);
