@@ -4,6 +4,7 @@
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uFehler.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uJournalMarken.h"
@@ -29,7 +30,7 @@ const QString kSync = QStringLiteral("Sync");
 
 QString kilobyteText(qint64 bytes, int stellen)
 {
-    return QLocale().toString(double(bytes) / 1024.0, 'f', stellen);
+    return betragZuText(double(bytes) / 1024.0, stellen);
 }
 
 // ---------------------------------------------------------------------------

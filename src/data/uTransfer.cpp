@@ -792,8 +792,8 @@ TTransferErgebnis sichereAufUsbStick(TDBase& db, const QString& stick, const TTr
     synceDateisystem(stick);
     TTransferErgebnis ergebnis;
     ergebnis.erfolgreich = true;
-    // The size in the country's number format ("6,74" in Germany).
-    const QString groesse = QLocale().toString(megabytes(QFileInfo(d.datenbank).size()), 'f', 2);
+    // The size in the settings' number format ("6,74" in Germany).
+    const QString groesse = betragZuText(megabytes(QFileInfo(d.datenbank).size()));
     ergebnis.info(_("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) +
                   QStringLiteral("\n\n\n") + QStringLiteral("Size DATABASE: %1 MB").arg(groesse));
     return ergebnis;
@@ -887,7 +887,7 @@ TTransferErgebnis journalAufUsbStick(TDBase& db, const QString& stick)
     // the file route.
     if (!journalHatVerlassen(db, kopie, name)) ergebnis.fehler(_("Fehler beim Sichern des Datenbank-Journals"));
     ergebnis.info(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\n\n\n") +
-                  QStringLiteral("Size JOURNAL: %1 MB").arg(QLocale().toString(megabytes(kopie.size()), 'f', 2)));
+                  QStringLiteral("Size JOURNAL: %1 MB").arg(betragZuText(megabytes(kopie.size()))));
     ergebnis.erfolgreich = true;
     return ergebnis;
 }

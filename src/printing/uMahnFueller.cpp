@@ -39,10 +39,10 @@ QString mwstSaetze(const TAuftragsSummen& s)
 {
     QStringList saetze;
     if (s.festeMwSt) {
-        saetze << QLocale().toString(s.festerSatz, 'g', 15) + QLatin1Char('%');
+        saetze << zahlZuText(s.festerSatz) + QLatin1Char('%');
     } else {
         for (const TMwStAnteil& a : s.mwst)
-            if (a.satz != 0.0) saetze << QLocale().toString(a.satz, 'g', 15) + QLatin1Char('%');
+            if (a.satz != 0.0) saetze << zahlZuText(a.satz) + QLatin1Char('%');
     }
     return saetze.join(QLatin1Char(','));
 }

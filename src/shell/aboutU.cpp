@@ -1,16 +1,16 @@
 #include "aboutU.h"
 
+#include "uFormat.h"
 #include "uTranslate.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
 
 QString zahl(double wert)
 {
-    return QLocale().toString(wert, 'f', 3);
+    return betragZuText(wert, 3);
 }
 
 qint64 meminfo(const char* schluessel)

@@ -4,6 +4,7 @@
 #include "uDB.h"
 #include "uDB_Update.h"
 #include "uFensterRegeln.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
@@ -133,7 +134,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     const QString db = DBase ? DBase->datei() : QString();
     DBPfad = pfadLabel(pnlTechnik, "DBPfad", db, QFileInfo(db).absolutePath());
     lblDbVersion = beschriftung(pnlTechnik, "lblDbVersion",
-                                _("Datenbank-Version") + QStringLiteral(": ") + QLocale().toString(fDbVersion, 'f', 1));
+                                _("Datenbank-Version") + QStringLiteral(": ") + betragZuText(fDbVersion, 1));
     Label7 = beschriftung(pnlTechnik, "Label7", datenbankGroesseText(QFileInfo(db).size()));
     lbl_inifile = pfadLabel(pnlTechnik, "lbl_inifile", sIniDatei, sDatenPfad);
     auto* technik = new QGridLayout(pnlTechnik);

@@ -19,6 +19,7 @@
 #include "uAllgemein.h"
 #include "uAllgemeinDB.h"
 #include "uFarben.h"
+#include "uFormat.h"
 #include "uFensterRegister.h"
 #include "uFotoPanel.h"
 #include "uFuellen.h"
@@ -269,7 +270,7 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
         m_lstvBesitzer->waehleId(id);
     }
     uebernimmZeile();
-    m_lblLoad->setText(QLocale().toString(uhr.elapsed() / 1000.0, 'f', 3) + QStringLiteral(" [s]"));
+    m_lblLoad->setText(betragZuText(uhr.elapsed() / 1000.0, 3) + QStringLiteral(" [s]"));
     if (!m_erzeugen && m_lstvBesitzer->isVisible()) m_lstvBesitzer->setFocus();
 }
 

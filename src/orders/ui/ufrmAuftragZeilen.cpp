@@ -190,7 +190,7 @@ void TAuftragZeilen::richtePostenlisteEin(TListenAnsicht* liste)
 {
     const auto mwstText = [this](const TDBTable& z) {
         const double satz = m_auftrag().festeMwSt.value_or(z.feldAlsFloat("mwst"));
-        return satz == -1 ? QString() : QLocale().toString(satz, 'f', 1) + QStringLiteral(" %");
+        return satz == -1 ? QString() : betragZuText(satz, 1) + QStringLiteral(" %");
     };
     liste->setzeSpalten({
         {QString(), 20, Qt::AlignLeft, QStringLiteral("index")},
@@ -204,7 +204,7 @@ void TAuftragZeilen::richtePostenlisteEin(TListenAnsicht* liste)
          [](const TDBTable& z) { return typText(z.feldAlsInt("typ")); }},
         {QStringLiteral("Index"), 0, Qt::AlignLeft, QStringLiteral("id")},
         {QStringLiteral("Preis"), 58, Qt::AlignRight, QStringLiteral("preis"),
-         [](const TDBTable& z) { return QLocale().toString(z.feldAlsFloat("preis"), 'f', qMax(2, Nachkommastellen)); }},
+         [](const TDBTable& z) { return betragZuText(z.feldAlsFloat("preis"), qMax(2, Nachkommastellen)); }},
         {QStringLiteral("MwSt"), 56, Qt::AlignRight, QStringLiteral("mwst"), mwstText},
         {QStringLiteral("Dauer"), 55, Qt::AlignLeft, QStringLiteral("dauer")},
     });

@@ -341,7 +341,7 @@ void TfrmLeistgruppen::zeigeGruppenPosten()
         zeile->setText(sTyp, gliedTypText(typ));
         zeile->setText(sPreis, betragZuText(item->feldAlsFloat(preisSpalte(katalog, preisStufe(), euro))));
         const double satz = item->feldAlsFloat("mwst");
-        zeile->setText(sMwSt, satz == 0 ? QString() : QLocale().toString(satz, 'f', 1) + QStringLiteral(" %"));
+        zeile->setText(sMwSt, satz == 0 ? QString() : betragZuText(satz, 1) + QStringLiteral(" %"));
         for (int s : {int(sAnzahl), int(sPreis), int(sMwSt)})
             zeile->setTextAlignment(s, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -456,7 +456,7 @@ void TfrmLeistgruppen::fuegePostenHinzu(int typ, int id)
     zeile->setText(sTyp, gliedTypText(typ));
     zeile->setText(sPreis, betragZuText(item->feldAlsFloat(preisSpalte(katalog, 1, Hauptwaehrung == 1))));
     const double satz = item->feldAlsFloat("mwst");
-    zeile->setText(sMwSt, satz == 0 ? QString() : QLocale().toString(satz, 'f', 1) + QStringLiteral(" %"));
+    zeile->setText(sMwSt, satz == 0 ? QString() : betragZuText(satz, 1) + QStringLiteral(" %"));
     rechnePreisfelder();
 }
 

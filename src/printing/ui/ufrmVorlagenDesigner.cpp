@@ -5,6 +5,7 @@
 #include "uDruckFunctions.h"
 #include "uFarbWahl.h"
 #include "uFarben.h"
+#include "uFormat.h"
 #include "uHilfe.h"
 #include "uReportSeiten.h"
 #include "uRtf.h"
@@ -50,6 +51,8 @@ QDoubleSpinBox* massFeld(QWidget* eltern, const char* name, double bis = kHoechs
     s->setDecimals(1);
     s->setSingleStep(0.5);
     s->setSuffix(QStringLiteral(" mm"));
+    // The settings' decimal separator, not the language's ("12,5 mm").
+    s->setLocale(systemLocale());
     s->setKeyboardTracking(false);
     return s;
 }
@@ -295,6 +298,7 @@ QWidget* TfrmVorlagenDesigner::baueEigenschaften()
     m_spnGroesse->setRange(1, kHoechsteSchriftPunkte);
     m_spnGroesse->setDecimals(1);
     m_spnGroesse->setSuffix(QStringLiteral(" pt"));
+    m_spnGroesse->setLocale(systemLocale());
     m_spnGroesse->setKeyboardTracking(false);
     m_chkFett = schalter(m_grpText, "chkFett", _("fett"));
     m_chkKursiv = schalter(m_grpText, "chkKursiv", _("kursiv"));
@@ -465,10 +469,10 @@ void TfrmVorlagenDesigner::zeigeEigenschaften()
     m_fuelleFelder = true;
     const TVorlage& v = m_entwurf->vorlage();
     m_lblSeite->setText(_("Seite %1 × %2 mm, %3; Ränder links %4, oben %5, rechts %6, unten %7 mm")
-                            .arg(QLocale().toString(v.seitenGroesse().width()), QLocale().toString(v.seitenGroesse().height()),
-                                 v.quer ? _("quer") : _("hoch"), QLocale().toString(v.rand.left()),
-                                 QLocale().toString(v.rand.top()), QLocale().toString(v.rand.right()),
-                                 QLocale().toString(v.rand.bottom())));
+                            .arg(zahlZuText(v.seitenGroesse().width()), zahlZuText(v.seitenGroesse().height()),
+                                 v.quer ? _("quer") : _("hoch"), zahlZuText(v.rand.left()),
+                                 zahlZuText(v.rand.top()), zahlZuText(v.rand.right()),
+                                 zahlZuText(v.rand.bottom())));
     const TKomponente* k = m_entwurf->komponente(m_komponente);
     m_grpKomponente->setVisible(k);
     m_actLoeschen->setEnabled(k || m_band >= 0);
