@@ -19,9 +19,7 @@ QString isoSprachCode(const QString& spracheKurz)
 
 QLocale sprachLocale(const QString& spracheKurz)
 {
-    const QLocale eigene = systemLocale();
-    const QLocale sprache(isoSprachCode(spracheKurz));
-    return sprache.language() == eigene.language() ? eigene : sprache;
+    return QLocale(QLocale(isoSprachCode(spracheKurz)).language(), systemLocale().territory());
 }
 
 void setzeSprachLocale(const QString& spracheKurz)

@@ -13,9 +13,10 @@
 // any other code as it is.
 QString isoSprachCode(const QString& spracheKurz);
 
-// The locale that names days and months in the language: the user's own
-// (systemLocale, uFormat.h) when it speaks it, so its regional names stay
-// ("Jänner" in Austria), else the language's main one (English: en_US).
+// The locale that names days and months in the language, of the user's own
+// country (systemLocale, uFormat.h) where the language has a locale there: on
+// an Austrian system German is de_AT ("Jänner"), English en_AT, whose weeks
+// begin on Monday as the country's do; else the language's main one.
 // Numbers and dates keep the settings' separators whatever this gives.
 QLocale sprachLocale(const QString& spracheKurz);
 // Makes sprachLocale the default locale (QLocale(), which Qt's widgets take);

@@ -64,6 +64,8 @@ private Q_SLOTS:
         const TEnglisch sprache(englisch);
         QCOMPARE(QLocale().standaloneMonthName(12), monat);
         QCOMPARE(QLocale().dayName(1, QLocale::ShortFormat), wochentag);
+        // A German system's weeks, in English too.
+        QCOMPARE(QLocale().firstDayOfWeek(), Qt::Monday);
         leseLaenderEinstellungen();
         QCOMPARE(datumZuText(QDate(2026, 12, 15)), QStringLiteral("15.12.2026"));
         QCOMPARE(betragZuText(1234.56), QStringLiteral("1.234,56"));

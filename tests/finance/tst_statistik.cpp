@@ -202,7 +202,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ueberDieJahre");
         QTest::newRow("deutsch") << false << "Jan Feb Mär Apr Mai Jun Jul Aug Sep Okt Nov Dez"
                                  << "Mär 2023|Jan 2024|Dez 2024";
-        QTest::newRow("englisch") << true << "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+        // English as a German system's country writes it (en_DE: "Sept").
+        QTest::newRow("englisch") << true << "Jan Feb Mar Apr May Jun Jul Aug Sept Oct Nov Dec"
                                   << "Mar 2023|Jan 2024|Dec 2024";
     }
     void monatsNamenInDerSprache()
