@@ -6,7 +6,6 @@
 #include "uTranslate.h"
 #include "uUhr.h"
 
-#include <QLocale>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -462,7 +461,9 @@ QString normalisiereUhrzeit(const QString& text, bool& gueltig)
         return text;
     const QTime zeit = leseUhrzeit(text);
     gueltig = zeit.isValid();
-    return gueltig ? QLocale().toString(zeit, QLocale::ShortFormat) : QString();
+    // Written as leseUhrzeit reads it, whatever the locale ("2:30 PM" would
+    // be refused when the field is read back).
+    return gueltig ? uhrzeitText(zeit.hour(), zeit.minute()) : QString();
 }
 
 QString keineGueltigeUhrzeitMeldung(const QString& text)

@@ -38,9 +38,15 @@ int jahrAusZweiStellen(int zweistellig)
 
 } // namespace
 
+QLocale systemLocale()
+{
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : system;
+}
+
 TFormatEinstellungen& formatEinstellungen()
 {
-    static TFormatEinstellungen einstellungen = formatAusLocale(QLocale());
+    static TFormatEinstellungen einstellungen = formatAusLocale(systemLocale());
     return einstellungen;
 }
 

@@ -18,12 +18,19 @@ struct TFormatEinstellungen {
     QString kurzesDatumsFormat = QStringLiteral("dd.MM.yyyy");
 };
 
-// The settings in use; filled from QLocale() on first use.
+// The user's own locale, whose separators and date format the settings take:
+// the system's, German on a system without a language setting ("C"). It is
+// not QLocale(): that one names days and months in the program's language
+// (sprachLocale, uQtUebersetzung.h), while an English screen keeps
+// "15.12.2026" and "1.234,56".
+QLocale systemLocale();
+
+// The settings in use; filled from systemLocale() on first use.
 TFormatEinstellungen& formatEinstellungen();
 
 // The settings of a locale, with the short date format forced to a
 // four-digit year (Qt's German short format is "dd.MM.yy").
-TFormatEinstellungen formatAusLocale(const QLocale& locale = QLocale());
+TFormatEinstellungen formatAusLocale(const QLocale& locale = systemLocale());
 void uebernehmeFormatEinstellungen(const TFormatEinstellungen& einstellungen);
 
 // "dd.MM.yy" -> "dd.MM.yyyy"; a picture that already has four y stays.
@@ -89,7 +96,8 @@ QDate datumTextZuDatum(const QString& text);
 // which binary floating point holds as 0.28499…, rounding up.
 double rundeBetrag(double betrag, int nachkommastellen = 2);
 
-// An amount as documents and lists print it: rounded half away from zero to
+// An amount as documents and lists print it, and any other number shown with
+// fixed decimals (a VAT rate, a size in MB): rounded half away from zero to
 // the given decimals (from the decimal value, never through a float of 7
 // significant digits), with the thousands and decimal separators of the
 // settings, never in exponent form: 123456.78 -> "123.456,78". Every other

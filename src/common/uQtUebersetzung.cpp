@@ -1,5 +1,7 @@
 #include "uQtUebersetzung.h"
 
+#include "uFormat.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,6 +15,19 @@ QString isoSprachCode(const QString& spracheKurz)
     if (code == QLatin1String("se")) return QStringLiteral("sv");
     if (code == QLatin1String("dk")) return QStringLiteral("da");
     return code.isEmpty() ? QStringLiteral("de") : code;
+}
+
+QLocale sprachLocale(const QString& spracheKurz)
+{
+    return QLocale(QLocale(isoSprachCode(spracheKurz)).language(), systemLocale().territory());
+}
+
+void setzeSprachLocale(const QString& spracheKurz)
+{
+    static QString gesetzt;
+    if (spracheKurz == gesetzt) return;
+    gesetzt = spracheKurz;
+    QLocale::setDefault(sprachLocale(spracheKurz));
 }
 
 QString spracheInEigenenWorten(const QString& spracheKurz)

@@ -34,9 +34,8 @@ QByteArray leseMaschinenId()
 
 } // namespace
 
-void leseLaenderEinstellungen()
+void leseLaenderEinstellungen(const QLocale& locale)
 {
-    const QLocale locale;
     const TFormatEinstellungen format = formatAusLocale(locale);
     sSystemSprache = QLocale::languageToString(locale.language());
     sDatumTrenner = format.datumTrenner;

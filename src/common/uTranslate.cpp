@@ -3,6 +3,7 @@
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uMoKatalog.h"
+#include "uQtUebersetzung.h"
 
 #include <QStringDecoder>
 #include <QThread>
@@ -142,6 +143,7 @@ bool leiteSprachcodeAb()
 {
     TUebersetzung& u = uebersetzung();
     u.code = sprachCode(u.sprache);
+    setzeSprachLocale(u.code);
     return u.code != QLatin1String("de");
 }
 

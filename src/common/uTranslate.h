@@ -28,9 +28,10 @@ QString katalogPfad(const QString& programmOrdner, const QString& code);
 void setzeUebersetzung(const QString& sprache, const QString& programmOrdner);
 
 // Derives the language code from the language name handed over; from then on
-// _() looks its texts up in the catalogue. The windows' TranslateProperties
-// (uTranslateBaum.h) calls it each time. False for German, which translates
-// nothing.
+// _() looks its texts up in the catalogue, and QLocale() names days and
+// months in that language (setzeSprachLocale, uQtUebersetzung.h). The
+// windows' TranslateProperties (uTranslateBaum.h) calls it each time. False
+// for German, which translates nothing.
 bool leiteSprachcodeAb();
 
 // Start-up check of the catalogue of sSpracheKurz below sProgPfad: a missing

@@ -3,6 +3,7 @@
 #include "uDateiFehler.h"
 #include "uDateien.h"
 #include "uDialogDienst.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uProzess.h"
 #include "uTranslate.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMenu>
 #include <QTextDocumentFragment>
 #include <QTreeView>
@@ -88,10 +88,10 @@ std::optional<double> alsZahl(const QString& text)
     if (text.isEmpty() || text.startsWith(QLatin1Char('+'))) return std::nullopt;
     const QString ohneVorzeichen = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
     if (ohneVorzeichen.size() > 1 && ohneVorzeichen.startsWith(QLatin1Char('0'))
-        && ohneVorzeichen.at(1) != QLocale().decimalPoint().at(0))
+        && ohneVorzeichen.at(1) != systemLocale().decimalPoint().at(0))
         return std::nullopt;
     bool ok = false;
-    const double zahl = QLocale().toDouble(text, &ok);
+    const double zahl = systemLocale().toDouble(text, &ok);
     if (ok) return zahl;
     return std::nullopt;
 }
@@ -154,7 +154,7 @@ bool schreibeXlsx(const TExportListe& liste, const QString& pfad, QString* fehle
             const lxw_row_t reihe = lxw_row_t(z + 1);
             if (const auto zahl = alsZahl(text))
                 worksheet_write_number(blatt, reihe, lxw_col_t(s), *zahl,
-                                       text.contains(QLocale().decimalPoint()) ? betrag : nullptr);
+                                       text.contains(systemLocale().decimalPoint()) ? betrag : nullptr);
             else
                 worksheet_write_string(blatt, reihe, lxw_col_t(s), text.toUtf8().constData(), nullptr);
         }

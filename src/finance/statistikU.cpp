@@ -191,6 +191,8 @@ TSqlBedingung zahlungsmoral(int jahr)
     return a;
 }
 
+// The month's short name in the program's language ("Mär", "Mar"): the
+// default locale is the language's (setzeSprachLocale).
 QString monatsName(int m)
 {
     return QLocale().standaloneMonthName(m, QLocale::ShortFormat);

@@ -15,7 +15,6 @@
 #include "uTranslate.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace {
 
@@ -113,7 +112,7 @@ void TAuftragslistenFueller::seitenAnfang(TReport& r)
     setzeLabel(r, n("QRLabel13"), sortierZeile(m_anfrage.sortierung));
     // A whole year (month 0) names the year alone.
     const QString monat = m_anfrage.monat >= 1 && m_anfrage.monat <= 12
-                              ? QLocale().standaloneMonthName(m_anfrage.monat) + QLatin1Char(' ')
+                              ? aMonatsNamen[std::size_t(m_anfrage.monat - 1)] + QLatin1Char(' ')
                               : QString();
     setzeLabel(r, n("QRLabel14"), _("Rechnungs-Liste") + QLatin1Char(' ') + monat + QString::number(m_anfrage.jahr));
 }

@@ -12,7 +12,6 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -68,7 +67,7 @@ void TEinsatzFueller::seitenAnfang(TReport& r)
 {
     QString titel = _("Mitarbeiter-Einsätze");
     if (m_anfrage.monat >= 1 && m_anfrage.monat <= 12)
-        titel += QLatin1Char(' ') + QLocale().standaloneMonthName(m_anfrage.monat) + QLatin1Char(' ')
+        titel += QLatin1Char(' ') + aMonatsNamen[std::size_t(m_anfrage.monat - 1)] + QLatin1Char(' ')
                  + QString::number(m_anfrage.jahr);
     setzeLabel(r, n("QRLabel17"), titel);
     if (m_daten && !m_daten->istEnde()) fuelleMitarbeiterKopf(r);

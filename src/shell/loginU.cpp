@@ -31,7 +31,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 
 QString db_name = sDemoDatenbank;
@@ -217,9 +216,8 @@ bool oeffneSitzung(TAnmeldePruefung& pruefung, const QString& benutzer, const TF
 
 void ladeStartIni()
 {
-    // A machine without a language setting ("C") gets the program's own
-    // language for dates and numbers rather than the engineers' defaults.
-    if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // A machine without a language setting ("C") gets German dates and
+    // numbers rather than the engineers' defaults (systemLocale).
     leseLaenderEinstellungen();
     const TIniDatei ini(sIniDatei);
     // A bare name inside the database folder only.

@@ -11,6 +11,7 @@
 #include "uDialogDienstWidgets.h"
 #include "uDruckLauf.h"
 #include "uFehler.h"
+#include "uFormat.h"
 #include "uRegistrierung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QLocale>
 #include <QTimer>
 
 #include <future>
@@ -143,9 +143,9 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
     const auto oeffneSitzung = [&hauptfenster, &nachAnzeige] {
         // A dialog after all is shown alone, as without the quiet login.
         const bool angemeldet = meldeAn([&hauptfenster] { hauptfenster.hide(); });
-        // SQL texts use "." whatever the locale; the locale's own separator is
+        // SQL texts use "." whatever the locale; the settings' separator is
         // what the user types and sees.
-        cSystemDezimaltrenner = QLocale().decimalPoint().at(0);
+        cSystemDezimaltrenner = formatEinstellungen().dezimalTrenner;
         if (!angemeldet) return false;
         hauptfenster.beginneSitzung();
         hauptfenster.show();

@@ -135,6 +135,30 @@ private Q_SLOTS:
         QCOMPARE(texte.mid(texte.size() - 3), worte);
     }
 
+    // The cash discount keeps the settings' decimal comma, shown and read,
+    // whatever locale names the days and months (the language's locale of
+    // the user's country, or the language's main one where the country has
+    // none: American English writes "2.50").
+    void skontoMitKommaInJederSprache_data()
+    {
+        QTest::addColumn<QLocale>("namen");
+        QTest::newRow("deutsch") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("englisch, Deutschland") << QLocale(QLocale::English, QLocale::Germany);
+        QTest::newRow("englisch, USA") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void skontoMitKommaInJederSprache()
+    {
+        QFETCH(QLocale, namen);
+        kleineDb();
+        const QLocale vorher;
+        QLocale::setDefault(namen);
+        auto* skonto = kind<QDoubleSpinBox>(oeffne(), "editSkonto");
+        QLocale::setDefault(vorher);
+        skonto->setValue(2.5);
+        QCOMPARE(skonto->text(), QStringLiteral("2,50 %"));
+        QCOMPARE(skonto->valueFromText(QStringLiteral("3,75")), 3.75);
+    }
+
     void spruengeOeffnenDieFensterAufDiesenLieferanten()
     {
         kleineDb();

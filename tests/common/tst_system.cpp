@@ -26,10 +26,7 @@ private Q_SLOTS:
     }
     void laenderEinstellungenSchweiz()
     {
-        const QLocale vorher;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
-        leseLaenderEinstellungen();
-        QLocale::setDefault(vorher);
+        leseLaenderEinstellungen(QLocale(QLocale::German, QLocale::Switzerland));
         QCOMPARE(sWaehrungIntSymbol, QStringLiteral("CHF"));
         QCOMPARE(sDezimalTrenner, QStringLiteral("."));
         leseLaenderEinstellungen();

@@ -428,6 +428,35 @@ private Q_SLOTS:
         QCOMPARE(normalisiereUhrzeit(eingabe, ok), ergebnis);
         QCOMPARE(ok, gueltig);
     }
+    // On a system whose own short time is "2:30 PM" a time is still written
+    // as the time fields read it back.
+    void uhrzeitUnterEnglischemSystem_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QTime>("zeit");
+        QTest::newRow("nachmittags") << "14:30" << QTime(14, 30);
+        QTest::newRow("9") << "9" << QTime(9, 0);
+        QTest::newRow("Mitternacht") << "0" << QTime(0, 0);
+        QTest::newRow("mit Sekunden") << "23:59:30" << QTime(23, 59);
+    }
+    void uhrzeitUnterEnglischemSystem()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QTime, zeit);
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        bool ok = false;
+        const QString geschrieben = normalisiereUhrzeit(eingabe, ok);
+        const QTime gelesen = leseUhrzeit(geschrieben);
+        bool nochmal = false;
+        const QString wieder = normalisiereUhrzeit(geschrieben, nochmal);
+        QLocale::setDefault(vorher);
+        QVERIFY(ok);
+        QCOMPARE(gelesen, zeit);
+        QVERIFY(nochmal);
+        QCOMPARE(wieder, geschrieben);
+        QCOMPARE(geschrieben, zeit.toString(QStringLiteral("hh:mm")));
+    }
     void pruefeUhrzeitFeld()
     {
         TTestDialoge& dialoge = installiereTestDialoge();

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "TestOrdner.h"
+#include "TestSprache.h"
 #include "TestWidgets.h"
 #include "uDatum.h"
 #include "uFormat.h"
@@ -373,6 +374,33 @@ private Q_SLOTS:
         }
         QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QStringLiteral(", "))));
         if (sprache == QLatin1String("english")) QCOMPARE(aMonatsNamen[8], QStringLiteral("September"));
+    }
+
+    // The weekday row above the days speaks the language of the month strip
+    // beside it, Monday first.
+    void wochentageInDerSprache_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("wochentage");
+        QTest::addColumn<QString>("monat");
+        QTest::newRow("deutsch") << false << "Mo. Di. Mi. Do. Fr. Sa. So." << "März";
+        QTest::newRow("englisch") << true << "Mon Tue Wed Thu Fri Sat Sun" << "March";
+    }
+    void wochentageInDerSprache()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, wochentage);
+        QFETCH(QString, monat);
+        const TEnglisch sprache(englisch);
+        TfrmKalender kalender(QStringLiteral("0"));
+        kalender.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kalender));
+        const QAbstractItemModel* tage =
+            kalender.findChild<QCalendarWidget*>(QStringLiteral("Calendar1"))->findChild<QTableView*>()->model();
+        QStringList reihe;
+        for (int s = 0; s < tage->columnCount(); ++s) reihe << tage->data(tage->index(0, s)).toString();
+        QCOMPARE(reihe.join(QLatin1Char(' ')), wochentage);
+        QCOMPARE(text(kalender.findChild<QTableWidget*>(QStringLiteral("grdMonth")), 0, 2), monat);
     }
 
     void englisch()

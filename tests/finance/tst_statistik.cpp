@@ -4,6 +4,7 @@
 // lines, seven cash entries and two customers and staff members.
 #include "KasseTestHilfe.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "statistikU.h"
 
 Q_DECLARE_METATYPE(TStatistikArt)
@@ -191,6 +192,35 @@ private Q_SLOTS:
         QCOMPARE(alsText(t), erwartet);
         QCOMPARE(t.spalten(), spalten);
         QCOMPARE(t.titel + QLatin1Char('|') + t.xTitel, titel);
+    }
+
+    // The months are named in the program's language, whatever the system's.
+    void monatsNamenInDerSprache_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("monate");
+        QTest::addColumn<QString>("ueberDieJahre");
+        QTest::newRow("deutsch") << false << "Jan Feb Mär Apr Mai Jun Jul Aug Sep Okt Nov Dez"
+                                 << "Mär 2023|Jan 2024|Dez 2024";
+        // English as a German system's country writes it (en_DE: "Sept").
+        QTest::newRow("englisch") << true << "Jan Feb Mar Apr May Jun Jul Aug Sept Oct Nov Dec"
+                                  << "Mar 2023|Jan 2024|Dec 2024";
+    }
+    void monatsNamenInDerSprache()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, monate);
+        QFETCH(QString, ueberDieJahre);
+        schreibeFirma(*DBase);
+        const TEnglisch sprache(englisch);
+        const TStatistikTabelle rentabilitaet = berechneStatistik(*DBase, TStatistikArt::Rentabilitaet, 2024, 2024);
+        QStringList texte;
+        for (int c = 1; c <= rentabilitaet.spalten(); ++c) texte << rentabilitaet.spaltenText(c);
+        QCOMPARE(texte.join(QLatin1Char(' ')), monate);
+        const TStatistikTabelle auftraege = berechneStatistik(*DBase, TStatistikArt::AuftraegeProMonat, 0, 2024);
+        texte.clear();
+        for (int c = 1; c <= auftraege.spalten(); ++c) texte << auftraege.spaltenText(c);
+        QCOMPARE(texte.join(QLatin1Char('|')), ueberDieJahre);
     }
 
     // The statistics that sum up every order read the orders in their index

@@ -33,6 +33,7 @@
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -49,6 +50,7 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace {
 
@@ -193,6 +195,28 @@ private Q_SLOTS:
         const aList* gewaehlt = f->modell->zeile(f->lstvKasse->currentIndex().row());
         QVERIFY(gewaehlt);
         QCOMPARE(gewaehlt->id, id);
+    }
+
+    // The date field's popup names its month in the program's language; the
+    // field itself keeps the settings' date.
+    void datumsFeldInDerSprache_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("monat");
+        QTest::newRow("deutsch") << false << "Dezember";
+        QTest::newRow("englisch") << true << "December";
+    }
+    void datumsFeldInDerSprache()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, monat);
+        const TEnglisch sprache(englisch);
+        TfrmKasseNeu d(TKassenEintragAufruf{});
+        d.dtp->setDate(QDate(2026, 12, 15));
+        QCOMPARE(d.dtp->text(), QStringLiteral("15.12.2026"));
+        QCalendarWidget* kalender = d.dtp->calendarWidget();
+        kalender->setCurrentPage(2026, 12);
+        QCOMPARE(kalender->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))->text(), monat);
     }
 
     // "Neuer Kassenbuch-Eintrag": a new income typed gross under net

@@ -51,6 +51,8 @@ inline void setzeDruckVorgaben(const QString& datenPfad)
     sReportPfad = QStringLiteral("reports");
     sOriginalPfad = QStringLiteral("reports/original");
     sIniDatei.clear();
+    // The names the start fills, which titles and headers print.
+    ladeTagUndMonatsnamen();
 }
 
 struct TDemoRechnung {

@@ -7,6 +7,7 @@
 #include "auftragListeU.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "uAuftragslistenFueller.h"
 #include "uDruckDaten.h"
 #include "uDruckFormulare.h"
@@ -129,6 +130,28 @@ private Q_SLOTS:
         if (formular == 8) QCOMPARE(r->komponente(QStringLiteral("QRLabel14"))->text, QStringLiteral("Rechnungs-Liste Februar 2026"));
         QCOMPARE(r->komponente(QString::fromLatin1(formular == 6 ? "QRLabel9" : "QRLabel13"))->text,
                  QStringLiteral("Sortierkriterium: auftragsnr, aufst."));
+    }
+
+    // The title names the month in the program's language.
+    void titelInDerSprache_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("deutsch") << false << QStringLiteral("Rechnungs-Liste Februar 2026");
+        QTest::newRow("englisch") << true << QStringLiteral("Invoice list February 2026");
+    }
+    void titelInDerSprache()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, titel);
+        const TEnglisch sprache(englisch);
+        const TDruckAnfrage a = anfrage(8, false);
+        TDruckDaten daten = bereiteDatenVor(db(), 8, a);
+        std::optional<TReport> r = TReport::lade(vorlagenPfad(db(), 8, true));
+        QVERIFY(r);
+        TAuftragslistenFueller f(db(), daten.daten.get(), a, 8);
+        f.seitenAnfang(*r);
+        QCOMPARE(r->komponente(QStringLiteral("QRLabel14"))->text, titel);
     }
 
     void pdfZeigtDieWerte_data()

@@ -229,6 +229,8 @@ QWidget* TfrmLieferant::baueSeiteZahlung()
     editSkonto->setRange(0, 100);
     editSkonto->setSingleStep(0.5);
     editSkonto->setSuffix(QStringLiteral(" %"));
+    // The settings' decimal separator, not the language's ("2,5 %").
+    editSkonto->setLocale(systemLocale());
     editSkontoTage = benannt(new QSpinBox(seite), "editSkontoTage");
     editSkontoTage->setRange(0, 365);
     auto* f = new QFormLayout(seite);

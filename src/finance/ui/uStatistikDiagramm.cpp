@@ -1,5 +1,6 @@
 #include "uStatistikDiagramm.h"
 
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
 
@@ -69,7 +70,9 @@ QChart* erzeugeStatistikDiagramm(const TStatistikTabelle& t, bool linie)
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // The axis's numbers with the settings' separators, not the language's.
     chart->setLocalizeNumbers(true);
+    chart->setLocale(systemLocale());
 
     const QStringList beschriftungen = eindeutigeBeschriftungen(t);
     auto* xAchse = new QBarCategoryAxis;

@@ -390,7 +390,7 @@ QWidget* TfrmAuftragNeu::baueTermin()
     auto* seite = benannt(new QGroupBox(_("Termin"), this), "grpTermin");
     DateTimePicker1 = benannt(new QDateEdit(seite), "DateTimePicker1");
     DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DateTimePicker1->setDisplayFormat(formatEinstellungen().kurzesDatumsFormat);
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TfrmAuftragNeu::DateTimePicker1Change);
     btnTagZurueck = benannt(new QToolButton(seite), "btnTagZurueck");
     btnTagZurueck->setArrowType(Qt::LeftArrow);

@@ -51,6 +51,8 @@ QDoubleSpinBox* massFeld(QWidget* eltern, const char* name, double bis = kHoechs
     s->setDecimals(1);
     s->setSingleStep(0.5);
     s->setSuffix(QStringLiteral(" mm"));
+    // The settings' decimal separator, not the language's ("12,5 mm").
+    s->setLocale(systemLocale());
     s->setKeyboardTracking(false);
     return s;
 }
@@ -296,6 +298,7 @@ QWidget* TfrmVorlagenDesigner::baueEigenschaften()
     m_spnGroesse->setRange(1, kHoechsteSchriftPunkte);
     m_spnGroesse->setDecimals(1);
     m_spnGroesse->setSuffix(QStringLiteral(" pt"));
+    m_spnGroesse->setLocale(systemLocale());
     m_spnGroesse->setKeyboardTracking(false);
     m_chkFett = schalter(m_grpText, "chkFett", _("fett"));
     m_chkKursiv = schalter(m_grpText, "chkKursiv", _("kursiv"));

@@ -187,7 +187,7 @@ QWidget* TfrmEigenschaften::baueInternational()
     auto* windows = gruppe(seite, _("Windows-Einstellung (nur Ansicht)"));
     auto* w = new QGridLayout(windows);
     const TFormatEinstellungen& format = formatEinstellungen();
-    const QLocale system;
+    const QLocale system = systemLocale();
     const struct {
         const char* name;
         const char* text;
