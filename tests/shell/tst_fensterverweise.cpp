@@ -422,6 +422,41 @@ private Q_SLOTS:
         QVERIFY(holeBesitzerName(*DBase, vet, 1).startsWith(kindMitName<QLineEdit>(frmBesitzer.data(), "editName")->text()));
     }
 
+    // A double click on a horse's owner: the customers window lists the
+    // horse's owners, a search the user typed there narrowed to the owner's
+    // first letter, one never typed left empty.
+    void besitzerDesPferdesMitSuche_data()
+    {
+        QTest::addColumn<QString>("suche");
+        QTest::newRow("ohne Suche") << QString();
+        QTest::newRow("Suche, die ihn verbirgt") << QStringLiteral("bra");
+    }
+    void besitzerDesPferdesMitSuche()
+    {
+        QFETCH(QString, suche);
+        const int pferd = int(zahlVerweise(QStringLiteral(
+            "SELECT p.id FROM pferd p JOIN verbind v ON v.pferdindex = p.id JOIN besitzer b ON b.id = v.besitzerindex "
+            "WHERE p.papierkorb = 0 AND p.deaktiv = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 AND b.name NOT LIKE 'bra%' "
+            "ORDER BY p.id LIMIT 1")));
+        QVERIFY(pferd > 0);
+        QVERIFY(oeffneArbeitsfenster(kFensterAdressen));
+        auto* feld = kindMitName<QLineEdit>(frmBesitzer.data(), "editSuche");
+        feld->setText(suche);
+        QVERIFY(zeigeDatensatzIn(kFensterPferde, pferd));
+        auto* besitzerListe = kindMitName<QTreeWidget>(frmPferde.data(), "lstvBesitzer");
+        QVERIFY(besitzerListe->topLevelItemCount() > 0);
+        const int besitzer = besitzerListe->topLevelItem(0)->text(1).toInt();
+        klickeErsteZeileVerweise(kFensterPferde, "lstvBesitzer", true);
+
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(feld->text(), suche.isEmpty() ? QString() : holeBesitzerName(*DBase, besitzer, 0).left(1));
+        QCOMPARE(frmBesitzer->nAktBesitzer, besitzer);
+        QCOMPARE(frmBesitzer->hauptliste()->gewaehlteId(), besitzer);
+        const qint64 eigner =
+            zahlVerweise(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = %1").arg(pferd));
+        QVERIFY(frmBesitzer->hauptliste()->anzahl() <= eigner);
+    }
+
     // A supplier's cash-book entries; the supplier renamed and saved shows
     // under his new name in the open cash book.
     void lieferantUndKasse()

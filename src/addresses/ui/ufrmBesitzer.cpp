@@ -314,16 +314,24 @@ bool TfrmBesitzer::zeigeBesitzer(int id)
     return zeigeBesitzer();
 }
 
+void TfrmBesitzer::engeSucheEin(const QString& suchanfang)
+{
+    if (!m_editSuche->text().isEmpty() && !suchanfang.isEmpty()) m_editSuche->setText(suchanfang);
+}
+
 bool TfrmBesitzer::zeigeIdMitSuche(int id, const QString& suchanfang)
 {
     if (!darfDatensatzVerlassen()) return false;
-    if (!m_editSuche->text().isEmpty() && !suchanfang.isEmpty()) m_editSuche->setText(suchanfang);
+    engeSucheEin(suchanfang);
     return zeigeBesitzer(id);
 }
 
 bool TfrmBesitzer::zeigeIdUnter(int id, int pferdId)
 {
     if (!darfDatensatzVerlassen()) return false;
+    // Before the owners' list is built: a changed search fills the list at
+    // once, which would use up the limit to the horse's owners.
+    engeSucheEin(holeBesitzerName(*DBase, id, 0).left(1));
     m_nurBesitzerVonPferd = pferdId;
     fuelleListe(false, 0);
     return zeigeBesitzer(id);

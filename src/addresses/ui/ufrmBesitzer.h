@@ -57,7 +57,8 @@ public:
     // first letter (the open items' "zeige Kunde").
     bool zeigeIdMitSuche(int id, const QString& suchanfang) override;
     // The customer, the list filled anew with the owners of that horse
-    // alone (until it is filled again).
+    // alone (until it is filled again), a typed search narrowed to his first
+    // letter as zeigeIdMitSuche does.
     bool zeigeIdUnter(int id, int pferdId) override;
     // The query of the list as the filters stand; with einzelsatz only the
     // customer of that id. Used by the print dialog for the current list.
@@ -91,6 +92,10 @@ protected:
 
 
 private:
+    // A search the user typed becomes suchanfang, the first letter of the
+    // customer asked for, so the list stays narrowed around him.
+    void engeSucheEin(const QString& suchanfang);
+
     // ---- Construction (ufrmBesitzer.cpp, ufrmBesitzerDetail.cpp) ----------
     QWidget* baueListenTeil();
     QWidget* baueDetailTeil();
