@@ -97,12 +97,10 @@ QDate datumTextZuDatum(const QString& text);
 double rundeBetrag(double betrag, int nachkommastellen = 2);
 
 // An amount as documents and lists print it, and any other number shown with
-// fixed decimals (a VAT rate, a size in MB): rounded half away from zero to
-// the given decimals (from the decimal value, never through a float of 7
-// significant digits), with the thousands and decimal separators of the
-// settings, never in exponent form: 123456.78 -> "123.456,78". Every other
-// number a user reads with fixed decimals (a rate, a clock speed) goes
-// through here too, so it shows in the same number format.
+// fixed decimals (a VAT rate, a clock speed, a size in MB): rounded half away
+// from zero to the given decimals (from the decimal value, never through a
+// float of 7 significant digits), with the thousands and decimal separators
+// of the settings, never in exponent form: 123456.78 -> "123.456,78".
 QString betragZuText(double betrag, int nachkommastellen = 2);
 
 // A size in bytes in kilo-, mega- or gigabytes of 1024, with that many

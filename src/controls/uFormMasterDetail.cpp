@@ -350,9 +350,20 @@ void TFormMasterDetail::leereSuche()
     }
 }
 
+void TFormMasterDetail::nimmBegrenzung()
+{
+    m_listeBegrenzt = m_begrenzung != 0;
+    m_begrenzung = 0;
+}
+
 void TFormMasterDetail::gibSucheFreiFuer(int id)
 {
-    if (!m_liste || m_liste->modell()->zeileMitId(id) >= 0 || sBuchstabenFilter.isEmpty()) return;
+    if (!m_liste || m_liste->modell()->zeileMitId(id) >= 0) return;
+    if (m_listeBegrenzt) {
+        fuelleListe();
+        if (m_liste->modell()->zeileMitId(id) >= 0) return;
+    }
+    if (sBuchstabenFilter.isEmpty()) return;
     leereSuche();
     fuelleListe();
 }

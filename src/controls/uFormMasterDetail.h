@@ -137,9 +137,11 @@ public:
     void schalteZeigeDeaktive();
     // Empties the search field without filling the list.
     void leereSuche();
-    // A search text that hides the record gives way to it: when the main list
-    // does not hold the record, the search is emptied and the list filled
-    // anew. The other filters (status, deactivated) stay.
+    // A search text, or a list limited to one record's links, that hides the
+    // record gives way to it: when the main list does not hold the record, a
+    // limited list is filled whole, and if that still lacks it, the search is
+    // emptied and the list filled anew. The other filters (status,
+    // deactivated) stay.
     void gibSucheFreiFuer(int id);
 
     // The window caption "< n > Ställe angezeigt".
@@ -170,6 +172,14 @@ protected:
     // read now, written when the window closes.
     void setzeDeaktiveSchluessel(const QString& schluessel);
 
+    // The next list build shows only the records linked to `verbundenMit`
+    // (a horse's owners, a customer's horses). The build reads begrenzung()
+    // into its query and then takes the limit with nimmBegrenzung(), so the
+    // list after it is whole again.
+    void begrenzeNaechsteListe(int verbundenMit) { m_begrenzung = verbundenMit; }
+    int begrenzung() const { return m_begrenzung; }
+    void nimmBegrenzung();
+
     // ---- What the window does itself --------------------------------------
     // Fills the list anew (search, sort, filter or the switch changed).
     virtual void fuelleListe() {}
@@ -191,6 +201,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    int m_begrenzung = 0;          // the next build: only records linked to this one
+    bool m_listeBegrenzt = false;  // the list shown was built so
     void uebernimmAuswahl();
     void buchstabeGeklickt(const QString& buchstaben);
     void zeigeSortRichtung();

@@ -457,6 +457,30 @@ private Q_SLOTS:
         QVERIFY(frmBesitzer->hauptliste()->anzahl() <= eigner);
     }
 
+    // A link asks for a horse while the horses window lists one customer's
+    // horses alone (after a double click in the customers window): the
+    // whole list comes back and the horse is shown, without a warning.
+    void pferdAusserhalbDerBesitzerListe()
+    {
+        const int kunde = int(zahlVerweise(QStringLiteral(
+            "SELECT v.besitzerindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex JOIN besitzer b ON b.id = v.besitzerindex "
+            "WHERE p.papierkorb = 0 AND p.deaktiv = 0 AND b.papierkorb = 0 AND b.deaktiv = 0 ORDER BY v.besitzerindex LIMIT 1")));
+        QVERIFY(kunde > 0);
+        const int fremdesPferd = int(zahlVerweise(QStringLiteral(
+            "SELECT id FROM pferd WHERE papierkorb = 0 AND deaktiv = 0 AND id NOT IN "
+            "(SELECT pferdindex FROM verbind WHERE besitzerindex = %1) ORDER BY id LIMIT 1").arg(kunde)));
+        QVERIFY(fremdesPferd > 0);
+        QVERIFY(zeigeDatensatzIn(kFensterAdressen, kunde));
+        doppelklickeErsteZeileVerweise(kFensterAdressen, "lstvPferde");
+        QVERIFY(frmPferde);
+        QVERIFY(frmPferde->liste()->modell()->zeileMitId(fremdesPferd) < 0);
+
+        QVERIFY(zeigeDatensatzIn(kFensterPferde, fremdesPferd));
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(frmPferde->liste()->gewaehlteId(), fremdesPferd);
+        QCOMPARE(frmPferde->nAktPferd, fremdesPferd);
+    }
+
     // A supplier's cash-book entries; the supplier renamed and saved shows
     // under his new name in the open cash book.
     void lieferantUndKasse()

@@ -241,15 +241,13 @@ TBesitzerListenFilter TfrmBesitzer::listenFilter() const
     filter.aufsteigend = nSortRichtung == 1;
     filter.status = m_cmbStatus1->currentIndex() > 0 ? m_cmbStatus1->currentData().toInt() : 0;
     filter.zeigeDeaktivierte = bZeigeDeaktive != 0;
-    filter.nurBesitzerVonPferd = m_nurBesitzerVonPferd;
+    filter.nurBesitzerVonPferd = begrenzung();
     return filter;
 }
 
 TSqlAbfrage TfrmBesitzer::baueListenSQL(bool einzelsatz, int id)
 {
-    const TSqlAbfrage abfrage = baueBesitzerListenSQL(*DBase, listenFilter(), einzelsatz, id);
-    m_nurBesitzerVonPferd = 0;  // counts for one build only
-    return abfrage;
+    return baueBesitzerListenSQL(*DBase, listenFilter(), einzelsatz, id);
 }
 
 void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
@@ -261,8 +259,7 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
     TBesitzerListenFilter filter = listenFilter();
     filter.nurListenSpalten = true;
     const TSqlAbfrage abfrage = baueBesitzerListenSQL(*DBase, filter, false, 0);
-    m_listeNurBesitzer = m_nurBesitzerVonPferd != 0;
-    m_nurBesitzerVonPferd = 0;  // counts for one build only
+    nimmBegrenzung();
     m_lstvBesitzer->lade(abfrage.sql, abfrage.parameter);
     // A saved customer that the search would hide is shown all the same:
     // the search is emptied, which fills the list anew.
@@ -308,7 +305,6 @@ bool TfrmBesitzer::zeigeBesitzer()
 bool TfrmBesitzer::zeigeBesitzer(int id)
 {
     if (!darfDatensatzVerlassen()) return false;
-    if (m_listeNurBesitzer && m_lstvBesitzer->modell()->zeileMitId(id) < 0) fuelleListe(false, 0);
     gibSucheFreiFuer(id);
     nAktBesitzer = id;
     return zeigeBesitzer();
@@ -332,7 +328,7 @@ bool TfrmBesitzer::zeigeIdUnter(int id, int pferdId)
     // Before the owners' list is built: a changed search fills the list at
     // once, which would use up the limit to the horse's owners.
     engeSucheEin(holeBesitzerName(*DBase, id, 0).left(1));
-    m_nurBesitzerVonPferd = pferdId;
+    begrenzeNaechsteListe(pferdId);
     fuelleListe(false, 0);
     return zeigeBesitzer(id);
 }

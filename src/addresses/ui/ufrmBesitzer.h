@@ -48,9 +48,9 @@ public:
     // (nothing changed) when the list does not hold it.
     bool zeigeBesitzer();
     // That customer, as other windows ask for one (links, "zeige Kunde"): a
-    // search that hides him is emptied first, and a list of a horse's owners
-    // that lacks him is filled anew with all customers; false when the other
-    // filters (status, deactivated) hide him.
+    // list of a horse's owners or a search that hides him gives way first
+    // (gibSucheFreiFuer); false when the other filters (status, deactivated)
+    // hide him.
     bool zeigeBesitzer(int id);
     bool zeigeId(int id) override { return zeigeBesitzer(id); }
     // The same, a search the user typed first narrowed to the customer's
@@ -235,8 +235,6 @@ private:
     bool m_profil = false;
     int m_offenePosten = 0;     // counted when the detail was filled
     bool m_erzeugen = true;     // set while the window is created
-    int m_nurBesitzerVonPferd = 0;  // the next list: only this horse's owners
-    bool m_listeNurBesitzer = false;  // the list shows one horse's owners alone
 };
 
 extern QPointer<TfrmBesitzer> frmBesitzer;

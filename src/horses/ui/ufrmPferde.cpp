@@ -295,7 +295,7 @@ TSqlBedingung TfrmPferde::baueListenSQL(bool einzelsatz, int id) const
     filter.aufsteigend = nSortRichtung == 1;
     filter.status = cmbStatus1 ? cmbStatus1->currentData().toInt() : 0;
     filter.zeigeDeaktivierte = bZeigeDeaktive != 0;
-    filter.nurVonBesitzer = m_nurVonBesitzer;
+    filter.nurVonBesitzer = begrenzung();
     return ::baueListenSQL(*DBase, filter, einzelsatz, id);
 }
 
@@ -304,7 +304,7 @@ void TfrmPferde::fuelleListe()
     QElapsedTimer uhr;
     uhr.start();
     const TSqlBedingung abfrage = baueListenSQL(false, 0);
-    m_nurVonBesitzer = 0;
+    nimmBegrenzung();
     lstvPferde->lade(abfrage.sql, abfrage.parameter);
     zeigeAnzahl(lstvPferde->anzahl());
     listeGefuellt(nAktPferd);
@@ -325,7 +325,7 @@ void TfrmPferde::fuelleListe(bool einzelsatz, int pferdId)
 
 void TfrmPferde::zeigePferdeVonBesitzer(int besitzerId)
 {
-    m_nurVonBesitzer = besitzerId;
+    begrenzeNaechsteListe(besitzerId);
     fuelleListe();
 }
 

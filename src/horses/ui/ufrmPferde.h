@@ -168,8 +168,6 @@ private:
     void zeigeHinweise(bool zeigen);
     void zeigeTitel();
 
-    // The customer whose horses alone the next list shows.
-    int m_nurVonBesitzer = 0;
     // Told of a horse linked to the customer who asked for it.
     std::function<void(int pferdId)> m_verbunden;
 
