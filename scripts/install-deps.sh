@@ -3,7 +3,7 @@
 # Skips apt-get when everything is already there, so repeated runs stay fast.
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache mold pkg-config gettext poppler-utils fonts-liberation2 fonts-dejavu-core
-          qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6svg6-dev
+          qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           libsqlite3-dev sqlite3 libargon2-dev libxlsxwriter-dev xvfb xauth xdg-utils
           libktoblzcheck1v5 qt6-translations-l10n libzip-dev libical-dev tzdata
           rclone)  # rclone: the tests' WebDAV server over HTTPS
