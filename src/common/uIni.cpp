@@ -383,6 +383,12 @@ void TIniDatei::wendeAn(std::vector<Zeile>& zeilen, const Aenderung& aenderung) 
     }
 }
 
+QString TIniDatei::speicherFehlerText() const
+{
+    return dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pfad)),
+                           m_speicherFehler, m_platteVoll);
+}
+
 QString TIniDatei::text() const
 {
     return zusammen(m_zeilen);

@@ -107,6 +107,10 @@ public:
     // disk had no room for the file (see uDateiFehler.h).
     const QString& speicherFehler() const { return m_speicherFehler; }
     bool platteVoll() const { return m_platteVoll; }
+    // The same as the user reads it: "Die Datei … kann nicht geschrieben
+    // werden.", on a full disk the program's full-disk sentence, and the
+    // system's text (dateiFehlerText).
+    QString speicherFehlerText() const;
 
     // The whole text as it would be saved.
     QString text() const;

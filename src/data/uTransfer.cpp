@@ -2,6 +2,7 @@
 #include "uTransferIntern.h"
 
 #include "uDB.h"
+#include "uDateiFehler.h"
 #include "uDateien.h"
 #include "uDatum.h"
 #include "uFormat.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <tuple>
@@ -55,7 +55,7 @@ QString imOrdner(const QString& ordner, const QString& name)
 
 [[noreturn]] void wirfDateiFehler(const QString& text, const QString& pfad, int fehler)
 {
-    throw EFehler(QStringLiteral("%1 %2: %3").arg(text, nativ(pfad), QString::fromLocal8Bit(std::strerror(fehler))));
+    throw EFehler(dateiFehlerText(text + QLatin1Char(' ') + nativ(pfad), fehler));
 }
 
 void syncePfad(const QString& pfad, bool ordner)
@@ -275,7 +275,7 @@ void kopiereDatenbankDatei(const QString& datei, const QString& ziel, const QStr
 
 void speichereIni(TIniDatei& ini)
 {
-    if (!ini.speichere()) throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + nativ(ini.pfad()));
+    if (!ini.speichere()) throw EFehler(ini.speicherFehlerText());
     syncePfad(QFileInfo(ini.pfad()).absolutePath(), true);
     haltepunkt();
 }

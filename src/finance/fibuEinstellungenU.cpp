@@ -47,7 +47,7 @@ TFiBuAllgemein fiBuAllgemein()
     return {RechInFiBu == 1, KasseInFiBu == 1, RechNrAlpha == 1, OPOSInFiBu == 1};
 }
 
-bool speichereFiBuAllgemein(const TFiBuAllgemein& a)
+bool speichereFiBuAllgemein(const TFiBuAllgemein& a, QString& fehler)
 {
     QDir().mkpath(QFileInfo(datevIni()).absolutePath());
     TIniDatei ini(datevIni());
@@ -55,7 +55,10 @@ bool speichereFiBuAllgemein(const TFiBuAllgemein& a)
     ini.schreibeInt(kAllgemein, QStringLiteral("RechInFiBu"), a.rechnungen ? 1 : 0);
     ini.schreibeInt(kAllgemein, QStringLiteral("KasseInFiBu"), a.kasse ? 1 : 0);
     ini.schreibeInt(kAllgemein, QStringLiteral("RechNrAlpha"), a.ohneBuchstaben ? 1 : 0);
-    if (!ini.speichere()) return false;
+    if (!ini.speichere()) {
+        fehler = ini.speicherFehlerText();
+        return false;
+    }
     OPOSInFiBu = a.zahlungen ? 1 : 0;
     RechInFiBu = a.rechnungen ? 1 : 0;
     KasseInFiBu = a.kasse ? 1 : 0;
@@ -102,7 +105,7 @@ TGripsEinstellungen gripsEinstellungen()
     return {sGripsVerzeichnis, sGripsBuchungen, sGripsKonten, sGripsKostenstellen};
 }
 
-bool speichereGrips(const TGripsEinstellungen& g)
+bool speichereGrips(const TGripsEinstellungen& g, QString& fehler)
 {
     QDir().mkpath(QFileInfo(gripsIni()).absolutePath());
     TIniDatei ini(gripsIni());
@@ -110,7 +113,10 @@ bool speichereGrips(const TGripsEinstellungen& g)
     ini.schreibeText(kAllgemein, QStringLiteral("Buchungen"), g.buchungen);
     ini.schreibeText(kAllgemein, QStringLiteral("Konten"), g.konten);
     ini.schreibeText(kAllgemein, QStringLiteral("Kostenstellen"), g.kostenstellen);
-    if (!ini.speichere()) return false;
+    if (!ini.speichere()) {
+        fehler = ini.speicherFehlerText();
+        return false;
+    }
     sGripsVerzeichnis = g.verzeichnis;
     sGripsBuchungen = g.buchungen;
     sGripsKonten = g.konten;
@@ -123,13 +129,16 @@ TBananaEinstellungen bananaEinstellungen()
     return {sBananaVerzeichnis, sBananaBuchungen};
 }
 
-bool speichereBanana(const TBananaEinstellungen& b)
+bool speichereBanana(const TBananaEinstellungen& b, QString& fehler)
 {
     QDir().mkpath(QFileInfo(bananaIni()).absolutePath());
     TIniDatei ini(bananaIni());
     ini.schreibeText(kAllgemein, QStringLiteral("Verzeichnis"), b.verzeichnis);
     ini.schreibeText(kAllgemein, QStringLiteral("Buchungen"), b.buchungen);
-    if (!ini.speichere()) return false;
+    if (!ini.speichere()) {
+        fehler = ini.speicherFehlerText();
+        return false;
+    }
     sBananaVerzeichnis = b.verzeichnis;
     sBananaBuchungen = b.buchungen;
     return true;

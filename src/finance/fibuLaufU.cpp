@@ -286,7 +286,7 @@ bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
     damo.schreibeText(QStringLiteral("Einstellungen"), QStringLiteral("Eingabedatei"), QDir::toNativeSeparators(eingabe));
     damo.schreibeText(QStringLiteral("Einstellungen"), QStringLiteral("Formatname"), format);
     if (!damo.speichere()) {
-        fehler = _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(damo.pfad()));
+        fehler = damo.speicherFehlerText();
         return false;
     }
     return starteKonverter(format, fehler);

@@ -392,6 +392,30 @@ private Q_SLOTS:
                  QStringLiteral("Abel|Ute;Bode|Kai"));
     }
 
+    // A value that is no date stops the import: the box names the record
+    // as the list numbers it, its line in the file (the header is line 1),
+    // the field and the column; no customer is added, the good one neither.
+    void textImportFalscherWertNenntZeile()
+    {
+        const QString pfad = schreibe("kunden.csv", "Nachname;Geburtstag\r\nAbel;12.05.1980\r\nBode;gestern\r\n");
+        auto& d = installiereTestDialoge();
+        TfrmImportText f;
+        f.show();
+        QVERIFY(f.ladeDatei(pfad));
+        f.weiseZu(0, QStringLiteral("name"));
+        f.weiseZu(1, QStringLiteral("geburtstag"));
+        f.pcSchritte->setCurrentIndex(3);
+        const auto vorher = kundenStand();
+        f.weiter();
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen.first().art, TMeldungsArt::Fehler);
+        QCOMPARE(d.meldungen.first().text,
+                 QStringLiteral("Satz 2 (\"Bode\") kann nicht importiert werden: Zeile 3, Feld 2 (Spalte "
+                                "\"geburtstag\"): 'gestern' ist kein gültiges Datum\nEs wurde nichts übernommen."));
+        QCOMPARE(kundenStand(), vorher);
+        QCOMPARE(f.btnWeiter->text(), QStringLiteral("Importieren"));
+    }
+
     // The bar moves with the records written, while the window takes no
     // input: a click on the import button, Esc and the close button during
     // the run are dropped, neither run later nor a second import.

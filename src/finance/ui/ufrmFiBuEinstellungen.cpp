@@ -160,8 +160,8 @@ void TfrmFiBuEinst::btnOkClick()
 {
     const TFiBuAllgemein vorher = fiBuAllgemein();
     const TFiBuAllgemein a{chkRechnungen->isChecked(), chkKasse->isChecked(), chkAlpha->isChecked(), chkOPOS->isChecked()};
-    if (!speichereFiBuAllgemein(a)) {
-        zeigeFehler(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datevIni())));
+    if (QString fehler; !speichereFiBuAllgemein(a, fehler)) {
+        zeigeFehler(fehler);
         return;
     }
     accept();
@@ -289,9 +289,10 @@ TfrmGrips::TfrmGrips(QWidget* parent) : QDialog(parent)
 
 void TfrmGrips::btnOkClick()
 {
-    if (!speichereGrips({editVerzeichnis->text().trimmed(), editBuchungen->text().trimmed(), editKonten->text().trimmed(),
-                         editKost->text().trimmed()})) {
-        zeigeFehler(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(gripsIni())));
+    if (QString fehler; !speichereGrips({editVerzeichnis->text().trimmed(), editBuchungen->text().trimmed(),
+                                         editKonten->text().trimmed(), editKost->text().trimmed()},
+                                        fehler)) {
+        zeigeFehler(fehler);
         return;
     }
     accept();
@@ -332,8 +333,8 @@ TfrmBanana::TfrmBanana(QWidget* parent) : QDialog(parent)
 
 void TfrmBanana::btnOkClick()
 {
-    if (!speichereBanana({editVerzeichnis->text().trimmed(), editBuchungen->text().trimmed()})) {
-        zeigeFehler(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(bananaIni())));
+    if (QString fehler; !speichereBanana({editVerzeichnis->text().trimmed(), editBuchungen->text().trimmed()}, fehler)) {
+        zeigeFehler(fehler);
         return;
     }
     accept();
