@@ -1,9 +1,9 @@
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "TestSonderDateien.h"
+#include "uBild.h"
 #include "uDateiLesen.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -89,10 +89,8 @@ private Q_SLOTS:
     {
         QImage quelle(4, 2, QImage::Format_RGB32);
         quelle.fill(Qt::red);
-        QByteArray png;
-        QBuffer puffer(&png);
-        puffer.open(QIODevice::WriteOnly);
-        QVERIFY(quelle.save(&puffer, "PNG"));
+        const QByteArray png = bildDaten(quelle, "PNG");
+        QVERIFY(!png.isEmpty());
         const QString pfad = m_tmp.filePath(QStringLiteral("bild.dat"));  // the bytes decide, not the name
         schreibeDatei(pfad, png);
         const TBildDatei gelesen = leseBildDatei(pfad);

@@ -6,6 +6,7 @@
 #include "kontaktImportU.h"
 #include "kontenrahmenU.h"
 #include "textImportU.h"
+#include "uBild.h"
 #include "uDateiFehler.h"
 #include "uDateiLesen.h"
 #include "uDateien.h"
@@ -20,7 +21,6 @@
 #include "uZip.h"
 #include "ufrmMiniEdit.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPushButton>
@@ -39,11 +39,7 @@ QByteArray pngBytes()
 {
     QImage bild(3, 2, QImage::Format_RGB32);
     bild.fill(Qt::blue);
-    QByteArray png;
-    QBuffer puffer(&png);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "PNG");
-    return png;
+    return bildDaten(bild, "PNG");
 }
 
 QString fehlerVon(const std::function<void()>& lauf)
