@@ -72,6 +72,10 @@ public:
     bool oeffne(const QString& pfad);
     const QString& pfad() const { return m_pfad; }
     bool vorhanden() const { return m_vorhanden; }
+    // Why a file that is there was not read (leseDatei: no regular file, over
+    // the bound of a settings file, unreadable); empty when it was read or is
+    // missing. Such a file is never saved over.
+    const QString& leseFehler() const { return m_leseFehler; }
 
     QString liesText(const QString& abschnitt, const QString& schluessel,
                      const QString& vorgabe = {}) const;
@@ -132,6 +136,7 @@ private:
 
     QString m_pfad;
     bool m_vorhanden = false;
+    QString m_leseFehler;
     std::vector<Zeile> m_zeilen;
     std::vector<Aenderung> m_aenderungen;
     QString m_speicherFehler;

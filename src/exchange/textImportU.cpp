@@ -4,6 +4,7 @@
 #include "kundenImportU.h"
 #include "uAllgemein.h"
 #include "uAnzahlText.h"
+#include "uDateiLesen.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -11,8 +12,6 @@
 #include "uKodierung.h"
 #include "uTranslate.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -285,12 +284,11 @@ bool leseImportDatei(const QString& pfad, QString& text, QString* fehler)
             *fehler = meldung;
         return false;
     };
-    if (!QFileInfo(pfad).isFile())
-        return melde(_("Die Datei %1 wurde nicht gefunden.").arg(pfad));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return melde(_("Die Datei %1 kann nicht gelesen werden.").arg(pfad));
-    QByteArray bytes = datei.readAll();
+    QString grund;
+    std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Textimport, &grund);
+    if (!inhalt)
+        return melde(grund);
+    QByteArray& bytes = *inhalt;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         text = utf16.decode(bytes.mid(2));

@@ -52,7 +52,8 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
 // mark (dropped) or its bytes are valid UTF-8, else Windows-1252. A Ctrl-Z
 // (0x1A) that ends the file, the end mark of old DOS programs, is dropped.
 // False, with the reason in fehler when given, when there is no such file
-// ("wurde nicht gefunden"), when it cannot be read, is empty or is no text:
+// ("wurde nicht gefunden"), when leseDatei refuses it (a pipe, a device, over
+// the bound of an import file) or it cannot be read, is empty or is no text:
 // a file marked as UTF-8 with bytes that are no UTF-8, or one holding a
 // control character other than tab, CR and LF (pictures, databases, random
 // bytes), named with its first such line.

@@ -2,13 +2,13 @@
 
 #include "fibuLaufU.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDatensatz.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uOrdner.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -17,14 +17,9 @@ const QString kAllgemein = QStringLiteral("Allgemein");
 
 int zeilenZahl(const QString& datei)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    int n = 0;
-    while (!f.atEnd()) {
-        f.readLine();
-        ++n;
-    }
-    return n;
+    const std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Buchungen);
+    if (!inhalt || inhalt->isEmpty()) return 0;
+    return int(inhalt->count('\n')) + (inhalt->endsWith('\n') ? 0 : 1);
 }
 
 // The first of the names that exists in the folder; empty when none.

@@ -12,8 +12,10 @@
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
+#include "TestSonderDateien.h"
 #include "TestWidgets.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDatenaustauschBefehle.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -27,6 +29,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -353,6 +356,58 @@ private Q_SLOTS:
         for (const TGezeigteMeldung& m : d.meldungen)
             QVERIFY2(m.art != TMeldungsArt::Information, qPrintable(m.text));  // no "Fertig!"
         QCOMPARE(kundenStand(), vorher);
+    }
+
+    // "..." of the vCard and the text import on what a picked path may name:
+    // a named pipe, /dev/zero, a folder and a file over the bound of the
+    // kind are refused at once with their sentence, nothing shown or
+    // written; the window never waits in the pipe. A file is read.
+    void sonderDateienBeimImport_data()
+    {
+        QTest::addColumn<bool>("vCard");
+        QTest::addColumn<int>("art");
+        for (const bool vCard : {true, false})
+            for (const auto& [name, art] : sonderDateien())
+                QTest::addRow("%s: %s", vCard ? "vCard" : "Text", name) << vCard << int(art);
+    }
+    void sonderDateienBeimImport()
+    {
+        QFETCH(bool, vCard);
+        QFETCH(int, art);
+        const auto sonder = TSonderDatei(art);
+        const qint64 grenze = dateiGrenze(vCard ? TDateiArt::Kontakte : TDateiArt::Textimport);
+        const QString name = QStringLiteral("%1.%2").arg(art).arg(vCard ? QStringLiteral("vcf") : QStringLiteral("csv"));
+        const QString pfad = legeSonderDateiAn(m_ordner.path(), sonder, name, grenze,
+                                               vCard ? kGanzeKarte : QByteArray("Name;Ort\r\nGut;Bremen\r\n"));
+        const QString vorher = kundenStand();
+        auto& d = installiereTestDialoge();
+        d.dateien.enqueue(pfad);
+        QElapsedTimer uhr;
+        uhr.start();
+        TLeseWache wache(pfad);
+        int gelesen = 0;
+        if (vCard) {
+            TfrmImportOutlook f;
+            f.findChild<QPushButton*>(QStringLiteral("btnDatei"))->click();
+            gelesen = f.lstvKontakte->topLevelItemCount();
+        } else {
+            TfrmImportText f;
+            f.findChild<QPushButton*>(QStringLiteral("btnOeffnen"))->click();
+            gelesen = f.anzahlSaetze();
+        }
+        QVERIFY2(!wache.beende(), "the window waited in the pipe");
+        QVERIFY(uhr.elapsed() < 5000);
+        QCOMPARE(kundenStand(), vorher);
+        if (sonder == TSonderDatei::Datei) {
+            QVERIFY2(d.meldungen.isEmpty(), qPrintable(d.meldungen.value(0).text));
+            QCOMPARE(gelesen, 1);
+            return;
+        }
+        QCOMPARE(gelesen, 0);
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen.first().art, TMeldungsArt::Fehler);
+        const QString gesagt = d.meldungen.first().text;
+        QVERIFY2(gesagt.contains(sonderDateiSatz(sonder, grenze)), qPrintable(gesagt));
     }
 
     void textImportUeberspringtSaetzeOhneNamen()

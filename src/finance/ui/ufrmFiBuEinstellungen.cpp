@@ -3,6 +3,7 @@
 #include "fibuLaufU.h"
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFensterRegeln.h"
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -95,13 +95,16 @@ void waehleDatei(QWidget* eltern, QLineEdit* f)
 
 void zeigeTextDatei(const QString& datei)
 {
-    if (datei.isEmpty() || !QFileInfo(datei).isFile()) {
+    if (datei.isEmpty() || !QFileInfo::exists(datei)) {
         zeigeFehler(_("Die Datei %1 gibt es nicht.").arg(QDir::toNativeSeparators(datei)));
         return;
     }
-    QFile f(datei);
-    f.open(QIODevice::ReadOnly);
-    zeigeInfo(textAusBytes(f.readAll()));
+    QString fehler;
+    const std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Buchungen, &fehler);
+    if (inhalt)
+        zeigeInfo(textAusBytes(*inhalt));
+    else
+        zeigeFehler(fehler);
 }
 
 void oeffneTextDatei(const QString& datei)
