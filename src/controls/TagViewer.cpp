@@ -212,6 +212,12 @@ void TTagViewer::mouseReleaseEvent(QMouseEvent* ereignis)
         update();
         return;
     }
+    const auto auswahl = [this] {
+        QList<bool> gewaehlt;
+        for (const TTag& tag : std::as_const(m_tags)) gewaehlt << tag.gewaehlt;
+        return gewaehlt;
+    };
+    const QList<bool> vorher = auswahl();
     const int getroffen = tagBei(punkt);
     if (getroffen >= 0) {
         m_tags[getroffen].gewaehlt = !m_tags[getroffen].gewaehlt;
@@ -228,6 +234,7 @@ void TTagViewer::mouseReleaseEvent(QMouseEvent* ereignis)
     } else if (getroffen >= 0 && m_tags.at(getroffen).gewaehlt) {
         m_selected = m_tags.at(getroffen).text;
     }
+    m_auswahlGeaendert = auswahl() != vorher;
     update();
     Q_EMIT OnMouseUp(ereignis);
 }

@@ -55,6 +55,10 @@ public:
     void ordneAn();
     // The tag under the point (the last one whose box holds it), -1 for none.
     int tagBei(QPoint punkt) const;
+    // Whether the click that raised OnMouseUp selected or deselected a tag:
+    // a click beside the tags that clears nothing changes nothing, although
+    // OnMouseUp is raised for it too.
+    bool auswahlGeaendert() const { return m_auswahlGeaendert; }
 
 Q_SIGNALS:
     void OnMouseUp(QMouseEvent* ereignis);
@@ -82,4 +86,5 @@ private:
     int m_unterkante = 0;
     int m_versatz = 0;
     int m_zeilenHoehe = 0;
+    bool m_auswahlGeaendert = false;
 };

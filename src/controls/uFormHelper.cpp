@@ -3,12 +3,16 @@
 #include "uI.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -162,6 +166,79 @@ void fokusAufNaechstes(QWidget* form)
             return;
         }
     }
+}
+
+bool nimmtEingabe(const QWidget* steuerelement)
+{
+    if (auto* feld = qobject_cast<const QLineEdit*>(steuerelement))
+        return !feld->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(steuerelement))
+        return !text->isReadOnly();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(steuerelement))
+        return !text->isReadOnly();
+    if (auto* zahl = qobject_cast<const QAbstractSpinBox*>(steuerelement))
+        return !zahl->isReadOnly();
+    if (auto* box = qobject_cast<const QComboBox*>(steuerelement))
+        return box->isEditable() && box->lineEdit() && !box->lineEdit()->isReadOnly();
+    return false;
+}
+
+bool fokusAufErstesFeld(QWidget* teil)
+{
+    if (!teil)
+        return false;
+    QWidget* erstes = nullptr;
+    for (QWidget* w = teil->nextInFocusChain(); w && w != teil; w = w->nextInFocusChain()) {
+        if (!kannFokusNehmen(w, teil))
+            continue;
+        if (nimmtEingabe(w)) {
+            erstes = w;
+            break;
+        }
+        if (!erstes)
+            erstes = w;
+    }
+    if (!erstes)
+        return false;
+    erstes->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool tasteAendertWert(const QWidget* ziel, const QKeyEvent* taste)
+{
+    if (!ziel || !ziel->isEnabled() || !nimmtEingabe(ziel))
+        return false;
+    switch (taste->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return qobject_cast<const QTextEdit*>(ziel) || qobject_cast<const QPlainTextEdit*>(ziel);
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // A spin box hands its focus to the field inside it.
+        return qobject_cast<const QAbstractSpinBox*>(ziel) ||
+               qobject_cast<const QAbstractSpinBox*>(ziel->parentWidget());
+    default:
+        break;
+    }
+    for (const QKeySequence::StandardKey bearbeiten :
+         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+          QKeySequence::DeleteCompleteLine})
+        if (taste->matches(bearbeiten))
+            return true;
+    // Ctrl with a letter is a command (copy, select all), not typing; Ctrl
+    // with Alt is AltGr on some systems. The keys that only move or choose
+    // bring no text.
+    const Qt::KeyboardModifiers mods = taste->modifiers();
+    if (mods.testAnyFlags(Qt::ControlModifier | Qt::MetaModifier) && !mods.testFlag(Qt::AltModifier))
+        return false;
+    const QString text = taste->text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
 }
 
 void nimmEnterAlsNeueZeile(QPlainTextEdit* box)

@@ -49,6 +49,22 @@ bool formTasteNieder(QWidget* form, QKeyEvent* taste);
 // take it.
 void fokusAufNaechstes(QWidget* form);
 
+// The control takes typing: a text field, spin box or date field, or an
+// editable combo box, none of them read-only.
+bool nimmtEingabe(const QWidget* steuerelement);
+// Moves the focus to the first control inside `teil`, in tab order, that
+// takes typing, else (all of them read-only) to the first that takes the
+// focus; false when it holds none.
+bool fokusAufErstesFeld(QWidget* teil);
+// Whether the key, aimed at the control, can change its value: printable
+// text, Backspace and Delete (the word and line deletions too), cut, paste,
+// undo and redo in a control that takes typing; the arrows and page keys in
+// a spin box; Enter in a box of several lines. Not: Ctrl+C, Ctrl+A, Shift,
+// the arrows, Home and End in a text, the F keys, Tab, anything aimed at a
+// read-only control. A drop-down's choice is told by the box itself
+// (TBenutzerAuswahl).
+bool tasteAendertWert(const QWidget* ziel, const QKeyEvent* taste);
+
 // Key preview for the form: the handler (formTasteGedrueckt when none is
 // given) sees every key press aimed at the form or one of its controls
 // before the control does; returning true swallows the key. Popups (an

@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -126,6 +127,10 @@ bool TFormMasterDetail::zeigeDetailAnsicht(bool laden)
         bGeaendert = 0;
     }
     ansichtGewechselt();
+    // The list that held the focus is hidden now: the keys go on in the
+    // detail (Esc back to the list, letters into its first field).
+    if (m_detailTeil && !m_detailTeil->isAncestorOf(focusWidget()))
+        fokusAufErstesFeld(m_detailTeil);
     return true;
 }
 
@@ -245,9 +250,17 @@ void TFormMasterDetail::setzeSuchfeld(QLineEdit* suche)
 {
     m_suche = suche;
     connect(suche, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QScopedValueRollback suchend(m_fuelltFuerSuche, true);
         sBuchstabenFilter = text;
         fuelleListe();
     });
+}
+
+void TFormMasterDetail::gibListeDenFokus(QWidget* liste)
+{
+    if (bAufbau || m_fuelltFuerSuche || nAnsicht != 1 || !liste || !liste->isVisibleTo(this))
+        return;
+    liste->setFocus();
 }
 
 void TFormMasterDetail::setzeSortierung(QComboBox* sortCombo, QAbstractButton* sortKnopf, const QStringList& sortSpalten)
@@ -320,6 +333,7 @@ void TFormMasterDetail::buchstabeGeklickt(const QString& buchstaben)
     if (!m_sortCombo || !m_suche || !m_springen || !m_liste) {
         if (m_suche)
             m_suche->setText(buchstabenFilterText(buchstaben));
+        gibListeDenFokus(m_liste);
         return;
     }
     // The button sorts by name first; the list is filled once, with the new
@@ -461,9 +475,17 @@ bool TFormMasterDetail::tasteGedrueckt(QKeyEvent* taste)
             zeigeListenAnsicht();
         return true;
     }
-    if (istEnter(taste))
-        return bEnterImDetailWeiter ? formTasteGedrueckt(this, taste) : true;
-    if (!taste->text().isEmpty() && taste->key() != Qt::Key_Tab && taste->key() != Qt::Key_Backtab)
+    // Only a key that can change a value marks the record: a user who
+    // copies an address or moves through a field has changed nothing
+    // (docs/own-rules.md).
+    QWidget* ziel = focusWidget();
+    if (istEnter(taste)) {
+        const bool benutzt = bEnterImDetailWeiter ? formTasteGedrueckt(this, taste) : true;
+        if (!benutzt && tasteAendertWert(ziel, taste))
+            setzeGeaendert();
+        return benutzt;
+    }
+    if (tasteAendertWert(ziel, taste))
         setzeGeaendert();
     return false;
 }

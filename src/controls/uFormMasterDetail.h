@@ -183,6 +183,10 @@ protected:
     // ---- What the window does itself --------------------------------------
     // Fills the list anew (search, sort, filter or the switch changed).
     virtual void fuelleListe() {}
+    // After a fill: the list takes the focus while it is shown, except while
+    // the window is built and when the search field caused the fill (the
+    // user types on there, key by key).
+    void gibListeDenFokus(QWidget* liste);
     // Fills the detail with the record; nDetailLaden is 1 meanwhile.
     virtual void ladeDetail(int id) { Q_UNUSED(id); }
     // After a switch of the view (side menu captions …).
@@ -202,6 +206,7 @@ protected:
 
 private:
     int m_begrenzung = 0;          // the next build: only records linked to this one
+    bool m_fuelltFuerSuche = false;  // the fill running was caused by the search field
     bool m_listeBegrenzt = false;  // the list shown was built so
     void uebernimmAuswahl();
     void buchstabeGeklickt(const QString& buchstaben);

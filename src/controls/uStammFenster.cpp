@@ -270,8 +270,7 @@ void TStammFenster::fuelleHauptliste(const std::function<TSqlBedingung()>& abfra
     }
     zeigeAnzahl(liste->anzahl());
     listeGefuellt(aktuell);
-    if (!bAufbau && nAnsicht == 1 && liste->isVisibleTo(this))
-        liste->setFocus();
+    gibListeDenFokus(liste);
 }
 
 void TStammFenster::gespeichertAls(int id)

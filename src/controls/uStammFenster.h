@@ -104,7 +104,7 @@ protected:
     // Fills the main list with the query. With einzelsatz the record id is
     // selected; when the search hides it (a new one) the search gives way.
     // Then the count in the caption, the current record as listeGefuellt
-    // says, and the focus in the list while it is shown.
+    // says, and the focus as gibListeDenFokus says.
     void fuelleHauptliste(const std::function<TSqlBedingung()>& abfrage, bool einzelsatz, int id, int aktuell);
     // "Speichern" under the detail: `speichern(id)` writes the fields over
     // the stored record id (the current one, `aktuell`) or, with 0, as a new

@@ -128,6 +128,46 @@ private Q_SLOTS:
         QCOMPARE(a.tags.Selected(), QStringLiteral("Boxen Halle "));
     }
 
+    // Whether the click changed the selection: OnMouseUp is raised for a
+    // click beside the tags too, which with none selected changes nothing.
+    void auswahlGeaendert_data()
+    {
+        QTest::addColumn<bool>("mehrfach");
+        QTest::addColumn<QString>("vorher");  // selected before the click
+        QTest::addColumn<int>("geklickt");    // the tag clicked, -1 beside the tags
+        QTest::addColumn<bool>("geaendert");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("daneben, keiner gewählt") << false << "" << -1 << false << "";
+        QTest::newRow("daneben, einer gewählt") << false << "Koppel" << -1 << true << "";
+        QTest::newRow("auf einen Tag") << false << "" << 2 << true << "Halle";
+        QTest::newRow("auf den gewählten") << false << "Koppel" << 1 << true << "";
+        QTest::newRow("mehrfach, daneben") << true << "Boxen Halle" << -1 << false << "Boxen Halle ";
+        QTest::newRow("mehrfach, auf einen Tag") << true << "Boxen" << 2 << true << "Boxen Halle ";
+    }
+    void auswahlGeaendert()
+    {
+        QFETCH(bool, mehrfach);
+        QFETCH(QString, vorher);
+        QFETCH(int, geklickt);
+        QFETCH(bool, geaendert);
+        QFETCH(QString, nachher);
+        TTagAufbau a(QStringLiteral("Boxen Koppel Halle"));
+        a.tags.MultiSelect = mehrfach;
+        a.tags.SetSelected(vorher);
+        int losgelassen = 0;
+        bool gemeldet = !geaendert;
+        connect(&a.tags, &TTagViewer::OnMouseUp, &a.tags, [&] {
+            ++losgelassen;
+            gemeldet = a.tags.auswahlGeaendert();
+        });
+        const QPoint daneben(390, 110);
+        QCOMPARE(a.tags.tagBei(daneben), -1);
+        a.klicke(geklickt < 0 ? daneben : a.mitteVon(geklickt));
+        QCOMPARE(losgelassen, 1);
+        QCOMPARE(gemeldet, geaendert);
+        QCOMPARE(a.tags.Selected(), nachher);
+    }
+
     void leereWoerterSindKeineTags()
     {
         TTagAufbau a(QStringLiteral("a  b"));

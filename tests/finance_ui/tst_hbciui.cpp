@@ -345,6 +345,47 @@ private Q_SLOTS:
         QCOMPARE(f->lstvBuchungen->topLevelItem(2)->text(5), QStringLiteral("-7,50"));
     }
 
+    // A click beside the words selects none: the supplier and the text the
+    // user chose after clicking words stay as chosen.
+    void klickNebenDieWoerter()
+    {
+        schreibe(*DBase, QStringLiteral("lieferant"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("papierkorb")},
+                 {990001, QStringLiteral("Sparkasse Nord"), 0});
+        schreibe(*DBase, QStringLiteral("lieferant"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("papierkorb")},
+                 {990002, QStringLiteral("Werkstatt Meyer"), 0});
+        TfrmHBCI* f = oeffne();
+        QVERIFY(f->ladeBuchungsdatei(m_datei));
+        const auto klickeDaneben = [](TTagViewer* viewer) {
+            viewer->ordneAn();
+            const TTag& letzter = viewer->tag(viewer->anzahl() - 1);
+            const QPoint punkt(letzter.rechts + 8, (letzter.oben + letzter.unten) / 2);
+            QVERIFY(punkt.x() < viewer->width() - 20 && viewer->tagBei(punkt) < 0);
+            QTest::mouseClick(viewer, Qt::LeftButton, {}, punkt);
+        };
+        qint64 lieferant = 0;
+        QString bezeichnung;
+        beimModalenDialog<TfrmKasseNeu2>([&](TfrmKasseNeu2* d) {
+            klickeWort(d->tagLief, QStringLiteral("Sparkasse"));
+            klickeWort(d->tagLief, QStringLiteral("Nord"));
+            klickeWort(d->tagVerwendung, QStringLiteral("Kontofuehrung"));
+            QCOMPARE(d->cmbLieferant->currentData().toLongLong(), qint64(990001));
+            for (int i = 0; i < d->cmbLieferant->count(); ++i)
+                if (d->cmbLieferant->itemData(i).toLongLong() == 990002)
+                    d->cmbLieferant->setCurrentIndex(i);
+            d->cmbBezeichnung->setCurrentText(QStringLiteral("Bankgebühren"));
+            klickeDaneben(d->tagLief);
+            klickeDaneben(d->tagVerwendung);
+            QCOMPARE(d->tagLief->Selected(), QStringLiteral("Sparkasse Nord "));
+            lieferant = d->cmbLieferant->currentData().toLongLong();
+            bezeichnung = d->cmbBezeichnung->currentText();
+            d->btnAbbrechen->click();
+        });
+        f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
+        f->inDieKasse();
+        QCOMPARE(lieferant, qint64(990002));
+        QCOMPARE(bezeichnung, QStringLiteral("Bankgebühren"));
+    }
+
     // The invoice list carries all its columns; the technical ones hidden.
     void rechnungsSpalten()
     {

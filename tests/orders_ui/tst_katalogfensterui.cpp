@@ -6,6 +6,7 @@
 // opening them on the chosen row.
 #include "AuftragUiHilfe.h"
 #include "KatalogFensterTestHilfe.h"
+#include "TagViewer.h"
 #include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -105,6 +106,48 @@ private Q_SLOTS:
         // The wage is kept as typed.
         QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT preisma FROM leistungen WHERE id = %1").arg(id)),
                  zahlWertKatalogfensterui(QStringLiteral("SELECT preismaeuro FROM leistungen WHERE id = %1").arg(id)));
+    }
+
+    // A click into the tag box marks the service changed only when it
+    // selected or cleared a tag: beside the tags with none selected it
+    // changes nothing, and leaving the service asks nothing.
+    void tagKlick_data()
+    {
+        QTest::addColumn<QString>("gespeichert");  // the service's tag
+        QTest::addColumn<QString>("geklickt");     // the tag clicked; empty: beside the tags
+        QTest::addColumn<bool>("markiert");
+        QTest::newRow("daneben, keiner gewählt") << "" << "" << false;
+        QTest::newRow("daneben, einer gewählt") << "Reinigen" << "" << true;
+        QTest::newRow("auf einen Tag") << "" << "Aufhalten" << true;
+        QTest::newRow("auf den gewählten") << "Aufhalten" << "Aufhalten" << true;
+    }
+    void tagKlick()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, geklickt);
+        QFETCH(bool, markiert);
+        TfrmLeistungen* f = leistungen();
+        auto& dialoge = installiereTestDialoge();
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE leistungen SET tags = '%1' WHERE id = %2").arg(gespeichert).arg(id));
+        QVERIFY(f->zeigeLeistung(int(id)));
+        TTagViewer* tags = f->tagViewer;
+        QCOMPARE(tags->Selected(), gespeichert);
+        tags->ordneAn();
+        // Right of the last tag, below the corner that hides the tags.
+        QPoint punkt(tags->width() - 30, tags->height() / 2);
+        for (int i = 0; i < tags->anzahl(); ++i)
+            if (tags->tag(i).text == geklickt)
+                punkt = QPoint((tags->tag(i).links + tags->tag(i).rechts) / 2, (tags->tag(i).oben + tags->tag(i).unten) / 2);
+        QCOMPARE(tags->tagBei(punkt) >= 0, !geklickt.isEmpty());
+        QTest::mouseClick(tags, Qt::LeftButton, {}, punkt);
+        QCOMPARE(f->bGeaendert, markiert ? 1 : 0);
+        QCOMPARE(tags->Selected(), geklickt == gespeichert ? QString() : geklickt);
+        if (markiert)
+            return;
+        QTest::keyClick(f->editBezeichnung, Qt::Key_Escape);
+        QCOMPARE(f->nAnsicht, 1);
+        QVERIFY2(dialoge.fragen.isEmpty(), qPrintable(dialoge.fragen.join(QLatin1Char('|'))));
     }
 
     // A price is read as every typed amount: with its currency, never with

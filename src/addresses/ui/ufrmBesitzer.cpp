@@ -269,7 +269,7 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
     }
     uebernimmZeile();
     m_lblLoad->setText(sekundenZuText(uhr.elapsed() / 86400000.0) + QStringLiteral(" [s]"));
-    if (!m_erzeugen && m_lstvBesitzer->isVisible()) m_lstvBesitzer->setFocus();
+    if (!m_erzeugen) gibListeDenFokus(m_lstvBesitzer);
 }
 
 void TfrmBesitzer::uebernimmZeile()

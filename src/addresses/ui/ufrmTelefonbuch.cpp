@@ -195,8 +195,7 @@ void TfrmTelefonbuch::fuelleListe()
     zeigeAnzahlEintraege();
     if (lstvTelefon->anzahl() > 0)
         lstvTelefon->waehleZeile(0);
-    if (!bAufbau)
-        lstvTelefon->setFocus();
+    gibListeDenFokus(lstvTelefon);
 }
 
 void TfrmTelefonbuch::zeigeAnzahlEintraege()
@@ -224,6 +223,7 @@ void TfrmTelefonbuch::buchstabeGeklickt(const QString& buchstaben)
 {
     if (!chkAlle->isChecked()) {
         editSuche->setText(buchstabenFilterText(buchstaben));
+        gibListeDenFokus(lstvTelefon);
         return;
     }
     TListenModell* modell = lstvTelefon->modell();

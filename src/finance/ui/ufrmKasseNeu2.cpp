@@ -205,8 +205,14 @@ void TfrmKasseNeu2::baueOberflaeche()
     haupt->addLayout(knoepfe);
     resize(skaliere(781), skaliere(363));
 
-    connect(tagLief, &TTagViewer::OnMouseUp, this, [this] { lieferantWoerterGeklickt(); });
-    connect(tagVerwendung, &TTagViewer::OnMouseUp, this, [this] { verwendungWoerterGeklickt(); });
+    // A click beside the words selects none: the supplier and the text the
+    // user chose stay.
+    connect(tagLief, &TTagViewer::OnMouseUp, this, [this] {
+        if (tagLief->auswahlGeaendert()) lieferantWoerterGeklickt();
+    });
+    connect(tagVerwendung, &TTagViewer::OnMouseUp, this, [this] {
+        if (tagVerwendung->auswahlGeaendert()) verwendungWoerterGeklickt();
+    });
     connect(cmbLieferant, &QComboBox::currentIndexChanged, this, [this] { lieferantGewaehlt(); });
     connect(cmbBezeichnung, &QComboBox::currentTextChanged, this, [this] { bezeichnungGewaehlt(); });
     connect(cmbMwSt, &QComboBox::currentTextChanged, this, [this] { zeigeMarken(); });

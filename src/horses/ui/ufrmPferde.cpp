@@ -309,8 +309,7 @@ void TfrmPferde::fuelleListe()
     zeigeAnzahl(lstvPferde->anzahl());
     listeGefuellt(nAktPferd);
     lblLoad->setText(sekundenZuText(uhr.elapsed() / 1000.0 / 86400.0) + QStringLiteral(" [s]"));
-    if (!bAufbau && lstvPferde->isVisibleTo(this))
-        lstvPferde->setFocus();
+    gibListeDenFokus(lstvPferde);
 }
 
 void TfrmPferde::fuelleListe(bool einzelsatz, int pferdId)
@@ -398,6 +397,9 @@ void TfrmPferde::neuesPferdFuer(int besitzerId, const QString& besitzerName)
 QWidget* TfrmPferde::baueDetail()
 {
     auto* panel = benannt(new QWidget(this), "pnlDetail");
+    // The head first: its name field is the first the keys reach (tab order
+    // follows the order the fields are made in).
+    QWidget* kopf = baueKopf(panel);
     tabSeiten = benannt(new QTabWidget(panel), "tabSeiten");
     tabSeiten->addTab(baueSeiteWeiteres(), _("Weiteres"));
     tabSeiten->addTab(baueSeiteTermine(), _("Termine"));
@@ -409,7 +411,7 @@ QWidget* TfrmPferde::baueDetail()
         tabSeiten->setTabVisible(tabSeiten->addTab(seite, seite->windowTitle()), false);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 2);
-    layout->addWidget(baueKopf(panel));
+    layout->addWidget(kopf);
     layout->addWidget(tabSeiten, 1);
     return panel;
 }

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -433,7 +434,7 @@ void TAuftragListe::fuelle()
     m_stand.auftragId = id > 0 ? id : 0;
     Q_EMIT gefuellt(lstvAuftraege->modell()->anzahlDatenzeilen());
     lblLoad->setText(sekundenZuText(uhr.elapsed() / 86400000.0) + QStringLiteral(" [s]"));
-    if (!m_anbindung.laedt() && m_fenster.nAnsicht == 1 && lstvAuftraege->isVisible())
+    if (!m_anbindung.laedt() && !m_suchtGetipptes && m_fenster.nAnsicht == 1 && lstvAuftraege->isVisible())
         lstvAuftraege->setFocus();
 }
 
@@ -555,6 +556,8 @@ void TAuftragListe::editSucheChange()
         m_suchZeit = jetztZeit;
         m_fenster.sBuchstabenFilter = editSuche->text();
         m_fenster.setzeSortFeld(cmbSortier->currentIndex() < 0 ? QStringLiteral("termin") : cmbSortier->currentText());
+        // The user types on in the search field.
+        const QScopedValueRollback getippt(m_suchtGetipptes, true);
         fuelle();
     } else {
         m_suchZeit = jetztZeit;

@@ -155,6 +155,7 @@ private:
     QLabel* lblLoad = nullptr;
     QTimer* Timer1 = nullptr;  // the delayed search
     bool m_suchUhrLaeuftAb = false;  // Timer1's own call searches even for one character
+    bool m_suchtGetipptes = false;   // the fill running searches what is typed: the focus stays
 
     TFormMasterDetail& m_fenster;
     TAuftragListenStand& m_stand;

@@ -105,7 +105,10 @@ QWidget* TfrmLeistungen::baueDetail()
     tagViewer->SetText(QString::fromUtf8(sTagListe));
     tagViewer->setMinimumHeight(skaliere(30));
     tagViewer->setMaximumHeight(skaliere(56));
-    connect(tagViewer, &TTagViewer::OnMouseUp, this, [this] { setzeGeaendert(); });
+    // A click beside the tags that clears no tag changes nothing.
+    connect(tagViewer, &TTagViewer::OnMouseUp, this, [this] {
+        if (tagViewer->auswahlGeaendert()) setzeGeaendert();
+    });
     preise = new TPreisFelder(panel, QStringLiteral("editPreis"), QStringLiteral("editPreisMA"),
                               _("Lohn für Mitarbeiter"), false);
     preise->setzeEingabeBrutto(bBruttoAnzeige);
