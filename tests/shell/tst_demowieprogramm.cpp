@@ -6,6 +6,7 @@
 // protocol that takes a demo protocol as its template writes the row the demo
 // holds, apart from its id and dates.
 #include "AuftragFensterTestHilfe.h"
+#include "DemoFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
@@ -98,15 +99,7 @@ class TestDemoWieProgramm : public QObject {
     TTestDialoge* m_dialoge = nullptr;
 
 private Q_SLOTS:
-    void init()
-    {
-        bereiteAuftragsTestVor(m_ordner);
-        m_dialoge = &installiereTestDialoge();
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        sBenutzer = QStringLiteral("quosk");
-        nIdBasis = 0;
-        PLZAuto = BLZAuto = 0;
-    }
+    void init() { m_dialoge = bereiteDemoAuftragsFensterVor(m_ordner); }
     void cleanup() { schliesseAuftragsTest(); }
 
     void speichernUnveraendert_data()

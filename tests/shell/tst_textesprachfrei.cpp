@@ -4,6 +4,7 @@
 // text (or what the row kept), what is shown the language of the moment, and
 // stored rows are found whatever language they were written in.
 #include "AuftragFensterTestHilfe.h"
+#include "DemoFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
@@ -194,14 +195,7 @@ class TestTexteSprachfrei : public QObject {
     TTestDialoge* m_dialoge = nullptr;
 
 private Q_SLOTS:
-    void init()
-    {
-        bereiteAuftragsTestVor(m_ordner);
-        m_dialoge = &installiereTestDialoge();
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        sBenutzer = QStringLiteral("quosk");
-        PLZAuto = BLZAuto = 0;
-    }
+    void init() { m_dialoge = bereiteDemoAuftragsFensterVor(m_ordner); }
     void cleanup() { schliesseAuftragsTest(); }
 
     void inBeidenSprachen_data()
