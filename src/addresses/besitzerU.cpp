@@ -1,5 +1,6 @@
 #include "besitzerU.h"
 
+#include "uAlleSprachen.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uNeueZeile.h"
@@ -100,7 +101,26 @@ QString holeBriefanrede(TDBase& db, const QString& anrede)
 {
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT briefanrede FROM ZAnrede WHERE text = ?"),
                                         {anrede});
-    return t->istEnde() ? anrede : t->feldAlsText("briefanrede");
+    return t->istEnde() ? anrede : briefanredeAnzeige(t->feldAlsText("briefanrede"));
+}
+
+QStringList briefanredeVorschlaege()
+{
+    return {QStringLiteral("Herrn"), QStringLiteral("Frau"), QStringLiteral("Familie"), QStringLiteral("Firma")};
+}
+
+QString briefanredeZumSpeichern(const QString& text)
+{
+    for (const QString& deutsch : briefanredeVorschlaege())
+        if (istInEinerSprache(text.trimmed(), deutsch))
+            return deutsch;
+    return text;
+}
+
+QString briefanredeAnzeige(const QString& gespeichert)
+{
+    const QString deutsch = briefanredeZumSpeichern(gespeichert);
+    return briefanredeVorschlaege().contains(deutsch) ? _(deutsch) : gespeichert;
 }
 
 int zaehleOffenePosten(TDBase& db, int besitzerId)

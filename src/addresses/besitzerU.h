@@ -31,9 +31,21 @@ QString holeBesitzerName(TDBase& db, int besitzerId, quint8 modus);
 // "Tel.: …", "Tel.-priv: …", "Mobil: …", "Email: …". No row: "".
 QString holeAdressText(TDBase& db, int besitzerId);
 
-// The letter salutation stored for the salutation in ZAnrede, or the
-// salutation itself when the table has none for it.
+// The letter salutation stored for the salutation in ZAnrede, in the
+// language of the moment (briefanredeAnzeige), or the salutation itself when
+// the table has none for it.
 QString holeBriefanrede(TDBase& db, const QString& anrede);
+
+// The letter salutations the general input dialog offers, in German:
+// "Herrn", "Frau", "Familie", "Firma".
+QStringList briefanredeVorschlaege();
+// A letter salutation as ZAnrede.briefanrede keeps it: one of those in
+// German, in whatever language of the program it was chosen or typed; any
+// other text as it is.
+QString briefanredeZumSpeichern(const QString& text);
+// A stored letter salutation as the language of the moment shows it: one of
+// those translated, written in any language; any other text as it is.
+QString briefanredeAnzeige(const QString& gespeichert);
 
 // Invoices of the customer that are billed and printed and are neither
 // cancelled, paid nor in the recycle bin.

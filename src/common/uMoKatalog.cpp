@@ -1,5 +1,6 @@
 #include "uMoKatalog.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -104,4 +105,14 @@ std::optional<QByteArrayView> TMoKatalog::suche(QByteArrayView quelle) const
         else unten = mitte + 1;
     }
     return std::nullopt;
+}
+
+std::optional<QString> TMoKatalog::uebersetzung(const QString& deutsch) const
+{
+    const std::optional<QByteArrayView> treffer = suche(deutsch.toUtf8());
+    if (!treffer) return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString uebersetzt = utf8.decode(*treffer);
+    if (utf8.hasError()) return std::nullopt;
+    return uebersetzt;
 }

@@ -23,6 +23,9 @@ public:
     // The translation of the UTF-8 source bytes; nothing when the catalogue
     // does not hold them.
     std::optional<QByteArrayView> suche(QByteArrayView quelle) const;
+    // The translation of a text; nothing when the catalogue does not hold
+    // it or holds no valid UTF-8 for it (a broken entry).
+    std::optional<QString> uebersetzung(const QString& deutsch) const;
 
 private:
     quint32 wort(quint64 offset) const;

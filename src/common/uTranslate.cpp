@@ -5,7 +5,6 @@
 #include "uMoKatalog.h"
 #include "uQtUebersetzung.h"
 
-#include <QStringDecoder>
 #include <QThread>
 
 #include <atomic>
@@ -85,13 +84,9 @@ QString _(const QString& deutsch)
     if (u.code.isEmpty() || u.code == QLatin1String("de") || deutsch.isEmpty()) return deutsch;
     if (!katalogBereit(u)) return deutsch;
 
-    const std::optional<QByteArrayView> treffer = u.katalog.suche(deutsch.toUtf8());
-    if (!treffer) return deutsch;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString uebersetzt = utf8.decode(*treffer);
     // A translation that is no valid UTF-8 is a broken entry; the German text
     // is more use to the reader than an empty one.
-    return utf8.hasError() ? deutsch : uebersetzt;
+    return u.katalog.uebersetzung(deutsch).value_or(deutsch);
 }
 
 QString _(const char* kontext, const char* deutsch)

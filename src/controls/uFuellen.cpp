@@ -1,4 +1,5 @@
 #include "uFuellen.h"
+#include "uRhythmusText.h"
 
 #include "uDB.h"
 #include "uFarben.h"
@@ -185,10 +186,7 @@ void fuelleRhythmusCombo(QComboBox* combo)
     std::vector<TEintrag> eintraege;
     auto t = abfrage(QStringLiteral("SELECT * FROM zbeschlagsrhythmus WHERE (nid <> 0)"));
     for (; !t->istEnde(); t->naechster()) {
-        QString text = t->feldAlsText("text");
-        const int tage = t->feldAlsInt("tage");
-        if (tage != 0)
-            text += QStringLiteral(" (") + QString::number(tage) + QLatin1Char(' ') + _("T.") + QLatin1Char(')');
+        const QString text = rhythmusAnzeige(rhythmusText(t->feldAlsText("text"), t->feldAlsInt("tage")));
         eintraege.push_back({text, t->feldAlsInt("nid")});
     }
     combo->clear();

@@ -1,5 +1,6 @@
 #include "kasseU.h"
 
+#include "uAlleSprachen.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFormat.h"
@@ -84,7 +85,12 @@ QString anfangsbestandText()
 
 bool istAnfangsbestand(const QString& text)
 {
-    return text == anfangsbestandText();
+    return istInEinerSprache(text, QStringLiteral("Anfangsbestand"));
+}
+
+QStringList anfangsbestandTexte()
+{
+    return inAllenSprachen(QStringLiteral("Anfangsbestand"));
 }
 
 TKassenZahlarten leseZahlungsartKasse(const QString& wert)

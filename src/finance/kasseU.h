@@ -31,6 +31,11 @@ enum TKassenZeilenArt : quint8 {
     kzAuftrag = 2,  // a paid order
 };
 
+// What a row stands for beside its kind, as the lists mark it: a stock (the
+// opening row, an opening-stock entry, the closing stock) or the period's
+// balance; told by what the row is, never by a word of its text.
+enum class TKassenMarke : quint8 { keine, bestand, saldo };
+
 // The state of a row: the number of its picture in the cash book's pictures.
 enum TKassenStatus : int {
     ksKeiner = -1,
@@ -48,6 +53,7 @@ extern const std::array<const char*, 12> aKassenBilder;
 // One row of a built cash-book list.
 struct aList {
     quint8 art = kzSumme;
+    TKassenMarke marke = TKassenMarke::keine;
     int status = ksKeiner;
     double datum = -1;          // day number; -1 none
     qint64 id = -1;             // kasse.id or auftrag.id; -1 for rows that are no record
@@ -118,7 +124,12 @@ int hauptwaehrungsNummer();
 
 // The translated "Anfangsbestand": the text of a year's opening-stock entry.
 QString anfangsbestandText();
+// An entry's text names the opening stock in German or in any other
+// language of the program: an entry saved in one language is the opening
+// stock in every other.
 bool istAnfangsbestand(const QString& text);
+// The forms of that text, for a query that leaves the opening stock out.
+QStringList anfangsbestandTexte();
 
 // The payment kinds counted as cash, from the setting ZahlungsartKasse of the
 // main ini: "alle", or ids separated by commas. Anything that is no whole

@@ -115,7 +115,6 @@ public:
         m_l.modus = a.modus;
         m_l.mitAnfangszeile = hatAnfangszeile(a.modus);
         m_zeigtBrutto = a.brutto || nabrechnungstyp == 1;
-        m_anfangsbestand = anfangsbestandText();
         m_storno = _("Storno");
     }
 
@@ -173,6 +172,7 @@ private:
         m_l.anfangsbestand = saldo;
         aList z;
         z.art = kzEintrag;
+        z.marke = TKassenMarke::bestand;
         z.text = anfangsbestandText();
         z.waehrung = hauptwaehrungsNummer();
         m_l.zeilen.push_back(z);
@@ -249,13 +249,12 @@ private:
         if (z.storniert) {
             z.satz = 0;
             z.satzText.clear();
-        } else if (z.text == m_anfangsbestand) {
+        } else if (istAnfangsbestand(z.text)) {
             // An opening stock is a balance: no income of the period, no VAT.
+            z.marke = TKassenMarke::bestand;
             m_l.anfangsbestand += z.richtung == 0 ? inHauptwaehrung(betrag, z.waehrung) : -inHauptwaehrung(betrag, z.waehrung);
             if (m_l.mitAnfangszeile) {
-                aList& anfang = m_l.zeilen.front();
-                anfang.id = z.id;
-                anfang.text = z.text;
+                m_l.zeilen.front().id = z.id;
                 return;
             }
             setzeBetrag(z, betrag);
@@ -476,10 +475,12 @@ private:
         s.ausgang = m_l.ausgaben;
         m_l.zeilen.push_back(s);
         aList b = summenZeile(saldo, _("USt.A") + QLatin1Char('='), m_l.mwstAusgangSumme);
+        b.marke = TKassenMarke::saldo;
         b.hatEingang = true;
         b.eingang = m_l.einnahmen - m_l.ausgaben;
         m_l.zeilen.push_back(b);
         aList e = summenZeile(_("Endbestand"), _("Saldo") + QLatin1Char('='), m_l.mwstEingangSumme - m_l.mwstAusgangSumme);
+        e.marke = TKassenMarke::bestand;
         e.hatEingang = true;
         e.eingang = m_l.endbestand();
         m_l.zeilen.push_back(e);
@@ -497,7 +498,6 @@ private:
     QString m_auftragSpalte;
     TZeitraum m_zeitraum;
     bool m_zeigtBrutto = true;
-    QString m_anfangsbestand;
     QString m_storno;
     std::vector<std::pair<double, QString>> m_satzTexte;
 };

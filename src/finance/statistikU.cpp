@@ -107,9 +107,18 @@ QList<TSqlBedingung> rentabilitaet(TDBase& db, int jahr)
     const TSqlBedingung auftragCent = centInHauptwaehrung(QStringLiteral("rechbetrag"), QStringLiteral("auftrag.waehrung"));
     const QString kopf = QStringLiteral("SELECT %1 AS m, %2 AS j, ").arg(m, j);
 
+    // The opening stock in every language it may have been saved in.
+    const QStringList anfang = anfangsbestandTexte();
+    QStringList platz;
+    QVariantList anfangWerte;
+    for (const QString& text : anfang) {
+        platz << QStringLiteral("?");
+        anfangWerte << text;
+    }
     TSqlBedingung eingang{kopf + QStringLiteral("SUM(%1) AS summe FROM kasse WHERE (papierkorb = 0) AND (neinaus = 0) "
-                                                "AND (IFNULL(bezeichnung, '') <> ?)").arg(kassenCent.sql),
-                          kassenCent.parameter + QVariantList{anfangsbestandText()}};
+                                                "AND (IFNULL(bezeichnung, '') NOT IN (%2))")
+                                     .arg(kassenCent.sql, platz.join(QLatin1Char(','))),
+                          kassenCent.parameter + anfangWerte};
     TSqlBedingung rechnungen{kopf + QStringLiteral("SUM(%1) AS summe FROM auftrag WHERE ").arg(auftragCent.sql),
                              auftragCent.parameter};
     const TSqlBedingung bezahlt = bezahltFilter(db, kZahlartEinstellungen);

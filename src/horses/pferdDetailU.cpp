@@ -1,5 +1,6 @@
 #include "pferdDetailU.h"
 
+#include "uAlleSprachen.h"
 #include "pferdListeU.h"
 #include "schnellTextU.h"
 #include "uBeschlag.h"
@@ -83,6 +84,14 @@ TDatensatz zeileAus(const TPferdFelder& f)
 }
 
 }  // namespace
+
+QString kennzeichnungAusText(const QString& gespeichert)
+{
+    for (const char* art : {"Chip-Nr.", "Brandzeichen"})
+        if (istInEinerSprache(gespeichert.trimmed(), QString::fromUtf8(art)))
+            return QString::fromUtf8(art);
+    return gespeichert.trimmed().isEmpty() ? QStringLiteral("Chip-Nr.") : gespeichert;
+}
 
 std::optional<TPferdFelder> ladePferdDetail(TDBase& db, int id)
 {

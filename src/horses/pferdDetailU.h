@@ -18,7 +18,7 @@ struct TPferdFelder {
     int status = 0;                 // its colour
     bool deaktiv = false;
     QString farbe;                  // coat colour
-    QString kennzeichnung;          // "Chip-Nr." or "Brandzeichen"
+    QString kennzeichnung;          // "Chip-Nr." or "Brandzeichen", German in every language
     QString kennzNr;
     int rassenIndex = 0;            // nid of zpferderassen; 0 none
     QString rasse;
@@ -35,7 +35,7 @@ struct TPferdFelder {
     QString haltung;
     QString bemerkung;              // one line
     int beschlagsrhythmus = 0;      // nid of zbeschlagsrhythmus; 0 none
-    QString rhythmus;
+    QString rhythmus;               // the rhythm's copy as stored (holeRhythmusText, pferdU.h)
     double naechsterBeschlag = 0;
     double naeTerminVet = 0;
     double letzterBeschlag = 0;     // shown only; written by the shoeing services
@@ -50,6 +50,11 @@ struct TPferdFelder {
     int idVet = 0;
     bool profil = false;            // shown only
 };
+
+// The identification kind as kennzeichnung keeps it: "Chip-Nr." or
+// "Brandzeichen", read in German or any other language of the program;
+// "Chip-Nr." for none; any other text as it is.
+QString kennzeichnungAusText(const QString& gespeichert);
 
 // The live or deleted horse's row; nothing when no row has the id. A horse
 // whose stable link was kept without the copy on the horse shows the

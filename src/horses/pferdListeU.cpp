@@ -139,10 +139,5 @@ int geschlechtIndex(const TDBTable& zeile)
     const int index = text.toInt(&ok);
     if (ok)
         return index >= 0 && index < int(aGeschlechter.size()) ? index : 0;
-    static const char* const deutsch[] = {"", "Hengst", "Wallach", "Stute"};
-    for (int i = 1; i < int(aGeschlechter.size()); ++i)
-        if (text.compare(QLatin1String(deutsch[i]), Qt::CaseInsensitive) == 0 ||
-            (!aGeschlechter[size_t(i)].isEmpty() && text.compare(aGeschlechter[size_t(i)], Qt::CaseInsensitive) == 0))
-            return i;
-    return 0;
+    return geschlechtAusText(text);
 }

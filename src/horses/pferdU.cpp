@@ -1,7 +1,9 @@
 #include "pferdU.h"
 
+#include "uAlleSprachen.h"
 #include "uDB.h"
 #include "uFormat.h"
+#include "uRhythmusText.h"
 #include "uTranslate.h"
 
 std::array<QString, 4> aHistorienArten;
@@ -17,6 +19,16 @@ void fuelleFesteListenPferd()
                _("Lichtfuchs"), _("Isabell/Palomino"), _("Braunfalbe"), _("Fuchsfalbe"),
                _("Mausfalbe"), _("Schimmel"), _("Apfelschimmel"), _("Fliegenschimmel"),
                _("Schecke"), _("Brindle"), _("Lacing"), _("Mosaic Pattern")};
+}
+
+int geschlechtAusText(const QString& text)
+{
+    static const char* const deutsch[] = {"Hengst", "Wallach", "Stute"};
+    const QString t = text.trimmed();
+    for (int i = 0; i < 3; ++i)
+        if (istInEinerSprache(t, QString::fromUtf8(deutsch[i]), Qt::CaseInsensitive))
+            return i + 1;
+    return 0;
 }
 
 QStringList holeFarbenAuswahl(TDBase& db)
@@ -62,6 +74,13 @@ int holeRhythmusTage(TDBase& db, int rhythmusNid)
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE (nid = ?)"),
                                         {rhythmusNid});
     return t->istEnde() ? 0 : qBound(0, t->feldAlsInt("tage"), 65535);
+}
+
+QString holeRhythmusText(TDBase& db, int rhythmusNid)
+{
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT text, tage FROM zbeschlagsrhythmus WHERE (nid = ?) AND (nid <> 0)"),
+                                    {rhythmusNid});
+    return t->istEnde() ? QString() : rhythmusText(t->feldAlsText("text"), qBound(0, t->feldAlsInt("tage"), 65535));
 }
 
 QString holePferdeTermineVonAuftrag(TDBase& db, int auftragId)

@@ -23,6 +23,10 @@ extern std::array<QString, 20> aFarben;
 // Fills the three tables with the translated texts (the horse window does
 // so when it is created; until then they are empty).
 void fuelleFesteListenPferd();
+// The sex index (1 Hengst, 2 Wallach, 3 Stute) of a sex written as text in
+// German or in any other language of the program, whatever its case; 0 for
+// an empty or unknown text.
+int geschlechtAusText(const QString& text);
 
 // The coat colours to offer: the colours stored with horses, in the order
 // the database gives them, then every preset colour not among them (compared
@@ -40,6 +44,9 @@ bool istPferdDeaktiv(TDBase& db, int pferdId);
 
 // Days of a shoeing rhythm; 0 when there is no such rhythm.
 int holeRhythmusTage(TDBase& db, int rhythmusNid);
+// A rhythm as a horse keeps its copy (pferd.rhythmus, rhythmusText of
+// uRhythmusText.h): "7 Wochen (49 T.)"; empty when there is no such rhythm.
+QString holeRhythmusText(TDBase& db, int rhythmusNid);
 
 // "Bella - 01.03.2025, Max" : the horses of the order with their line dates
 // (a date only when set), by date and name.

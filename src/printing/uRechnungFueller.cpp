@@ -1,4 +1,5 @@
 #include "uRechnungFueller.h"
+#include "uAlleSprachen.h"
 #include "uFuellerHilfe.h"
 
 #include "auftragU.h"
@@ -209,7 +210,9 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
             }
         }
 
-        if (!titel.contains(_("Rechnung")) && !titel.contains(_("Barzahlung"))) {
+        // The title is stored (German as shipped, or the user's own): matched in every language.
+        if (!enthaeltInEinerSprache(titel, QStringLiteral("Rechnung")) &&
+            !enthaeltInEinerSprache(titel, QStringLiteral("Barzahlung"))) {
             setzeLabel(r, n("qrLabel53"), _("Datum"));
             setzeLabel(r, n("qrLabel54"), _("Vorgangsnummer"));
             setzeLabel(r, n("qrLabel55"), _("Kundennummer"));

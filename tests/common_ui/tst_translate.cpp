@@ -1,6 +1,7 @@
 #include "TestDateien.h"
 #include "TestOrdner.h"
 #include "TestMain.h"
+#include "uAlleSprachen.h"
 #include "uAnzahlText.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QFileInfo>
+#include <QDir>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -112,6 +116,50 @@ private Q_SLOTS:
     {
         setzeUebersetzung(QStringLiteral("deutsch"), QString());
         TranslateProperties(nullptr);
+    }
+
+    // A stored text is read in every language the program folder holds a
+    // catalogue for, whatever the language of the moment: German first,
+    // then the catalogues by their folder, each form once.
+    void inAllenSprachen_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::newRow("deutsch") << false;
+        QTest::newRow("englisch") << true;
+    }
+    void inAllenSprachen()
+    {
+        QFETCH(bool, englisch);
+        const QString ordner = m_dir.filePath(QStringLiteral("sprachen%1/").arg(englisch));
+        schreibeDatei(katalogPfad(ordner, QStringLiteral("en")), m_moLittle);
+        const QString schwedisch = m_dir.filePath(QStringLiteral("schwedisch.po"));
+        schreibeDatei(schwedisch, QByteArrayLiteral("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                                    "msgid \"Montag\"\nmsgstr \"M\xc3\xa5ndag\"\n"));
+        QDir().mkpath(QFileInfo(katalogPfad(ordner, QStringLiteral("se"))).path());
+        QCOMPARE(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
+                                   {QStringLiteral("-o"), katalogPfad(ordner, QStringLiteral("se")), schwedisch}),
+                 0);
+        const QString vorher = sProgPfad;
+        const auto zurueck = qScopeGuard([&] { sProgPfad = vorher; });
+        sProgPfad = ordner;
+        if (englisch)
+            englischMit(m_moLittle);
+
+        QCOMPARE(::inAllenSprachen(QStringLiteral("Montag")),
+                 (QStringList{QStringLiteral("Montag"), QStringLiteral("Monday"), QStringLiteral("Måndag")}));
+        QCOMPARE(::inAllenSprachen(QStringLiteral("Unbekannt")), QStringList{QStringLiteral("Unbekannt")});
+        QVERIFY(istInEinerSprache(QStringLiteral("Måndag"), QStringLiteral("Montag")));
+        QVERIFY(!istInEinerSprache(QStringLiteral("monday"), QStringLiteral("Montag")));
+        QVERIFY(istInEinerSprache(QStringLiteral("monday"), QStringLiteral("Montag"), Qt::CaseInsensitive));
+        QVERIFY(!istInEinerSprache(QStringLiteral("Dienstag"), QStringLiteral("Montag")));
+        QVERIFY(enthaeltInEinerSprache(QStringLiteral("jeden Monday"), QStringLiteral("Montag")));
+        QVERIFY(!enthaeltInEinerSprache(QStringLiteral("Mond"), QStringLiteral("Montag")));
+
+        // A program folder without catalogues: German and the language of the moment.
+        sProgPfad = m_dir.filePath(QStringLiteral("leer/"));
+        QCOMPARE(::inAllenSprachen(QStringLiteral("Montag")),
+                 englisch ? QStringList({QStringLiteral("Montag"), QStringLiteral("Monday")})
+                          : QStringList{QStringLiteral("Montag")});
     }
 
     void sprachCode_data()

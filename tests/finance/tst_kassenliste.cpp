@@ -3,6 +3,8 @@
 // opening-stock entry, cancelled entries, paid orders and sums.
 #include "KasseTestHilfe.h"
 #include "TestMain.h"
+#include "TestOrdner.h"
+#include "TestSprache.h"
 #include "kassenListeU.h"
 
 namespace {
@@ -215,6 +217,59 @@ private Q_SLOTS:
         QCOMPARE(vorschlag.datenZeilen, 0);
         QCOMPARE(vorschlag.zeilen.size(), size_t(1));
         QCOMPARE(vorschlag.zeilen[0].eingang, jahr.endbestandZeile().eingang);
+    }
+
+    // An opening-stock entry saved in German or in English is the opening
+    // stock in either language; the rows are marked by what they are: the
+    // opening row and the closing stock as stocks, the balance row as the
+    // balance, and entries whose text holds such a word as nothing special.
+    void bestandUndSaldoNachArt_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("anfang");  // the text the opening stock was saved with
+        for (const bool englisch : {false, true})
+            for (const char* anfang : {"Anfangsbestand", "Opening balance"})
+                QTest::addRow("%s gelesen, \"%s\" gespeichert", englisch ? "englisch" : "deutsch", anfang)
+                    << englisch << QString::fromLatin1(anfang);
+    }
+    void bestandUndSaldoNachArt()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, anfang);
+        nabrechnungstyp = 1;
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
+        const TEnglisch sprache(englisch);
+        const struct {
+            qint64 id;
+            int richtung;
+            QString text;
+            double betrag;
+        } eintraege[] = {{2, 0, anfang, 500},
+                         {3, 0, QStringLiteral("Lagerbestand Hufnägel"), 119},
+                         {4, 0, QStringLiteral("Balance"), 238},
+                         {5, 1, QStringLiteral("Saldo"), 19}};
+        for (const auto& x : eintraege) {
+            TTestEintrag e;
+            e.id = x.id;
+            e.richtung = x.richtung;
+            e.text = x.text;
+            e.betrag = x.betrag;
+            e.termin = x.id == 2 ? tag(2024, 1, 1) : tag(2024, 3, 15);
+            e.nummer = QStringLiteral("E%1").arg(x.id + 1);
+            schreibeEintrag(db(), e);
+        }
+        const TKassenListe jahr = liste(TKassenModus::Jahr, tag(2024, 1, 1));
+        QCOMPARE(jahr.zeilen[0].text, englisch ? QStringLiteral("Opening balance") : QStringLiteral("Anfangsbestand"));
+        QCOMPARE(jahr.zeilen[0].id, qint64(2));
+        QCOMPARE(jahr.zeilen[0].eingang, c(500));
+        QCOMPARE(ids(jahr, kzEintrag), (QList<qint64>{3, 4, 5}));
+        QCOMPARE(jahr.summenZeile().eingang, c(119 + 238));
+        QCOMPARE(jahr.endbestandZeile().eingang, c(500 + 119 + 238 - 19));
+        // 0 nothing, 1 a stock, 2 the balance.
+        QList<int> marken;
+        for (const aList& z : jahr.zeilen)
+            marken << int(z.marke);
+        QCOMPARE(marken, (QList<int>{1, 0, 0, 0, 0, 2, 1, 0}));
     }
 
     // Each month's closing stock is the next month's opening stock, in the

@@ -4,6 +4,7 @@
 // lines, seven cash entries and two customers and staff members.
 #include "KasseTestHilfe.h"
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "TestSprache.h"
 #include "statistikU.h"
 
@@ -192,6 +193,29 @@ private Q_SLOTS:
         QCOMPARE(alsText(t), erwartet);
         QCOMPARE(t.spalten(), spalten);
         QCOMPARE(t.titel + QLatin1Char('|') + t.xTitel, titel);
+    }
+
+    // The profitability's income leaves the opening stock out in whatever
+    // language it was saved and is read.
+    void rentabilitaetOhneAnfangsbestand_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("anfang");
+        for (const bool englisch : {false, true})
+            for (const char* anfang : {"Anfangsbestand", "Opening balance"})
+                QTest::addRow("%s gelesen, %s gespeichert", englisch ? "englisch" : "deutsch", anfang)
+                    << englisch << QString::fromLatin1(anfang);
+    }
+    void rentabilitaetOhneAnfangsbestand()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, anfang);
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
+        const TEnglisch sprache(englisch);
+        schreibeFirma(*DBase);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kasse SET bezeichnung = '%1' WHERE id = 1").arg(anfang));
+        const TStatistikTabelle t = berechneStatistik(*DBase, TStatistikArt::Rentabilitaet, 2024, 2024);
+        QCOMPARE(t.wert(1, 1), qint64(3000));
     }
 
     // The months are named in the program's language, whatever the system's.

@@ -8,6 +8,8 @@
 #include "TestBild.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
+#include "TestOrdner.h"
+#include "TestSprache.h"
 #include "TestWidgets.h"
 #include "auftragPferdU.h"
 #include "hufprotokollSpeichernU.h"
@@ -396,6 +398,97 @@ private Q_SLOTS:
 
     // A cash entry not stored yet: the rows go back to the cash entry dialog,
     // nothing is written here.
+    // The sex a protocol holds is read in the language it was written in,
+    // and a template that holds none keeps the horse's (Bella: Stute); the
+    // column keeps the text the window shows.
+    void geschlechtInJederSprache_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("gespeichert");  // the sex of Bella's protocol
+        QTest::addColumn<int>("modus");            // 0 a new one with it as template, 1 it archived
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("neu");          // what the new protocol stores
+        QTest::newRow("deutsche Vorlage, englisch") << true << "Wallach" << 0 << "Gelding" << "Gelding";
+        QTest::newRow("englische Vorlage, deutsch") << false << "Gelding" << 0 << "Wallach" << "Wallach";
+        QTest::newRow("leere Vorlage, deutsch") << false << "" << 0 << "Stute" << "Stute";
+        QTest::newRow("leere Vorlage, englisch") << true << "" << 0 << "Mare" << "Mare";
+        QTest::newRow("deutsches Protokoll, englisch") << true << "Hengst" << 1 << "Stallion" << "";
+        QTest::newRow("englisches Protokoll, deutsch") << false << "Mare" << 1 << "Stute" << "";
+    }
+    void geschlechtInJederSprache()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, gespeichert);
+        QFETCH(int, modus);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, neu);
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
+        const TEnglisch sprache(englisch);
+        kleineDb();
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4, geschlecht) "
+                                           "VALUES (40, 1, 45600, 240, '%1')").arg(gespeichert));
+        if (modus == 0)
+            m_dialoge->antworten << TAntwort::Ja;
+        beimModalenDialog<TfrmHufprotokoll>([&](TfrmHufprotokoll* d) {
+            if (modus == 0)
+                QTRY_COMPARE(m_dialoge->fragen.size(), 1);
+            QCOMPARE(kind<QComboBox>(d, "cmbGeschlecht")->currentText(), gezeigt);
+            if (modus == 0)
+                kind<QPushButton>(d, "btnOK")->click();
+            else
+                d->reject();
+        });
+        THufprotokollAufruf a;
+        a.modus = modus;
+        a.protokoll = modus == 1 ? 40 : 0;
+        a.pferd = 1;
+        a.datum = tag(2025, 3, 5);
+        a.herkunft = QStringLiteral("pferd;0");
+        zeigeHufprotokoll(a, nullptr);
+        QCOMPARE(feld(QStringLiteral("SELECT ifnull(group_concat(geschlecht), '') FROM verbindbeschlag WHERE id <> 40")), neu);
+    }
+
+    // The age is the horse window's: from the birth date, else the age
+    // entered counted on by the years since it was entered, on the day of
+    // the shoeing; empty when neither is known. A template's age is an
+    // earlier shoeing's: it counts only where the horse's is unknown.
+    void alterWieImPferdefenster_data()
+    {
+        QTest::addColumn<QString>("pferd");    // geburtsdatum, [Alter], alteram of Bella
+        QTest::addColumn<QString>("vorlage");  // the template's age; none: no template
+        QTest::addColumn<QString>("alter");
+        QTest::newRow("Geburtsdatum") << "37603, NULL, NULL" << QString() << "22";
+        QTest::newRow("eingetragen und weitergezählt") << "NULL, '9', 45000" << QString() << "11";
+        QTest::newRow("unbekannt") << "NULL, NULL, NULL" << QString() << "";
+        QTest::newRow("Vorlage von früher") << "37603, NULL, NULL" << "20" << "22";
+        QTest::newRow("Vorlage, Alter unbekannt") << "NULL, NULL, NULL" << "20" << "20";
+    }
+    void alterWieImPferdefenster()
+    {
+        QFETCH(QString, pferd);
+        QFETCH(QString, vorlage);
+        QFETCH(QString, alter);
+        kleineDb();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE pferd SET (geburtsdatum, [Alter], alteram) = (%1) WHERE id = 1").arg(pferd));
+        if (!vorlage.isNull()) {
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4, [alter]) "
+                                               "VALUES (40, 1, 45600, 240, '%1')").arg(vorlage));
+            m_dialoge->antworten << TAntwort::Ja;
+        }
+        beimModalenDialog<TfrmHufprotokoll>([&](TfrmHufprotokoll* d) {
+            if (!vorlage.isNull())
+                QTRY_COMPARE(m_dialoge->fragen.size(), 1);
+            QCOMPARE(kind<QLineEdit>(d, "editAlter")->text(), alter);
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        THufprotokollAufruf a;
+        a.pferd = 1;
+        a.datum = tag(2025, 3, 5);
+        a.herkunft = QStringLiteral("pferd;0");
+        zeigeHufprotokoll(a, nullptr);
+        QCOMPARE(feld(QStringLiteral("SELECT ifnull([alter], '') FROM verbindbeschlag WHERE id <> 40")), alter);
+    }
+
     void kasseNeu()
     {
         kleineDb();

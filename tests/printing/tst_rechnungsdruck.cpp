@@ -8,6 +8,7 @@
 #include "TestOrdner.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "auftragSummenU.h"
 #include "rechnungsNrU.h"
 #include "stornoU.h"
@@ -752,6 +753,22 @@ private Q_SLOTS:
             QVERIFY(t.join(QLatin1Char(' ')).contains(name));
             QVERIFY(!t.contains(QStringLiteral("Zahlungsbedingungen")));
         }
+    }
+
+    // The order's title is stored ("Rechnung" as shipped): printed in
+    // English the invoice still shows its invoice number, not the order's.
+    void rechnungsTitelInJederSprache()
+    {
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
+        const TEnglisch sprache;
+        const TDemoRechnung r = legeDemoRechnungAn(db(), 0, QStringLiteral("Rechnung"));
+        TDruckLaufErgebnis e;
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}, &e));
+        const QStringList t = seitenTexte(e.dokument, 0);
+        const QString nummer = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        QVERIFY(!nummer.isEmpty());
+        QVERIFY2(t.contains(nummer), qPrintable(t.join(QLatin1Char('|'))));
+        QVERIFY(!t.contains(QStringLiteral("Order number")));
     }
 
     void bezahltUndOffenePosten()

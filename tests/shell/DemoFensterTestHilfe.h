@@ -4,6 +4,7 @@
 // with a fresh main ini, the settings loaded, scripted dialogs, no
 // automatic postcode or bank code; afterwards the window dropped with its
 // changes and the database closed.
+#include "AuftragFensterTestHilfe.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
@@ -26,6 +27,20 @@ inline TTestDialoge* bereiteDemoFensterVor(const QTemporaryDir& ordner)
     PLZAuto = BLZAuto = 0;
     sProgPfad = testBinOrdner() + QStringLiteral("/");
     sBenutzer = QStringLiteral("quosk");
+    return dialoge;
+}
+
+// The same frame for windows of every subsystem side by side, the orders
+// window's included: its working date in June 2025 and the lookup caches
+// loaded (bereiteAuftragsTestVor); afterwards schliesseAuftragsTest.
+inline TTestDialoge* bereiteDemoAuftragsFensterVor(const QTemporaryDir& ordner)
+{
+    bereiteAuftragsTestVor(ordner);
+    TTestDialoge* dialoge = &installiereTestDialoge();
+    sProgPfad = testBinOrdner() + QStringLiteral("/");
+    sBenutzer = QStringLiteral("quosk");
+    nIdBasis = 0;
+    PLZAuto = BLZAuto = 0;
     return dialoge;
 }
 

@@ -3,6 +3,7 @@
 // helpers of the fields (postcode and bank lookups, IBAN, dates).
 #include "ufrmBesitzer.h"
 
+#include "uAlleSprachen.h"
 #include "uDB.h"
 #include "VL_Menu.h"
 #include "besitzerU.h"
@@ -528,7 +529,7 @@ void TfrmBesitzer::neuerBesitzer()
     nDetailLaden = 1;
     int typ = -1;
     for (int i = 0; i < m_cmbStatus->count(); ++i)
-        if (htmlZuText(m_cmbStatus->itemText(i)).contains(_("Kunde"))) typ = i;
+        if (enthaeltInEinerSprache(htmlZuText(m_cmbStatus->itemText(i)), QStringLiteral("Kunde"))) typ = i;
     if (m_cmbStatus1->currentIndex() > 0) typ = m_cmbStatus1->currentIndex() - 1;
     m_cmbStatus->setCurrentIndex(qMax(typ, 0));
     m_felder.value(QStringLiteral("aufgenommenam"))->setProperty("text", datumZuText(heute()));

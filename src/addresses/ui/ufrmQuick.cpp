@@ -258,7 +258,7 @@ void TfrmQuick::speichereSeite()
     p.rassenIndex = m_cmbRasse->currentData().toInt() > 0 ? m_cmbRasse->currentData().toInt() : -1;
     p.rasse = p.rassenIndex > 0 ? m_cmbRasse->currentText() : QString();
     p.beschlagsrhythmus = m_cmbRhythmus->currentData().toInt() > 0 ? m_cmbRhythmus->currentData().toInt() : -1;
-    p.rhythmus = p.beschlagsrhythmus > 0 ? m_cmbRhythmus->currentText() : QString();
+    p.rhythmus = holeRhythmusText(*DBase, p.beschlagsrhythmus);
     // Age and date are read at the save, which reports a wrong one; here a
     // text that is no number or date is kept as empty.
     try {

@@ -5,7 +5,9 @@
 #include "uDemoNamen.h"
 #include "uDemoZufall.h"
 #include "uFormat.h"
+#include "uFarben.h"
 #include "uIBAN.h"
+#include "uRhythmusText.h"
 #include "uSqlZeile.h"
 
 #include <QHash>
@@ -131,6 +133,7 @@ public:
         schreibeKontenrahmen();
         m_zeilen.schreibeAlle();
         schreibeMandant();
+        schreibeProtokollKopf();
     }
 
 private:
@@ -143,6 +146,19 @@ private:
             "Mobil='0171 4455667', email='info@hufbeschlag-brandt.de', webseite='www.hufbeschlag-brandt.de', "
             "Bank1='Kreissparkasse Verden', BLZ1='29152670', Konto1='12345678', IBAN1='DE17291526700012345678', "
             "BICSWIFT1='BRLADE21VER', Steuernummer='54/123/45678', UStIDNummer='DE123456789' WHERE nID=1"));
+    }
+
+    // A protocol's head data as the window fills them from its horse, which
+    // is written after its protocols: the sex as text and the age on the day
+    // of the shoeing, in whole years from the birth date.
+    void schreibeProtokollKopf()
+    {
+        m_db.fuehreSqlAus(QStringLiteral(
+            "UPDATE verbindbeschlag SET "
+            "geschlecht = (SELECT CASE geschlecht WHEN 1 THEN 'Hengst' WHEN 2 THEN 'Wallach' WHEN 3 THEN 'Stute' "
+            "ELSE '' END FROM pferd WHERE pferd.id = verbindbeschlag.pferdindex), "
+            "[alter] = (SELECT CAST(CAST((verbindbeschlag.datum - pferd.geburtsdatum) / 365.0 AS INTEGER) AS TEXT) "
+            "FROM pferd WHERE pferd.id = verbindbeschlag.pferdindex)"));
     }
 
     // The chart of accounts with its default accounts, so that the
@@ -225,9 +241,10 @@ private:
 
     void erzeugeLieferanten()
     {
+        // The contact's reachable hours as the window keeps none chosen: "0".
         static const QStringList namen = spalten("id,Name,strasse,land,PLZ,Ort,Telefon,email,Ansprechpartner,"
                                                  "KreditorNr,zahlungsbed,zahlungsweise,skonto,skontotage,erstelltam,"
-                                                 "erstelltvon");
+                                                 "erstelltvon,AErreichVon,AErreichBis");
         const int anzahl = std::min<int>(m_u.lieferanten, static_cast<int>(std::size(demo::lieferantennamen)));
         for (int id = 1; id <= anzahl; ++id) {
             const int ort = m_z.bis(static_cast<int>(std::size(demo::orte)));
@@ -235,7 +252,8 @@ private:
                   {id, u8(demo::lieferantennamen[id - 1]), strasse(), QStringLiteral("D"), u8(demo::orte[ort].plz),
                    ortName(ort), telefon(ort), QStringLiteral("info%1@example.net").arg(id),
                    u8(m_z.wahl(demo::vornamenMaennlich)) + QLatin1Char(' ') + u8(m_z.wahl(demo::nachnamen)),
-                   70000 + id, QStringLiteral("30 Tage netto"), 2, 2.0, 10, m_heute - 800, sErsteller});
+                   70000 + id, QStringLiteral("30 Tage netto"), 2, 2.0, 10, m_heute - 800, sErsteller,
+                   QStringLiteral("0"), QStringLiteral("0")});
         }
         m_lieferanten = anzahl;
     }
@@ -250,7 +268,9 @@ private:
     {
         static const QStringList leistSpalten = spalten(
             "id,Nr,Bezeichnung,MwSt,preis1,Preis2,Preis3,Preis4,Preis5,PreisMA,Arbeitsdauer,Position,erstelltam,"
-            "erstelltvon,preis1Euro,Preis2Euro,Preis3Euro,Preis4Euro,Preis5Euro,PreisMAEuro");
+            "erstelltvon,preis1Euro,Preis2Euro,Preis3Euro,Preis4Euro,Preis5Euro,PreisMAEuro,appid,s_kat_u_farbe");
+        // No category, drawn in the button face's colour; the catalogue of this program (appid 1).
+        const QString ohneKategorie = QLatin1Char('|') + QString::number(qint32(clBtnFace));
         // The base currency is the euro and the main one (new orders are in
         // euro), so the euro prices are the base prices.
         int id = 0;
@@ -260,12 +280,12 @@ private:
                          p4 = preisStufe(l.preis, 4), p5 = preisStufe(l.preis, 5);
             zeile(QStringLiteral("leistungen"), leistSpalten,
                   {id, u8(l.nr), u8(l.bezeichnung), m_mwst1, p1, p2, p3, p4, p5, 60.0, l.minuten, id, m_heute - 800,
-                   sErsteller, p1, p2, p3, p4, p5, 60.0});
+                   sErsteller, p1, p2, p3, p4, p5, 60.0, 1, ohneKategorie});
         }
         static const QStringList artSpalten = spalten(
             "id,Nr,Bezeichnung,MwSt,VKPreis1,VKPreis2,VKPreis3,VKPreis4,VKPreis5,EKPreis,Position,Einheitindex,"
             "Einheit,Lieferantindex,LagerNr,LagerOrt,Lagerbestand,Mindestmenge,erstelltam,erstelltvon,"
-            "VKPreis1Euro,VKPreis2Euro,VKPreis3Euro,VKPreis4Euro,VKPreis5Euro,EKPreisEuro");
+            "VKPreis1Euro,VKPreis2Euro,VKPreis3Euro,VKPreis4Euro,VKPreis5Euro,EKPreisEuro,appid,s_kat_u_farbe");
         const QHash<int, QString> einheiten = liste("einheit", "einheit", "id");
         id = 0;
         for (const auto& a : demo::artikel) {
@@ -276,15 +296,18 @@ private:
                   {id, u8(a.nr), u8(a.bezeichnung), mwstSatz(a.satz), p1, p2, p3, p4, p5, a.ekPreis, id, a.einheit,
                    einheiten.value(a.einheit), 1 + (id % std::max(1, std::min(3, m_lieferanten))),
                    QStringLiteral("R%1").arg(id), QStringLiteral("Transporter"), double(m_z.zwischen(10, 120)),
-                   10.0, m_heute - 800, sErsteller, p1, p2, p3, p4, p5, a.ekPreis});
+                   10.0, m_heute - 800, sErsteller, p1, p2, p3, p4, p5, a.ekPreis, 1, ohneKategorie});
         }
         // Two groups: a complete front and a complete all-round shoeing.
-        static const QStringList gruppenSpalten = spalten("id,Nr,Bezeichnung,Position,arbeitsdauer,kosten,erstelltam,erstelltvon");
+        static const QStringList gruppenSpalten =
+            spalten("id,Nr,Bezeichnung,Position,arbeitsdauer,kosten,kostenEuro,erstelltam,erstelltvon,appid");
         static const QStringList gliedSpalten = spalten("ID,leistgruppeindex,typ,index,anzahl,position");
         zeile(QStringLiteral("leistgruppen"), gruppenSpalten,
-              {1, QStringLiteral("G100"), QStringLiteral("Beschlag vorne komplett"), 1, 45, 132.0, m_heute - 800, sErsteller});
+              {1, QStringLiteral("G100"), QStringLiteral("Beschlag vorne komplett"), 1, 45, 132.0, 132.0, m_heute - 800,
+               sErsteller, 1});
         zeile(QStringLiteral("leistgruppen"), gruppenSpalten,
-              {2, QStringLiteral("G110"), QStringLiteral("Beschlag rundum komplett"), 2, 80, 231.0, m_heute - 800, sErsteller});
+              {2, QStringLiteral("G110"), QStringLiteral("Beschlag rundum komplett"), 2, 80, 231.0, 231.0, m_heute - 800,
+               sErsteller, 1});
         const struct { int gruppe, typ, index; double anzahl; } glieder[] = {
             {1, 0, 1, 1}, {1, 1, 2, 2}, {1, 1, 5, 1}, {2, 0, 3, 1}, {2, 1, 2, 4}, {2, 1, 5, 1}};
         int pos = 0;
@@ -490,7 +513,9 @@ private:
         brutto = rundeBetrag(brutto);
 
         // Invoice and payment by age and kind.
-        QVariant abgerechnet = 0, abgerechnetam, gedrucktam, bezahlt = 0, bezahltam, bezahltwie, davonBezahlt = 0.0;
+        // The payment kind the new-order dialog takes from the customer; the
+        // amount paid only once a payment is booked.
+        QVariant abgerechnet = 0, abgerechnetam, gedrucktam, bezahlt = 0, bezahltam, bezahltwie = k.zahlungsart, davonBezahlt;
         QVariant rechnungsnr, angebotam, mahnung1;
         if (typ == nAuftragstypAngebot) {
             angebotam = tag;
@@ -539,8 +564,9 @@ private:
               {auftragId, auftragsNr(tag, auftragId), typ, u8(typText[typ]), m_typTitel.value(typ),
                tag, sErsteller, k.id, k.adresse, mitarbeiter, tag, uhrzeit, angebotam, gedrucktam, abgerechnet,
                abgerechnetam, mahnung1, m_waehrung, k.preisstufe, 0.0, netto, brutto, dauer,
-               bedingung.rechText, bedingung.tage, bedingung.prozent, 0.0, bezahlt,
-               davonBezahlt, bezahltam, bezahltwie, rechnungsnr, 0, nAutomatikKonto,
+               bedingung.rechText, typ == nAuftragstypAngebot ? QVariant() : QVariant(bedingung.tage),
+               typ == nAuftragstypAngebot ? QVariant() : QVariant(bedingung.prozent), 0.0, bezahlt,
+               davonBezahlt, bezahltam, bezahltwie, rechnungsnr, QVariant(), nAutomatikKonto,
                bezahlt == -1 ? QVariant(zahlungsKonto(bezahltwie.toInt())) : QVariant()});
 
         static const QStringList terminSpalten = spalten(
@@ -564,7 +590,7 @@ private:
     int hufprotokoll(const Pferd& p, int auftragId, double tag, int mitarbeiter)
     {
         static const QStringList namen = spalten(
-            "id,pferdindex,auftragindex,datum,naechstertermin,id_mit,status,ppn_name,tierart,id_pferd,behandlung,"
+            "id,pferdindex,auftragindex,datum,naechstertermin,id_mit,edit_huf1_4,ppn_name,tierart,id_pferd,behandlung,"
             "hornqualitaet,hornqualitaet_vr,hornqualitaet_hl,hornqualitaet_hr,strahlfaeule,strahlfaeule_vr,"
             "strahlfaeule_hl,strahlfaeule_hr,eisenart,eisenart_vr,eisenart_hl,eisenart_hr,eisengroesse,"
             "eisengroesse_vr,eisengroesse_hl,eisengroesse_hr,bemerkung");
@@ -576,9 +602,12 @@ private:
         const QString hinten = (p.barhuf || p.vorneOnly) ? QString() : QStringLiteral("Standardeisen");
         const QString groesse = p.barhuf ? QString() : QString::number(m_z.zwischen(0, 2));
         const int id = ++m_hufprotokollId;
+        // The hooves of the protocol as the window keeps them: 255 less the
+        // ticks (VL 1, VR 2, HL 4, HR 8); the front ones alone when only they are shod.
+        const int hufe = 255 - (p.vorneOnly ? 1 + 2 : 1 + 2 + 4 + 8);
         zeile(QStringLiteral("verbindbeschlag"), namen,
-              {id, p.id, auftragId, tag, tag + p.tage, mitarbeiter, QStringLiteral("erledigt"), p.name,
-               QString(p.pony ? QStringLiteral("Pony") : QStringLiteral("Pferd")), p.id,
+              {id, p.id, auftragId, tag, tag + p.tage, mitarbeiter, hufe, p.name,
+               QString(p.pony ? QStringLiteral("Pony") : QStringLiteral("Pferd")), QString::number(p.id),
                p.barhuf ? QStringLiteral("Barhufbearbeitung") : QStringLiteral("Beschlag"),
                h, h, h, h, s, s, s, s, vorne, vorne, hinten, hinten, groesse, groesse,
                hinten.isEmpty() ? QString() : groesse, hinten.isEmpty() ? QString() : groesse, QString()});
@@ -627,7 +656,7 @@ private:
     {
         static const QStringList namen = spalten(
             "id,neinaus,Bezeichnung,Buchungsnr,Buchungstext,Besitzerindex,Lieferantindex,Mitarbeiterindex,"
-            "pferdindex,Termin,Uhrzeit,mwst,Betrag,Waehrung,bezahltam,bezahltwie,erstelltam,erstelltvon,nKonto");
+            "Termin,Uhrzeit,Arbeitsdauer,mwst,Betrag,Waehrung,bezahltam,bezahltwie,erstelltam,erstelltvon,nKonto");
         const int tankstelle = std::min(6, m_lieferanten);
         const int werkzeughandel = std::min(5, m_lieferanten);
         for (int woche = 104; woche >= 1; --woche) {
@@ -640,8 +669,8 @@ private:
             zeile(QStringLiteral("kasse"), namen,
                   {++m_kasseId, 1, tanken ? QStringLiteral("Diesel Transporter") : QStringLiteral("Werkstattbedarf"), beleg,
                    tanken ? QStringLiteral("Tankstelle") : QStringLiteral("Schleifscheiben, Handschuhe"), 0,
-                   tanken ? tankstelle : werkzeughandel, 1, 0, tag, 0.5, m_mwst1,
-                   rundeBetrag(tanken ? 60.0 + m_z.bis(4000) / 100.0 : 15.0 + m_z.bis(3000) / 100.0), 0, tag,
+                   tanken ? tankstelle : werkzeughandel, 1, tag, 0.0, 0, m_mwst1,
+                   rundeBetrag(tanken ? 60.0 + m_z.bis(4000) / 100.0 : 15.0 + m_z.bis(3000) / 100.0), m_waehrung, tag,
                    nZahlungsartBar, tag, sErsteller, nKontoKasse});
         }
     }
@@ -655,7 +684,7 @@ private:
             return;
         static const QStringList namen = spalten(
             "id,neinaus,Bezeichnung,Buchungsnr,Buchungstext,Besitzerindex,Lieferantindex,Mitarbeiterindex,"
-            "pferdindex,Termin,Uhrzeit,Arbeitsdauer,mwst,Betrag,Waehrung,bezahltam,bezahltwie,papierkorb,nfibu,"
+            "Termin,Uhrzeit,Arbeitsdauer,mwst,Betrag,Waehrung,bezahltam,bezahltwie,papierkorb,nfibu,"
             "prozentual,erstelltam,erstelltvon,nKonto");
         static const int produkte[] = {10, 11, 7};  // Huföl, Hufmineral, Hufpolster
         for (int woche = 102; woche >= 1; woche -= 2) {
@@ -669,8 +698,8 @@ private:
             zeile(QStringLiteral("belegnrE"), spalten("id,belegnr,nr,b_kreis,b_start,b_nr"),
                   {m_belegE, beleg, m_belegE, QStringLiteral("E"), 1, m_belegE - 1});
             zeile(QStringLiteral("kasse"), namen,
-                  {++m_kasseId, 0, QStringLiteral("Verkauf ") + u8(a.bezeichnung), beleg, QString(), k.id, 0, 1, 0,
-                   tag, 0.5, 0, satz, betrag, m_waehrung, tag, nZahlungsartBar, 0, 0, 0, tag, sErsteller,
+                  {++m_kasseId, 0, QStringLiteral("Verkauf ") + u8(a.bezeichnung), beleg, QString(), k.id, 0, 1,
+                   tag, 0.0, 0, satz, betrag, m_waehrung, tag, nZahlungsartBar, 0, 0, 0, tag, sErsteller,
                    nAutomatikKonto});
             // Bought for the customer's horse: the entry names it, as the
             // dialog links the horse chosen.
@@ -683,7 +712,8 @@ private:
     void schreibeStaelle()
     {
         static const QStringList stallSpalten = spalten(
-            "id,Name,strasse,Land,PLZ,Ort,Telefon,Ansprechpartner,ATelefonHandy,erstelltam,erstelltvon");
+            "id,Name,strasse,Land,PLZ,Ort,Telefon,Ansprechpartner,ATelefonHandy,erstelltam,erstelltvon,AErreichVon,"
+            "AErreichBis");
         static const QStringList internSpalten = spalten("id,typ,name,anzboxen,anzreihen,nr_order,nr_start");
         static const QStringList boxSpalten = spalten("id,idStallIntern,BoxNr,BoxName,BoxArt,bGesperrt,bFohlen,idPferd,von");
         for (Stall& s : m_staelle) {
@@ -691,7 +721,7 @@ private:
                   {s.id, s.name, strasse(), QStringLiteral("D"), u8(demo::orte[s.ortIndex].plz), ortName(s.ortIndex),
                    telefon(s.ortIndex),
                    u8(m_z.wahl(demo::vornamenWeiblich)) + QLatin1Char(' ') + u8(m_z.wahl(demo::nachnamen)),
-                   handy(), m_heute - 800, sErsteller});
+                   handy(), m_heute - 800, sErsteller, QStringLiteral("0"), QStringLiteral("0")});
             // A few free boxes beside the occupied ones.
             s.boxen += 2 + m_z.bis(4);
             zeile(QStringLiteral("stallintern"), internSpalten,
@@ -716,7 +746,8 @@ private:
     {
         static const QStringList namen = spalten(
             "id,nStatus,status,preisstufe,KundenNr,DebitorNr,Anrede,Name,Vorname,strasse,Land,PLZ,Ort,Telefon,"
-            "TelefonHandy,email,zahlungsweise,aufgenommenam,Bemerkung,BLZ,bank,KontoNr,iban,erstelltam,erstelltvon");
+            "TelefonHandy,email,zahlungsweise,aufgenommenam,Bemerkung,BLZ,bank,KontoNr,iban,erstelltam,erstelltvon,"
+            "duzen,rst_fEinh,rst_Intervall,rst_fHinzu");
         const QHash<int, QString> farben = liste("zpersonentypen", "farbe");
         int verbindBesitzStall = 0;
         for (const Kunde& k : m_kunden) {
@@ -737,7 +768,7 @@ private:
                    QString(k.frau ? QStringLiteral("Frau") : QStringLiteral("Herr")), k.name, k.vorname, strasse(),
                    QStringLiteral("D"), u8(demo::orte[k.ortIndex].plz), ortName(k.ortIndex), telefon(k.ortIndex),
                    handy(), mail, k.zahlungsart, m_heute - tageHistorie() - m_z.bis(2000), QString(), blz, bank, konto, iban,
-                   m_heute - 800, sErsteller});
+                   m_heute - 800, sErsteller, 0, 0.0, 0, 0.0});
             if (k.stall)
                 zeile(QStringLiteral("verbindbesitzstall"), spalten("id,besitzerindex,stallindex"),
                       {++verbindBesitzStall, k.id, k.stall});
@@ -749,7 +780,10 @@ private:
         static const QStringList namen = spalten(
             "id,Name,nr,nTierart,tierart,RassenIndex,rasse,nStatus,status,farbe,geschlecht,geburtsdatum,"
             "lebensnr,gewicht,stockmass,haltung,idAdresse,adresse,idStall,Stall,Beschlagsrhythmus,rhythmus,"
-            "letzterbeschlag,naechsterBeschlag,aufgenommenAm,erstelltam,erstelltvon");
+            "letzterbeschlag,naechsterBeschlag,aufgenommenAm,erstelltam,erstelltvon,Alter,alteram,kennzeichnung,"
+            "stellungvo,stellunghi,idvet,idKoppel");
+        // The sexes as the horse window stores them: 1 Hengst, 2 Wallach, 3 Stute.
+        static const int geschlechter[] = {3, 2, 2, 3, 1};
         static const QStringList verbindSpalten = spalten("id,pferdindex,besitzerindex,typ");
         static const QStringList stallSpalten = spalten("id,pferdindex,stallindex");
         const QHash<int, QString> rassen = liste("zpferderassen", "text");
@@ -759,11 +793,15 @@ private:
             const Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
             const QDate geburt = m_u.referenzDatum.addYears(-m_z.zwischen(3, 24)).addDays(-m_z.bis(365));
             const bool ruhe = m_z.chance(0.05);
+            // Entered on the day it was created: the horse window stores the age it
+            // shows with the day of the save.
+            const double erstellt = m_heute - 800;
+            const double alter = std::trunc((erstellt - tagesnummerAusDatum(geburt)) / 365.0);
             zeile(QStringLiteral("pferd"), namen,
                   {p.id, p.name, QString::number(p.id), p.pony ? 2 : 1,
                    QString(p.pony ? QStringLiteral("Pony") : QStringLiteral("Pferd")), p.rasse, rassen.value(p.rasse),
                    ruhe ? 3 : 1, statusFarben.value(ruhe ? 3 : 1),
-                   u8(m_z.wahl(demo::fellfarben)), u8(m_z.wahl(demo::geschlechter)), tagesnummerAusDatum(geburt),
+                   u8(m_z.wahl(demo::fellfarben)), m_z.wahl(geschlechter), tagesnummerAusDatum(geburt),
                    QStringLiteral("276%1%2").arg(m_z.zwischen(100000, 999999)).arg(m_z.zwischen(100000, 999999)),
                    double(p.pony ? m_z.zwischen(150, 350) : m_z.zwischen(450, 650)),
                    // Stockmaß in metres, as the horse window's field has it.
@@ -771,10 +809,11 @@ private:
                    QString(p.stall ? QStringLiteral("Boxenhaltung") : QStringLiteral("Offenstall")), k.id,
                    k.name + QStringLiteral(", ") + k.vorname, p.stall ? QVariant(p.stall) : QVariant(),
                    p.stall ? QVariant(m_staelle[static_cast<std::size_t>(p.stall - 1)].name) : QVariant(),
-                   p.rhythmus, QStringLiteral("%1 Wochen").arg(p.tage / 7),
+                   p.rhythmus, rhythmusText(QStringLiteral("%1 Wochen").arg(p.tage / 7), p.tage),
                    p.letzterBeschlag > 0 ? QVariant(p.letzterBeschlag) : QVariant(),
                    p.naechsterBeschlag > 0 ? QVariant(p.naechsterBeschlag) : QVariant(),
-                   m_heute - tageHistorie() - m_z.bis(1000), m_heute - 800, sErsteller});
+                   m_heute - tageHistorie() - m_z.bis(1000), erstellt, sErsteller, alter, erstellt,
+                   QStringLiteral("Chip-Nr."), 0, 0, 0, 0});
             zeile(QStringLiteral("verbind"), verbindSpalten, {p.id, p.id, k.id, 0});
             if (p.stall)
                 zeile(QStringLiteral("verbindstall"), stallSpalten, {++verbindStall, p.id, p.stall});

@@ -75,8 +75,6 @@ inline constexpr const char* pferdenamen[] = {
 inline constexpr const char* fellfarben[] = {"Fuchs", "Dunkelfuchs", "Brauner", "Dunkelbrauner", "Rappe",
                                              "Schimmel", "Falbe", "Isabell", "Schecke", "Tigerschecke"};
 
-inline constexpr const char* geschlechter[] = {"Stute", "Wallach", "Wallach", "Stute", "Hengst"};
-
 inline constexpr const char* stallnamen[] = {
     "Reitstall Lindenhof", "Pensionsstall Am Mühlenbach", "Gestüt Heidekrug", "Reiterhof Wiesengrund",
     "Hof Brandt", "Reitverein Allertal", "Pferdepension Moorblick", "Islandpferdehof Birkenhain",

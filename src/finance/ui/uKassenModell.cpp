@@ -117,11 +117,11 @@ QVariant TKassenModell::data(const QModelIndex& index, int rolle) const
             return m_bilder[a->status];
         return {};
     case Qt::FontRole: {
-        const QString text = kassenZellText(m_liste, z, spalte);
-        const bool bestand = text.contains(_("bestand"), Qt::CaseInsensitive) || text == _("Saldo");
-        if (spalte == kspEingang || spalte == kspAusgang || bestand || z.art == TKassenAnzeigeZeile::Steuer) {
+        // The text of a stock or balance row is bold, what the row is telling, not a word in it.
+        const bool markiert = spalte == kspBezeichnung && a && a->marke != TKassenMarke::keine;
+        if (spalte == kspEingang || spalte == kspAusgang || markiert || z.art == TKassenAnzeigeZeile::Steuer) {
             QFont f;
-            f.setBold(spalte == kspEingang || spalte == kspAusgang || bestand);
+            f.setBold(spalte == kspEingang || spalte == kspAusgang || markiert);
             return f;
         }
         return {};
@@ -131,7 +131,7 @@ QVariant TKassenModell::data(const QModelIndex& index, int rolle) const
             return {};
         if (a->status == ksStorno)
             return QColor(Qt::red);
-        if (a->text.contains(_("bestand"), Qt::CaseInsensitive) && spalte != kspWaehrung)
+        if (a->marke == TKassenMarke::bestand && spalte != kspWaehrung)
             return QColor(0x000080);
         if (spalte == kspBeleg)
             return QColor(Qt::gray);

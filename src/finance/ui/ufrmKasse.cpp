@@ -321,11 +321,7 @@ QWidget* TfrmKasse::baueListe()
 
 void TfrmKasse::sichereSatzBreite()
 {
-    // Measured bold: a sum row's caption is drawn bold where it names a
-    // balance, and in English "Balance=" does.
-    QFont fett = lstvKasse->font();
-    fett.setBold(true);
-    const QFontMetrics fm(fett);
+    const QFontMetrics fm(lstvKasse->font());
     int breite = lstvKasse->columnWidth(kspUSt);
     for (const char* wort : {"USt.E", "USt.A", "Saldo"})
         breite = std::max(breite, fm.horizontalAdvance(_(wort) + QLatin1Char('=')) + skaliere(12));

@@ -1,4 +1,5 @@
 #include "ufrmKasseNeu.h"
+#include "uAlleSprachen.h"
 #include "auftragU.h"
 #include "bankKasseU.h"
 #include "uKassenPferdeWahl.h"
@@ -285,7 +286,8 @@ QWidget* TfrmKasseNeu::bauePerson()
     });
     connect(btnSonstige, &QToolButton::clicked, this, [this] {
         for (int i = 0; i < cmbKunde->count(); ++i)
-            if (cmbKunde->itemText(i).contains(_("Sonstige"), Qt::CaseInsensitive)) cmbKunde->setCurrentIndex(i);
+            if (enthaeltInEinerSprache(cmbKunde->itemText(i), QStringLiteral("Sonstige"), Qt::CaseInsensitive))
+                cmbKunde->setCurrentIndex(i);
     });
     connect(btnNeuPerson, &QToolButton::clicked, this, [this] {
         const qint64 id = zeigeDialog(richtung() == 0 ? QStringLiteral("BesitzerNeu") : QStringLiteral("LieferantNeu"), this);

@@ -2,6 +2,7 @@
 
 #include "hufprotokollSpeichernU.h"
 #include "pferdDetailU.h"
+#include "pferdListeU.h"
 #include "pferdU.h"
 #include "uDB.h"
 #include "uDateiLesen.h"
@@ -11,6 +12,7 @@
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
+#include "uFormat.h"
 #include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFormHelper.h"
@@ -22,8 +24,10 @@
 #include "uI.h"
 #include "uKontext.h"
 #include "uPferdFotos.h"
+#include "uRhythmusText.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
+#include "uUhr.h"
 #include "ufrm_anzeige_bild.h"
 
 #include <QCheckBox>
@@ -364,11 +368,14 @@ void TfrmHufprotokoll::ladePferd()
     }
     if (const auto pferd = ladePferdDetail(*DBase, nPferdID)) {
         sPferdName = pferd->name;
-        editRhythmus->setText(pferd->rhythmus);
+        editRhythmus->setText(rhythmusAnzeige(pferd->rhythmus));
         nRhythmusTage = holeRhythmusTage(*DBase, pferd->beschlagsrhythmus);
         cmbTierart->setCurrentIndex(pferd->nTierart > 0 ? cmbTierart->findData(pferd->nTierart) : -1);
         cmbGeschlecht->setCurrentIndex(pferd->geschlecht >= 1 && pferd->geschlecht <= 3 ? pferd->geschlecht : -1);
-        editAlter->setText(QString::number(std::lround(pferd->alter)));
+        // The age as the horse window counts it, on the day of the shoeing.
+        const std::optional<double> alter = pferdAlter(pferd->geburtsdatum, pferd->alter, pferd->alteram,
+                                                       protokollTag(), datumAusTagesnummer(protokollTag()).year());
+        editAlter->setText(alter ? QString::number(std::lround(*alter)) : QString());
         editPferdID->setText(QString::number(nPferdID));
         cmbStatus->setCurrentIndex(pferd->nStatus > 0 ? cmbStatus->findData(pferd->nStatus) : -1);
     }
@@ -384,6 +391,18 @@ void TfrmHufprotokoll::ladePferd()
             editNaechsterTermin->clear();
         }
     }
+}
+
+double TfrmHufprotokoll::protokollTag() const
+{
+    try {
+        const double tag = tagAusFeld(editBeschlagAm);
+        if (tag > 0)
+            return tag;
+    } catch (const EConvertError&) {
+        // The age counts to today then.
+    }
+    return tagesnummerAusDatumZeit(jetzt());
 }
 
 void TfrmHufprotokoll::markiereLeereFelder()
@@ -434,9 +453,17 @@ void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)
     if (!alsVorlage && p.datum != 0)
         editBeschlagAm->setText(tagText(std::floor(p.datum)));
     editPPN->setText(p.ppnName);
-    cmbTierart->setCurrentIndex(cmbTierart->findText(p.tierart));
-    cmbGeschlecht->setCurrentIndex(cmbGeschlecht->findText(p.geschlecht));
-    if (!p.alter.isEmpty())
+    // A template fills what it holds; the horse's animal kind and sex stay
+    // where it holds none. The sex is read in the language it was written in.
+    const int tierart = cmbTierart->findText(p.tierart);
+    if (tierart >= 0 || !alsVorlage)
+        cmbTierart->setCurrentIndex(tierart);
+    const int geschlecht = geschlechtAusText(p.geschlecht);
+    if (geschlecht > 0 || !alsVorlage)
+        cmbGeschlecht->setCurrentIndex(geschlecht > 0 ? geschlecht : -1);
+    // A template's age is that of an earlier shoeing: the horse's own counts
+    // where it is known.
+    if (!p.alter.isEmpty() && !(alsVorlage && !editAlter->text().isEmpty()))
         editAlter->setText(p.alter);
     if (!p.pferdNr.isEmpty())
         editPferdID->setText(p.pferdNr);

@@ -65,6 +65,8 @@ private:
     void fuelleListen();
     void aktiviere();
     void ladePferd();
+    // The protocol's day; today while its field holds no date.
+    double protokollTag() const;
     void markiereLeereFelder();
     void ladeProtokoll();
     // Offers the horse's newest protocol as the template of a new one.

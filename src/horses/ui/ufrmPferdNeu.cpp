@@ -227,7 +227,7 @@ void TfrmPferdNeu::btnOkClick()
     d.rassenIndex = m_cmbRasse->currentData().toInt();
     d.rasse = d.rassenIndex > 0 ? m_cmbRasse->currentText() : QString();
     d.rhythmus = m_cmbBeschlRhythmus->currentData().toInt();
-    d.rhythmusText = d.rhythmus > 0 ? m_cmbBeschlRhythmus->currentText() : QString();
+    d.rhythmusText = holeRhythmusText(*DBase, d.rhythmus);
     d.mitStall = stallTeilOffen();
     d.stallId = m_gewaehlterStall;
     d.stallName = m_editStall->text().trimmed();

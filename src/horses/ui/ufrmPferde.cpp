@@ -4,6 +4,7 @@
 #include "auftragKontextU.h"
 #include "uDruckAnfrage.h"
 #include "pferdListeU.h"
+#include "uRhythmusText.h"
 #include "besitzerU.h"
 #include "pferdProgrammU.h"
 #include "pferdVerbindU.h"
@@ -179,7 +180,7 @@ void TfrmPferde::richteSpaltenEin()
         [](const TDBTable& z) { return aGeschlechter[size_t(geschlechtIndex(z))]; },
         {},
         {},
-        {},
+        [](const TDBTable& z) { return rhythmusAnzeige(z.feldAlsText("rhythmus")); },
         datum("letzterbeschlag"),
         datum("naechsterbeschlag"),
         datum("nae_termin_vet"),

@@ -157,6 +157,7 @@ private:
     void oeffneHistorienEintrag(QTreeWidgetItem* zeile);
     void neueRasse();
     void btnKennzClick();
+    void zeigeKennzeichnung(const QString& kennzeichnung);
     void btnAutoClick();
     void rhythmusGewaehlt();
     void geburtstagGeaendert();
@@ -177,6 +178,9 @@ private:
     int m_idKoppel = 0;
     int m_idVet = 0;
     bool m_deaktiv = false;
+    // The identification kind shown, as it is stored: "Chip-Nr." or
+    // "Brandzeichen" in German, or an older text of its own.
+    QString m_kennzeichnung;
     int m_stellungVo = 0;
     int m_stellungHi = 0;
     QList<bool> m_sichtbar;

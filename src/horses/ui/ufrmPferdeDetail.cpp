@@ -132,7 +132,7 @@ void TfrmPferde::leereDetail()
     m_idStall = m_idKoppel = m_idVet = 0;
     m_deaktiv = false;
     m_geladen = {};
-    btnKennz->setText(_("Chip-Nr."));
+    zeigeKennzeichnung(QStringLiteral("Chip-Nr."));
     chkSchlachtpferd->setChecked(false);
     lstvBeschlag->clear();
     lstvBesitzer->clear();
@@ -172,7 +172,7 @@ void TfrmPferde::ladeDatensatz(int id)
         zeigeTextImFeld(cmbFarbe, f.farbe);
         editName->setText(f.name);
         editKennzNr->setText(f.kennzNr);
-        btnKennz->setText(f.kennzeichnung.isEmpty() ? _("Chip-Nr.") : f.kennzeichnung);
+        zeigeKennzeichnung(kennzeichnungAusText(f.kennzeichnung));
         editStall->setText(f.stall);
         m_idStall = f.idStall;
         m_idKoppel = f.idKoppel;
@@ -255,7 +255,7 @@ TPferdFelder TfrmPferde::sammleFelder() const
     f.status = f.nStatus > 0 ? holeStatusFarbe(*DBase, f.nStatus) : 0;
     f.farbe = cmbFarbe->currentText().trimmed();
     f.name = editName->text().trimmed();
-    f.kennzeichnung = btnKennz->text();
+    f.kennzeichnung = m_kennzeichnung;
     f.kennzNr = editKennzNr->text().trimmed();
     f.rassenIndex = cmbRasse->currentData().toInt();
     f.rasse = f.rassenIndex > 0 ? cmbRasse->currentText() : QString();
@@ -273,7 +273,7 @@ TPferdFelder TfrmPferde::sammleFelder() const
     // The remark is one line.
     f.bemerkung = Memo1->toPlainText().trimmed().replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     f.beschlagsrhythmus = cmbRhythmus->currentData().toInt();
-    f.rhythmus = f.beschlagsrhythmus > 0 ? cmbRhythmus->currentText() : QString();
+    f.rhythmus = holeRhythmusText(*DBase, f.beschlagsrhythmus);
     f.naeTerminVet = tagAusFeld(editTerminVet);
     f.naechsterBeschlag = tagAusFeld(editDate);
     f.versnr = editVersNr->text();
@@ -604,12 +604,25 @@ void TfrmPferde::neueRasse()
     markiereGeaendert();
 }
 
+void TfrmPferde::zeigeKennzeichnung(const QString& kennzeichnung)
+{
+    m_kennzeichnung = kennzeichnung;
+    if (kennzeichnung == QLatin1String("Chip-Nr."))
+        btnKennz->setText(_("Chip-Nr."));
+    else if (kennzeichnung == QLatin1String("Brandzeichen"))
+        btnKennz->setText(_("Brandzeichen"));
+    else
+        btnKennz->setText(kennzeichnung);
+}
+
 void TfrmPferde::btnKennzClick()
 {
-    if (btnKennz->text() == _("Brandzeichen"))
-        btnKennz->setText(_("Chip-Nr."));
-    else if (btnKennz->text() == _("Chip-Nr."))
-        btnKennz->setText(_("Brandzeichen"));
+    // The kind is toggled as it is stored, so a horse saved in one language
+    // toggles in every other; a text of its own stays.
+    if (m_kennzeichnung == QLatin1String("Brandzeichen"))
+        zeigeKennzeichnung(QStringLiteral("Chip-Nr."));
+    else if (m_kennzeichnung == QLatin1String("Chip-Nr."))
+        zeigeKennzeichnung(QStringLiteral("Brandzeichen"));
     markiereGeaendert();
 }
 

@@ -3,6 +3,7 @@
 // search and the sort by a column head.
 #include "ufrmAuftragListe.h"
 
+#include "uAlleSprachen.h"
 #include "auftragU.h"
 #include "auftragsartU.h"
 #include "uDB.h"
@@ -288,7 +289,7 @@ QVariant TAuftragListe::zellFarbe(const TDBTable& z, int zeile, int spalte, int 
     case Qt::BackgroundRole: {
         const bool band = zeile % 4 < 2;
         if (spalte == spVorgangsNr &&
-            holeZahlungsartTextAusPuffer(z.feldAlsInt("bezahltwie")).contains(_("Lastschrift")))
+            enthaeltInEinerSprache(holeZahlungsartTextAusPuffer(z.feldAlsInt("bezahltwie")), QStringLiteral("Lastschrift")))
             return QColor(0xb0, 0xff, 0x62);
         if (spalte == spTyp)
             return band ? QColor(183, 211, 255) : QColor(202, 223, 255);

@@ -1,6 +1,7 @@
 #include "ufrmAllgEingabe.h"
 
 #include "allgEingabeU.h"
+#include "besitzerU.h"
 #include "eigenschaftenU.h"
 #include "nachschlageU.h"
 #include "uDB.h"
@@ -133,12 +134,12 @@ void TfrmAllgEingabe::richteModusEin()
     } else if (sModus == QLatin1String("zanrede")) {
         lblTyp->setText(_("Briefanr."));
         cmbTyp->setEditable(true);
-        for (const char* anrede : {"Herrn", "Frau", "Familie", "Firma"}) cmbTyp->addItem(_(anrede));
+        for (const QString& anrede : briefanredeVorschlaege()) cmbTyp->addItem(_(anrede));
         cmbTyp->setEditText(QString());
         if (nEdit == 1) {
             if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID)) {
                 editBez->setText(z->text);
-                cmbTyp->setEditText(z->briefanrede);
+                cmbTyp->setEditText(briefanredeAnzeige(z->briefanrede));
             }
         }
     } else if (sModus == QLatin1String("futterplan")) {
@@ -203,7 +204,8 @@ void TfrmAllgEingabe::speichereNachschlage()
         const int kondition = cmbTyp->currentData().toInt();
         zweiterWert = kondition < 0 ? 0 : kondition;
     } else if (tabelle.zweiteSpalte == QLatin1String("briefanrede")) {
-        zweiterWert = cmbTyp->currentText();
+        // An offered salutation is kept in German, so letters in every language read it.
+        zweiterWert = briefanredeZumSpeichern(cmbTyp->currentText());
     }
     nErgebnisId = speichereNachschlageEintrag(*DBase, tabelle, nEdit == 1 ? nID : 0, editBez->text(), zweiterWert);
     meldeNachschlageGeaendert(tabelle.tabelle);

@@ -1,5 +1,6 @@
 #include "ufrmEinstellungen2.h"
 
+#include "besitzerU.h"
 #include "nachschlageU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
@@ -296,7 +297,7 @@ void TfrmEinstellungen2::fuelleListe(int s, int auswahl)
             (new QListWidgetItem(z.text, lst))->setData(Qt::UserRole, z.id);
     } else if (s == e2Krankheit || s == e2Anrede) {
         for (const TNachschlageZeile& z : ladeNachschlageZeilen(*DBase, tabelleVon(s))) {
-            const QString text = s == e2Krankheit ? krankheitListenText(z.typ, z.text) : anredeListenText(z.text, z.briefanrede);
+            const QString text = s == e2Krankheit ? krankheitListenText(z.typ, z.text) : anredeListenText(z.text, briefanredeAnzeige(z.briefanrede));
             auto* eintrag = new QListWidgetItem(text, lst);
             eintrag->setData(Qt::UserRole, z.id);
         }
