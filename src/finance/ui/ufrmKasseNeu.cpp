@@ -14,6 +14,7 @@
 #include "uAllgemein.h"
 #include "uDB.h"
 #include "uDatum.h"
+#include "uDatumFelder.h"
 #include "uDialogDienst.h"
 #include "uDruckAnfrage.h"
 #include "uFehler.h"
@@ -38,7 +39,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,7 +73,7 @@ QLineEdit* betragFeld(QWidget* eltern, const char* name)
     return f;
 }
 
-double tagVon(const QDateEdit* feld)
+double tagVon(const TDatumsFeld* feld)
 {
     return tagesnummerAusDatum(feld->date());
 }
@@ -194,9 +194,7 @@ QWidget* TfrmKasseNeu::baueKopf()
     raster->addWidget(lblBezeichnung, 1, 0);
     raster->addWidget(cmbBezeichnung, 1, 1, 1, 2);
 
-    dtp = benannt(new QDateEdit(kopf), "dtp");
-    dtp->setCalendarPopup(true);
-    dtp->setDisplayFormat(formatEinstellungen().kurzesDatumsFormat);
+    dtp = benannt(new TDatumsFeld(kopf), "dtp");
     btnTagZurueck = kleinerKnopf(kopf, "btnTagZurueck", QStringLiteral("<"), _("einen Tag zurück"));
     btnTagVor = kleinerKnopf(kopf, "btnTagVor", QStringLiteral(">"), _("einen Tag vor"));
     auto* datum = new QHBoxLayout;
