@@ -58,6 +58,8 @@ TDatumsFeld::TDatumsFeld(QWidget* eltern) : QWidget(eltern)
     reihe->setSpacing(2);
     m_zeile = new QLineEdit(this);
     m_zeile->setObjectName(QStringLiteral("editDatum"));
+    // Room for a whole date in the settings' format, however narrow the layout.
+    m_zeile->setMinimumWidth(m_zeile->fontMetrics().horizontalAdvance(datumZuText(QDate(2000, 12, 28)) + QStringLiteral("00")));
     m_kalender = new QToolButton(this);
     m_kalender->setObjectName(QStringLiteral("btnKalender"));
     m_kalender->setText(QStringLiteral("..."));
