@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -212,7 +211,7 @@ double textZuBetrag(const QString& text)
     if (!wert)
         throw EConvertError(_("'%s' ist kein gültiger Fließkommawert").replace(QLatin1String("%s"), text));
     // An amount keeps four decimals, as the currency type always did.
-    return std::round(*wert * 10000.0) / 10000.0;
+    return rundeBetrag(*wert, 4);
 }
 
 bool starteProgramm(const QString& programm, const QStringList& argumente)

@@ -48,10 +48,13 @@ QString formatiere(const QString& vorlage, const QVariantList& werte)
             wert = werte[naechster].toString();
         else if (typ == QLatin1Char('d'))
             wert = QString::number(werte[naechster].toLongLong());
-        else if (typ == QLatin1Char('f'))
-            wert = QString::number(werte[naechster].toDouble(), 'f', stellen < 0 ? 6 : stellen)
+        else if (typ == QLatin1Char('f')) {
+            // Rounded as every amount is (half away from zero), not as the binary value lies.
+            const int nachkomma = stellen < 0 ? 6 : stellen;
+            const double zahl = werte[naechster].toDouble();
+            wert = QString::number(nachkomma <= 9 ? rundeBetrag(zahl, nachkomma) : zahl, 'f', nachkomma)
                        .replace(QLatin1Char('.'), formatEinstellungen().dezimalTrenner);
-        else {
+        } else {
             ergebnis += c;
             continue;
         }

@@ -68,6 +68,21 @@ void setzeRechtePruefung(std::function<bool(TModul)> pruefung)
     reg().pruefung = std::move(pruefung);
 }
 
+quint16 offeneRechte()
+{
+    quint16 maske = 0;
+    for (const TModul modul : {TModul::Pferde, TModul::Adressen, TModul::Staelle, TModul::Abrechnung, TModul::Finanzen})
+        if (darf(modul)) maske |= quint16(1u << int(modul));
+    return maske;
+}
+
+bool darfMitMeldung(TModul modul)
+{
+    if (darf(modul)) return true;
+    meldeKeinRecht();
+    return false;
+}
+
 // --- Work windows ------------------------------------------------------------------
 
 void registriereFenster(const QString& titel, TModul modul, TFensterOeffner oeffne, TFensterOeffner instanz)
@@ -92,9 +107,7 @@ TModul modulDesFensters(const QString& titel)
 
 bool darfFenster(const QString& titel)
 {
-    if (darf(modulDesFensters(titel))) return true;
-    meldeKeinRecht();
-    return false;
+    return darfMitMeldung(modulDesFensters(titel));
 }
 
 QWidget* oeffneArbeitsfenster(const QString& titel)

@@ -39,6 +39,11 @@ bool hatRecht(int rechte, TModul modul);
 // The one rights check: nRechte, unless another check was installed.
 bool darf(TModul modul);
 void setzeRechtePruefung(std::function<bool(TModul)> pruefung);
+// The rights mask of the modules the check opens (bit n: TModul n), for the
+// rules that sort records by module (the recycle bin's entries).
+quint16 offeneRechte();
+// The check with the message "Keine Berechtigung …" when it refuses.
+bool darfMitMeldung(TModul modul);
 
 // --- Work windows ------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // the logged update. Ids are in uDBIds.cpp, the journal
 // and its replay in uDBJournal.cpp.
 #include "uDB.h"
+#include "uDB_Geld.h"
 #include "uDB_Suche.h"
 #include "uDeutscheSortierung.h"
 
@@ -120,6 +121,7 @@ TDBase::TDBase(const QString& datei)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_extended_result_codes(m_db, 0);
     registriereSuchFunktionen(m_db);
+    registriereGeldFunktionen(m_db);
     registriereDeutscheSortierung(m_db);
     sqlite3_update_hook(
         m_db, [](void*, int, const char*, const char* tabelle, sqlite3_int64) { merkeGeschriebeneTabelle(tabelle); },

@@ -50,7 +50,7 @@ TSqlBedingung centInHauptwaehrung(const QString& betrag, const QString& waehrung
     // A base-currency amount becomes euro by ÷ factor, a euro amount base currency by × factor.
     const double mal = haupt == 1 ? 1.0 : faktor;
     const double durch = haupt == 1 ? faktor : 1.0;
-    return {QStringLiteral("(CASE WHEN (IFNULL(%2, 0) <> 0) = ? THEN ROUND(%1 * 100) ELSE ROUND(%1 * 100 * ? / ?) END)")
+    return {QStringLiteral("(CASE WHEN (IFNULL(%2, 0) <> 0) = ? THEN cent(%1) ELSE cent(%1 * ? / ?) END)")
                 .arg(betrag, waehrung),
             {haupt, mal, durch}};
 }

@@ -238,8 +238,9 @@ QString pferdeZuKasse(TDBase& db, qint64 kasseId)
                                                   "ORDER BY vbkassepferd.termin, pferd.name COLLATE DEUTSCH"),
                                    {kasseId});
          !t->istEnde(); t->naechster()) {
+        // A horse line without a date names the horse alone: day 0 is no date.
         const double termin = t->feldAlsFloat("termin");
-        pferde << t->feldAlsText("name") + QStringLiteral(" - ") + (termin > 0 ? datumZuText(termin) : QString());
+        pferde << (termin > 0 ? t->feldAlsText("name") + QStringLiteral(" - ") + datumZuText(termin) : t->feldAlsText("name"));
     }
     return pferde.join(QStringLiteral(", "));
 }

@@ -68,7 +68,8 @@ private:
     size_t m_ende = 0;    // the first summary row
 };
 
-// The horses of a cash entry: "Name - date" per horse, joined by ", ".
+// The horses of a cash entry: "Name - date" per horse ("Name" without a
+// date), by date and name, joined by ", ".
 QString pferdeZuKasse(TDBase& db, qint64 kasseId);
 
 class TQuittungFueller : public TReportEreignisse {

@@ -62,7 +62,9 @@ TSqlBedingung offenePostenAbfrage(const TOffenePostenFilter& f)
             try {
                 tag = datumTextZuDatum(f.suchText.trimmed());
             } catch (const EConvertError&) {
-                // A text that is no date adds no condition.
+                // A text that is no date ("RE12492") is looked for in the
+                // invoice number, which people quote when they ask for one.
+                haengeAn(q.sql, q.parameter, enthaelt(QStringLiteral("rechnungsnr"), f.suchText.trimmed()));
             }
             if (tag.isValid()) {
                 q.sql += QStringLiteral(" AND (CAST(%1 AS INTEGER) = ?)").arg(f.suchSpalte);

@@ -23,7 +23,8 @@ struct TOffenePostenFilter {
     bool keineAusgeglichenen = true;  // leaves paid invoices out
 };
 
-// The date columns, whose search text is read as a date.
+// The date columns, whose search text is read as a date; a text that is no
+// date searches the invoice number instead.
 bool istDatumsSpalte(const QString& spalte);
 
 // The query of the list: billed invoices of orders that are neither in the

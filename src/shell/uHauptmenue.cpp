@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 enum TMarke : int {
@@ -79,12 +81,12 @@ const TPunkt kPunkte[] = {
     {"mnuStammdaten", "mnuStall", "Ställe", "Ctrl+S", kKeine, 2},
     {"mnuStammdaten", "N7", nullptr, nullptr, kTrenner, -1},
     {"mnuStammdaten", "mnuTerminplaner", "Terminplaner", "Ctrl+T", kKeine, -1},
-    {"mnuStammdaten", "mnuStatistik1", "Statistik", nullptr, kKeine, -1},
+    {"mnuStammdaten", "mnuStatistik1", "Statistik", nullptr, kKeine, 3},
 
     {"mnuMitarbeiter", "mnuMitarbeiter1", "Mitarbeiter", "Ctrl+M", kStandard, -1},
     {"mnuMitarbeiter", "mnuMAAusfall", "Mitarbeiter Zeiten", nullptr, kKeine, -1},
     {"mnuMitarbeiter", "N14", nullptr, nullptr, kTrenner, -1},
-    {"mnuMitarbeiter", "mnuStatistikMit", "Statistik", nullptr, kKeine, -1},
+    {"mnuMitarbeiter", "mnuStatistikMit", "Statistik", nullptr, kKeine, 3},
 
     {"mnuAuftragswesen", "mnuAuftragSchnell", "Schnelleingabe", nullptr, kDe, -1},
     {"mnuAuftragswesen", "mnuProfilNeu", "Profil - Bestätigen - Abrechnen", nullptr, kStandard, -1},
@@ -101,7 +103,7 @@ const TPunkt kPunkte[] = {
     {"mnuAuftragswesen", "mnuStatistik2", "Statistik", nullptr, kKeine, -1},
 
     {"mnuKennzeichen", "mnuKasse", "Kasse", "Ctrl+K", kStandard, 4},
-    {"mnuKennzeichen", "mnuStatistik3", "Statistik", nullptr, kKeine, -1},
+    {"mnuKennzeichen", "mnuStatistik3", "Statistik", nullptr, kKeine, 3},
     {"mnuKennzeichen", "N8", nullptr, nullptr, kTrenner, -1},
     {"mnuKennzeichen", "mnuBanken", "Banken", nullptr, kDe, -1},
     {"mnuKennzeichen", "mnuPostleitzahlen", "Postleitzahlen", nullptr, kDe, -1},
@@ -279,6 +281,15 @@ void wendeRechteAn(QMenuBar* leiste)
         // A command for the main account alone is not offered to anyone else.
         else if (modulDesBefehls(aktion->objectName()) == TModul::Hauptkonto)
             aktion->setVisible(darf(TModul::Hauptkonto));
+    }
+    // A submenu whose items are all hidden ("S-Y-N-C", "Sicherung" for
+    // another user than the main account) is hidden with them.
+    for (QMenu* unter : leiste->findChildren<QMenu*>()) {
+        if (unter->parent() == leiste || unter->objectName() == QLatin1String("PopupMenu1")) continue;
+        const auto punkte = unter->actions();
+        const bool leer = std::none_of(punkte.begin(), punkte.end(),
+                                       [](const QAction* a) { return !a->isSeparator() && a->isVisible(); });
+        if (leer) unter->menuAction()->setVisible(false);
     }
 }
 

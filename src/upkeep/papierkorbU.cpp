@@ -9,13 +9,27 @@
 
 namespace {
 
+// The module of each kind is the one of the window that deletes it: staff
+// belong with the stables to the team's right, suppliers with the customers
+// to the addresses'.
 const std::vector<TPapierkorbArt> kArten = {
-    {"Pferd", "pferd"},           {"Besitzer", "besitzer"},   {"Stall", "stall"},
-    {"Auftrag", "auftrag"},       {"Leistungen", "leistungen"}, {"Artikel", "artikel"},
-    {"Leistgruppen", "leistgruppen"}, {"Lieferant", "lieferant"}, {"Mitarbeiter", "mitarbeiter"},
-    {"Kasse", "kasse"},           {"Rechnung", "auftrag"},    {"Bezahlt", "auftrag"},
-    {"Einnahme", nullptr},        {"FiBu", "auftrag"},        {"ARTIKEL_MM", nullptr},
-    {"Storno", "auftrag"},        {"Behandlung", "behandlung"},
+    {"Pferd", "pferd", TRecht::Pferde},
+    {"Besitzer", "besitzer", TRecht::Adressen},
+    {"Stall", "stall", TRecht::Stall},
+    {"Auftrag", "auftrag", TRecht::Abrechnung},
+    {"Leistungen", "leistungen", TRecht::Abrechnung},
+    {"Artikel", "artikel", TRecht::Abrechnung},
+    {"Leistgruppen", "leistgruppen", TRecht::Abrechnung},
+    {"Lieferant", "lieferant", TRecht::Adressen},
+    {"Mitarbeiter", "mitarbeiter", TRecht::Stall},
+    {"Kasse", "kasse", TRecht::Finanzen},
+    {"Rechnung", "auftrag", TRecht::Abrechnung},
+    {"Bezahlt", "auftrag", TRecht::Abrechnung},
+    {"Einnahme", nullptr, TRecht::Finanzen},
+    {"FiBu", "auftrag", TRecht::Abrechnung},
+    {"ARTIKEL_MM", nullptr, TRecht::Abrechnung},
+    {"Storno", "auftrag", TRecht::Abrechnung},
+    {"Behandlung", "behandlung", TRecht::Pferde},
 };
 
 // A table emptying purges: what still refers to one of its records and
@@ -28,6 +42,7 @@ const std::vector<TPapierkorbArt> kArten = {
 // any other, the ids of the two counting apart.
 struct TLoeschTabelle {
     const char* tabelle;
+    TRecht recht;  // the module of its records
     QStringList verweise;
     QStringList verknuepfungen;  // "DELETE FROM …" or "UPDATE …", the record's id in %1
 };
@@ -39,11 +54,13 @@ std::vector<TLoeschTabelle> loeschTabellen()
     const QString lieferantenBestellung = sqlIstLieferantenAuftrag(QStringLiteral("auftrag"));
     return {
         {"artikel",
+         TRecht::Abrechnung,
          {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 2 AND [index] = r.id"),
           // A profile billed later would lose the item.
           QStringLiteral("SELECT 1 FROM verbindprofil WHERE typ = 2 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 1) AND ([index] = %1)")}},
         {"besitzer",
+         TRecht::Adressen,
          {QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id AND NOT ") + lieferantenBestellung,
           QStringLiteral("SELECT 1 FROM kasse WHERE besitzerindex = r.id"),
           QStringLiteral("SELECT 1 FROM behandlung WHERE idKd = r.id")},
@@ -58,19 +75,23 @@ std::vector<TLoeschTabelle> loeschTabellen()
           QStringLiteral("UPDATE pferd SET idvet = 0 WHERE (idvet = %1)"),
           QStringLiteral("UPDATE kotuntersuchung SET idVet = 0 WHERE (idVet = %1)")}},
         {"leistgruppen",
+         TRecht::Abrechnung,
          {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 0 AND [index] = r.id"),
           QStringLiteral("SELECT 1 FROM verbindprofil WHERE typ = 0 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (leistgruppeindex = %1)")}},
         {"leistungen",
+         TRecht::Abrechnung,
          {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 1 AND [index] = r.id"),
           QStringLiteral("SELECT 1 FROM verbindprofil WHERE typ = 1 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 0) AND ([index] = %1)")}},
         {"lieferant",
+         TRecht::Adressen,
          {QStringLiteral("SELECT 1 FROM kasse WHERE lieferantindex = r.id"),
           QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id AND ") + lieferantenBestellung},
          {QStringLiteral("DELETE FROM notizen WHERE (tabelle = 'lieferanten') AND (tabelle_id = %1)"),
           QStringLiteral("UPDATE artikel SET Lieferantindex = 0 WHERE (Lieferantindex = %1)")}},
         {"pferd",
+         TRecht::Pferde,
          {QStringLiteral("SELECT 1 FROM vbauftragpferd WHERE npferdindex = r.id"),
           QStringLiteral("SELECT 1 FROM kasse WHERE pferdindex = r.id"),
           QStringLiteral("SELECT 1 FROM vbkassepferd WHERE npferdindex = r.id"),
@@ -88,6 +109,7 @@ std::vector<TLoeschTabelle> loeschTabellen()
           QStringLiteral("DELETE FROM termine WHERE (nPferd = %1) AND (papierkorb = 1)"),
           QStringLiteral("DELETE FROM termineR WHERE (nPferd = %1) AND (papierkorb = 1)")}},
         {"stall",
+         TRecht::Stall,
          {},
          {QStringLiteral("DELETE FROM verbindstall WHERE (stallindex = %1)"),
           QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1)"),
@@ -97,6 +119,7 @@ std::vector<TLoeschTabelle> loeschTabellen()
           QStringLiteral("UPDATE rstd_stunde SET idStall = 0 WHERE (idStall = %1)"),
           QStringLiteral("UPDATE rstd_vorgaben SET idstall = 0 WHERE (idstall = %1)")}},
         {"behandlung",
+         TRecht::Pferde,
          {},
          {QStringLiteral("DELETE FROM verbindbehandlung WHERE (idbhnd = %1)")}},
     };
@@ -148,16 +171,24 @@ QString papierkorbTabelle(const QString& wort)
     return art && art->tabelle ? QString::fromLatin1(art->tabelle) : QString();
 }
 
+bool darfPapierkorbArt(const QString& wort, quint16 rechte)
+{
+    const TPapierkorbArt* art = sucheArt(wort);
+    const quint16 noetig = art ? static_cast<quint16>(art->recht) : nAlleRechte;
+    return (rechte & noetig) == noetig;
+}
+
 bool istBuchhaltungsArt(const TPapierkorbArt& art)
 {
     return art.tabelle && (qstrcmp(art.tabelle, "auftrag") == 0 || qstrcmp(art.tabelle, "kasse") == 0);
 }
 
-std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db)
+std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db, quint16 rechte)
 {
     std::vector<TPapierkorbEintrag> eintraege;
     for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM papierkorb ORDER BY loeschdatum DESC")); !t->istEnde();
          t->naechster()) {
+        if (!darfPapierkorbArt(t->feldAlsText("tabelle"), rechte)) continue;
         TPapierkorbEintrag e;
         e.id = t->feldAlsInt("id");
         e.name = t->feldAlsText("name");
@@ -189,20 +220,21 @@ bool stelleEintragWiederHer(TDBase& db, const TPapierkorbEintrag& eintrag)
     return true;
 }
 
-int zaehleLoeschbare(TDBase& db)
+int zaehleLoeschbare(TDBase& db, quint16 rechte)
 {
-    const std::vector<TPapierkorbEintrag> eintraege = ladePapierkorb(db);
+    const std::vector<TPapierkorbEintrag> eintraege = ladePapierkorb(db, rechte);
     return int(std::count_if(eintraege.begin(), eintraege.end(), [](const TPapierkorbEintrag& e) {
         const TPapierkorbArt* art = sucheArt(e.tabelle);
         return !art || !istBuchhaltungsArt(*art);
     }));
 }
 
-TLeerErgebnis leerePapierkorb(TDBase& db)
+TLeerErgebnis leerePapierkorb(TDBase& db, quint16 rechte)
 {
     TLeerErgebnis ergebnis;
     TTransaktion transaktion(db);
     for (const TLoeschTabelle& t : loeschTabellen()) {
+        if (!(rechte & static_cast<quint16>(t.recht))) continue;
         for (int id : loeschbareIds(db, t)) {
             for (const QString& verknuepfung : t.verknuepfungen) db.fuehreSqlAus(verknuepfung.arg(id));
             db.fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE id = %2").arg(QLatin1String(t.tabelle)).arg(id));
@@ -211,7 +243,7 @@ TLeerErgebnis leerePapierkorb(TDBase& db)
     }
     // Entries leave the bin when their record is gone; staff entries and
     // entries of an unknown kind stay, as do the bookkeeping kinds.
-    for (const TPapierkorbEintrag& e : ladePapierkorb(db)) {
+    for (const TPapierkorbEintrag& e : ladePapierkorb(db, rechte)) {
         const TPapierkorbArt* art = sucheArt(e.tabelle);
         if (!art || istBuchhaltungsArt(*art)) continue;
         const QString tabelle = art->tabelle ? QString::fromLatin1(art->tabelle) : QString();

@@ -12,6 +12,12 @@
 // its entry, so invoices and cash entries never lose their customer nor a
 // profile its items. Staff entries stay in the bin
 // (restorable). Orders and cash entries are never deleted by emptying.
+//
+// Each kind belongs to the module whose window deletes it (uRechte.h): a
+// user sees, restores and empties only the entries of the modules his rights
+// open; an entry of an unknown kind needs every right.
+#include "uRechte.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -21,6 +27,7 @@ class TDBase;
 struct TPapierkorbArt {
     const char* wort;     // as the deleting windows write it
     const char* tabelle;  // record table on restore; nullptr: none
+    TRecht recht;         // the module the kind belongs to
 };
 
 // The seventeen kinds in their fixed order (the position is the icon).
@@ -42,8 +49,11 @@ struct TPapierkorbEintrag {
     int index = 0;       // the record's id in its own table
 };
 
-// Every entry, newest deletion first.
-std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db);
+// Whether a rights mask opens the entries of that kind word.
+bool darfPapierkorbArt(const QString& wort, quint16 rechte);
+
+// Every entry the rights open, newest deletion first.
+std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db, quint16 rechte = nAlleRechte);
 
 // Makes the record live again (with a horse's or an order's appointments)
 // and removes the entry, in one transaction. False, and nothing changed,
@@ -53,15 +63,15 @@ bool stelleEintragWiederHer(TDBase& db, const TPapierkorbEintrag& eintrag);
 // The number of entries emptying asks about: every entry that is not of a
 // bookkeeping kind. Some of them may stay, kept by what refers to their
 // record; leerePapierkorb names those.
-int zaehleLoeschbare(TDBase& db);
+int zaehleLoeschbare(TDBase& db, quint16 rechte = nAlleRechte);
 
 struct TLeerErgebnis {
     int geloescht = 0;        // records deleted for good
     QStringList behalten;     // names of the records kept because something refers to them
 };
 
-// Empties the bin in one transaction.
-TLeerErgebnis leerePapierkorb(TDBase& db);
+// Empties the bin of the entries the rights open, in one transaction.
+TLeerErgebnis leerePapierkorb(TDBase& db, quint16 rechte = nAlleRechte);
 
 // The creation date (day number) of an entry's record; 0 when the record is
 // gone or the kind unknown.

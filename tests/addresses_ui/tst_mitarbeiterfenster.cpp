@@ -83,6 +83,34 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT (geburtstag > 0) FROM mitarbeiter WHERE id = %1").arg(id)), QStringLiteral("1"));
     }
 
+    // Leaving the salutation takes the first salutation that begins with the
+    // typed text; an empty one stays empty (the list has no empty entry to
+    // pick), and a text that begins none stays as typed.
+    void anredeBeimVerlassen_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("leer") << "" << "";
+        QTest::newRow("Anfang") << "fr" << "Frau";
+        QTest::newRow("groß geschrieben") << "HE" << "Herr";
+        QTest::newRow("keine Anrede") << "Dr." << "Dr.";
+    }
+    void anredeBeimVerlassen()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, gespeichert);
+        kleineDb();
+        TfrmMitarbeiter* f = oeffne();
+        klickeBefehl(f->befehle(), 0, TStammFenster::mNeu);
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Brückner"));
+        auto* anrede = kind<QComboBox>(f, "cmbAnrede");
+        anrede->setEditText(getippt);
+        Q_EMIT anrede->lineEdit()->editingFinished();
+        klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+        QCOMPARE(feld(QStringLiteral("SELECT IFNULL(anrede, '') FROM mitarbeiter WHERE id = %1").arg(nAktMitarbeiter)),
+                 gespeichert);
+    }
+
     void farbeSofort()
     {
         kleineDb();

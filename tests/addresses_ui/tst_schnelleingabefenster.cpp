@@ -24,6 +24,7 @@
 #include "ufrmQuick2.h"
 #include "uFoto.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -92,6 +94,54 @@ private Q_SLOTS:
                  QStringLiteral("2"));
         QCOMPARE(feld(QStringLiteral("SELECT \"Alter\" FROM pferd WHERE name = 'Bella' ORDER BY id DESC LIMIT 1")),
                  QStringLiteral("4.5"));
+    }
+
+    // The quick entries ask for the rights of what they always store: the
+    // first a customer with his horses (addresses and horses), the second a
+    // customer (addresses, beside its billing right). What they store only
+    // when asked for needs its right too: the stable box is disabled without
+    // the stables' right, the animal without the horses' right.
+    void rechteDerSchnelleingaben_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<int>("rechte");
+        QTest::addColumn<bool>("oeffnet");
+        QTest::addColumn<bool>("teilFrei");  // the stable box, the animal
+        const int adressen = int(TRecht::Adressen), pferde = int(TRecht::Pferde);
+        const int stall = int(TRecht::Stall), abrechnung = int(TRecht::Abrechnung);
+        QTest::newRow("Kunde+Pferd: alle Rechte") << "mnuSchnelleingabe" << int(nAlleRechte) << true << true;
+        QTest::newRow("Kunde+Pferd: ohne Ställe") << "mnuSchnelleingabe" << adressen + pferde << true << false;
+        QTest::newRow("Kunde+Pferd: nur Adressen") << "mnuSchnelleingabe" << adressen + stall << false << false;
+        QTest::newRow("N E U schnell: nur Adressen") << "SchnelleingabeBlitz" << adressen << false << false;
+        QTest::newRow("Kunde+Auftrag: alle Rechte") << "mnuAuftragSchnell" << int(nAlleRechte) << true << true;
+        QTest::newRow("Kunde+Auftrag: ohne Pferde") << "mnuAuftragSchnell" << adressen + abrechnung << true << false;
+        QTest::newRow("Kunde+Auftrag: ohne Adressen") << "mnuAuftragSchnell" << abrechnung + pferde << false << false;
+    }
+    void rechteDerSchnelleingaben()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(int, rechte);
+        QFETCH(bool, oeffnet);
+        QFETCH(bool, teilFrei);
+        nRechte = quint16(rechte);
+        bool gesehen = false;
+        bool frei = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (auto* kunde = qobject_cast<TfrmQuick*>(dialog)) frei = kind<QGroupBox>(kunde, "gbStall")->isEnabled();
+            else if (auto* auftrag = qobject_cast<TfrmQuick2*>(dialog)) {
+                auto* tier = kind<QCheckBox>(auftrag, "cbTier");
+                frei = tier->isEnabled() && tier->isChecked();
+            }
+            gesehen = dialog != nullptr;
+            if (dialog) dialog->close();
+        });
+        fuehreBefehlAus(befehl);
+        if (!oeffnet) QCoreApplication::processEvents();
+        QCOMPARE(gesehen, oeffnet);
+        QCOMPARE(frei, teilFrei);
+        QCOMPARE(m_dialoge->texte().size(), oeffnet ? 0 : 1);
+        if (!oeffnet) QVERIFY(m_dialoge->texte().front().startsWith(QStringLiteral("Keine Berechtigung")));
     }
 
     // "OK >>" saves and leaves one empty page, labelled 1 of 1.

@@ -21,6 +21,8 @@ private Q_SLOTS:
         QTest::newRow("Text und Zahl") << "< %d > %s angezeigt" << QVariantList{12, "Adressen"}
                                        << "< 12 > Adressen angezeigt";
         QTest::newRow("Dezimalstellen") << "%.2f / %f" << QVariantList{2.5, 1.0} << "2,50 / 1,000000";
+        // Half a cent away from zero, as every amount: 2,675 lies just below in binary.
+        QTest::newRow("halber Cent") << "%.2f / %.2f" << QVariantList{2.675, -2.675} << "2,68 / -2,68";
         QTest::newRow("Breite") << "[%5s|%-5s|%3d]" << QVariantList{"ab", "cd", 7} << "[   ab|cd   |  7]";
         QTest::newRow("Prozent") << "%d %% Skonto" << QVariantList{2} << "2 % Skonto";
         QTest::newRow("ohne Wert") << "%s und %s" << QVariantList{"eins"} << "eins und %s";

@@ -48,6 +48,9 @@ bool hatKomponente(const TReportDokument& d, const QString& komponente)
 
 }  // namespace
 
+// The horses of a cash entry: name and date (0: none).
+using TKassenPferde = QList<QPair<QString, double>>;
+
 class TestKassenDruck : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;
@@ -254,6 +257,36 @@ private Q_SLOTS:
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel10")), QStringList{QStringLiteral("Bella - 15.03.2024")});
         if (quelle == 1) QCOMPARE(texteVon(d, QStringLiteral("QRLabel12")), QStringList{QStringLiteral("(19,0 %)")});
         if (quelle == 1 && abrechnung == 0) zeichne(d, QStringLiteral("quittung"));
+    }
+
+    // The horses of a cash entry: by date, then name; a horse line without a
+    // date names the horse alone.
+    void pferdeDesEintrags_data()
+    {
+        QTest::addColumn<TKassenPferde>("pferde");
+        QTest::addColumn<QString>("text");
+        const double maerz = tagesnummerAusDatum(QDate(2024, 3, 15));
+        QTest::newRow("eins mit Datum") << TKassenPferde{{"Bella", maerz}} << "Bella - 15.03.2024";
+        QTest::newRow("eins ohne Datum") << TKassenPferde{{"Bella", 0}} << "Bella";
+        QTest::newRow("nach Datum und Name")
+            << TKassenPferde{{"Max", maerz + 1}, {"Zora", maerz}, {"Anton", maerz}, {"Lotte", 0}}
+            << "Lotte, Anton - 15.03.2024, Zora - 15.03.2024, Max - 16.03.2024";
+    }
+    void pferdeDesEintrags()
+    {
+        QFETCH(TKassenPferde, pferde);
+        QFETCH(QString, text);
+        TTestEintrag e;
+        schreibeEintrag(db(), e);
+        int id = 0;
+        for (const auto& [name, termin] : pferde) {
+            ++id;
+            schreibe(db(), QStringLiteral("pferd"), {QStringLiteral("id"), QStringLiteral("name")}, {id, name});
+            schreibe(db(), QStringLiteral("vbkassepferd"),
+                     {QStringLiteral("nid"), QStringLiteral("nkasseindex"), QStringLiteral("npferdindex"), QStringLiteral("termin")},
+                     {id, 1, id, termin});
+        }
+        QCOMPARE(pferdeZuKasse(db(), 1), text);
     }
 
     // An expense prints its text and number in red with the supplier's address.

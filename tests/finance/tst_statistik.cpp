@@ -218,6 +218,19 @@ private Q_SLOTS:
         QCOMPARE(t.wert(1, 1), qint64(3000));
     }
 
+    // Each amount counts rounded to cents as the program rounds every amount,
+    // half a cent away from zero: 2,675 is 2,68 and 1,005 is 1,01, where the
+    // binary value would round them down.
+    void halberCentVonNullWeg()
+    {
+        for (const auto& [id, betrag] : {std::pair{1, 2.675}, std::pair{2, 1.005}})
+            schreibe(*DBase, QStringLiteral("auftrag"),
+                     QString::fromLatin1("id,termin,rechbetrag,waehrung,papierkorb").split(QLatin1Char(',')),
+                     {id, tag(2025, 1, 10), betrag, 1, 0});
+        QCOMPARE(alsText(berechneStatistik(*DBase, TStatistikArt::AuftraegeProMonat, 2025, 2025)),
+                 QStringLiteral("2025[1:Jan=369]"));
+    }
+
     // The months are named in the program's language, whatever the system's.
     void monatsNamenInDerSprache_data()
     {

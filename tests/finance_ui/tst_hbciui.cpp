@@ -18,6 +18,7 @@
 #include "uDB_Puffer.h"
 #include "uDateiLesen.h"
 #include "uDatum.h"
+#include "uDatumFelder.h"
 #include "uFarben.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
@@ -35,7 +36,6 @@
 #include "zahlungsAbgleichU.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QSlider>
 #include <QDir>
@@ -384,6 +384,34 @@ private Q_SLOTS:
         f->inDieKasse();
         QCOMPARE(lieferant, qint64(990002));
         QCOMPARE(bezeichnung, QStringLiteral("Bankgebühren"));
+    }
+
+    // The row's date changed by typing, as in every date field, is the
+    // cash entry's date.
+    void inDieKasseMitGetipptemDatum()
+    {
+        schreibe(*DBase, QStringLiteral("lieferant"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("papierkorb")},
+                 {990001, QStringLiteral("Sparkasse Nord"), 0});
+        TfrmHBCI* f = oeffne();
+        QVERIFY(f->ladeBuchungsdatei(m_datei));
+        beimModalenDialog<TfrmKasseNeu2>([&](TfrmKasseNeu2* d) {
+            klickeWort(d->tagLief, QStringLiteral("Sparkasse"));
+            klickeWort(d->tagVerwendung, QStringLiteral("Kontofuehrung"));
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QLineEdit* feld = d->dtp->zeile();
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClicks(feld, QStringLiteral("1.7.25"));
+            QTest::keyClick(feld, Qt::Key_Tab);
+            QCOMPARE(feld->text(), QStringLiteral("01.07.2025"));
+            d->btnSpeichern->click();
+        });
+        f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
+        f->inDieKasse();
+        QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM kasse WHERE lieferantindex = 990001"), 1);
+        QCOMPARE(zahl(*DBase, "SELECT CAST(termin AS INTEGER) FROM kasse WHERE lieferantindex = 990001"),
+                 qint64(tagesnummerAusDatum(QDate(2025, 7, 1))));
     }
 
     // The invoice list carries all its columns; the technical ones hidden.

@@ -16,6 +16,7 @@
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
+#include "uDatumFelder.h"
 #include "uDruckAnfrage.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
@@ -30,18 +31,20 @@
 #include "uReportAusgabe.h"
 #include "uRechte.h"
 #include "uSettings.h"
+#include "uUhr.h"
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
+#include "ufrmKalender.h"
 
-#include <QCalendarWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -50,6 +53,7 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -197,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(gewaehlt->id, id);
     }
 
-    // The date field's popup names its month in the program's language; the
+    // The date field's picker names its month in the program's language; the
     // field itself keeps the settings' date.
     void datumsFeldInDerSprache_data()
     {
@@ -213,10 +217,18 @@ private Q_SLOTS:
         const TEnglisch sprache(englisch);
         TfrmKasseNeu d(TKassenEintragAufruf{});
         d.dtp->setDate(QDate(2026, 12, 15));
-        QCOMPARE(d.dtp->text(), QStringLiteral("15.12.2026"));
-        QCalendarWidget* kalender = d.dtp->calendarWidget();
-        kalender->setCurrentPage(2026, 12);
-        QCOMPARE(kalender->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))->text(), monat);
+        QCOMPARE(d.dtp->zeile()->text(), QStringLiteral("15.12.2026"));
+        QString gesehen;
+        QTimer::singleShot(0, &d, [&gesehen] {
+            auto* kalender = qobject_cast<TfrmKalender*>(QApplication::activeModalWidget());
+            if (!kalender) return;
+            gesehen = kalender->findChild<QTableWidget*>(QStringLiteral("grdMonth"))->item(1, 5)->text();
+            kalender->reject();
+        });
+        kindMitName<QToolButton>(d.dtp, "btnKalender")->click();
+        QCOMPARE(gesehen, monat);
+        // Closed without a choice: the date stays.
+        QCOMPARE(d.dtp->date(), QDate(2026, 12, 15));
     }
 
     // "Neuer Kassenbuch-Eintrag": a new income typed gross under net
@@ -247,6 +259,49 @@ private Q_SLOTS:
         QVERIFY(gewaehlt);
         QCOMPARE(gewaehlt->id, neu);
         QCOMPARE(gewaehlt->eingang, inCent(119));
+    }
+
+    // A date typed into the field is the entry's date, as in every date
+    // field: with or without leaving the field first, and in short forms.
+    // A text that is no date is reported and the date shown stays.
+    void getipptesDatum_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<bool>("verlassen");  // Tab before OK
+        QTest::addColumn<QDate>("datum");     // invalid: the working date
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("ganz, Tab") << "15.03.2025" << true << QDate(2025, 3, 15) << QString();
+        QTest::newRow("ganz, gleich OK") << "15.03.2025" << false << QDate(2025, 3, 15) << QString();
+        QTest::newRow("kurz") << "1.3.25" << true << QDate(2025, 3, 1) << QString();
+        QTest::newRow("ohne Jahr") << "24.12." << true << QDate(heute().year(), 12, 24) << QString();
+        QTest::newRow("kein Datum") << "31.02.2025" << true << QDate() << "'31.02.2025' ist kein gültiges Datum";
+    }
+    void getipptesDatum()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(bool, verlassen);
+        QFETCH(QDate, datum);
+        QFETCH(QString, meldung);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        qint64 neu = 0;
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            d->cmbBezeichnung->setEditText(QStringLiteral("Hufpflege"));
+            (d->rbEuro->isChecked() ? d->editKostenEuro : d->editKosten)->setText(QStringLiteral("10,00"));
+            QLineEdit* feld = d->dtp->zeile();
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClicks(feld, getippt);
+            if (verlassen) QTest::keyClick(feld, Qt::Key_Tab);
+            d->btnOK->click();
+            neu = d->nKassenEintragID;
+        });
+        QVERIFY(legeNeuAnIn(kFensterKasse));
+        QVERIFY(neu > 0);
+        const QDate erwartet = datum.isValid() ? datum : datumAusTagesnummer(tdArbeitsdatum.datum);
+        QCOMPARE(datumAusTagesnummer(ladeKassenEintrag(db(), neu)->termin), erwartet);
+        QCOMPARE(dialoge.texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
     }
 
     // Typed gross under net accounting at 19 % and 7 %, amounts whose net

@@ -133,6 +133,41 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Datensatz nicht gefunden!"));
     }
 
+    // The list paints a next shoeing in red once it lies before the working
+    // date (1 March 2025): it is overdue. A last shoeing always lies behind
+    // and stays in the row's colour.
+    void ueberfaelligerBeschlagRot_data()
+    {
+        QTest::addColumn<QDate>("letzter");
+        QTest::addColumn<QDate>("naechster");
+        QTest::addColumn<bool>("letzterRot");
+        QTest::addColumn<bool>("naechsterRot");
+        QTest::newRow("nächster überfällig") << QDate(2025, 1, 30) << QDate(2025, 2, 28) << false << true;
+        QTest::newRow("nächster am Arbeitstag") << QDate(2025, 1, 30) << QDate(2025, 3, 1) << false << false;
+        QTest::newRow("nur ein letzter") << QDate(2025, 2, 1) << QDate() << false << false;
+    }
+    void ueberfaelligerBeschlagRot()
+    {
+        QFETCH(QDate, letzter);
+        QFETCH(QDate, naechster);
+        QFETCH(bool, letzterRot);
+        QFETCH(bool, naechsterRot);
+        kleineDb();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE pferd SET letzterBeschlag = %1, naechsterBeschlag = %2 WHERE id = 1")
+                                .arg(tagesnummerAusDatum(letzter))
+                                .arg(naechster.isValid() ? tagesnummerAusDatum(naechster) : 0.0));
+        TfrmPferde* f = oeffne();
+        QCOMPARE(namen(f).first(), QStringLiteral("Bella"));
+        const auto rot = [f](int spalte) {
+            const QVariant farbe = f->liste()->modell()->data(f->liste()->modell()->index(0, spalte), Qt::ForegroundRole);
+            return farbe.value<QColor>() == QColor(Qt::red);
+        };
+        const int spalteLetzter = 10, spalteNaechster = 11;
+        QCOMPARE(f->liste()->modell()->text(0, spalteLetzter), datumZuText(letzter));
+        QCOMPARE(rot(spalteLetzter), letzterRot);
+        QCOMPARE(rot(spalteNaechster), naechsterRot);
+    }
+
     // Every field of the detail is written and shown again after loading.
     void speichertJedesFeld()
     {

@@ -82,6 +82,7 @@ private Q_SLOTS:
         QTest::newRow("2 % von 119,00") << qint64(11900) << 2.0 << qint64(238);
         QTest::newRow("2 % von 118,75 halb aufwärts") << qint64(11875) << 2.0 << qint64(238);
         QTest::newRow("2 % von 118,25 halb aufwärts") << qint64(11825) << 2.0 << qint64(237);
+        QTest::newRow("2 % von 112,25 halb aufwärts") << qint64(11225) << 2.0 << qint64(225);
         QTest::newRow("-3 % von 119,00") << qint64(11900) << -3.0 << qint64(-357);
         QTest::newRow("19 % von 0,99") << qint64(99) << 19.0 << qint64(19);
     }

@@ -172,7 +172,9 @@ private Q_SLOTS:
         QTest::newRow("Rechnungsnummer") << "rechnungsnr" << "RE3" << qint64(0) << 0 << QList<qint64>{3};
         QTest::newRow("Eingabe bleibt Wert") << "rechnungsnr" << "') OR 1=1 --" << qint64(0) << 0 << QList<qint64>{};
         QTest::newRow("Datum") << "gedrucktam" << datumZuText(vorOffeneposten(15)) << qint64(0) << 0 << QList<qint64>{2};
-        QTest::newRow("kein Datum") << "gedrucktam" << "morgen" << qint64(0) << 0 << QList<qint64>{1, 2, 3, 4, 5, 6};
+        // In a date column a text that is no date is an invoice number.
+        QTest::newRow("kein Datum, Rechnungsnummer") << "gedrucktam" << "RE3" << qint64(0) << 0 << QList<qint64>{3};
+        QTest::newRow("kein Datum, keine Nummer") << "bezahltam" << "morgen" << qint64(0) << 0 << QList<qint64>{};
         QTest::newRow("Kunde") << "" << "" << qint64(7) << 0 << QList<qint64>{4};
         QTest::newRow("Jahr 2024") << "" << "" << qint64(0) << 2024 << QList<qint64>{1, 2, 3, 4, 5, 6};
         QTest::newRow("Jahr 2023") << "" << "" << qint64(0) << 2023 << QList<qint64>{};

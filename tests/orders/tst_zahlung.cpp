@@ -117,6 +117,23 @@ private Q_SLOTS:
         QCOMPARE(b.rest, endbetrag);
     }
 
+    // Half a cent of a discount goes away from zero, as every amount of the
+    // program: 2 % of 112,25 is 2,25, and 110,00 remain to pay.
+    void halberCentDesSkontos()
+    {
+        TTestAuftrag a;
+        a.abgerechnet = -1;
+        schreibeAuftrag(*m_db, a);
+        schreibePosten(*m_db, 1, 1, 1, 112.25, 0);
+        speichereAuftragsSummen(*m_db, 1, true);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1, skontotage = 10, skontoprozent = 2, "
+                                          "rechnungsnr = 'RE10001' WHERE id = 1")
+                               .arg(tagZahlung(3, 1)));
+        const TZahlungsBetraege b = amTag(tagZahlung(3, 5));
+        QCOMPARE(b.skonto, TCent(225));
+        QCOMPARE(b.endbetrag, TCent(11000));
+    }
+
     // An invoice never printed runs its deadline from the working date.
     void nieGedruckt()
     {

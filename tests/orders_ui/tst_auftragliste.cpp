@@ -471,6 +471,28 @@ private Q_SLOTS:
         leereRegister();
     }
 
+    // A supplier order is money that goes out: the list shows its amount
+    // negative, and its sums take it off; the order itself shows the amount
+    // ordered.
+    void lieferantenBestellungNegativInDerListe()
+    {
+        const auto t = DBase->oeffneAbfrage(QStringLiteral(
+            "SELECT id, besitzerindex, rechbetrag FROM auftrag WHERE sAuftyp = 'Bestellung an Lieferant' "
+            "AND papierkorb = 0 AND rechbetrag > 0 ORDER BY id LIMIT 1"));
+        QVERIFY(!t->istEnde());
+        const qint64 id = t->feldAlsInt64("id");
+        const QString betrag = QLocale(QLocale::German, QLocale::Germany).toString(t->feldAlsFloat("rechbetrag"), 'f', 2);
+        TfrmAuftrag* f = oeffne({TAuftragKontextArt::Lieferant, t->feldAlsInt64("besitzerindex")});
+        TListenModell* m = auftragsListe(f)->modell();
+        const int zeile = m->zeileMitId(int(id));
+        QVERIFY(zeile >= 0);
+        QCOMPARE(text(f, zeile, 6), QLatin1Char('-') + betrag);
+        f->zeigeAuftrag(id);
+        auto* kosten = kindMitName<QLineEdit>(f->detail(), "editKosten");
+        auto* kostenEuro = kindMitName<QLineEdit>(f->detail(), "editKostenEuro");
+        QCOMPARE(kosten->text().isEmpty() ? kostenEuro->text() : kosten->text(), betrag);
+    }
+
     // Opened on an order: that order in the detail; an order not listed is
     // reported.
     void oeffnenAufAuftrag()

@@ -17,6 +17,7 @@
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDatum.h"
+#include "uDatumFelder.h"
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -39,7 +40,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>

@@ -99,6 +99,53 @@ private Q_SLOTS:
         speichereBild(f, QStringLiteral("tarnisel_offene_posten.png"));
     }
 
+    // The search as a user types it, in the sort orders where people look
+    // for an invoice: an invoice number is found whatever date column the
+    // list is sorted by, a date in a date column finds the invoices of that
+    // day, a text column finds what it holds. Every keystroke searches anew.
+    void sucheWieGetippt_data()
+    {
+        QTest::addColumn<QString>("sortierung");
+        QTest::addColumn<QString>("wonach");  // "nummer", "nummernteil", "druckdatum", "bezeichnung"
+        QTest::newRow("Gedrucktam, Rechnungsnummer") << "Gedrucktam" << "nummer";
+        QTest::newRow("Termin, Rechnungsnummer") << "Termin" << "nummer";
+        QTest::newRow("Bezahltam, Rechnungsnummer") << "Bezahltam" << "nummer";
+        QTest::newRow("Rechnungsnr, Rechnungsnummer") << "Rechnungsnr" << "nummer";
+        QTest::newRow("Rechnungsnr, Teil der Nummer") << "Rechnungsnr" << "nummernteil";
+        QTest::newRow("Gedrucktam, Druckdatum") << "Gedrucktam" << "druckdatum";
+        QTest::newRow("Bezeichnung") << "Bezeichnung" << "bezeichnung";
+    }
+    void sucheWieGetippt()
+    {
+        QFETCH(QString, sortierung);
+        QFETCH(QString, wonach);
+        TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));
+        const TOffenerPosten gesucht = f->posten()[3];
+        const QString text = wonach == QLatin1String("nummer")        ? gesucht.rechnungsNr
+                             : wonach == QLatin1String("nummernteil") ? gesucht.rechnungsNr.left(5)
+                             : wonach == QLatin1String("druckdatum")  ? datumZuText(gesucht.daten.gedrucktam)
+                                                                      : gesucht.bezeichnung;
+        QVERIFY(!text.isEmpty());
+        f->cmbSortier->setCurrentIndex(f->cmbSortier->findText(sortierung));
+        QCOMPARE(f->cmbSortier->currentText(), sortierung);
+        const int alle = f->lstvMahnungen->topLevelItemCount();
+        QTest::keyClicks(f->editSuche, text);
+        QCOMPARE(f->editSuche->text(), text);
+        QList<qint64> gefunden;
+        for (const TOffenerPosten& p : f->posten()) {
+            gefunden << p.id;
+            const bool passt = wonach == QLatin1String("druckdatum")
+                                   ? std::floor(p.daten.gedrucktam) == std::floor(gesucht.daten.gedrucktam)
+                               : wonach == QLatin1String("bezeichnung") ? p.bezeichnung.contains(text, Qt::CaseInsensitive)
+                                                                        : p.rechnungsNr.contains(text, Qt::CaseInsensitive);
+            QVERIFY2(passt, qPrintable(p.rechnungsNr));
+        }
+        QVERIFY(gefunden.contains(gesucht.id));
+        if (wonach != QLatin1String("bezeichnung")) QVERIFY(gefunden.size() < alle);
+        if (wonach == QLatin1String("nummer")) QCOMPARE(gefunden, QList<qint64>{gesucht.id});
+        QCOMPARE(f->lstvMahnungen->topLevelItemCount(), int(gefunden.size()));
+    }
+
     void kundeUndJahr()
     {
         const auto t = DBase->oeffneAbfrage(QStringLiteral(

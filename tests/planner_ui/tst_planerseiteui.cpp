@@ -13,6 +13,7 @@
 #include "uDB.h"
 #include "uHtmlDelegate.h"
 #include "uPlanerAnsicht.h"
+#include "uRechte.h"
 #include "ufrmLegende.h"
 #include "ufrmTerminplaner.h"
 
@@ -179,14 +180,28 @@ private Q_SLOTS:
         speichereBild(f.get(), QStringLiteral("planer_faellig.png"));
     }
 
-    // "nä.Woche" moves the horse's next shoeing and its series by a week.
+    // "nä.Woche" moves the horse's next shoeing and its series by a week. It
+    // writes the horse: a user without the horses' right is refused with the
+    // one message, and nothing moves.
+    void naechsteWoche_data()
+    {
+        QTest::addColumn<bool>("pferdeRecht");
+        QTest::newRow("mit dem Recht Pferde") << true;
+        QTest::newRow("ohne das Recht Pferde") << false;
+    }
     void naechsteWoche()
     {
+        QFETCH(bool, pferdeRecht);
+        nRechte = pferdeRecht ? nAlleRechte : quint16(nAlleRechte & ~quint16(TRecht::Pferde));
         auto f = oeffne();
         const int a = zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA));
         QVERIFY(klickeLink(f->grdBeschlag, a, QStringLiteral("näWo;%1").arg(m_pferde[0].id)));
-        QCOMPARE(zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA)), -1);
-        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = ?"), {m_serieA}), tagNr(2025, 7, 8));
+        QCOMPARE(zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA)) == -1, pferdeRecht);
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = ?"), {m_serieA}),
+                 pferdeRecht ? tagNr(2025, 7, 8) : tagNr(2025, 7, 1));
+        QCOMPARE(m_dialoge->texte().size(), pferdeRecht ? 0 : 1);
+        if (!pferdeRecht) QVERIFY(m_dialoge->texte().front().startsWith(QStringLiteral("Keine Berechtigung")));
+        nRechte = nAlleRechte;
     }
 
     // The mouse on a link of the due list, on the legend link above it or

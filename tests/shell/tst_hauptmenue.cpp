@@ -154,6 +154,57 @@ private Q_SLOTS:
         QVERIFY(aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->isVisible());
     }
 
+    // What a user without any right reaches: the recycle bin (his modules'
+    // entries only) and the settings, not the whole-database copy, the
+    // journal routes, the sync and the statistics, which show the billing's
+    // amounts. The main account reaches them all; a submenu without a
+    // visible item is hidden with its items.
+    void rechteDerMenuepunkte_data()
+    {
+        QTest::addColumn<QString>("benutzer");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("sichtbar");
+        const QString ohne = QStringLiteral("anna");
+        const QString haupt = sHauptkonto;
+        QTest::newRow("ohne Rechte, Papierkorb") << ohne << "mnuPapierkorb" << true;
+        QTest::newRow("ohne Rechte, Daten auf Stick") << ohne << "mnuUSBStick" << false;
+        QTest::newRow("ohne Rechte, Sicherung") << ohne << "mnuSicherung" << false;
+        QTest::newRow("ohne Rechte, Journal auf Stick") << ohne << "mnuJournalaufUSBStick" << false;
+        QTest::newRow("ohne Rechte, S-Y-N-C") << ohne << "mnuJournalsync" << false;
+        QTest::newRow("ohne Rechte, Einstellungen 1") << ohne << "mnuEinstellungen" << true;
+        QTest::newRow("ohne Rechte, Einstellungen 4") << ohne << "mnuEinstellungen4" << true;
+        QTest::newRow("ohne Rechte, Statistik Kunden") << ohne << "mnuStatistik1" << false;
+        QTest::newRow("ohne Rechte, Statistik Mitarbeiter") << ohne << "mnuStatistikMit" << false;
+        QTest::newRow("ohne Rechte, Statistik Extras") << ohne << "mnuStatistik3" << false;
+        QTest::newRow("Hauptkonto, Daten auf Stick") << haupt << "mnuUSBStick" << true;
+        QTest::newRow("Hauptkonto, Sicherung") << haupt << "mnuSicherung" << true;
+        QTest::newRow("Hauptkonto, S-Y-N-C") << haupt << "mnuJournalsync" << true;
+        QTest::newRow("Hauptkonto, Statistik Kunden") << haupt << "mnuStatistik1" << true;
+    }
+    void rechteDerMenuepunkte()
+    {
+        QFETCH(QString, benutzer);
+        QFETCH(QString, name);
+        QFETCH(bool, sichtbar);
+        sBenutzer = benutzer;
+        TMainForm fenster;
+        QVERIFY2(aktion(fenster, name), qPrintable(name));
+        QCOMPARE(aktion(fenster, name)->isVisible(), sichtbar);
+    }
+
+    // A command the menu hides is refused however it is asked for (the side
+    // menu, a shortcut), with the one message.
+    void verborgeneBefehleVerweigert()
+    {
+        sBenutzer = QStringLiteral("anna");
+        TMainForm fenster;
+        auto& dialoge = installiereTestDialoge();
+        for (const char* befehl : {"mnuUSBStick", "mnuAssistent", "mnuJournalvonDatei", "mnuStatistik1"})
+            QVERIFY2(!fuehreBefehlAus(QString::fromLatin1(befehl)), befehl);
+        QCOMPARE(dialoge.texte().size(), 4);
+        for (const QString& text : dialoge.texte()) QVERIFY2(text.startsWith(QStringLiteral("Keine Berechtigung")), qPrintable(text));
+    }
+
     // Every item can be chosen and has its command; a command missing from
     // the register says that it is not available, under its own caption.
     void nochNichtGebautesSagtEs()

@@ -9,6 +9,7 @@
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
+#include "uDatumFelder.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
 #include "TagViewer.h"
@@ -26,7 +27,6 @@
 #include "zahlungsAbgleichU.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QSlider>
 #include <QDir>

@@ -12,6 +12,7 @@
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
+#include "uDatumFelder.h"
 #include "uDruckAnfrage.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
@@ -30,7 +31,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>

@@ -861,7 +861,8 @@ private Q_SLOTS:
     // Work windows opened while the active one is maximised open maximised
     // too, yet each keeps its own size as its normal one: the one Qt gives it
     // back when another becomes active. Quitting with the last one active,
-    // each stores -1 or a whole window, and at the next start the open items
+    // every window of the maximised area stores -1, not only the active
+    // one: at the next start they come back maximised, and restored they
     // come back whole.
     void maximiertGeoeffneteBehaltenIhreGroesse()
     {
@@ -902,7 +903,7 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1: %2, braucht %3 x %4")
                                     .arg(it.key(), wert).arg(it.value().height()).arg(it.value().width())));
         }
-        QCOMPARE(maximiert, 1);
+        QCOMPARE(maximiert, 3);
 
         oeffneDemo();
         TMainForm fenster;
@@ -912,6 +913,9 @@ private Q_SLOTS:
         aktionMainform(fenster, "mnuMahnung")->trigger();
         QWidget* offenePosten = fenster.mdiArea()->findChild<QWidget*>(QStringLiteral("frmMahnung"));
         QVERIFY(offenePosten);
+        QVERIFY(fensterRahmen(offenePosten)->isMaximized());
+        fensterRahmen(offenePosten)->showNormal();
+        QCoreApplication::processEvents();
         QVERIFY(!fensterRahmen(offenePosten)->isMaximized());
         kindMitName<QToolButton>(offenePosten, "btnJahrZurueck")->click();  // the demo's open items are of 2025
         const QSize groesse = offenePosten->size();

@@ -121,6 +121,50 @@ private Q_SLOTS:
         QCOMPARE(anzahl(QStringLiteral("SELECT papierkorb FROM mitarbeiter WHERE id = 40")), 0);
     }
 
+    // A user sees, counts and empties only the entries of the modules his
+    // rights open (a customer: addresses, a horse: horses, an article:
+    // billing); an entry of an unknown kind needs every right. What he
+    // cannot see stays marked with its entry.
+    void nurDieEigenenModule_data()
+    {
+        QTest::addColumn<int>("rechte");
+        QTest::addColumn<QString>("gesehen");   // names, newest first
+        QTest::addColumn<QString>("geloescht");  // record tables emptied
+        QTest::newRow("keine Rechte") << 0 << "" << "";
+        QTest::newRow("Pferde") << int(TRecht::Pferde) << "Blitz" << "pferd";
+        QTest::newRow("Adressen und Abrechnung") << int(TRecht::Adressen) + int(TRecht::Abrechnung) << "Eisen,Meier"
+                                                 << "artikel,besitzer";
+        QTest::newRow("alle Rechte") << int(nAlleRechte) << "Fremd,Eisen,Blitz,Meier" << "artikel,besitzer,pferd";
+    }
+    void nurDieEigenenModule()
+    {
+        QFETCH(int, rechte);
+        QFETCH(QString, gesehen);
+        QFETCH(QString, geloescht);
+        sql(QStringLiteral("INSERT INTO besitzer (id, name) VALUES (1, 'Meier')"));
+        sql(QStringLiteral("INSERT INTO pferd (id, name) VALUES (2, 'Blitz')"));
+        sql(QStringLiteral("INSERT INTO artikel (id, bezeichnung) VALUES (3, 'Eisen')"));
+        inPapierkorb("besitzer", 1, "Besitzer", QStringLiteral("Meier"), 45000);
+        inPapierkorb("pferd", 2, "Pferd", QStringLiteral("Blitz"), 45001);
+        inPapierkorb("artikel", 3, "Artikel", QStringLiteral("Eisen"), 45002);
+        sql(QStringLiteral("INSERT INTO papierkorb (ID, name, tabelle, loeschdatum, [index]) "
+                           "VALUES (999, 'Fremd', 'Unbekannt', 45003, 4)"));
+
+        QStringList namen;
+        for (const auto& e : ladePapierkorb(*DBase, quint16(rechte))) namen << e.name;
+        QCOMPARE(namen.join(QLatin1Char(',')), gesehen);
+        QCOMPARE(zaehleLoeschbare(*DBase, quint16(rechte)), int(namen.size()));
+
+        leerePapierkorb(*DBase, quint16(rechte));
+        QStringList weg;
+        for (const char* t : {"artikel", "besitzer", "pferd"})
+            if (anzahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id < 4").arg(QLatin1String(t))) == 0)
+                weg << QLatin1String(t);
+        QCOMPARE(weg.join(QLatin1Char(',')), geloescht);
+        // The others keep their mark and their entry.
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM papierkorb WHERE ID <> 999")), 3 - int(weg.size()));
+    }
+
     // Whatever an order, a cash entry, a treatment or a live appointment
     // needs stays marked when the bin is emptied.
     void verweisHaeltDatensatz_data()

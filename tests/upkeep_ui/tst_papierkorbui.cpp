@@ -46,6 +46,8 @@ private Q_SLOTS:
     void init()
     {
         m_dialoge = &bereiteEinstellungenVor(m_ordner);
+        // The bin shows the entries of the modules the user may open.
+        nRechte = nAlleRechte;
         leereRegister();
         registriereWartungsFenster();
     }

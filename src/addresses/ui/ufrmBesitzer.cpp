@@ -573,10 +573,16 @@ void registriereAdressenFenster()
                           if (!name.isEmpty()) dialog.editName->setText(name);
                           return dialog.exec() == QDialog::Accepted ? dialog.nNeueID : 0;
                       });
-    registriereBefehl(QStringLiteral("mnuSchnelleingabe"), TModul::Adressen,
-                      [] { zeigeSchnelleingabe(QApplication::activeWindow()); });
-    registriereBefehl(QStringLiteral("mnuAuftragSchnell"), TModul::Abrechnung,
-                      [] { zeigeSchnelleingabeAuftrag(QApplication::activeWindow()); });
+    // A quick entry needs the rights of what it always stores: the first a
+    // customer and his horses, the second a customer (and, in its billing
+    // menu, an order); what they store only when asked for (a stable, an
+    // animal) they offer only with its right.
+    registriereBefehl(QStringLiteral("mnuSchnelleingabe"), TModul::Adressen, [] {
+        if (darfMitMeldung(TModul::Pferde)) zeigeSchnelleingabe(QApplication::activeWindow());
+    });
+    registriereBefehl(QStringLiteral("mnuAuftragSchnell"), TModul::Abrechnung, [] {
+        if (darfMitMeldung(TModul::Adressen)) zeigeSchnelleingabeAuftrag(QApplication::activeWindow());
+    });
     // The side menu's quick-entry key opens the quick entry the settings name.
     registriereBefehl(QStringLiteral("SchnelleingabeBlitz"), TModul::Adressen, [] {
         fuehreBefehlAus(Schnelleingabe == 1 ? QStringLiteral("mnuAuftragSchnell") : QStringLiteral("mnuSchnelleingabe"));

@@ -118,6 +118,8 @@ void TfrmQuick::baueOberflaeche()
 
     // Stable.
     auto* boxStall = benannt(new QGroupBox(_("Stall"), this), "gbStall");
+    // A stable is stored only by a user who may keep the stables.
+    boxStall->setEnabled(darf(TModul::Staelle));
     auto* rs = new QGridLayout(boxStall);
     m_editStallName = zeile("editStallName");
     auto* btnStall = benannt(new QPushButton(QStringLiteral("..."), this), "btnStall");

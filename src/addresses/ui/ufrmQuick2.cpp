@@ -536,7 +536,9 @@ void TfrmQuick2::leereEingaben()
     m_cmbTier->setCurrentIndex(-1);
     m_memoNotiz->clear();
     m_memoBehandlung->clear();
-    m_cbTier->setChecked(true);
+    // An animal is stored only by a user who may keep the horses.
+    m_cbTier->setEnabled(darf(TModul::Pferde));
+    m_cbTier->setChecked(m_cbTier->isEnabled());
     m_cbBehandlung->setChecked(true);
     m_cbAuftrag->setChecked(true);
     m_cbInkl->setChecked(true);

@@ -2,10 +2,15 @@
 
 #include "uDatum.h"
 #include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFormat.h"
 #include "uTranslate.h"
+#include "ufrmKalender.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QToolButton>
 
 void fuelleJahre(QComboBox* combo)
 {
@@ -30,4 +35,71 @@ void pruefeUhrzeit(QLineEdit* feld)
 
 void pruefeDatum(QLineEdit* /*feld*/)
 {
+}
+
+namespace {
+
+// The date a text names; invalid for a text that is no date.
+QDate datumAusText(const QString& text)
+{
+    try {
+        return datumTextZuDatum(text);
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+TDatumsFeld::TDatumsFeld(QWidget* eltern) : QWidget(eltern)
+{
+    auto* reihe = new QHBoxLayout(this);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->setSpacing(2);
+    m_zeile = new QLineEdit(this);
+    m_zeile->setObjectName(QStringLiteral("editDatum"));
+    // Room for a whole date in the settings' format, however narrow the layout.
+    m_zeile->setMinimumWidth(m_zeile->fontMetrics().horizontalAdvance(datumZuText(QDate(2000, 12, 28)) + QStringLiteral("00")));
+    m_kalender = new QToolButton(this);
+    m_kalender->setObjectName(QStringLiteral("btnKalender"));
+    m_kalender->setText(QStringLiteral("..."));
+    m_kalender->setToolTip(_("Datum aus dem Kalender wählen"));
+    reihe->addWidget(m_zeile, 1);
+    reihe->addWidget(m_kalender);
+    setFocusProxy(m_zeile);
+    connect(m_zeile, &QLineEdit::editingFinished, this, &TDatumsFeld::uebernimmText);
+    connect(m_kalender, &QToolButton::clicked, this, &TDatumsFeld::waehleImKalender);
+}
+
+QDate TDatumsFeld::date() const
+{
+    const QDate getippt = datumAusText(m_zeile->text());
+    return getippt.isValid() ? getippt : m_datum;
+}
+
+void TDatumsFeld::setDate(const QDate& datum)
+{
+    if (!datum.isValid()) return;
+    m_zeile->setText(datumZuText(datum));
+    if (datum == m_datum) return;
+    m_datum = datum;
+    Q_EMIT dateChanged(m_datum);
+}
+
+void TDatumsFeld::uebernimmText()
+{
+    const QString text = m_zeile->text().trimmed();
+    const QDate getippt = datumAusText(text);
+    if (getippt.isValid()) {
+        setDate(getippt);
+        return;
+    }
+    // Shown before the message, so the field never shows a date it does not hold.
+    m_zeile->setText(datumZuText(m_datum));
+    zeigeInfo(_("'%s' ist kein gültiges Datum").replace(QLatin1String("%s"), text));
+}
+
+void TDatumsFeld::waehleImKalender()
+{
+    setDate(datumAusText(waehleDatum(m_zeile->text(), this)));
 }

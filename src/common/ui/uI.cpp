@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -424,9 +426,15 @@ void speichereFensterposition(QWidget* form, const QString& iniPfad)
     if (!form)
         return;
     const QWidget* rahmen = fensterRahmen(form);
-    const QString wert = rahmen->isMaximized()
-                             ? fensterWertMaximiert()
-                             : fensterWert({rahmen->y(), rahmen->x(), rahmen->height(), rahmen->width()});
+    // The work area shows its windows maximised while its active one is: Qt
+    // keeps only that frame maximised and the others whole behind it, but to
+    // the user each of them is maximised, and so it comes back.
+    const auto* mdiRahmen = qobject_cast<const QMdiSubWindow*>(rahmen);
+    const QMdiArea* bereich = mdiRahmen ? mdiRahmen->mdiArea() : nullptr;
+    const bool maximiert = rahmen->isMaximized() ||
+                           (bereich && bereich->activeSubWindow() && bereich->activeSubWindow()->isMaximized());
+    const QString wert = maximiert ? fensterWertMaximiert()
+                                   : fensterWert({rahmen->y(), rahmen->x(), rahmen->height(), rahmen->width()});
     TIniDatei ini(iniPfadOderHaupt(iniPfad));
     ini.schreibeText(form->objectName(), sFensterSchluessel, wert);
     ini.speichere();

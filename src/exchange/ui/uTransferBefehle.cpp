@@ -84,9 +84,12 @@ std::optional<TServerZiel> serverZiel()
 
 }  // namespace
 
+// Every route here carries the data of every module off this computer (the
+// whole database, or every change made here with the users' rows) or writes
+// such data into it: the main account's job, as the mail of the database.
 void registriereTransferBefehle()
 {
-    registriereBefehl(QStringLiteral("mnuUSBStick"), TModul::Frei, [] {
+    registriereBefehl(QStringLiteral("mnuUSBStick"), TModul::Hauptkonto, [] {
         const QString s = stick(_("USB-Stick speichern"));
         if (s.isEmpty()) return;
         fuehreAusMitFehlerMeldung([&] { zeigeTransferErgebnis(sichereAufUsbStick(*DBase, s, transferDateien())); });
@@ -103,12 +106,12 @@ void registriereTransferBefehle()
         });
         aktualisiereHauptfensterStatus();
     });
-    registriereBefehl(QStringLiteral("mnuJournalaufUSBStick"), TModul::Frei, [] {
+    registriereBefehl(QStringLiteral("mnuJournalaufUSBStick"), TModul::Hauptkonto, [] {
         const QString s = stick(_("USB-Stick speichern"));
         if (s.isEmpty()) return;
         fuehreAusMitFehlerMeldung([&] { zeigeTransferErgebnis(journalAufUsbStick(*DBase, s)); });
     });
-    registriereBefehl(QStringLiteral("mnuJournalvonUSBStick"), TModul::Frei, [] {
+    registriereBefehl(QStringLiteral("mnuJournalvonUSBStick"), TModul::Hauptkonto, [] {
         const QString s = stick(_("von USB-Stick laden"));
         if (s.isEmpty()) return;
         fuehreAusMitFehlerMeldung([&] {
@@ -116,14 +119,14 @@ void registriereTransferBefehle()
         });
         aktualisiereHauptfensterStatus();
     });
-    registriereBefehl(QStringLiteral("mnuAssistent"), TModul::Frei, [] { oeffneSyncAssistent(); });
-    registriereBefehl(QStringLiteral("mnuJournalServerEinrichten"), TModul::Frei, [] { richteServerEin(); });
-    registriereBefehl(QStringLiteral("mnuJournalaufServer"), TModul::Frei, [] {
+    registriereBefehl(QStringLiteral("mnuAssistent"), TModul::Hauptkonto, [] { oeffneSyncAssistent(); });
+    registriereBefehl(QStringLiteral("mnuJournalServerEinrichten"), TModul::Hauptkonto, [] { richteServerEin(); });
+    registriereBefehl(QStringLiteral("mnuJournalaufServer"), TModul::Hauptkonto, [] {
         const auto ziel = serverZiel();
         if (!ziel) return;
         fuehreAusMitFehlerMeldung([&] { zeigeTransferErgebnis(journalHochladen(*DBase, *ziel)); });
     });
-    registriereBefehl(QStringLiteral("mnuJournalvonServer"), TModul::Frei, [] {
+    registriereBefehl(QStringLiteral("mnuJournalvonServer"), TModul::Hauptkonto, [] {
         const auto ziel = serverZiel();
         if (!ziel) return;
         fuehreAusMitFehlerMeldung([&] {
@@ -131,7 +134,7 @@ void registriereTransferBefehle()
         });
         aktualisiereHauptfensterStatus();
     });
-    registriereBefehl(QStringLiteral("mnuJournalvonDatei"), TModul::Frei, [] {
+    registriereBefehl(QStringLiteral("mnuJournalvonDatei"), TModul::Hauptkonto, [] {
         const QString datei =
             dialoge().dateiOeffnen(_("Journal öffnen"), QString(), _("Datenbank-Journal (*.sql)") + QStringLiteral(";;*.sql"));
         if (datei.isEmpty()) return;

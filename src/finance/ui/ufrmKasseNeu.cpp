@@ -15,6 +15,7 @@
 #include "uAllgemein.h"
 #include "uDB.h"
 #include "uDatum.h"
+#include "uDatumFelder.h"
 #include "uDialogDienst.h"
 #include "uDruckAnfrage.h"
 #include "uFehler.h"
@@ -39,7 +40,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,7 +74,7 @@ QLineEdit* betragFeld(QWidget* eltern, const char* name)
     return f;
 }
 
-double tagVon(const QDateEdit* feld)
+double tagVon(const TDatumsFeld* feld)
 {
     return tagesnummerAusDatum(feld->date());
 }
@@ -195,9 +195,7 @@ QWidget* TfrmKasseNeu::baueKopf()
     raster->addWidget(lblBezeichnung, 1, 0);
     raster->addWidget(cmbBezeichnung, 1, 1, 1, 2);
 
-    dtp = benannt(new QDateEdit(kopf), "dtp");
-    dtp->setCalendarPopup(true);
-    dtp->setDisplayFormat(formatEinstellungen().kurzesDatumsFormat);
+    dtp = benannt(new TDatumsFeld(kopf), "dtp");
     btnTagZurueck = kleinerKnopf(kopf, "btnTagZurueck", QStringLiteral("<"), _("einen Tag zurück"));
     btnTagVor = kleinerKnopf(kopf, "btnTagVor", QStringLiteral(">"), _("einen Tag vor"));
     auto* datum = new QHBoxLayout;

@@ -13,7 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TDatumsFeld;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -70,7 +70,7 @@ public:
     QLineEdit* editKostenEuro = nullptr;
     QComboBox* cmbMwSt = nullptr;
     QComboBox* cmbEingabeAls = nullptr;
-    QDateEdit* dtp = nullptr;
+    TDatumsFeld* dtp = nullptr;
     QToolButton* btnTagZurueck = nullptr;
     QToolButton* btnTagVor = nullptr;
     QLineEdit* editBelegNr = nullptr;

@@ -5,6 +5,7 @@
 #include "kassenEintragU.h"
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDatumFelder.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
@@ -18,7 +19,6 @@
 #include "uUhr.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,9 +97,7 @@ TfrmKasseNeu2::TfrmKasseNeu2(const TAuszugsZeile& zeile, QWidget* parent)
 void TfrmKasseNeu2::baueOberflaeche()
 {
     auto* zeile = benannt(new QGroupBox(_("Kontoauszug"), this), "grpZeile");
-    dtp = benannt(new QDateEdit(zeile), "dtp");
-    dtp->setCalendarPopup(true);
-    dtp->setDisplayFormat(formatEinstellungen().kurzesDatumsFormat);
+    dtp = benannt(new TDatumsFeld(zeile), "dtp");
     tagLief = benannt(new TTagViewer(zeile), "tagLief");
     tagVerwendung = benannt(new TTagViewer(zeile), "tagVerwendung");
     for (TTagViewer* t : {tagLief, tagVerwendung}) {

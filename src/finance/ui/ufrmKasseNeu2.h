@@ -11,7 +11,7 @@
 #include <QStringList>
 
 class QComboBox;
-class QDateEdit;
+class TDatumsFeld;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -32,7 +32,7 @@ public:
     void lieferantWoerterGeklickt();
     void verwendungWoerterGeklickt();
 
-    QDateEdit* dtp = nullptr;
+    TDatumsFeld* dtp = nullptr;
     TTagViewer* tagLief = nullptr;
     TTagViewer* tagVerwendung = nullptr;
     QLineEdit* editBuchtext = nullptr;

@@ -209,11 +209,11 @@ void registriereStatistik()
     static const std::pair<const char*, quint8> kMenue[] = {
         {"mnuStatistik1", 6}, {"mnuStatistikMit", 7}, {"mnuStatistik2", 3}, {"mnuStatistik3", 4}};
     for (const auto& [name, typ] : kMenue)
-        registriereBefehl(QString::fromLatin1(name), TModul::Frei, [typ] {
+        registriereBefehl(QString::fromLatin1(name), TModul::Abrechnung, [typ] {
             nStatistikTyp = typ;
             oeffneArbeitsfenster(frmStatistik);
         });
-    registriereBefehl(QStringLiteral("Statistik"), TModul::Frei, [](const QString& kontext) {
+    registriereBefehl(QStringLiteral("Statistik"), TModul::Abrechnung, [](const QString& kontext) {
         const TSeitenKontext seite = TSeitenKontext::ausText(kontext);
         bool typOk = false;
         const int typ = seite.seite.toInt(&typOk);

@@ -11,6 +11,7 @@
 #include "uDB.h"
 #include "uDB_HelpWidgets.h"
 #include "uDatum.h"
+#include "uDatumFelder.h"
 #include "uDialogDienst.h"
 #include "uFarben.h"
 #include "uFensterRegeln.h"
@@ -37,7 +38,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -388,10 +388,8 @@ QWidget* TfrmAuftragNeu::baueErweitertSeite()
 QWidget* TfrmAuftragNeu::baueTermin()
 {
     auto* seite = benannt(new QGroupBox(_("Termin"), this), "grpTermin");
-    DateTimePicker1 = benannt(new QDateEdit(seite), "DateTimePicker1");
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(formatEinstellungen().kurzesDatumsFormat);
-    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TfrmAuftragNeu::DateTimePicker1Change);
+    DateTimePicker1 = benannt(new TDatumsFeld(seite), "DateTimePicker1");
+    connect(DateTimePicker1, &TDatumsFeld::dateChanged, this, &TfrmAuftragNeu::DateTimePicker1Change);
     btnTagZurueck = benannt(new QToolButton(seite), "btnTagZurueck");
     btnTagZurueck->setArrowType(Qt::LeftArrow);
     btnTagZurueck->setToolTip(_("einen Tag zurück"));

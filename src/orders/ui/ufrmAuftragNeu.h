@@ -20,7 +20,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TDatumsFeld;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -81,7 +81,7 @@ public:
     QLineEdit* editKonto = nullptr;
     QToolButton* btnKonten = nullptr;
     // The appointment
-    QDateEdit* DateTimePicker1 = nullptr;
+    TDatumsFeld* DateTimePicker1 = nullptr;
     QToolButton* btnTagZurueck = nullptr;    // the day arrows (UpDown1)
     QToolButton* btnTagVor = nullptr;
     QComboBox* cmbUhrzeit = nullptr;

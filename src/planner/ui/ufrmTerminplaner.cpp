@@ -560,6 +560,9 @@ void TfrmTerminplaner::folgeLink(const QString& ziel)
     if (link.art == TPlanerLink::Legende) {
         zeigeLegende(QCursor::pos());
     } else if (link.art == TPlanerLink::NaechsteWoche) {
+        // The move writes the horse's next shoeing, as the horses window does.
+        if (!darfMitMeldung(TModul::Pferde))
+            return;
         if (!fuehreAusMitFehlerMeldung([&] { verschiebeBeschlagUmWoche(*DBase, link.id); }))
             return;
         std::erase_if(m_faellige, [&](const TFaelligerBeschlag& z) { return z.pferdId == link.id && !z.geplant; });

@@ -5,6 +5,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
+#include "uFensterRegister.h"
 #include "uFensterRegeln.h"
 #include "uFormat.h"
 #include "uHilfe.h"
@@ -134,7 +135,7 @@ TfrmPapierkorb::TfrmPapierkorb(QWidget* parent) : QDialog(parent)
 void TfrmPapierkorb::ladeListe()
 {
     lstvPapierkorb->clear();
-    for (const TPapierkorbEintrag& e : ladePapierkorb(*DBase)) {
+    for (const TPapierkorbEintrag& e : ladePapierkorb(*DBase, offeneRechte())) {
         auto* zeile = new QTreeWidgetItem(lstvPapierkorb);
         zeile->setText(pkName, e.name);
         zeile->setText(pkUrsprung, _(e.tabelle));
@@ -215,12 +216,12 @@ void TfrmPapierkorb::mnuWiederherstellenClick()
 void TfrmPapierkorb::mnuPapierkorbleerenClick()
 {
     int anzahl = 0;
-    if (!fuehreAusMitFehlerMeldung([&] { anzahl = zaehleLoeschbare(*DBase); })) return;
+    if (!fuehreAusMitFehlerMeldung([&] { anzahl = zaehleLoeschbare(*DBase, offeneRechte()); })) return;
     if (dialoge().frage(formatiere(_("Sollen diese %d Objekte wirklich gelöscht werden?"), {anzahl}), windowTitle(),
                         false) != TAntwort::Ja)
         return;
     TLeerErgebnis ergebnis;
-    const bool gelungen = fuehreAusMitFehlerMeldung([&] { ergebnis = leerePapierkorb(*DBase); });
+    const bool gelungen = fuehreAusMitFehlerMeldung([&] { ergebnis = leerePapierkorb(*DBase, offeneRechte()); });
     ladeListe();
     if (gelungen && !ergebnis.behalten.isEmpty())
         dialoge().meldung(TMeldungsArt::Information,
