@@ -46,6 +46,7 @@
 #include "ufrmInternet.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
+#include "ufrmProfilNeu.h"
 #include "ufrmPLZ.h"
 #include "ufrmPferde.h"
 #include "ufrmSkonto.h"
@@ -135,7 +136,7 @@ private Q_SLOTS:
                            static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung),
                            static_cast<QWidget*>(frmLieferant), static_cast<QWidget*>(frmMitarbeiter),
                            static_cast<QWidget*>(frmTelefonbuch), static_cast<QWidget*>(frmFiBu),
-                           static_cast<QWidget*>(frmSerienbrief)})
+                           static_cast<QWidget*>(frmSerienbrief), static_cast<QWidget*>(frmProfilNeu)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -167,6 +168,7 @@ private Q_SLOTS:
         QTest::newRow("Telefonbuch") << kFensterTelefonbuch << "frmTelefonbuch" << false;
         QTest::newRow("FiBu") << kFensterFiBu << "frmFiBu" << false;
         QTest::newRow("Serienbrief") << kFensterSerienbrief << "frmSerienbrief" << false;
+        QTest::newRow("Profil") << kFensterProfilNeu << "frmProfilNeu" << true;
     }
     void arbeitsfenster()
     {
@@ -328,6 +330,46 @@ private Q_SLOTS:
         QWidget* kunden = oeffneArbeitsfenster(kFensterAdressen);
         QVERIFY(klickeHilfeImSeitenmenue(kunden));
         QCOMPARE(gezeigt(), seiteDesFensters(QStringLiteral("frmBesitzer"), QStringLiteral("en/")));
+    }
+
+    // The side menu's "Hilfe" of a work window is there in every language
+    // whose help has pages and shows the page of that language; in another
+    // it is left out.
+    void hilfeEintragInDerSpracheDerSeiten_data()
+    {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("sprache");
+        for (const char* sprache : {"de", "en", "fr"}) {
+            QTest::addRow("Profil %s", sprache) << kFensterProfilNeu << "frmProfilNeu" << sprache;
+            QTest::addRow("Vorgänge %s", sprache) << kFensterVorgaenge << "frmAuftrag" << sprache;
+        }
+    }
+    void hilfeEintragInDerSpracheDerSeiten()
+    {
+        QFETCH(QString, titel);
+        QFETCH(QString, fenster);
+        QFETCH(QString, sprache);
+        if (sprache == QLatin1String("en")) {
+            setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
+            TranslateProperties(qApp);
+        }
+        sSpracheKurz = sprache;
+        TMainForm haupt;
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        QWidget* form = oeffneArbeitsfenster(titel);
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), fenster);
+        const bool geklickt = klickeHilfeImSeitenmenue(form);
+        if (sprache == QLatin1String("fr")) {
+            QVERIFY(!geklickt);
+            return;
+        }
+        QVERIFY(geklickt);
+        const QString seite = seiteDesFensters(fenster, sprache == QLatin1String("en") ? QStringLiteral("en/") : QString());
+        QCOMPARE(gezeigt(), seite);
+        QVERIFY(istEchteSeite(seite));
     }
 
     // The "?" button is there in every language whose help has pages (German,
