@@ -149,6 +149,37 @@ private Q_SLOTS:
         QCOMPARE(auftragsListe(f)->gewaehlteId(), -1);
     }
 
+    // A double click on the separator or a sum row opens no order form; on
+    // an order it does.
+    void trennUndSummenZeilenOeffnenNichts_data()
+    {
+        QTest::addColumn<int>("abstand");  // rows below the last order
+        QTest::addColumn<bool>("detail");
+        QTest::newRow("Trennzeile") << 1 << false;
+        QTest::newRow("Summe Vorg.") << 2 << false;
+        QTest::newRow("bezahlt") << 4 << false;
+        QTest::newRow("letzter Vorgang") << 0 << true;
+    }
+    void trennUndSummenZeilenOeffnenNichts()
+    {
+        QFETCH(int, abstand);
+        QFETCH(bool, detail);
+        TfrmAuftrag* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        TListenAnsicht* liste = auftragsListe(f);
+        // Right of the columns whose single click opens an order.
+        const QModelIndex zeile = liste->modell()->index(daten(f) - 1 + abstand, 11);
+        liste->scrollTo(zeile);
+        const QPoint punkt = liste->visualRect(zeile).center();
+        // A double click is a click and then the second press.
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+        QCOMPARE(f->nAnsicht, 1);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+        QCOMPARE(f->nAnsicht, detail ? 0 : 1);
+        if (detail)
+            QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(liste->modell()->id(zeile.row())));
+    }
+
     // An empty month: only the separator and the sums, all 0,00.
     void leererMonat()
     {
