@@ -369,7 +369,9 @@ void TfrmBesitzer::setzeFoto(const QString& datei)
         m_foto = datei;
         zeigeFoto(datei);
     } else {
-        zeigeInfo(QStringLiteral("Ungültiges Bildformat oder keine Bilddatei!"));
+        zeigeInfo(_("Ungültiges Bildformat oder keine Bilddatei!"));
+        // The panel tried the file already: it shows the stored picture again.
+        zeigeFoto(m_foto);
         return;
     }
     if (!istGespeichert()) return;  // a new customer takes the picture with its insert

@@ -418,7 +418,9 @@ void TfrmMitarbeiter::waehleFarbe()
 void TfrmMitarbeiter::setzeFoto(const QString& datei)
 {
     if (!datei.isEmpty() && QImageReader::imageFormat(datei).isEmpty()) {
-        zeigeInfo(QStringLiteral("Ungültiges Bildformat oder keine Bilddatei!"));
+        zeigeInfo(_("Ungültiges Bildformat oder keine Bilddatei!"));
+        // The panel tried the file already: it shows the stored picture again.
+        zeigeFoto();
         return;
     }
     m_foto = datei;
