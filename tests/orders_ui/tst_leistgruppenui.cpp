@@ -368,16 +368,15 @@ private Q_SLOTS:
         QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT m FROM verbindprofil WHERE kdindex = %1").arg(kunde)), 2);
     }
 
-    // The group's lines and the pick lists start with the widths the main
-    // ini keeps under "[frmLeistgruppen.<list>]" (the upgrade writes those of
-    // the pick lists), and a width the user drags is stored at closing.
+    // The pick lists start with the widths the main ini keeps under
+    // "[frmLeistgruppen.<list>]" (the upgrade writes them), and a width the
+    // user drags is stored at closing.
     void spaltenbreitenBleiben_data()
     {
         QTest::addColumn<QString>("liste");
         QTest::addColumn<int>("spalte");
         QTest::newRow("Leistungen") << "lstvLeist" << 0;
         QTest::newRow("Artikel") << "lstvArtikel" << 0;
-        QTest::newRow("Glieder der Gruppe") << "lstvPosten" << 2;
     }
     void spaltenbreitenBleiben()
     {
@@ -394,8 +393,7 @@ private Q_SLOTS:
         QVERIFY(f->zeigeLeistgruppe(1));
         auto* ansicht = f->findChild<QTreeView*>(liste);
         QVERIFY(ansicht);
-        if (ansicht != f->lstvPosten)
-            f->pcKatalog->setCurrentWidget(ansicht);
+        f->pcKatalog->setCurrentWidget(ansicht);
         QTRY_VERIFY(ansicht->isVisible());
         QCOMPARE(ansicht->header()->sectionSize(spalte), 300);
         zieheSpaltenbreite(ansicht->header(), spalte, 240);

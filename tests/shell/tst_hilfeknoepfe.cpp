@@ -108,6 +108,17 @@ bool klickeHilfeImSeitenmenue(QWidget* fenster)
     return false;
 }
 
+// The language of the windows opened next: "en" with its catalogue; any
+// other code with the German texts (a language whose help has no pages).
+void waehleSprache(const QString& sprache)
+{
+    if (sprache == QLatin1String("en")) {
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
+        TranslateProperties(qApp);
+    }
+    sSpracheKurz = sprache;
+}
+
 void druckeF1(QWidget* fenster)
 {
     QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
@@ -350,11 +361,7 @@ private Q_SLOTS:
         QFETCH(QString, titel);
         QFETCH(QString, fenster);
         QFETCH(QString, sprache);
-        if (sprache == QLatin1String("en")) {
-            setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
-            TranslateProperties(qApp);
-        }
-        sSpracheKurz = sprache;
+        waehleSprache(sprache);
         TMainForm haupt;
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));
@@ -390,11 +397,7 @@ private Q_SLOTS:
         QFETCH(int, art);
         QFETCH(QString, fenster);
         QFETCH(QString, sprache);
-        if (sprache == QLatin1String("en")) {
-            setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
-            TranslateProperties(qApp);
-        }
-        sSpracheKurz = sprache;
+        waehleSprache(sprache);
         std::unique_ptr<QWidget> w;
         switch (art) {
         case 0: w = std::make_unique<TfrmEinstellungen3>(); break;

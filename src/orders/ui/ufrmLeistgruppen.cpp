@@ -74,10 +74,10 @@ TfrmLeistgruppen::TfrmLeistgruppen(QWidget* parent)
     QWidget* pnlDetail = baueDetail();
     setWindowTitle(_("Leistungs- und Artikel- (L+A) Gruppen"));
     setzeRahmen(pnlListe, pnlDetail, lstvLeistgruppen, 900, 520);
-    // The group's lines and the pick lists keep their widths in the main ini
-    // as the group list does (the upgrade writes those of the pick lists).
-    for (QAbstractItemView* liste : std::initializer_list<QAbstractItemView*>{lstvPosten, lstvLeist, lstvArtikel})
-        merkeSpaltenbreiten(liste);
+    // The pick lists keep their widths in the main ini as the group list
+    // does (the upgrade writes them, as for the orders window's).
+    merkeSpaltenbreiten(lstvLeist);
+    merkeSpaltenbreiten(lstvArtikel);
     leereDetail();
     fuelleKatalog();
     fuelleListe();
