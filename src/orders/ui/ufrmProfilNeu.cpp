@@ -199,7 +199,7 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
     sgProfil->verticalHeader()->setDefaultSectionSize(nZeilenHoehe);
 
     editLst = benannt(new QLineEdit(this), "editLst");
-    editLst->setPlaceholderText(_("Leistung / Artikel hinzufügen: Nummer oder Bezeichnung tippen"));
+    editLst->setPlaceholderText(_("Leistung / Artikel hinzufügen: Nr. oder Bezeichnung"));
     editLst->installEventFilter(this);
     connect(editLst, &QLineEdit::textEdited, this, &TfrmProfilNeu::sucheKatalog);
     lstTreffer = benannt(new QListWidget(this), "lstTreffer");
