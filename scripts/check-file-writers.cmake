@@ -15,8 +15,9 @@
 #   fstream), an fopen whose mode is not a literal for reading ("r", "rb"),
 #   an open mode for writing (WriteOnly, ReadWrite, Append, NewOnly,
 #   Truncate of QIODevice, QIODeviceBase, QFile, QFileDevice or QBuffer, also
-#   written as OpenModeFlag::WriteOnly), a POSIX open or creat with a flag for
-#   writing (O_WRONLY, O_RDWR, O_CREAT, O_TRUNC, O_APPEND), a QPdfWriter
+#   written as OpenModeFlag::WriteOnly), a POSIX open with a flag for
+#   writing (O_WRONLY, O_RDWR, O_CREAT, O_TRUNC, O_APPEND), a POSIX creat
+#   (it always creates or truncates, whatever its mode), a QPdfWriter
 #   made on a path, a printer's setOutputFileName with a path, and save( with
 #   a first argument that is not a device's address: a picture saved to a
 #   path (QPainter's save() passes). A writer into memory (a QPdfWriter or a
@@ -88,13 +89,14 @@ set(worte
   "filesystem@@filesystem${l}::${l}copy${l}[(]"
   "WriteOnly,ReadWrite,Append,NewOnly,Truncate@@(QIODevice|QIODeviceBase|QFile|QFileDevice|QBuffer)${l}::${l}(OpenModeFlag${l}::${l})?(WriteOnly|ReadWrite|Append|NewOnly|Truncate)"
   "O_@@(open|open64|openat|creat)${l}[(]([^{}${sk}]*[^A-Za-z0-9_])?O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)"
+  "creat@@creat(64)?${l}[(]"
   "QPdfWriter@@QPdfWriter${l}>?${l}[A-Za-z0-9_]*${l}[({]${l}[^)}& \t\n]"
   "setOutputFileName@@setOutputFileName${l}[(]${l}[^) \t\n]")
 # save( of a picture: its own boundary, a point or an arrow before it.
 set(speichern "save${l}[(]${l}[^)& \t\n]")
 # The words of the quick look (a plain search is quick, a pattern over a
 # whole file is not): every pattern holds one of them.
-set(stichworte Write Save save copy Append NewOnly Truncate O_ fstream fopen setOutputFileName)
+set(stichworte Write Save save copy Append NewOnly Truncate O_ creat fstream fopen setOutputFileName)
 
 file(GLOB_RECURSE dateien RELATIVE ${QUELLEN} ${QUELLEN}/*.cpp ${QUELLEN}/*.h)
 list(SORT dateien)

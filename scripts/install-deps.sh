@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
 # Skips apt-get when everything is already there, so repeated runs stay fast.
+# That needs every name below to be a package itself, never one that another
+# package only provides: dpkg reports no such name installed (the test
+# shell/paketliste holds it, scripts/check-packages.cmake).
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache mold pkg-config gettext poppler-utils fonts-liberation2 fonts-dejavu-core
           qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev

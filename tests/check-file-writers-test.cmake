@@ -28,7 +28,8 @@ file(WRITE ${ORDNER}/src/orders/harmlos.cpp
   "datei.open(QIODevice::ReadOnly);\nint kopie = bild.copy(rechteck).width();\n"
   "zip_file_t* z = zip_fopen_index(archiv, 0, 0);\nFILE* f = fopen(pfad, \"rb\");\n"
   "QPdfWriter pdf(&puffer);\ndrucker.setOutputFileName(QString());\n"
-  "int fd = ::open(pfad, O_RDONLY | O_CLOEXEC);\nstd::ifstream ein(pfad);\n")
+  "int fd = ::open(pfad, O_RDONLY | O_CLOEXEC);\nstd::ifstream ein(pfad);\n"
+  "QWidget* w = erzeuge.create();\nauto* f = recreat(pfad);\nint creatur = 0;\n")
 pruefe(ergebnis ausgabe)
 if(NOT ergebnis EQUAL 0 OR NOT EXISTS ${ORDNER}/stempel)
   message(FATAL_ERROR "a clean tree was refused:\n${ausgabe}")
@@ -52,6 +53,8 @@ set(faelle
   "data/schreiben.cpp@@FILE* f = fopen(pfad, \"w\")@@src/data/schreiben.cpp:2: FILE* f = fopen"
   "data/anhaengen.cpp@@FILE* f = fopen(pfad, \"ab\")@@src/data/anhaengen.cpp:2: FILE* f = fopen"
   "data/posix.cpp@@int fd = ::open(pfad, O_WRONLY | O_CREAT, 0600)@@src/data/posix.cpp:2: int fd = ::open"
+  "data/neu.cpp@@int fd = ::creat(pfad, 0600)@@src/data/neu.cpp:2: int fd = ::creat"
+  "data/neu64.cpp@@int fd = creat64 (pfad,\n    S_IRUSR)@@src/data/neu64.cpp:2: int fd = creat64 (pfad,"
   "data/abschneiden.cpp@@int fd = ::open(pfad,\n    O_TRUNC)@@src/data/abschneiden.cpp:2: int fd = ::open(pfad,"
   "data/dateikopie.cpp@@std::filesystem::copy_file(a, b)@@src/data/dateikopie.cpp:2: std::filesystem::copy_file"
   "printing/pdf.cpp@@QPdfWriter pdf(pfad)@@src/printing/pdf.cpp:2: QPdfWriter pdf"

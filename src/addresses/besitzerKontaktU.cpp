@@ -1,5 +1,6 @@
 #include "besitzerKontaktU.h"
 
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uOrdner.h"
 
@@ -51,7 +52,7 @@ QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad
     const QString ordner = pfadOhneGrossKlein(datenPfad, QStringLiteral("word"));
     const QString muster = QDir(progPfad).filePath(QStringLiteral("word/Einstellvertrag.odt"));
     if (!QFileInfo::exists(ordner) && QFileInfo::exists(muster) && QDir().mkpath(ordner))
-        kopiereDateiAtomar(muster, QDir(ordner).filePath(QStringLiteral("Einstellvertrag.odt")));
+        kopiereDateiAtomar(muster, QDir(ordner).filePath(QStringLiteral("Einstellvertrag.odt")), TDateiArt::Dokument);
     for (const char* name : {"Einstellvertrag.odt", "Einstellvertrag.docx"}) {
         const QString pfad = pfadOhneGrossKlein(ordner, QLatin1String(name));
         if (QFileInfo(pfad).isFile()) return pfad;

@@ -1,6 +1,7 @@
 #include "uDateien.h"
 
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uGlobal.h"
@@ -141,17 +142,13 @@ bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreib
     return true;
 }
 
-bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TSchreibFehler* fehler)
+bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TDateiArt art, TSchreibFehler* fehler)
 {
-    QFile datei(quelle);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        if (fehler) *fehler = {datei.errorString(), false};
+    QString grund;
+    const std::optional<QByteArray> inhalt = leseDatei(quelle, art, &grund);
+    if (!inhalt) {
+        if (fehler) *fehler = {grund, false};
         return false;
     }
-    const QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) {
-        if (fehler) *fehler = {datei.errorString(), false};
-        return false;
-    }
-    return schreibeDateiAtomar(ziel, inhalt, fehler);
+    return schreibeDateiAtomar(ziel, *inhalt, fehler);
 }

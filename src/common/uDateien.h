@@ -4,6 +4,7 @@
 #include <QStringList>
 
 struct TSchreibFehler;
+enum class TDateiArt;
 
 // The current user's desktop folder; raises EFehler when there is none.
 void holeSpezialordner(QString& pfad);
@@ -22,9 +23,10 @@ bool leseTextdateiInListe(const QString& datei, QStringList& liste);
 // with the reason in fehler when given: a full disk is reported as such.
 bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreibFehler* fehler = nullptr);
 // A copy of the file quelle as the whole file ziel, written by
-// schreibeDateiAtomar: ziel is the whole copy or stays as it was. False with
-// the reason in fehler when quelle cannot be read or ziel not be written.
-bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TSchreibFehler* fehler = nullptr);
+// schreibeDateiAtomar: ziel is the whole copy or stays as it was. quelle is
+// read by leseDatei as a file of its kind. False with the reason in fehler
+// when quelle is refused or cannot be read, or ziel cannot be written.
+bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TDateiArt art, TSchreibFehler* fehler = nullptr);
 // A file that holds the database's data (the change journal, the lines a
 // replay could not apply, the copies kept aside before a transfer replaces
 // a file, the journals kept in the journal folder, the savebase copies) is

@@ -6,6 +6,7 @@
 #include "uTranslate.h"
 #include "uUhr.h"
 
+#include <QLocale>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -417,30 +418,55 @@ double textZuDatum(const QString& text, const QString& maske)
     return tagesnummerAusDatum(datum);
 }
 
+namespace {
+
+// The short date format without its year; the separator before the year
+// stays ("dd.MM.yyyy" -> "dd.MM.", "M/d/yyyy" -> "M/d/"), a year in front
+// goes with the separator after it ("yyyy-MM-dd" -> "MM-dd"). The year is
+// taken out of the picture, never out of a date's text: where month and day
+// have fewer digits than the picture's letters the year stands elsewhere.
+QString formatOhneJahr(const QString& format)
+{
+    const qsizetype anfang = format.indexOf(QLatin1Char('y'));
+    if (anfang < 0)
+        return format;
+    qsizetype ende = anfang;
+    while (ende < format.size() && format[ende] == QLatin1Char('y'))
+        ++ende;
+    if (anfang == 0)
+        while (ende < format.size() && !format[ende].isLetter())
+            ++ende;
+    return QString(format).remove(anfang, ende - anfang);
+}
+
+// The same for the settings in use; every row of the cash book asks.
+const QString& kurzesFormatOhneJahr()
+{
+    static QString format;
+    static QString ohneJahr;
+    const QString& aktuell = formatEinstellungen().kurzesDatumsFormat;
+    if (aktuell != format) {
+        format = aktuell;
+        ohneJahr = formatOhneJahr(aktuell);
+    }
+    return ohneJahr;
+}
+
+}  // namespace
+
 QString datumOhneJahr(double datum)
 {
-    const QString format = formatEinstellungen().kurzesDatumsFormat;
-    QString text = datumZuText(datum);
-    qsizetype pos = format.indexOf(QLatin1String("yyyy"));
-    if (pos >= 0)
-        return text.remove(pos, 4);
-    pos = format.indexOf(QLatin1String("yy"));
-    return pos >= 0 ? text.remove(pos, 2) : text;
+    return QLocale::c().toString(datumAusTagesnummer(datum), kurzesFormatOhneJahr());
 }
 
 void datumMitJahr(const QString& text, const QString& /*unbenutzt*/, QString& ergebnis)
 {
-    const QString format = formatEinstellungen().kurzesDatumsFormat;
-    const int jahr = heute().year();
-    ergebnis = text;
-    qsizetype pos = format.indexOf(QLatin1String("yyyy"));
-    if (pos >= 0) {
-        ergebnis.insert(pos, QString::number(jahr));
-        return;
-    }
-    pos = format.indexOf(QLatin1String("yy"));
-    if (pos >= 0)
-        ergebnis.insert(pos, zweistellig(jahr % 100));
+    // Day and month read with the picture they were written with; the year
+    // 2000 is a leap year, so that 29 February reads too.
+    const QDate gelesen =
+        QLocale::c().toDate(text + QStringLiteral("#2000"), kurzesFormatOhneJahr() + QStringLiteral("#yyyy"));
+    const QDate datum(heute().year(), gelesen.month(), gelesen.day());
+    ergebnis = datum.isValid() ? datumZuText(datum) : text;
 }
 
 QTime leseUhrzeit(const QString& text)

@@ -109,7 +109,12 @@ QString normalisiereDatum(const QString& text);
 // Fixed-layout dates: "dd", "mm" and "yyyy" in the mask give the positions;
 // throws EConvertError.
 double textZuDatum(const QString& text, const QString& maske);
-QString datumOhneJahr(double datum); // "24.12."
+// The date in the short date format without its year, the separator before
+// the year kept: "24.12." in German, "12/24/" in the US, "24/12/" in Britain;
+// a format with the year in front drops the separator after it ("12-24").
+QString datumOhneJahr(double datum);
+// The reverse: such a text with the current calendar year, in the short date
+// format ("24.12." -> "24.12.2024"); a text that is no such date stays as it is.
 void datumMitJahr(const QString& text, const QString& unbenutzt, QString& ergebnis);
 
 // A time field's text read as a time of day ("9", "14", "9:05", "09:05:30");

@@ -45,6 +45,7 @@
 // a wrong account or password. Redirects are not followed.
 #include "uHttps.h"
 
+#include "uDateiLesen.h"
 #include "uTranslate.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,9 @@ THttpsAntwort httpsAnfrage(const THttpsZugang& zugang, const QByteArray& methode
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!zugang.caDatei.isEmpty()) {
-        const QList<QSslCertificate> zertifikate = QSslCertificate::fromPath(zugang.caDatei, QSsl::Pem);
+        const std::optional<QByteArray> pem = leseDatei(zugang.caDatei, TDateiArt::Zertifikat, &antwort.fehler);
+        if (!pem) return antwort;
+        const QList<QSslCertificate> zertifikate = QSslCertificate::fromData(*pem, QSsl::Pem);
         if (zertifikate.isEmpty()) {
             antwort.fehler = _("Die Zertifikatsdatei %1 enthält kein Zertifikat.").arg(zugang.caDatei);
             return antwort;

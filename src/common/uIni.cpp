@@ -1,6 +1,7 @@
 #include "uIni.h"
 
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
@@ -9,7 +10,6 @@
 #include "uTranslate.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -143,14 +143,16 @@ struct Gelesen {
     bool vorhanden = false;
     bool mitBom = false;
     Zeilen zeilen;
+    QString abgelehnt;  // why a file that is there was not read
 };
 
 Gelesen liesDatei(const QString& pfad)
 {
     Gelesen ergebnis;
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) return ergebnis;
-    QByteArray bytes = datei.readAll();
+    if (pfad.isEmpty() || !QFileInfo::exists(pfad)) return ergebnis;
+    std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Einstellungen, &ergebnis.abgelehnt);
+    if (!inhalt) return ergebnis;
+    QByteArray& bytes = *inhalt;
     ergebnis.vorhanden = true;
     if (bytes.startsWith(kBom)) {
         ergebnis.mitBom = true;
@@ -233,6 +235,7 @@ bool TIniDatei::oeffne(const QString& pfad)
     m_aenderungen.clear();
     Gelesen gelesen = liesDatei(pfad);
     m_vorhanden = gelesen.vorhanden;
+    m_leseFehler = gelesen.abgelehnt;
     m_zeilen = std::move(gelesen.zeilen);
     return m_vorhanden;
 }
@@ -383,6 +386,12 @@ void TIniDatei::wendeAn(std::vector<Zeile>& zeilen, const Aenderung& aenderung) 
     }
 }
 
+QString TIniDatei::speicherFehlerText() const
+{
+    return dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pfad)),
+                           m_speicherFehler, m_platteVoll);
+}
+
 QString TIniDatei::text() const
 {
     return zusammen(m_zeilen);
@@ -396,6 +405,12 @@ TIniSpeicherung TIniDatei::speichere()
     // Keys another object wrote meanwhile stay: this object's changes are
     // applied to the file as it is now.
     Gelesen aktuell = liesDatei(m_pfad);
+    if (!aktuell.abgelehnt.isEmpty()) {
+        // What stands there is no ini that could be read: it stays as it is.
+        m_speicherFehler = aktuell.abgelehnt;
+        m_platteVoll = false;
+        return TIniSpeicherung(m_pfad, false, {aktuell.abgelehnt, false});
+    }
     for (const auto& aenderung : m_aenderungen) wendeAn(aktuell.zeilen, aenderung);
 
     QDir().mkpath(QFileInfo(m_pfad).absolutePath());

@@ -72,6 +72,10 @@ public:
     bool oeffne(const QString& pfad);
     const QString& pfad() const { return m_pfad; }
     bool vorhanden() const { return m_vorhanden; }
+    // Why a file that is there was not read (leseDatei: no regular file, over
+    // the bound of a settings file, unreadable); empty when it was read or is
+    // missing. Such a file is never saved over.
+    const QString& leseFehler() const { return m_leseFehler; }
 
     QString liesText(const QString& abschnitt, const QString& schluessel,
                      const QString& vorgabe = {}) const;
@@ -107,6 +111,10 @@ public:
     // disk had no room for the file (see uDateiFehler.h).
     const QString& speicherFehler() const { return m_speicherFehler; }
     bool platteVoll() const { return m_platteVoll; }
+    // The same as the user reads it: "Die Datei … kann nicht geschrieben
+    // werden.", on a full disk the program's full-disk sentence, and the
+    // system's text (dateiFehlerText).
+    QString speicherFehlerText() const;
 
     // The whole text as it would be saved.
     QString text() const;
@@ -128,6 +136,7 @@ private:
 
     QString m_pfad;
     bool m_vorhanden = false;
+    QString m_leseFehler;
     std::vector<Zeile> m_zeilen;
     std::vector<Aenderung> m_aenderungen;
     QString m_speicherFehler;

@@ -1,5 +1,6 @@
 #include "uOrdner.h"
 
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -101,7 +102,8 @@ void uebernimmEinstellungenInNeueSprache()
 {
     if (QFileInfo::exists(sIniDatei)) return;
     const QString deutsch = pfadOhneGrossKlein(sDatenPfad, iniDateiName(QStringLiteral("de")));
-    if (deutsch != sIniDatei && QFileInfo::exists(deutsch)) kopiereDateiAtomar(deutsch, sIniDatei);
+    if (deutsch != sIniDatei && QFileInfo::exists(deutsch))
+        kopiereDateiAtomar(deutsch, sIniDatei, TDateiArt::Einstellungen);
 }
 
 void setzeDatenbankPfad()

@@ -38,7 +38,7 @@ void schreibeServerEinstellungen(const QString& iniDatei, const TServerEinstellu
     ini.schreibeText(kAbschnitt, QStringLiteral("Konto"), e.konto);
     ini.schreibeText(kAbschnitt, QStringLiteral("Austauschname"), e.austauschname);
     ini.schreibeText(kAbschnitt, QStringLiteral("CADatei"), e.caDatei);
-    if (!ini.speichere()) throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + QDir::toNativeSeparators(iniDatei));
+    if (!ini.speichere()) throw EFehler(ini.speicherFehlerText());
 }
 
 QString serverKennwortDatei(const QString& datenPfad)

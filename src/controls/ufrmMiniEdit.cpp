@@ -2,6 +2,7 @@
 
 #include "uDateien.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uDokumentPdf.h"
 #include "uFeldHelfer.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -292,12 +292,13 @@ void TfrmMiniEdit::ladeRtf()
     const QString pfad = dialoge().dateiOeffnen(_("Öffnen"), sDatenPfad, rtfFilter());
     if (pfad.isEmpty())
         return;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        zeigeFehler(_("Die Datei %1 konnte nicht gelesen werden.").arg(pfad) + QLatin1Char('\n') + datei.errorString());
+    QString fehler;
+    const std::optional<QByteArray> rtf = leseDatei(pfad, TDateiArt::Brief, &fehler);
+    if (!rtf) {
+        zeigeFehler(fehler);
         return;
     }
-    rtfInDokument(datei.readAll(), *m_richEdit->document());
+    rtfInDokument(*rtf, *m_richEdit->document());
     if (istPlainText())
         m_richEdit->document()->setPlainText(m_richEdit->document()->toPlainText());
 }

@@ -3,13 +3,10 @@
 
 #include "uDBIntern.h"
 #include "uDB_Help.h"
-#include "uDateiFehler.h"
 #include "uIni.h"
 #include "uOrdner.h"
 #include "uTranslate.h"
 #include "uWertGrenze.h"
-
-#include <QDir>
 
 namespace {
 
@@ -136,9 +133,7 @@ int TDBase::naechsteIdIni(const QString& tabelle)
     const int id = idImBereich(n + 1, tabelle);
     ini.schreibeInt(QStringLiteral("idMax"), schluessel, int(n + 1));
     if (!ini.speichere())
-        throw EFehler(dateiFehlerText(
-            _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ini.pfad())),
-            ini.speicherFehler(), ini.platteVoll()));
+        throw EFehler(ini.speicherFehlerText());
     return id;
 }
 

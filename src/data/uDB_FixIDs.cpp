@@ -311,6 +311,6 @@ void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt)
         for (const auto& [eintrag, wert] : iniIds)
             ini.schreibeText(QString::fromLatin1(eintrag->abschnitt), QString::fromLatin1(eintrag->schluessel), wert);
         if (!ini.speichere())
-            zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(sIniDatei));
+            zeigeFehler(ini.speicherFehlerText());
     });
 }

@@ -5,11 +5,11 @@
 #include "uDB.h"
 #include "uDBIntern.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -62,15 +62,15 @@ qsizetype scanneZeile(const char* p, qsizetype von, qsizetype n, TZeilenZustand&
 TGelesenesJournal leseJournalDatei(const QString& datei, const QByteArray& schluessel)
 {
     TGelesenesJournal j;
-    const QFileInfo fi(datei);
-    if (!fi.exists() || fi.size() == 0) return j;
-    j.leer = false;
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(datei)) return j;
+    QString grund;
+    std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Journal, &grund);
+    if (!inhalt)
         throw EFehler(dateiFehlerText(
-            _("Das Journal %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(datei)), f.errorString(), false));
-    QByteArray alles = f.readAll();
-    f.close();
+            _("Das Journal %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(datei)), grund, false));
+    if (inhalt->isEmpty()) return j;
+    j.leer = false;
+    QByteArray alles = std::move(*inhalt);
     if (alles.startsWith("\xEF\xBB\xBF")) alles.remove(0, 3);  // saved by an editor
 
     // The signature line is checked first and never replayed.

@@ -1,6 +1,7 @@
 #include "uServerTransfer.h"
 
 #include "uDB.h"
+#include "uDateiFehler.h"
 #include "uFehler.h"
 #include "uGlobal.h"
 #include "uJournalMarken.h"
@@ -162,8 +163,12 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
         }
         const QString pfad = zwischen.filePath(ohneEndung(name) + QStringLiteral(".sql"));
         QFile aus(pfad);
-        if (!aus.open(QIODevice::WriteOnly) || aus.write(eintrag->daten) != eintrag->daten.size() || !aus.flush())
-            throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + QDir::toNativeSeparators(pfad));
+        const bool offen = aus.open(QIODevice::WriteOnly);
+        if (!offen || aus.write(eintrag->daten) != eintrag->daten.size() || !aus.flush())
+            // Qt names a write that found no room a resource error.
+            throw EFehler(
+                dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+                                aus.errorString(), offen && aus.error() == QFileDevice::ResourceError));
         pfade << pfad;
         herkunft.namen.insert(pfad, name);
     }

@@ -57,12 +57,15 @@ std::optional<int> leseBasisId(const QString& text)
     return int(basis);
 }
 
-bool speichereSyncModus(const QString& iniDatei, bool an, int basis)
+bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fehler)
 {
     TIniDatei ini(iniDatei);
     ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), an ? 1 : 0);
     ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), basis);
-    if (!ini.speichere()) return false;
+    if (!ini.speichere()) {
+        fehler = ini.speicherFehlerText();
+        return false;
+    }
     bOffsetIni = an;
     nIdBasis = basis;
     return true;

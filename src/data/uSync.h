@@ -50,9 +50,10 @@ TSyncEinstellungen leseSyncEinstellungen(const QString& iniDatei);
 // range still fits; none for anything else.
 std::optional<int> leseBasisId(const QString& text);
 // Writes sync mode and base and takes them over for this session
-// (bOffsetIni, nIdBasis); false when the ini cannot be written, and then
-// nothing is taken over.
-bool speichereSyncModus(const QString& iniDatei, bool an, int basis);
+// (bOffsetIni, nIdBasis); false when the ini cannot be written, with the
+// reason in fehler (TIniDatei::speicherFehlerText), and then nothing is
+// taken over.
+bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fehler);
 // Remembers the network targets that were used (an empty one is left as it is).
 void merkeNetzZiele(const QString& iniDatei, const QString& pc2, const QString& pc3);
 // The main ini's [USB] Ersatzordner: the folder that stands in for a stick.

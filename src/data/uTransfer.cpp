@@ -2,6 +2,8 @@
 #include "uTransferIntern.h"
 
 #include "uDB.h"
+#include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uDatum.h"
 #include "uFormat.h"
@@ -19,7 +21,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <tuple>
@@ -55,7 +56,7 @@ QString imOrdner(const QString& ordner, const QString& name)
 
 [[noreturn]] void wirfDateiFehler(const QString& text, const QString& pfad, int fehler)
 {
-    throw EFehler(QStringLiteral("%1 %2: %3").arg(text, nativ(pfad), QString::fromLocal8Bit(std::strerror(fehler))));
+    throw EFehler(dateiFehlerText(text + QLatin1Char(' ') + nativ(pfad), fehler));
 }
 
 void syncePfad(const QString& pfad, bool ordner)
@@ -275,7 +276,7 @@ void kopiereDatenbankDatei(const QString& datei, const QString& ziel, const QStr
 
 void speichereIni(TIniDatei& ini)
 {
-    if (!ini.speichere()) throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + nativ(ini.pfad()));
+    if (!ini.speichere()) throw EFehler(ini.speicherFehlerText());
     syncePfad(QFileInfo(ini.pfad()).absolutePath(), true);
     haltepunkt();
 }
@@ -331,9 +332,10 @@ qint64 zaehleZeilen(const QByteArray& inhalt)
 
 QByteArray liesAlles(const QString& datei)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) wirfDateiFehler(_("Kann nicht lesen:"), datei, errno);
-    return f.readAll();
+    QString grund;
+    std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Journal, &grund);
+    if (!inhalt) throw EFehler(grund);
+    return std::move(*inhalt);
 }
 
 QByteArray ersteZeile(const QByteArray& inhalt)
@@ -813,9 +815,16 @@ TTransferErgebnis leseStickSicherung(const QString& stick, const TTransferDateie
     if (s.db.isEmpty() || s.rechnung.isEmpty() || s.mahnung.isEmpty())
         return TTransferErgebnis::abgelehnt(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
     s.mitLogo = !s.logo.isEmpty() && !d.logo.isEmpty();
-    for (const QString& name : {s.db, s.rechnung, s.mahnung, s.mitLogo ? s.logo : s.db})
-        if (!istBloserDateiname(name) || !QFileInfo(imOrdner(stick, name)).isFile())
+    std::vector<std::pair<QString, TDateiArt>> dateien = {
+        {s.db, TDateiArt::Datenbank}, {s.rechnung, TDateiArt::Dokument}, {s.mahnung, TDateiArt::Dokument}};
+    if (s.mitLogo) dateien.emplace_back(s.logo, TDateiArt::Bild);
+    for (const auto& [name, art] : dateien) {
+        const QString pfad = imOrdner(stick, name);
+        if (!istBloserDateiname(name) || !QFileInfo::exists(pfad))
             return TTransferErgebnis::abgelehnt(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
+        // A pipe or a device there would hold the copy up or never end it.
+        if (const QString grund = dateiPruefung(pfad, art); !grund.isEmpty()) return TTransferErgebnis::abgelehnt(grund);
+    }
     TTransferErgebnis passt;
     passt.erfolgreich = true;
     return passt;
@@ -982,7 +991,13 @@ TTransferErgebnis journalVonUsbStick(TDBase& db, const QString& stick, bool haup
 TTransferErgebnis journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto, TTransferFragen* fragen)
 {
     TTransferErgebnis ergebnis;
-    if (!QFileInfo(datei).isFile() || QFileInfo(datei).size() == 0) {
+    if (!QFileInfo::exists(datei)) {
+        ergebnis.info(_("Keine Änderungen vorhanden."));
+        return ergebnis;
+    }
+    if (const QString grund = dateiPruefung(datei, TDateiArt::Journal); !grund.isEmpty())
+        return TTransferErgebnis::abgelehnt(grund);
+    if (QFileInfo(datei).size() == 0) {
         ergebnis.info(_("Keine Änderungen vorhanden."));
         return ergebnis;
     }

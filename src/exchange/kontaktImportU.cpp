@@ -3,13 +3,13 @@
 #include "importFehlerU.h"
 #include "kundenImportU.h"
 #include "uAnzahlText.h"
+#include "uDateiLesen.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
 #include "uTranslate.h"
 
 #include <QDate>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -187,12 +187,10 @@ bool kontaktHatNamen(const TVCard& karte)
 
 bool leseKontaktDatei(const QString& pfad, QList<TVCard>& karten, QString& fehler)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        fehler = _("Die Datei %1 kann nicht gelesen werden.").arg(pfad);
+    const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Kontakte, &fehler);
+    if (!inhalt)
         return false;
-    }
-    const QByteArray bytes = datei.readAll();
+    const QByteArray& bytes = *inhalt;
     if (bytes.trimmed().isEmpty()) {
         fehler = _("Die Datei %1 ist leer.").arg(pfad);
         return false;

@@ -52,7 +52,8 @@ QString kontaktAnzeigeName(const TVCard& karte);
 bool kontaktHatNamen(const TVCard& karte);
 
 // Reads the cards of a vCard file. False with the message in fehler when the
-// file cannot be read, is empty, is no text, holds no card, or holds a card
+// file is refused by leseDatei (no regular file, over the bound of a vCard
+// file, unreadable), is empty, is no text, holds no card, or holds a card
 // cut off before its END:VCARD (named by number and name): such a file was
 // cut short, so none of it is taken.
 bool leseKontaktDatei(const QString& pfad, QList<TVCard>& karten, QString& fehler);

@@ -2,15 +2,17 @@
 
 #include "importFehlerU.h"
 #include "kundenImportU.h"
+#include "uAllgemein.h"
 #include "uAnzahlText.h"
+#include "uDateiLesen.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
+#include "uFormat.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 
 namespace {
@@ -18,16 +20,93 @@ namespace {
 const int kMaxSpalten = 100;
 
 // The tables offered, each with the column its own window refuses to save
-// without: the customers', suppliers', staff and horse windows want a name,
-// the catalogue windows a description.
+// without (the customers', suppliers', staff and horse windows want a name,
+// the catalogue windows a description) and the columns of type REAL that
+// hold a day, not an amount or another number.
 struct TImportTabelle {
     const char* tabelle;
     const char* pflichtSpalte;
+    const char* datumsSpalten;
 };
 const TImportTabelle kImportTabellen[] = {
-    {"besitzer", "name"}, {"lieferant", "name"},          {"mitarbeiter", "name"},
-    {"pferd", "name"},    {"leistungen", "bezeichnung"}, {"artikel", "bezeichnung"},
+    {"besitzer", "name", "geburtstag aufgenommenam kuendigungam erstelltam"},
+    {"lieferant", "name", "erstelltam"},
+    {"mitarbeiter", "name", "geburtstag erstelltam"},
+    {"pferd", "name",
+     "alteram geburtsdatum todesdatum aufgenommenam letzterbeschlag naechsterbeschlag naechstervettermin "
+     "nae_termin_vet erstelltam"},
+    {"leistungen", "bezeichnung", "erstelltam"},
+    {"artikel", "bezeichnung", "erstelltam"},
 };
+
+const TImportTabelle* importTabelle(const QString& tabelle)
+{
+    for (const TImportTabelle& eintrag : kImportTabellen)
+        if (tabelle == QLatin1String(eintrag.tabelle))
+            return &eintrag;
+    return nullptr;
+}
+
+// How a field's text is read for its column.
+enum class TWertArt { Text, Ganzzahl, Zahl, Datum };
+
+// Each column of the table (lower case) with the kind of value it keeps, by
+// its declared type as the engine reads it (INT before text, text before
+// REAL): a whole number, a number (a day in the table's date columns), or
+// else a text.
+QHash<QString, TWertArt> wertArten(TDBase& db, const TImportTabelle& tabelle)
+{
+    const QStringList datumsSpalten = QString::fromLatin1(tabelle.datumsSpalten).split(QLatin1Char(' '));
+    QHash<QString, TWertArt> arten;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT name, upper(type) AS typ FROM pragma_table_info(?1)"),
+                                   {QString::fromLatin1(tabelle.tabelle)});
+         !t->istEnde(); t->naechster()) {
+        const QString spalte = t->feldAlsText("name").toLower();
+        const QString typ = t->feldAlsText("typ");
+        TWertArt art = TWertArt::Text;
+        if (typ.contains(QLatin1String("INT")))
+            art = TWertArt::Ganzzahl;
+        else if (typ.contains(QLatin1String("CHAR")) || typ.contains(QLatin1String("CLOB")) ||
+                 typ.contains(QLatin1String("TEXT")))
+            art = TWertArt::Text;
+        else if (typ.contains(QLatin1String("REAL")) || typ.contains(QLatin1String("FLOA")) ||
+                 typ.contains(QLatin1String("DOUB")))
+            art = datumsSpalten.contains(spalte) ? TWertArt::Datum : TWertArt::Zahl;
+        arten.insert(spalte, art);
+    }
+    return arten;
+}
+
+// A field's value as the program reads what is typed into a field of that
+// kind: a text as it stands; a whole number; a number as an amount, with the
+// settings' decimal and thousands separators ("12,50", "1.234,56"); a date in
+// the settings' date format. A text that is none raises EConvertError. A
+// blank field of a number or date column gives nothing: the column keeps its
+// default.
+QVariant feldWert(const QString& text, TWertArt art)
+{
+    const QString t = text.trimmed();
+    if (art == TWertArt::Text)
+        return text;
+    if (t.isEmpty())
+        return {};
+    switch (art) {
+    case TWertArt::Ganzzahl: {
+        bool ok = false;
+        const qint64 wert = t.toLongLong(&ok);
+        if (!ok)
+            keinGueltigerIntegerwert(text);
+        return wert;
+    }
+    case TWertArt::Zahl:
+        return textZuBetrag(text);
+    case TWertArt::Datum:
+        return datumTextZuDatum(t);
+    case TWertArt::Text:
+        break;
+    }
+    return text;
+}
 
 // Where a record separator starts at position i, its length; 0 when none.
 qsizetype satzTrennerBei(QStringView text, qsizetype i, bool zeilenende, QStringView trenner)
@@ -40,13 +119,19 @@ qsizetype satzTrennerBei(QStringView text, qsizetype i, bool zeilenende, QString
     return text.sliced(i).startsWith(trenner) ? trenner.size() : 0;
 }
 
-// The line (from 1) that position i lies on; CR LF, LF and CR each end a line.
+// Whether a line ends at position k; CR LF, LF and CR each end a line.
+bool endetZeile(QStringView text, qsizetype k)
+{
+    return text[k] == QLatin1Char('\n') ||
+           (text[k] == QLatin1Char('\r') && (k + 1 >= text.size() || text[k + 1] != QLatin1Char('\n')));
+}
+
+// The line (from 1) that position i lies on.
 int zeileBei(QStringView text, qsizetype i)
 {
     int zeile = 1;
     for (qsizetype k = 0; k < i; ++k)
-        if (text[k] == QLatin1Char('\n') ||
-            (text[k] == QLatin1Char('\r') && (k + 1 >= text.size() || text[k + 1] != QLatin1Char('\n'))))
+        if (endetZeile(text, k))
             ++zeile;
     return zeile;
 }
@@ -110,6 +195,8 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
     QStringList satz;
     QString feld;
     bool feldBegonnen = false;  // something (a quote included) belongs to the current field
+    qsizetype satzAnfang = 0;
+    QList<qsizetype> anfaenge;  // where each record begins
     auto beendeFeld = [&] {
         satz << feld;
         feld.clear();
@@ -121,6 +208,7 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
         if (!(satz.size() == 1 && satz.first().isEmpty())) {
             ergebnis.anzahlFelder = qMax(ergebnis.anzahlFelder, int(satz.size()));
             ergebnis.saetze << satz;
+            anfaenge << satzAnfang;
         }
         satz.clear();
     };
@@ -160,6 +248,7 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
         if (const qsizetype laenge = satzTrennerBei(t, i, zeilenende, satzTrenner)) {
             beendeSatz();
             i += laenge;
+            satzAnfang = i;
             continue;
         }
         feldBegonnen = true;
@@ -167,6 +256,15 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
     }
     if (feldBegonnen || !feld.isEmpty() || !satz.isEmpty())
         beendeSatz();
+    // The lines the records begin on, counted in one pass.
+    int zeile = 1;
+    qsizetype k = 0;
+    for (const qsizetype anfang : anfaenge) {
+        for (; k < anfang; ++k)
+            if (endetZeile(t, k))
+                ++zeile;
+        ergebnis.zeilen << zeile;
+    }
     return ergebnis;
 }
 
@@ -186,12 +284,11 @@ bool leseImportDatei(const QString& pfad, QString& text, QString* fehler)
             *fehler = meldung;
         return false;
     };
-    if (!QFileInfo(pfad).isFile())
-        return melde(_("Die Datei %1 wurde nicht gefunden.").arg(pfad));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return melde(_("Die Datei %1 kann nicht gelesen werden.").arg(pfad));
-    QByteArray bytes = datei.readAll();
+    QString grund;
+    std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Textimport, &grund);
+    if (!inhalt)
+        return melde(grund);
+    QByteArray& bytes = *inhalt;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         text = utf16.decode(bytes.mid(2));
@@ -231,10 +328,8 @@ const QStringList& importTabellen()
 
 QString pflichtSpalte(const QString& tabelle)
 {
-    for (const TImportTabelle& eintrag : kImportTabellen)
-        if (tabelle == QLatin1String(eintrag.tabelle))
-            return QString::fromLatin1(eintrag.pflichtSpalte);
-    return {};
+    const TImportTabelle* eintrag = importTabelle(tabelle);
+    return eintrag ? QString::fromLatin1(eintrag->pflichtSpalte) : QString();
 }
 
 QStringList importZielSpalten(TDBase& db, const QString& tabelle)
@@ -249,7 +344,7 @@ QStringList importZielSpalten(TDBase& db, const QString& tabelle)
 
 TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList<QStringList>& saetze,
                                  const QList<int>& auswahl, const QList<TFeldZuordnung>& zuordnung, int status,
-                                 const TFortschritt& fortschritt)
+                                 const TFortschritt& fortschritt, const QList<int>& dateiZeilen)
 {
     TImportErgebnis ergebnis;
     const QStringList spalten = importZielSpalten(db, tabelle);
@@ -279,6 +374,7 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
     }
 
     const bool kunden = tabelle == QStringLiteral("besitzer");
+    const QHash<QString, TWertArt> arten = wertArten(db, *importTabelle(tabelle));
     TTransaktion transaktion(db);
     int satzNr = 0;
     QString name;
@@ -292,8 +388,22 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
                 ++ergebnis.ohneNamen;
             } else {
                 TDatensatz zeile;
-                for (const TFeldZuordnung& z : zuordnung)
-                    zeile.setze(z.spalte.toLower(), satz.value(z.feld));
+                for (const TFeldZuordnung& z : zuordnung) {
+                    const QString spalte = z.spalte.toLower();
+                    QVariant wert;
+                    try {
+                        wert = feldWert(satz.value(z.feld), arten.value(spalte));
+                    } catch (const EConvertError& e) {
+                        const QString feld = QString::number(z.feld + 1);
+                        throw EConvertError(
+                            index < dateiZeilen.size()
+                                ? _("Zeile %1, Feld %2 (Spalte \"%3\"): %4")
+                                      .arg(QString::number(dateiZeilen.at(index)), feld, spalte, e.meldung())
+                                : _("Feld %1 (Spalte \"%2\"): %3").arg(feld, spalte, e.meldung()));
+                    }
+                    if (wert.isValid())
+                        zeile.setze(spalte, wert);
+                }
                 if (kunden)
                     ergaenzeNeuenKunden(db, zeile, status);
                 if (fuegeDatensatzEin(db, tabelle, QStringLiteral("id"), zeile) == 0)

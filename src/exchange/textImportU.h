@@ -12,9 +12,10 @@
 // text gives no records at all and names the line where the quote opened.
 //
 // The file is outside input: only the tables of importTabellen() are
-// offered, a column must be one of the table's own, values are bound, and
-// the whole import is one transaction, so a record the database refuses
-// leaves nothing behind and is named in the report. A record without a value
+// offered, a column must be one of the table's own, each value is read as
+// its column's type asks and bound, and the whole import is one transaction,
+// so a value that is none of its column's kind, or a record the database
+// refuses, leaves nothing behind and is named in the report. A record without a value
 // in its table's required column (pflichtSpalte) becomes no row, as the
 // table's own window saves none without it.
 #include "uFortschritt.h"
@@ -37,6 +38,7 @@ QString trennerText(const QString& code);
 
 struct TTextSaetze {
     QList<QStringList> saetze;
+    QList<int> zeilen;             // the line of the text (from 1) each record begins on
     int anzahlFelder = 0;          // the largest number of fields of a record
     int offenesAnfuehrungsZeichen = 0;  // line (from 1) of a quote never closed; 0 when none
 };
@@ -50,7 +52,8 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
 // mark (dropped) or its bytes are valid UTF-8, else Windows-1252. A Ctrl-Z
 // (0x1A) that ends the file, the end mark of old DOS programs, is dropped.
 // False, with the reason in fehler when given, when there is no such file
-// ("wurde nicht gefunden"), when it cannot be read, is empty or is no text:
+// ("wurde nicht gefunden"), when leseDatei refuses it (a pipe, a device, over
+// the bound of an import file) or it cannot be read, is empty or is no text:
 // a file marked as UTF-8 with bytes that are no UTF-8, or one holding a
 // control character other than tab, CR and LF (pictures, databases, random
 // bytes), named with its first such line.
@@ -84,14 +87,22 @@ struct TImportErgebnis {
 // one transaction, and reports each record done to fortschritt. A record
 // whose field mapped to the table's required column is empty (or blank) is
 // skipped and counted; an import that maps no field to that column writes
-// nothing. For "besitzer" a new customer gets the person type (status -1 for
-// "Alle": none), the working date as day of joining, creation time and user,
-// and with AutoDebitor its debtor number from this computer's block. A record
-// the database refuses is named by its number and name and the column in
-// words; nothing is written then.
+// nothing. Each field is stored as its column's declared type asks, read as
+// the program reads what is typed into such a field: whole numbers, numbers
+// as amounts with the settings' decimal and thousands separators, days in
+// the settings' date format, texts as they stand; a blank field leaves a
+// number or date column to its default. For "besitzer" a new customer gets
+// the person type (status -1 for "Alle": none), the working date as day of
+// joining, creation time and user, and with AutoDebitor its debtor number
+// from this computer's block. A field that is no value of its column's kind
+// stops the import with the conversion error, naming the record, its line in
+// the file (dateiZeilen, the line of each record, when given), the field and
+// the column; a record the database refuses is named by its number and name
+// and the column in words. Nothing is written then.
 TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList<QStringList>& saetze,
                                  const QList<int>& auswahl, const QList<TFeldZuordnung>& zuordnung,
-                                 int status, const TFortschritt& fortschritt = {});
+                                 int status, const TFortschritt& fortschritt = {},
+                                 const QList<int>& dateiZeilen = {});
 
 // The final message of an import into the table that succeeded: the count
 // and the records skipped for lack of the required column.

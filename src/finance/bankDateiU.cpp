@@ -2,10 +2,11 @@
 
 #include "bankZeilenU.h"
 #include "mt940U.h"
+#include "uDateiLesen.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -60,8 +61,11 @@ TKontoauszug leseBankAuszug(const QByteArray& inhalt, const TBankStruktur& struk
 
 std::optional<TKontoauszug> leseBankAuszugDatei(const QString& pfad, const TBankStruktur& struktur)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(pfad))
         return std::nullopt;
-    return leseBankAuszug(datei.readAll(), struktur, pfad);
+    QString fehler;
+    const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Kontoauszug, &fehler);
+    if (!inhalt)
+        return abgelehnterAuszug(fehler);
+    return leseBankAuszug(*inhalt, struktur, pfad);
 }

@@ -23,5 +23,7 @@ bool istMT940(const QByteArray& inhalt);
 
 // The statement in the bytes; datei names the file in the messages.
 TKontoauszug leseBankAuszug(const QByteArray& inhalt, const TBankStruktur& struktur, const QString& datei = {});
-// The same for a file; nullopt when it does not exist or cannot be read.
+// The same for a file; nullopt when there is none. A file that is no regular
+// file, is over the bound of a statement or cannot be read is refused with
+// the reason (leseDatei).
 std::optional<TKontoauszug> leseBankAuszugDatei(const QString& pfad, const TBankStruktur& struktur);

@@ -4,7 +4,6 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -125,10 +124,13 @@ TBankStruktur ladeBankStruktur(const QString& pfad)
 {
     TBankStruktur s;
     s.pfad = pfad;
-    s.vorhanden = !pfad.isEmpty() && QFileInfo(pfad).isFile();
-    if (!s.vorhanden)
+    const TIniDatei ini(pfad);
+    s.vorhanden = ini.vorhanden();
+    if (!s.vorhanden) {
+        if (!ini.leseFehler().isEmpty())
+            s.fehler << ini.leseFehler();
         return s;
-    TIniDatei ini(pfad);
+    }
     THBCIDaten& d = s.daten;
     QStringList& f = s.fehler;
     d.name = ini.liesText(kMain, QStringLiteral("name"), d.name);

@@ -62,9 +62,9 @@ struct THBCIDaten {
 
 struct TBankStruktur {
     QString pfad;
-    bool vorhanden = false;        // the file exists
+    bool vorhanden = false;        // the file exists and was read
     THBCIDaten daten;
-    QStringList fehler;            // why the file cannot be used, one text per fault
+    QStringList fehler;            // why the file cannot be used or was not read, one text per fault
     // Usable for delimited files: the file exists, holds fields and no fault.
     bool nutzbar() const { return vorhanden && fehler.isEmpty() && daten.anzFelder > 0; }
 };

@@ -2,13 +2,13 @@
 
 #include "fibuLaufU.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDatensatz.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uOrdner.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -17,14 +17,9 @@ const QString kAllgemein = QStringLiteral("Allgemein");
 
 int zeilenZahl(const QString& datei)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    int n = 0;
-    while (!f.atEnd()) {
-        f.readLine();
-        ++n;
-    }
-    return n;
+    const std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Buchungen);
+    if (!inhalt || inhalt->isEmpty()) return 0;
+    return int(inhalt->count('\n')) + (inhalt->endsWith('\n') ? 0 : 1);
 }
 
 // The first of the names that exists in the folder; empty when none.
@@ -47,7 +42,7 @@ TFiBuAllgemein fiBuAllgemein()
     return {RechInFiBu == 1, KasseInFiBu == 1, RechNrAlpha == 1, OPOSInFiBu == 1};
 }
 
-bool speichereFiBuAllgemein(const TFiBuAllgemein& a)
+bool speichereFiBuAllgemein(const TFiBuAllgemein& a, QString& fehler)
 {
     QDir().mkpath(QFileInfo(datevIni()).absolutePath());
     TIniDatei ini(datevIni());
@@ -55,7 +50,10 @@ bool speichereFiBuAllgemein(const TFiBuAllgemein& a)
     ini.schreibeInt(kAllgemein, QStringLiteral("RechInFiBu"), a.rechnungen ? 1 : 0);
     ini.schreibeInt(kAllgemein, QStringLiteral("KasseInFiBu"), a.kasse ? 1 : 0);
     ini.schreibeInt(kAllgemein, QStringLiteral("RechNrAlpha"), a.ohneBuchstaben ? 1 : 0);
-    if (!ini.speichere()) return false;
+    if (!ini.speichere()) {
+        fehler = ini.speicherFehlerText();
+        return false;
+    }
     OPOSInFiBu = a.zahlungen ? 1 : 0;
     RechInFiBu = a.rechnungen ? 1 : 0;
     KasseInFiBu = a.kasse ? 1 : 0;
@@ -102,7 +100,7 @@ TGripsEinstellungen gripsEinstellungen()
     return {sGripsVerzeichnis, sGripsBuchungen, sGripsKonten, sGripsKostenstellen};
 }
 
-bool speichereGrips(const TGripsEinstellungen& g)
+bool speichereGrips(const TGripsEinstellungen& g, QString& fehler)
 {
     QDir().mkpath(QFileInfo(gripsIni()).absolutePath());
     TIniDatei ini(gripsIni());
@@ -110,7 +108,10 @@ bool speichereGrips(const TGripsEinstellungen& g)
     ini.schreibeText(kAllgemein, QStringLiteral("Buchungen"), g.buchungen);
     ini.schreibeText(kAllgemein, QStringLiteral("Konten"), g.konten);
     ini.schreibeText(kAllgemein, QStringLiteral("Kostenstellen"), g.kostenstellen);
-    if (!ini.speichere()) return false;
+    if (!ini.speichere()) {
+        fehler = ini.speicherFehlerText();
+        return false;
+    }
     sGripsVerzeichnis = g.verzeichnis;
     sGripsBuchungen = g.buchungen;
     sGripsKonten = g.konten;
@@ -123,13 +124,16 @@ TBananaEinstellungen bananaEinstellungen()
     return {sBananaVerzeichnis, sBananaBuchungen};
 }
 
-bool speichereBanana(const TBananaEinstellungen& b)
+bool speichereBanana(const TBananaEinstellungen& b, QString& fehler)
 {
     QDir().mkpath(QFileInfo(bananaIni()).absolutePath());
     TIniDatei ini(bananaIni());
     ini.schreibeText(kAllgemein, QStringLiteral("Verzeichnis"), b.verzeichnis);
     ini.schreibeText(kAllgemein, QStringLiteral("Buchungen"), b.buchungen);
-    if (!ini.speichere()) return false;
+    if (!ini.speichere()) {
+        fehler = ini.speicherFehlerText();
+        return false;
+    }
     sBananaVerzeichnis = b.verzeichnis;
     sBananaBuchungen = b.buchungen;
     return true;

@@ -25,7 +25,10 @@ struct TFiBuAllgemein {
     bool zahlungen = false;      // OPOSInFiBu
 };
 TFiBuAllgemein fiBuAllgemein();   // from the program-wide values
-bool speichereFiBuAllgemein(const TFiBuAllgemein& a);
+// The three saves below: false when the file cannot be written, with the
+// reason in fehler (TIniDatei::speicherFehlerText); the program-wide values
+// change only when it was written.
+bool speichereFiBuAllgemein(const TFiBuAllgemein& a, QString& fehler);
 
 struct TDatevBerater {
     QString beraternummer;       // at most 7 characters
@@ -45,13 +48,13 @@ struct TGripsEinstellungen {
     QString verzeichnis, buchungen, konten, kostenstellen;
 };
 TGripsEinstellungen gripsEinstellungen();
-bool speichereGrips(const TGripsEinstellungen& g);
+bool speichereGrips(const TGripsEinstellungen& g, QString& fehler);
 
 struct TBananaEinstellungen {
     QString verzeichnis, buchungen;
 };
 TBananaEinstellungen bananaEinstellungen();
-bool speichereBanana(const TBananaEinstellungen& b);
+bool speichereBanana(const TBananaEinstellungen& b, QString& fehler);
 
 // The programs the bookkeeping window starts: the key Programm of the
 // GRIPS or Banana file, by default buch.exe or banana50.exe in their folder.

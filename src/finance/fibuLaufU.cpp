@@ -5,6 +5,7 @@
 #include "fibuTexteU.h"
 #include "uDB.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -286,7 +287,7 @@ bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
     damo.schreibeText(QStringLiteral("Einstellungen"), QStringLiteral("Eingabedatei"), QDir::toNativeSeparators(eingabe));
     damo.schreibeText(QStringLiteral("Einstellungen"), QStringLiteral("Formatname"), format);
     if (!damo.speichere()) {
-        fehler = _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(damo.pfad()));
+        fehler = damo.speicherFehlerText();
         return false;
     }
     return starteKonverter(format, fehler);
@@ -302,7 +303,7 @@ bool kopiereErgebnis(const QString& name, const QString& lauf, QString& fehler)
     }
     const QString ziel = lauf + QLatin1Char('/') + name;
     TSchreibFehler grund;
-    if (kopiereDateiAtomar(quelle, ziel, &grund)) return true;
+    if (kopiereDateiAtomar(quelle, ziel, TDateiArt::Buchungen, &grund)) return true;
     fehler = dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)), grund);
     return false;
 }
@@ -362,11 +363,13 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
         // The protocol, the settings and the inputs go with the results.
         for (const QString& name : {QStringLiteral("Damo32.prt"), QStringLiteral("DAMO32.INI")}) {
             const QString quelle = fibuDatei(datevOrdner(), name);
-            if (QFileInfo(quelle).isFile()) kopiereDateiAtomar(quelle, lauf + QLatin1Char('/') + name);
+            if (QFileInfo(quelle).isFile())
+                kopiereDateiAtomar(quelle, lauf + QLatin1Char('/') + name, TDateiArt::Buchungen);
         }
         TSchreibFehler grund;
-        gut = kopiereDateiAtomar(r.datei, lauf + QStringLiteral("/buchung.txt"), &grund) &&
-              (!mitStamm || kopiereDateiAtomar(stammDatei, lauf + QStringLiteral("/deb_kred.txt"), &grund));
+        gut = kopiereDateiAtomar(r.datei, lauf + QStringLiteral("/buchung.txt"), TDateiArt::Buchungen, &grund) &&
+              (!mitStamm || kopiereDateiAtomar(stammDatei, lauf + QStringLiteral("/deb_kred.txt"), TDateiArt::Buchungen,
+                                                &grund));
         if (!gut)
             fehler = dateiFehlerText(
                 _("Die Eingaben des Konverters können nicht in den Ordner %1 kopiert werden.").arg(r.laufVerz), grund);

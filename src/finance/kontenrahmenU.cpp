@@ -3,6 +3,7 @@
 #include "auftragU.h"
 #include "uDateien.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -11,7 +12,6 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -237,14 +237,12 @@ TKontenImport leseKontenrahmen(const QStringList& zeilen)
 
 TKontenImport leseKontenrahmenDatei(const QString& pfad)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        TKontenImport r;
-        r.fehler = formatiere(_("Die Datei \"%s\" kann nicht gelesen werden."), {pfad});
-        return r;
-    }
+    TKontenImport abgelehnt;
+    const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Kontenrahmen, &abgelehnt.fehler);
+    if (!inhalt)
+        return abgelehnt;
     static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n"));
-    QStringList zeilen = textAusBytes(datei.readAll()).split(umbruch);
+    QStringList zeilen = textAusBytes(*inhalt).split(umbruch);
     if (!zeilen.isEmpty() && zeilen.front().startsWith(QChar(0xFEFF)))
         zeilen.front().remove(0, 1);
     while (!zeilen.isEmpty() && zeilen.back().trimmed().isEmpty())

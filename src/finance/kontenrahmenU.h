@@ -99,7 +99,8 @@ struct TKontenImport {
 };
 // Reads and checks the lines of an import file; changes nothing.
 TKontenImport leseKontenrahmen(const QStringList& zeilen);
-// Reads the file (UTF-8, else Windows-1252) and checks it.
+// Reads the file (UTF-8, else Windows-1252) and checks it; a file leseDatei
+// refuses is refused with its reason.
 TKontenImport leseKontenrahmenDatei(const QString& pfad);
 // Replaces the accounts and the chart row's name and three defaults by the
 // checked import, in one transaction.

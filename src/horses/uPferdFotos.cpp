@@ -2,6 +2,7 @@
 
 #include "uDateien.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uFehler.h"
 #include "uFoto.h"
 #include "uIni.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <algorithm>
 
 namespace {
@@ -66,7 +66,10 @@ QString pferdFotoPfad(int pferdId, const QString& name, TFotoArt art)
 
 QString speicherePferdFoto(int pferdId, const QString& quelle, TFotoArt art)
 {
-    if (!QImageReader(quelle).canRead())
+    const TBildDatei bild = leseBildDatei(quelle, false);
+    if (!bild.abgelehnt.isEmpty())
+        throw EFehler(bild.abgelehnt);
+    if (!bild.ok())
         throw EFehler(_("Unsupported image file, or not an image!"));
 
     const QFileInfo herkunft(quelle);
@@ -74,9 +77,8 @@ QString speicherePferdFoto(int pferdId, const QString& quelle, TFotoArt art)
                          + (herkunft.suffix().isEmpty() ? QString() : QLatin1Char('.') + herkunft.suffix().toLower());
     const QString ziel = QDir(fotoOrdner()).filePath(name);
 
-    QFile ein(quelle);
     TSchreibFehler fehler;
-    if (!ein.open(QIODevice::ReadOnly) || !schreibeDateiAtomar(ziel, ein.readAll(), &fehler))
+    if (!schreibeDateiAtomar(ziel, bild.inhalt, &fehler))
         throw EFehler(dateiFehlerText(formatiere(_("Das Foto kann nicht gespeichert werden: %s"), {ziel}), {},
                                       fehler.platteVoll));
 

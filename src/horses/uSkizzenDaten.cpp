@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -44,7 +45,7 @@ QString uebernehmeSkizze(TDBase& db, int tierart, const QString& quelle)
     const QString ziel = QDir(tierSkizzenOrdner()).filePath(name);
     if (QFileInfo(quelle).absoluteFilePath() != QFileInfo(ziel).absoluteFilePath()) {
         TSchreibFehler grund;
-        if (!kopiereDateiAtomar(quelle, ziel, &grund))
+        if (!kopiereDateiAtomar(quelle, ziel, TDateiArt::Bild, &grund))
             throw EFehler(dateiFehlerText(formatiere(_("Die Skizze kann nicht gespeichert werden: %s"), {ziel}), grund));
     }
     TDatensatz z;

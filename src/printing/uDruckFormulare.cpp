@@ -1,5 +1,6 @@
 #include "uDruckFormulare.h"
 
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uDateiFehler.h"
 #include "uDialogDienst.h"
@@ -95,7 +96,8 @@ QString bereitgestellt(const QString& ordner, const QString& datei, const QStrin
 {
     const QString pfad = pfadOhneGrossKlein(ordner, datei);
     // Whole or not at all: a half copy would stand as the user's template.
-    if (!QFile::exists(pfad) && QFile::exists(quelle) && QDir().mkpath(ordner)) kopiereDateiAtomar(quelle, pfad);
+    if (!QFile::exists(pfad) && QFile::exists(quelle) && QDir().mkpath(ordner))
+        kopiereDateiAtomar(quelle, pfad, TDateiArt::Dokument);
     return pfad;
 }
 
@@ -134,14 +136,15 @@ bool kopiereOriginalVorlage(int formular)
     const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
     const QString quelle = originalPfad(datei);
     const QString ziel = pfadOhneGrossKlein(arbeitsOrdner(), datei);
-    QFile original(quelle);
-    if (!original.open(QIODevice::ReadOnly)) {
-        zeigeFehler(_("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(quelle)));
+    QString grund;
+    const std::optional<QByteArray> original = leseDatei(quelle, TDateiArt::Dokument, &grund);
+    if (!original) {
+        zeigeFehler(grund);
         return false;
     }
     // Written whole or not at all: a failed copy leaves the user's template.
     TSchreibFehler fehler;
-    if (!QDir().mkpath(arbeitsOrdner()) || !schreibeDateiAtomar(ziel, original.readAll(), &fehler)) {
+    if (!QDir().mkpath(arbeitsOrdner()) || !schreibeDateiAtomar(ziel, *original, &fehler)) {
         zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
                                     {}, fehler.platteVoll));
         return false;

@@ -3,13 +3,13 @@
 #include "LieferantU.h"
 #include "besitzerU.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uRtf.h"
 #include "uMandant.h"
 #include "uTranslate.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -160,10 +160,12 @@ int ladeLogoQR(TReport& report, const QString& bild, const QString& pfad)
 {
     TKomponente* k = report.komponente(bild, TKomponentenArt::Bild);
     if (!k) return -1;
-    QImageReader leser(pfad);
-    const QImage geladen = leser.read();
+    const TBildDatei gelesen = leseBildDatei(pfad, false);
+    const QImage& geladen = gelesen.bild;
     if (geladen.isNull()) {
-        const QString text = _("Das Bild \"%1\" kann nicht geladen werden: %2").arg(pfad, leser.errorString());
+        const QString text = gelesen.abgelehnt.isEmpty()
+                                 ? _("Das Bild \"%1\" kann nicht geladen werden: %2").arg(pfad, gelesen.leseFehler)
+                                 : gelesen.abgelehnt;
         if (frageJaNein(text + QStringLiteral("\r\r") + _("Mandanten-Einstellung öffnen?")) && mandantenOeffner())
             mandantenOeffner()();
         return -1;

@@ -6,6 +6,7 @@
 #include "rechnungsNrU.h"
 #include "uDateien.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uLokaleEinstellungen.h"
@@ -158,10 +159,10 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, QString* fehler)
 
 std::optional<TBelegLauf> liesBelegLauf(const QString& datei)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > 4 * 1024 * 1024) return std::nullopt;
+    const std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Einstellungen);
+    if (!inhalt) return std::nullopt;
     TBelegLauf lauf;
-    for (const QByteArray& roh : f.readAll().split('\n')) {
+    for (const QByteArray& roh : inhalt->split('\n')) {
         const QString zeile = QString::fromUtf8(roh);
         if (zeile.startsWith(QLatin1String("Lauf="))) {
             lauf.id = zeile.mid(5);

@@ -15,6 +15,7 @@
 // of one document; component names are not kept.
 #include "uReportArchiv.h"
 
+#include "uDateiLesen.h"
 #include "uReportSchrift.h"
 #include "uTranslate.h"
 
@@ -186,12 +187,9 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
 
 std::optional<TReportDokument> ladeArchiv(const QString& pfad, QString* fehler)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        if (fehler) *fehler = _("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(pfad));
-        return std::nullopt;
-    }
-    return liesArchiv(datei.readAll(), fehler);
+    const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Dokument, fehler);
+    if (!inhalt) return std::nullopt;
+    return liesArchiv(*inhalt, fehler);
 }
 
 QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, const QString& ordner,

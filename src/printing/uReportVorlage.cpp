@@ -51,12 +51,12 @@
 #include "uBild.h"
 #include "uDateien.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uKodierung.h"
 #include "uRtf.h"
 #include "uTranslate.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -278,7 +278,7 @@ TKomponente leseKomponente(TZeile& z, TKomponentenArt art, const QString& ordner
         if (z.hat(QStringLiteral("datei"))) {
             k.bildDatei = z.text(QStringLiteral("datei"));
             if (!istBlosserDateiname(k.bildDatei)) fehler(_("Bilddatei muss ein Dateiname ohne Ordner sein"));
-            if (!ordner.isEmpty()) k.bild.load(QDir(ordner).filePath(k.bildDatei));
+            if (!ordner.isEmpty()) k.bild = leseBildDatei(QDir(ordner).filePath(k.bildDatei), false).bild;
         } else if (z.hat(QStringLiteral("daten"))) {
             if (!k.bild.loadFromData(QByteArray::fromBase64(z.text(QStringLiteral("daten")).toLatin1())))
                 fehler(_("Bilddaten sind kein lesbares Bild"));
@@ -457,13 +457,10 @@ TVorlageErgebnis liesVorlage(const QByteArray& inhalt, const QString& ordner)
 
 TVorlageErgebnis ladeVorlage(const QString& pfad)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        TVorlageErgebnis e;
-        e.fehler = _("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(pfad));
-        return e;
-    }
-    return liesVorlage(datei.readAll(), QFileInfo(pfad).absolutePath());
+    TVorlageErgebnis abgelehnt;
+    const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Dokument, &abgelehnt.fehler);
+    if (!inhalt) return abgelehnt;
+    return liesVorlage(*inhalt, QFileInfo(pfad).absolutePath());
 }
 
 QByteArray schreibeVorlage(const TVorlage& v)

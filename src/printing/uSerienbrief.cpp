@@ -1,5 +1,6 @@
 #include "uSerienbrief.h"
 
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uDB.h"
 #include "uDB_Suche.h"
@@ -23,9 +24,6 @@ namespace {
 
 const QByteArray kAnrede = QByteArrayLiteral("#anrede");
 const QByteArray kName = QByteArrayLiteral("#name");
-
-// A letter template is a few pages of text; a larger file is no letter.
-constexpr qint64 kHoechsteBriefVorlage = 16 * 1024 * 1024;
 
 // Every placeholder replaced by its value, left to right; a value is never
 // searched again.
@@ -126,14 +124,12 @@ std::optional<QByteArray> oeffneSerienbriefDokument(const TDruckAnfrage& anfrage
 {
     const auto* daten = dynamic_cast<const TSerienbriefDaten*>(anfrage.listenDaten.get());
     const QString pfad = daten ? daten->vorlage : QString();
-    QFile datei(pfad);
-    if (!pfad.isEmpty() && datei.open(QIODevice::ReadOnly) && datei.size() <= kHoechsteBriefVorlage) {
-        QByteArray inhalt = datei.readAll();
-        if (datei.error() == QFileDevice::NoError) return inhalt;
-    }
-    zeigeFehler(_("Fehler beim Öffnen von ") + QDir::toNativeSeparators(pfad) + QLatin1Char('\n')
-                + _("Haben Sie das Dokument z.B. gerade in Word geöffnet?"));
-    return std::nullopt;
+    QString grund;
+    std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Brief, &grund);
+    if (!inhalt)
+        zeigeFehler(_("Fehler beim Öffnen von ") + QDir::toNativeSeparators(pfad) + QLatin1Char('\n') + grund +
+                    QLatin1Char('\n') + _("Haben Sie das Dokument z.B. gerade in Word geöffnet?"));
+    return inhalt;
 }
 
 QByteArray ersetzeSerienbriefVariablen(const QByteArray& vorlage, const QString& anrede, const QString& name)

@@ -4,6 +4,7 @@
 #include "besitzerU.h"
 #include "pferdU.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -19,8 +20,7 @@
 
 namespace {
 
-// What a template may hold: a document of a few pages with pictures.
-constexpr qint64 kHoechsteVorlage = 64 * 1024 * 1024;
+// What a template may unpack to: a document of a few pages with pictures.
 constexpr qint64 kHoechsteEntpackt = 256 * 1024 * 1024;
 
 // One piece of an XML part: markup ("<…>", comments, declarations) or the
@@ -301,11 +301,11 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
     if (!istFuellbareVorlage(vorlage))
         return nein(_("Die Vorlage \"%1\" kann nicht gefüllt werden: nur Dokumente im Format .odt oder .docx.")
                         .arg(vorlageText));
-    QFile datei(vorlage);
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > kHoechsteVorlage)
-        return nein(_("Die Vorlage \"%1\" kann nicht gelesen werden.").arg(vorlageText));
     QString grund;
-    std::optional<std::vector<TZipEintrag>> eintraege = entpackeAlle(datei.readAll(), kHoechsteEntpackt, 10000, &grund);
+    const std::optional<QByteArray> inhalt = leseDatei(vorlage, TDateiArt::Dokument, &grund);
+    if (!inhalt)
+        return nein(_("Die Vorlage \"%1\" kann nicht gelesen werden.").arg(vorlageText) + QLatin1Char('\n') + grund);
+    std::optional<std::vector<TZipEintrag>> eintraege = entpackeAlle(*inhalt, kHoechsteEntpackt, 10000, &grund);
     if (!eintraege) return nein(_("Die Vorlage \"%1\" ist kein lesbares Dokument: %2").arg(vorlageText, grund));
     for (TZipEintrag& e : *eintraege)
         if (e.name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) e.daten = ersetzeImXml(e.daten, werte);

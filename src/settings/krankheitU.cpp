@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -122,7 +123,7 @@ int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAe
         QDir().mkpath(skizzenOrdner());
         const QString zwischen = ziel + QStringLiteral(".part");
         TSchreibFehler grund;
-        if (!kopiereDateiAtomar(skizze.neuesBild, zwischen, &grund))
+        if (!kopiereDateiAtomar(skizze.neuesBild, zwischen, TDateiArt::Bild, &grund))
             throw EFehler(dateiFehlerText(_("Das Bild konnte nicht in den Ordner %1 kopiert werden.")
                                               .arg(QDir::toNativeSeparators(skizzenOrdner())),
                                           grund));

@@ -4,6 +4,7 @@
 #include "uBild.h"
 #include "uDB.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -66,13 +66,10 @@ void schreibeGanz(const QString& ziel, const QByteArray& inhalt)
 
 QByteArray liesGanz(const QString& datei)
 {
-    QFile quelle(datei);
-    QByteArray inhalt;
-    if (quelle.open(QIODevice::ReadOnly)) inhalt = quelle.readAll();
-    if (quelle.error() != QFileDevice::NoError)
-        throw EFehler(dateiFehlerText(_("Die Datei %1 kann nicht gelesen werden.").arg(nativ(datei)),
-                                      quelle.errorString(), false));
-    return inhalt;
+    QString fehler;
+    std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Bild, &fehler);
+    if (!inhalt) throw EFehler(fehler);
+    return std::move(*inhalt);
 }
 
 // Writes the picture as a 24-bit bitmap on white (a transparent logo prints
@@ -101,7 +98,7 @@ void schreibeZwilling(const QImage& bild, const QString& logo)
 // The picture copied into the data folder's "logo" folder with its twin
 // beside it. When the twin cannot be written, the copy it would have
 // replaced comes back (a new copy goes again), so logo and twin stay a pair.
-QString kopiereLogo(const QString& bild, const QImage& geladen)
+QString kopiereLogo(const QString& bild, const TBildDatei& geladen)
 {
     const QString ordner = sDatenPfad + QStringLiteral("logo");
     if (!QDir().mkpath(ordner))
@@ -109,9 +106,9 @@ QString kopiereLogo(const QString& bild, const QImage& geladen)
     const QString logo = ordner + QLatin1Char('/') + QFileInfo(bild).fileName();
     const bool ersetzt = QFileInfo::exists(logo);
     const QByteArray vorher = ersetzt ? liesGanz(logo) : QByteArray();
-    schreibeGanz(logo, liesGanz(bild));
+    schreibeGanz(logo, geladen.inhalt);
     try {
-        schreibeZwilling(geladen, logo);
+        schreibeZwilling(geladen.bild, logo);
     } catch (const EFehler&) {
         if (ersetzt)
             schreibeDateiAtomar(logo, vorher);
@@ -206,12 +203,12 @@ QString uebernimmLogo(const QString& bild)
         }
         return bild;
     }
-    QImageReader leser(bild);
-    const QImage geladen = leser.read();
-    if (geladen.isNull())
-        throw EFehler(_("Das Bild \"%1\" kann nicht geladen werden: %2").arg(nativ(bild), leser.errorString()));
+    const TBildDatei geladen = leseBildDatei(bild, false);
+    if (!geladen.abgelehnt.isEmpty()) throw EFehler(geladen.abgelehnt);
+    if (!geladen.ok())
+        throw EFehler(_("Das Bild \"%1\" kann nicht geladen werden: %2").arg(nativ(bild), geladen.leseFehler));
     if (!liegtIn(bild, sDatenPfad)) return kopiereLogo(bild, geladen);
-    schreibeZwilling(geladen, bild);
+    schreibeZwilling(geladen.bild, bild);
     return bild;
 }
 

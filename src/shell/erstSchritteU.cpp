@@ -1,6 +1,7 @@
 #include "erstSchritteU.h"
 #include "uIniAbschnitte.h"
 
+#include "uDateiFehler.h"
 #include "uFehler.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -132,10 +133,15 @@ QString ladeNebenDatenbanken(const TUpdateServer& server, const QString& land, c
         }
         const QString zwischen = QDir(zielOrdner).filePath(name + QStringLiteral(".unfertig"));
         QFile aus(zwischen);
-        if (!aus.open(QIODevice::WriteOnly | QIODevice::Truncate) || aus.write(a.daten) != a.daten.size() || !aus.flush()) {
+        const bool offen = aus.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (!offen || aus.write(a.daten) != a.daten.size() || !aus.flush()) {
+            // Qt names a write that found no room a resource error.
+            const QString fehler = dateiFehlerText(
+                _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(zwischen)),
+                aus.errorString(), offen && aus.error() == QFileDevice::ResourceError);
             raeumeAuf();
             QFile::remove(zwischen);
-            return _("Kann nicht schreiben:") + QLatin1Char(' ') + QDir::toNativeSeparators(zwischen);
+            return fehler;
         }
         aus.close();
         geprueft << zwischen;

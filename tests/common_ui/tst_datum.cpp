@@ -407,6 +407,41 @@ private Q_SLOTS:
         QCOMPARE(mitJahr, QStringLiteral("24.12.2024"));
     }
 
+    // The year comes out of the system's date picture, not out of the text
+    // at the picture's place: with one-digit months and days the US date
+    // "12/14/2026" would lose "4/20" and read "12/126". The reverse puts this
+    // year back.
+    void datumOhneJahrJeLand_data()
+    {
+        QTest::addColumn<QString>("land");
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QString>("ohneJahr");
+        const QDate dezember(2026, 12, 14), januar(2027, 1, 1), maerz(2025, 3, 5);
+        QTest::newRow("deutsch 14.12.") << "de_DE" << dezember << "14.12.";
+        QTest::newRow("deutsch 1.1.") << "de_DE" << januar << "01.01.";
+        QTest::newRow("deutsch 5.3.") << "de_DE" << maerz << "05.03.";
+        QTest::newRow("US 12/14") << "en_US" << dezember << "12/14/";
+        QTest::newRow("US 1/1") << "en_US" << januar << "1/1/";
+        QTest::newRow("US 3/5") << "en_US" << maerz << "3/5/";
+        QTest::newRow("britisch 14/12") << "en_GB" << dezember << "14/12/";
+        QTest::newRow("britisch 1/1") << "en_GB" << januar << "01/01/";
+        QTest::newRow("britisch 5/3") << "en_GB" << maerz << "05/03/";
+        // The year in front takes the separator after it along.
+        QTest::newRow("schwedisch 12-14") << "sv_SE" << dezember << "12-14";
+    }
+    void datumOhneJahrJeLand()
+    {
+        QFETCH(QString, land);
+        QFETCH(QDate, datum);
+        QFETCH(QString, ohneJahr);
+        setzeTestUhr(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale(land)));
+        QCOMPARE(datumOhneJahr(tagesnummerAusDatum(datum)), ohneJahr);
+        QString mitJahr;
+        datumMitJahr(ohneJahr, QString(), mitJahr);
+        QCOMPARE(mitJahr, datumZuText(QDate(2024, datum.month(), datum.day())));
+    }
+
     void uhrzeit_data()
     {
         QTest::addColumn<QString>("eingabe");

@@ -10,6 +10,7 @@
 #include "textImportU.h"
 #include "uDB.h"
 #include "uDebugProtokoll.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uUhr.h"
 
@@ -65,7 +66,11 @@ class TestTextImport : public QObject {
 
 private Q_SLOTS:
     void init() { oeffneFirmaOhneKunden(m_ordner); }
-    void cleanup() { DBase.reset(); }
+    void cleanup()
+    {
+        DBase.reset();
+        uebernehmeFormatEinstellungen(formatAusLocale());
+    }
 
     void schneiden_data()
     {
@@ -281,6 +286,86 @@ private Q_SLOTS:
         QVERIFY(!meldung.contains(QStringLiteral("geheim")) && !meldung.contains(QStringLiteral("INSERT")));
         // The engine's refusal carries the statement, which goes to the debug log alone.
         QCOMPARE(protokoll.join('\n').contains(QStringLiteral("INSERT INTO")), meldung.contains(QStringLiteral("Die Datenbank")));
+    }
+
+    // A CSV file as the wizard reads it (header line, ";"), each field mapped
+    // to the column its header names: the values are stored as their column's
+    // type, read with the German settings' separators and date format, or a
+    // value that is none stops the import whole, naming the record, its line
+    // in the file, the field and the column.
+    void typisierteWerte_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("spalte");       // checked in the new rows: type and value
+        QTest::addColumn<QStringList>("werte");
+        QTest::addColumn<QString>("meldung");      // the refusal; empty when imported
+        const QString nichts = QStringLiteral("\nEs wurde nichts übernommen.");
+        QTest::newRow("Dezimalkomma") << "artikel" << QByteArray("Bezeichnung;VKPreis1\r\nProbeeisen A;12,50\r\n")
+                                      << "vkpreis1" << QStringList{"real 12.5"} << "";
+        QTest::newRow("Tausenderpunkt") << "artikel" << QByteArray("Bezeichnung;EKPreis\nEisen;1.234,56\nNagel;0,05\n")
+                                        << "ekpreis" << QStringList{"real 1234.56", "real 0.05"} << "";
+        QTest::newRow("ganze Zahl") << "artikel" << QByteArray("Bezeichnung;Position\nEisen; 7 \n") << "position"
+                                    << QStringList{"integer 7"} << "";
+        QTest::newRow("deutsches Datum") << "besitzer" << QByteArray("Name;geburtstag\nAbel;12.05.1980\n")
+                                         << "geburtstag" << QStringList{"real 29353.0"} << "";
+        // A blank field leaves the column to its default ("no rate": -1).
+        QTest::newRow("leere Zahl") << "besitzer" << QByteArray("Name;USt1;geburtstag\nAbel;;\n") << "ust1"
+                                    << QStringList{"real -1.0"} << "";
+        QTest::newRow("Text bleibt Text") << "besitzer" << QByteArray("Name;PLZ\nAbel;01067\n") << "plz"
+                                          << QStringList{"text '01067'"} << "";
+        QTest::newRow("falsche Zahl")
+            << "artikel" << QByteArray("Bezeichnung;VKPreis1\nGut;1,00\nProbeeisen C;12,5x\n") << "vkpreis1"
+            << QStringList{}
+            << "Satz 2 (\"Probeeisen C\") kann nicht importiert werden: Zeile 3, Feld 2 (Spalte \"vkpreis1\"): "
+               "'12,5x' ist kein gültiger Fließkommawert" + nichts;
+        QTest::newRow("falsches Datum")
+            << "besitzer" << QByteArray("Name;Vorname;geburtstag\nAbel;Ute;31.02.1980\n") << "geburtstag"
+            << QStringList{}
+            << "Satz 1 (\"Abel\") kann nicht importiert werden: Zeile 2, Feld 3 (Spalte \"geburtstag\"): "
+               "'31.02.1980' ist kein gültiges Datum" + nichts;
+        QTest::newRow("falsche ganze Zahl")
+            << "artikel" << QByteArray("Bezeichnung;Position\nEisen;7,5\n") << "position" << QStringList{}
+            << "Satz 1 (\"Eisen\") kann nicht importiert werden: Zeile 2, Feld 2 (Spalte \"position\"): "
+               "'7,5' ist kein gültiger Integerwert" + nichts;
+        // A quoted line break: the second record begins on line 4.
+        QTest::newRow("Zeile nach Zeilenumbruch im Feld")
+            << "artikel" << QByteArray("Bezeichnung;Beschreibung;VKPreis1\nEisen;\"zwei\nZeilen\";2,00\nFeile;;teuer\n")
+            << "vkpreis1" << QStringList{}
+            << "Satz 2 (\"Feile\") kann nicht importiert werden: Zeile 4, Feld 3 (Spalte \"vkpreis1\"): "
+               "'teuer' ist kein gültiger Fließkommawert" + nichts;
+    }
+    void typisierteWerte()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, spalte);
+        QFETCH(QStringList, werte);
+        QFETCH(QString, meldung);
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::German, QLocale::Germany)));
+        const QString pfad = m_ordner.filePath(QStringLiteral("werte.csv"));
+        schreibeDatei(pfad, datei);
+        QString text;
+        QVERIFY(leseImportDatei(pfad, text));
+        const TTextSaetze schnitt = schneideText(text, kZeilenende, QStringLiteral(";"));
+        TZuordnungen zuordnung;
+        for (int k = 0; k < schnitt.saetze.first().size(); ++k)
+            zuordnung << TFeldZuordnung{k, schnitt.saetze.first().at(k)};
+        QList<int> alle;
+        for (int i = 1; i < schnitt.saetze.size(); ++i)
+            alle << i - 1;
+        const int vorher = hoechsteId(tabelle);
+        const TImportErgebnis e = importiereSaetze(*DBase, tabelle, schnitt.saetze.mid(1), alle, zuordnung, -1, {},
+                                                   schnitt.zeilen.mid(1));
+        QCOMPARE(e.fehler, meldung);
+        QStringList gespeichert;
+        for (auto t = DBase->oeffneAbfrage(
+                 QStringLiteral("SELECT typeof(%1) || ' ' || quote(%1) AS w FROM %2 WHERE id > ?1 ORDER BY id")
+                     .arg(spalte, tabelle),
+                 {vorher});
+             !t->istEnde(); t->naechster())
+            gespeichert << t->feldAlsText("w");
+        QCOMPARE(gespeichert, werte);
     }
 
     void nurFreigegebeneTabellen()

@@ -12,8 +12,10 @@
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
+#include "TestSonderDateien.h"
 #include "TestWidgets.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDatenaustauschBefehle.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -27,6 +29,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -355,6 +358,58 @@ private Q_SLOTS:
         QCOMPARE(kundenStand(), vorher);
     }
 
+    // "..." of the vCard and the text import on what a picked path may name:
+    // a named pipe, /dev/zero, a folder and a file over the bound of the
+    // kind are refused at once with their sentence, nothing shown or
+    // written; the window never waits in the pipe. A file is read.
+    void sonderDateienBeimImport_data()
+    {
+        QTest::addColumn<bool>("vCard");
+        QTest::addColumn<int>("art");
+        for (const bool vCard : {true, false})
+            for (const auto& [name, art] : sonderDateien())
+                QTest::addRow("%s: %s", vCard ? "vCard" : "Text", name) << vCard << int(art);
+    }
+    void sonderDateienBeimImport()
+    {
+        QFETCH(bool, vCard);
+        QFETCH(int, art);
+        const auto sonder = TSonderDatei(art);
+        const qint64 grenze = dateiGrenze(vCard ? TDateiArt::Kontakte : TDateiArt::Textimport);
+        const QString name = QStringLiteral("%1.%2").arg(art).arg(vCard ? QStringLiteral("vcf") : QStringLiteral("csv"));
+        const QString pfad = legeSonderDateiAn(m_ordner.path(), sonder, name, grenze,
+                                               vCard ? kGanzeKarte : QByteArray("Name;Ort\r\nGut;Bremen\r\n"));
+        const QString vorher = kundenStand();
+        auto& d = installiereTestDialoge();
+        d.dateien.enqueue(pfad);
+        QElapsedTimer uhr;
+        uhr.start();
+        TLeseWache wache(pfad);
+        int gelesen = 0;
+        if (vCard) {
+            TfrmImportOutlook f;
+            f.findChild<QPushButton*>(QStringLiteral("btnDatei"))->click();
+            gelesen = f.lstvKontakte->topLevelItemCount();
+        } else {
+            TfrmImportText f;
+            f.findChild<QPushButton*>(QStringLiteral("btnOeffnen"))->click();
+            gelesen = f.anzahlSaetze();
+        }
+        QVERIFY2(!wache.beende(), "the window waited in the pipe");
+        QVERIFY(uhr.elapsed() < 5000);
+        QCOMPARE(kundenStand(), vorher);
+        if (sonder == TSonderDatei::Datei) {
+            QVERIFY2(d.meldungen.isEmpty(), qPrintable(d.meldungen.value(0).text));
+            QCOMPARE(gelesen, 1);
+            return;
+        }
+        QCOMPARE(gelesen, 0);
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen.first().art, TMeldungsArt::Fehler);
+        const QString gesagt = d.meldungen.first().text;
+        QVERIFY2(gesagt.contains(sonderDateiSatz(sonder, grenze)), qPrintable(gesagt));
+    }
+
     void textImportUeberspringtSaetzeOhneNamen()
     {
         const QString pfad = schreibe("kunden.csv", "Nachname;Vorname\r\nAbel;Ute\r\n;Ina\r\nBode;Kai\r\n");
@@ -390,6 +445,30 @@ private Q_SLOTS:
                                                     "'importtest' ORDER BY name)"))
                      ->feldAlsText("alle"),
                  QStringLiteral("Abel|Ute;Bode|Kai"));
+    }
+
+    // A value that is no date stops the import: the box names the record
+    // as the list numbers it, its line in the file (the header is line 1),
+    // the field and the column; no customer is added, the good one neither.
+    void textImportFalscherWertNenntZeile()
+    {
+        const QString pfad = schreibe("kunden.csv", "Nachname;Geburtstag\r\nAbel;12.05.1980\r\nBode;gestern\r\n");
+        auto& d = installiereTestDialoge();
+        TfrmImportText f;
+        f.show();
+        QVERIFY(f.ladeDatei(pfad));
+        f.weiseZu(0, QStringLiteral("name"));
+        f.weiseZu(1, QStringLiteral("geburtstag"));
+        f.pcSchritte->setCurrentIndex(3);
+        const auto vorher = kundenStand();
+        f.weiter();
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen.first().art, TMeldungsArt::Fehler);
+        QCOMPARE(d.meldungen.first().text,
+                 QStringLiteral("Satz 2 (\"Bode\") kann nicht importiert werden: Zeile 3, Feld 2 (Spalte "
+                                "\"geburtstag\"): 'gestern' ist kein gültiges Datum\nEs wurde nichts übernommen."));
+        QCOMPARE(kundenStand(), vorher);
+        QCOMPARE(f.btnWeiter->text(), QStringLiteral("Importieren"));
     }
 
     // The bar moves with the records written, while the window takes no

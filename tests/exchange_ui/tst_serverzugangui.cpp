@@ -1,13 +1,17 @@
-// The dialog "Server einrichten": what it proposes, what it refuses, and
-// that OK keeps the password out of the ini in a file only the user reads.
+// The dialog "Server einrichten": what it proposes, what it refuses, that
+// OK keeps the password out of the ini in a file only the user reads, and
+// that a full disk is said as such.
 #include "../controls/ControlsTestHilfe.h"
 #include "TestBild.h"
+#include "TestDateien.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uMandant.h"
 #include "ufrmServerZugang.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +70,35 @@ private Q_SLOTS:
         QVERIFY(!wieder.editKennwort->placeholderText().isEmpty());
         wieder.btnOK->click();
         QCOMPARE(liesServerKennwort(sDatenPfad), QStringLiteral("Sehr-geheim-1"));
+    }
+
+    // OK with the data folder on a full disk: one box that says the disk is
+    // full, the dialog stays open and the ini keeps what it held.
+    void aufVollerPlatte()
+    {
+        const QString ordner = m_ordner.filePath(QStringLiteral("platte"));
+        TKleinePlatte platte(ordner);
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        sDatenPfad = ordner + QLatin1Char('/');
+        sIniDatei = sDatenPfad + QStringLiteral("tarnisel.ini");
+        schreibeDatei(sIniDatei, "[Allgemein]\r\nSprache=deutsch\r\n");
+        const QByteArray vorher = liesDatei(sIniDatei);
+        platte.fuelle();
+        auto& dialoge = installiereTestDialoge();
+        {
+            TfrmServerZugang d;
+            d.show();
+            d.editAdresse->setText(QStringLiteral("https://dav.example.org/tarnisel"));
+            d.editKonto->setText(QStringLiteral("hufschmied"));
+            d.btnOK->click();
+            QVERIFY(d.isVisible());
+        }
+        QCOMPARE(dialoge.texte().size(), 1);
+        QVERIFY2(dialoge.texte()[0].startsWith(
+                     QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.")
+                         .arg(QDir::toNativeSeparators(sIniDatei))),
+                 qPrintable(dialoge.texte()[0]));
+        QCOMPARE(liesDatei(sIniDatei), vorher);
     }
 };
 

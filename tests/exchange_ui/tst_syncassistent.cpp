@@ -4,6 +4,7 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "TestWidgets.h"
 #include "uDB.h"
 #include "uFensterRegister.h"
@@ -110,6 +111,34 @@ private Q_SLOTS:
         QVERIFY(dialoge.texte().value(0).contains(QStringLiteral("keine gültige Basis-ID")));
         QCOMPARE(ini(QStringLiteral("DB"), QStringLiteral("bOffsetIni")), QStringLiteral("1"));
         QVERIFY(f.result() != int(QDialog::Accepted));
+    }
+
+    // OK on the settings page with the data folder on a full disk: one box
+    // that says the disk is full, and nothing is taken over.
+    void einstellungenAufVollerPlatte()
+    {
+        const QString ordner = m_ordner.filePath(QStringLiteral("platte"));
+        TKleinePlatte platte(ordner);
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        QVERIFY(QFile::copy(sIniDatei, ordner + QStringLiteral("/tarnisel.ini")));
+        sIniDatei = ordner + QStringLiteral("/tarnisel.ini");
+        platte.fuelle();
+        auto& dialoge = installiereTestDialoge();
+        {
+            TfrmSync f;
+            f.show();
+            f.PageControl1->setCurrentWidget(f.tabEinstellungen);
+            f.editBasisID->setText(QStringLiteral("20000000"));
+            f.btnOK->click();
+            QVERIFY(f.result() != int(QDialog::Accepted));
+        }
+        QCOMPARE(dialoge.texte().size(), 1);
+        QVERIFY2(dialoge.texte()[0].startsWith(
+                     QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.")
+                         .arg(QDir::toNativeSeparators(sIniDatei))),
+                 qPrintable(dialoge.texte()[0]));
+        QCOMPARE(nIdBasis, 0);
+        QCOMPARE(ini(QStringLiteral("DB"), QStringLiteral("idBASIS")), QString());
     }
 
     void keinStick()

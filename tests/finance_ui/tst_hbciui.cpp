@@ -10,11 +10,13 @@
 #include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSonderDateien.h"
 #include "TestSpaltenZiehen.h"
 #include "bankGebuchtU.h"
 #include "mt940U.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
+#include "uDateiLesen.h"
 #include "uDatum.h"
 #include "uFarben.h"
 #include "uFensterRegister.h"
@@ -37,6 +39,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -490,6 +493,44 @@ private Q_SLOTS:
         if (!meldung.startsWith(QLatin1String("Diese Zeilen")))
             QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
         pruefeAbgelehnt(f, pfad, meldung, vorher);
+    }
+
+    // "..." beside "Buchungsdatei" on what a picked path may name: a named
+    // pipe, /dev/zero, a folder and a file over the bound of a statement are
+    // refused at once with their sentence, nothing listed or written; the
+    // window never waits in the pipe. A statement file is read.
+    void sonderDateien_data()
+    {
+        QTest::addColumn<int>("art");
+        sonderDateiZeilen();
+    }
+    void sonderDateien()
+    {
+        QFETCH(int, art);
+        const auto sonder = TSonderDatei(art);
+        const qint64 grenze = dateiGrenze(TDateiArt::Kontoauszug);
+        const QString name = QStringLiteral("auszug%1.sta").arg(art);
+        const QString pfad =
+            sonder == TSonderDatei::Datei ? m_datei : legeSonderDateiAn(m_ordner.path(), sonder, name, grenze, {});
+        const QString vorher = datenStand();
+        TfrmHBCI* f = oeffne();
+        m_dialoge->dateien.enqueue(pfad);
+        QElapsedTimer uhr;
+        uhr.start();
+        TLeseWache wache(pfad);
+        f->btnBuchDatei->click();
+        QVERIFY2(!wache.beende(), "the window waited in the pipe");
+        QVERIFY(uhr.elapsed() < 5000);
+        if (sonder == TSonderDatei::Datei) {
+            QVERIFY2(m_dialoge->meldungen.isEmpty(), qPrintable(m_dialoge->meldungen.value(0).text));
+            QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 3);
+            return;
+        }
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY2(m_dialoge->meldungen.first().text.contains(sonderDateiSatz(sonder, grenze)),
+                 qPrintable(m_dialoge->meldungen.first().text));
+        QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
+        QCOMPARE(datenStand(), vorher);
     }
 
     // A German bank's MT940 file and its variants, one per row: read whole

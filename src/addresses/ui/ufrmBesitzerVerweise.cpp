@@ -35,7 +35,6 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -365,15 +364,14 @@ void TfrmBesitzer::zeigeFoto(const QString& datei)
 
 void TfrmBesitzer::setzeFoto(const QString& datei)
 {
-    if (!QImageReader::imageFormat(datei).isEmpty() || datei.isEmpty()) {
-        m_foto = datei;
-        zeigeFoto(datei);
-    } else {
-        zeigeInfo(_("Ungültiges Bildformat oder keine Bilddatei!"));
+    if (const QString fehler = bildDateiFehler(datei); !fehler.isEmpty()) {
+        zeigeInfo(fehler);
         // The panel tried the file already: it shows the stored picture again.
         zeigeFoto(m_foto);
         return;
     }
+    m_foto = datei;
+    zeigeFoto(datei);
     if (!istGespeichert()) return;  // a new customer takes the picture with its insert
     fuehreAusMitFehlerMeldung([&] { setzeBesitzerFoto(*DBase, nAktBesitzer, datei); });
 }

@@ -32,7 +32,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -417,8 +416,8 @@ void TfrmMitarbeiter::waehleFarbe()
 
 void TfrmMitarbeiter::setzeFoto(const QString& datei)
 {
-    if (!datei.isEmpty() && QImageReader::imageFormat(datei).isEmpty()) {
-        zeigeInfo(_("Ungültiges Bildformat oder keine Bilddatei!"));
+    if (const QString fehler = bildDateiFehler(datei); !fehler.isEmpty()) {
+        zeigeInfo(fehler);
         // The panel tried the file already: it shows the stored picture again.
         zeigeFoto();
         return;

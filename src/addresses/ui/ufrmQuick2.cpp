@@ -15,6 +15,7 @@
 #include "uAllgemein.h"
 #include "uBild.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uDB.h"
 #include "uDatum.h"
@@ -41,7 +42,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateTime>
-#include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -450,13 +450,13 @@ void TfrmQuick2::zeigeGesamt()
 
 void TfrmQuick2::setzeFoto(const QString& datei)
 {
-    const QImage bild = QImageReader(datei).read();
-    if (bild.isNull()) {
-        zeigeWarnung(_("Unsupported image file, or not an image!"));
+    const TBildDatei gelesen = leseBildDatei(datei, false);
+    if (!gelesen.ok()) {
+        zeigeWarnung(gelesen.abgelehnt.isEmpty() ? _("Unsupported image file, or not an image!") : gelesen.abgelehnt);
         return;
     }
     m_fotoDatei = datei;
-    m_pnlFoto->setzeBild(bild);
+    m_pnlFoto->setzeBild(gelesen.bild);
 }
 
 void TfrmQuick2::fuegeFotoEin()

@@ -1,6 +1,7 @@
 #include "uFotoPanel.h"
 
 #include "uBild.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uFarben.h"
 #include "uI.h"
@@ -8,7 +9,6 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -38,13 +38,12 @@ bool ladeBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* pa
         keinBild(false, bild, gruppe, panel, hinweis);
         return false;
     }
-    QImageReader leser(datei);
-    leser.setAutoTransform(true);
-    const QImage geladen = leser.read();
+    const TBildDatei gelesen = leseBildDatei(datei);
+    const QImage& geladen = gelesen.bild;
     if (geladen.isNull()) {
         bild->clear();
         bild->hide();
-        hinweis->setText(_("Fehler beim Laden von %1").arg(datei));
+        hinweis->setText(gelesen.abgelehnt.isEmpty() ? _("Fehler beim Laden von %1").arg(datei) : gelesen.abgelehnt);
         hinweis->show();
         setzeHintergrund(panel, clFehlerFarbe);
         return true;
@@ -84,6 +83,14 @@ void waehleBild(QLabel* bild, QGroupBox* gruppe, QLabel* hinweis, QString& datei
         return;
     datei = gewaehlt;
     ladeBild(datei, bild, gruppe, panel, hinweis);
+}
+
+QString bildDateiFehler(const QString& datei)
+{
+    if (datei.isEmpty()) return {};
+    const TBildDatei gelesen = leseBildDatei(datei);
+    if (!gelesen.abgelehnt.isEmpty()) return gelesen.abgelehnt;
+    return gelesen.ok() ? QString() : _("Ungültiges Bildformat oder keine Bilddatei!");
 }
 
 void zeigeBild(const QString& datei)

@@ -27,5 +27,9 @@ void keinBild(bool fehlt, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabe
 // Asks for a picture file through the dialog service; `datei` is emptied
 // first and holds the chosen file afterwards.
 void waehleBild(QLabel* bild, QGroupBox* gruppe, QLabel* hinweis, QString& datei, QWidget* panel);
+// Why a picture file picked or dropped for a record is not taken: the
+// sentence of a refused file (leseDatei), or that it holds no picture;
+// empty for a picture and for no file at all.
+QString bildDateiFehler(const QString& datei);
 // Opens the viewer on an existing file; tells the user when there is none.
 void zeigeBild(const QString& datei);

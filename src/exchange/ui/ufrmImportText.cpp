@@ -340,6 +340,11 @@ QList<QStringList> TfrmImportText::datenSaetze() const
     return chkKopfzeile->isChecked() ? m_schnitt.saetze.mid(1) : m_schnitt.saetze;
 }
 
+QList<int> TfrmImportText::datenZeilen() const
+{
+    return chkKopfzeile->isChecked() ? m_schnitt.zeilen.mid(1) : m_schnitt.zeilen;
+}
+
 int TfrmImportText::anzahlSaetze() const
 {
     return int(datenSaetze().size());
@@ -481,7 +486,8 @@ void TfrmImportText::importiere()
     TImportErgebnis e;
     {
         TFortschrittsLauf lauf(this, ProgressBar1);
-        e = importiereSaetze(*DBase, tabelle, datenSaetze(), auswahl.saetze, zuordnung, status, lauf.rueckmeldung());
+        e = importiereSaetze(*DBase, tabelle, datenSaetze(), auswahl.saetze, zuordnung, status, lauf.rueckmeldung(),
+                             datenZeilen());
     }
     btnWeiter->setEnabled(true);
     if (!e.fehler.isEmpty()) {

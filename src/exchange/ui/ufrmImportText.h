@@ -91,6 +91,8 @@ private:
     void seiteGewechselt(int seite);
     // The records without the header record.
     QList<QStringList> datenSaetze() const;
+    // The line of the file each of them begins on.
+    QList<int> datenZeilen() const;
 
     QString m_pfad;  // the file whose lines are shown
     QString m_text;

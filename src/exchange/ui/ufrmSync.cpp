@@ -362,8 +362,8 @@ void TfrmSync::btnOKClick()
             zeigeFehler(_("\"%1\" ist keine gültige Basis-ID.").arg(editBasisID->text()));
             return;
         }
-        if (!speichereSyncModus(sIniDatei, chkSYNC->isChecked(), *basis)) {
-            zeigeFehler(_("Kann nicht schreiben: %1").arg(sIniDatei));
+        if (QString fehler; !speichereSyncModus(sIniDatei, chkSYNC->isChecked(), *basis, fehler)) {
+            zeigeFehler(fehler);
             return;
         }
         accept();

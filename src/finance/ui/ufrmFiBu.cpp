@@ -5,6 +5,7 @@
 #include "fibuLaufU.h"
 #include "uAnzahlText.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
@@ -28,7 +29,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,8 +67,8 @@ QString systemName()
 // The text of a file, read as Windows-1252 when it is not UTF-8.
 QString dateiText(const QString& pfad)
 {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? textAusBytes(f.readAll()) : QString();
+    const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Buchungen);
+    return inhalt ? textAusBytes(*inhalt) : QString();
 }
 
 }  // namespace

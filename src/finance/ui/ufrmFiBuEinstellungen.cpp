@@ -3,6 +3,7 @@
 #include "fibuLaufU.h"
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFensterRegeln.h"
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -95,13 +95,16 @@ void waehleDatei(QWidget* eltern, QLineEdit* f)
 
 void zeigeTextDatei(const QString& datei)
 {
-    if (datei.isEmpty() || !QFileInfo(datei).isFile()) {
+    if (datei.isEmpty() || !QFileInfo::exists(datei)) {
         zeigeFehler(_("Die Datei %1 gibt es nicht.").arg(QDir::toNativeSeparators(datei)));
         return;
     }
-    QFile f(datei);
-    f.open(QIODevice::ReadOnly);
-    zeigeInfo(textAusBytes(f.readAll()));
+    QString fehler;
+    const std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Buchungen, &fehler);
+    if (inhalt)
+        zeigeInfo(textAusBytes(*inhalt));
+    else
+        zeigeFehler(fehler);
 }
 
 void oeffneTextDatei(const QString& datei)
@@ -160,8 +163,8 @@ void TfrmFiBuEinst::btnOkClick()
 {
     const TFiBuAllgemein vorher = fiBuAllgemein();
     const TFiBuAllgemein a{chkRechnungen->isChecked(), chkKasse->isChecked(), chkAlpha->isChecked(), chkOPOS->isChecked()};
-    if (!speichereFiBuAllgemein(a)) {
-        zeigeFehler(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datevIni())));
+    if (QString fehler; !speichereFiBuAllgemein(a, fehler)) {
+        zeigeFehler(fehler);
         return;
     }
     accept();
@@ -289,9 +292,10 @@ TfrmGrips::TfrmGrips(QWidget* parent) : QDialog(parent)
 
 void TfrmGrips::btnOkClick()
 {
-    if (!speichereGrips({editVerzeichnis->text().trimmed(), editBuchungen->text().trimmed(), editKonten->text().trimmed(),
-                         editKost->text().trimmed()})) {
-        zeigeFehler(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(gripsIni())));
+    if (QString fehler; !speichereGrips({editVerzeichnis->text().trimmed(), editBuchungen->text().trimmed(),
+                                         editKonten->text().trimmed(), editKost->text().trimmed()},
+                                        fehler)) {
+        zeigeFehler(fehler);
         return;
     }
     accept();
@@ -332,8 +336,8 @@ TfrmBanana::TfrmBanana(QWidget* parent) : QDialog(parent)
 
 void TfrmBanana::btnOkClick()
 {
-    if (!speichereBanana({editVerzeichnis->text().trimmed(), editBuchungen->text().trimmed()})) {
-        zeigeFehler(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(bananaIni())));
+    if (QString fehler; !speichereBanana({editVerzeichnis->text().trimmed(), editBuchungen->text().trimmed()}, fehler)) {
+        zeigeFehler(fehler);
         return;
     }
     accept();

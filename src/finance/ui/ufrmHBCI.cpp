@@ -315,7 +315,7 @@ void TfrmHBCI::ladeStruktur(const QString& pfad)
     lblStrukturdatei->setStyleSheet(m_struktur.vorhanden ? QString() : QStringLiteral("color: red"));
     cmbKonto->clear();
     cmbKonto->addItem(m_struktur.daten.name + QLatin1Char(' ') + m_struktur.daten.konto);
-    if (m_struktur.vorhanden && !m_struktur.fehler.isEmpty())
+    if (!m_struktur.fehler.isEmpty())
         dialoge().meldung(TMeldungsArt::Warnung,
                           formatiere(_("Die Strukturdatei %s ist nicht verwendbar:\n%s"),
                                      {pfad, m_struktur.fehler.join(QLatin1Char('\n'))}),

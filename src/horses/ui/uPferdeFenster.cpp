@@ -14,6 +14,8 @@
 #include "pferdimpfungU.h"
 #include "uArbeitsfenster.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
+#include "uDialogDienst.h"
 #include "uFensterRegister.h"
 
 #include <QApplication>
@@ -35,8 +37,13 @@ void registrierePferdeFenster()
     // A picture not yet stored (the quick entry's photo), by its file.
     registriereDialog(QStringLiteral("BildAnzeige"), TModul::Frei,
                       [](QWidget* eltern, qint64, const QString& datei) -> qint64 {
+                          const TBildDatei gelesen = leseBildDatei(datei);
+                          if (!gelesen.abgelehnt.isEmpty()) {
+                              zeigeFehler(gelesen.abgelehnt);
+                              return 0;
+                          }
                           Tfrm_anzeige_bild anzeige(eltern);
-                          anzeige.setzeBild(QImage(datei));
+                          anzeige.setzeBild(gelesen.bild);
                           anzeige.exec();
                           return 0;
                       });

@@ -4,6 +4,7 @@
 #include "pferdDetailU.h"
 #include "pferdU.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uDruckAnfrage.h"
@@ -595,7 +596,7 @@ void TfrmHufprotokoll::zeigeFotos()
     ThumbnailList1->clear();
     for (const QString& name : pferdFotoDateien(int(nProtokollID), TFotoArt::Hufprotokoll)) {
         const QString pfad = pferdFotoPfad(int(nProtokollID), name, TFotoArt::Hufprotokoll);
-        const QPixmap bild(pfad);
+        const QPixmap bild = QPixmap::fromImage(leseBildDatei(pfad, false).bild);
         new QListWidgetItem(bild.isNull() ? QIcon() : QIcon(bild.scaled(ThumbnailList1->iconSize(), Qt::KeepAspectRatio,
                                                                        Qt::SmoothTransformation)),
                             name, ThumbnailList1);

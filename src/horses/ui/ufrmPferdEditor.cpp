@@ -2,6 +2,7 @@
 
 #include "uDateien.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
@@ -14,10 +15,8 @@
 #include "uTranslate.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -221,15 +220,15 @@ void TfrmPferdEditor::ladeSkizze()
     const QString bild = skizzenBild(*DBase, cmbTierart->currentData().toInt());
     if (bild.isEmpty() || !QFileInfo::exists(bild))
         return;
-    QImageReader leser(bild);
-    Image1->bild = leser.read();
+    Image1->bild = leseBildDatei(bild, false).bild;
     if (Image1->bild.isNull())
         return;
     m_annotationsPfad = annotationsPfad(bild);
-    QFile datei(m_annotationsPfad);
-    if (datei.exists() && datei.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> annotation =
+        QFileInfo::exists(m_annotationsPfad) ? leseDatei(m_annotationsPfad, TDateiArt::Einstellungen) : std::nullopt;
+    if (annotation) {
         try {
-            m_annotation = leseSkizzenAnnotation(datei.readAll());
+            m_annotation = leseSkizzenAnnotation(*annotation);
         } catch (const EFehler& f) {
             zeigeFehler(QString::fromUtf8(f.what()));
             m_annotation = {};

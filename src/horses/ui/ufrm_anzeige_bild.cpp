@@ -1,6 +1,7 @@
 #include "ufrm_anzeige_bild.h"
 
 #include "uBildAnsicht.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uFensterTeile.h"
 #include "uI.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -120,12 +120,12 @@ QRect Tfrm_anzeige_bild::bildGeometrie() const
 void Tfrm_anzeige_bild::ladeDatei(const QString& datei)
 {
     if (!datei.isEmpty()) {
-        QImageReader leser(datei);
-        leser.setAutoTransform(true);
-        const QImage geladen = leser.read();
-        if (geladen.isNull())
+        const TBildDatei gelesen = leseBildDatei(datei);
+        if (!gelesen.abgelehnt.isEmpty())
+            zeigeFehler(gelesen.abgelehnt);
+        else if (!gelesen.ok())
             zeigeFehler(_("Unsupported image file, or not an image!") + QLatin1Char('\n') + datei);
-        setzeBild(geladen);
+        setzeBild(gelesen.bild);
     } else {
         setzeBild(m_bild);
     }

@@ -3,6 +3,7 @@
 #include "TagViewer.h"
 #include "uDateien.h"
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uDB.h"
 #include "uDB_Suche.h"
 #include "uDialogDienst.h"
@@ -31,7 +32,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -431,13 +431,13 @@ void TfrmSerienbrief::aendereVorlage()
 {
     const QString pfad = gewaehlteVorlage();
     if (pfad.isEmpty()) return;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        zeigeFehler(_("Fehler beim Öffnen von ") + QDir::toNativeSeparators(pfad));
+    QString grund;
+    const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Brief, &grund);
+    if (!inhalt) {
+        zeigeFehler(_("Fehler beim Öffnen von ") + QDir::toNativeSeparators(pfad) + QLatin1Char('\n') + grund);
         return;
     }
-    QString text = alsEditorText(datei.readAll());
-    datei.close();
+    QString text = alsEditorText(*inhalt);
     if (!bearbeite(m_lstvVorlagen->currentItem()->text(0), text)) return;
     if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, rtfBytes(text), &fehler))
         zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),

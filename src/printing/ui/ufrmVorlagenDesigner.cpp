@@ -1,5 +1,6 @@
 #include "ufrmVorlagenDesigner.h"
 
+#include "uDateiLesen.h"
 #include "uDesignerSzene.h"
 #include "uDialogDienst.h"
 #include "uDruckFunctions.h"
@@ -685,15 +686,17 @@ void TfrmVorlagenDesigner::waehleBild()
     const QString datei = dialoge().dateiOeffnen(_("Bild wählen"), QFileInfo(m_entwurf->pfad()).absolutePath(),
                                                  _("Bilder (*.png *.jpg *.jpeg *.bmp *.gif)"));
     if (datei.isEmpty()) return;
-    QImage bild(datei);
-    if (bild.isNull()) {
-        zeigeFehler(_("Die Datei \"%1\" ist kein lesbares Bild.").arg(QDir::toNativeSeparators(datei)));
+    const TBildDatei gelesen = leseBildDatei(datei, false);
+    if (!gelesen.ok()) {
+        zeigeFehler(gelesen.abgelehnt.isEmpty()
+                        ? _("Die Datei \"%1\" ist kein lesbares Bild.").arg(QDir::toNativeSeparators(datei))
+                        : gelesen.abgelehnt);
         return;
     }
     // The picture goes into the template itself, so the file stays whole
     // wherever it is copied.
     TKomponente k = *alt;
-    k.bild = bild;
+    k.bild = gelesen.bild;
     k.bildDatei.clear();
     m_entwurf->aendereKomponente(m_komponente, k, -1);
 }

@@ -2,6 +2,7 @@
 
 #include "krankheitU.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFeldHelfer.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -124,9 +124,9 @@ void TfrmEinstKrankheit::lade()
     setzeRtfText(k.beschreibung, RichEdit1);
     m_skizze = k.skizze;
     const QString pfad = skizzenPfad(m_skizze);
-    QImage bild;
-    if (!pfad.isEmpty() && QFileInfo::exists(pfad) && bild.load(pfad))
-        zeigeBild(bild);
+    const TBildDatei gelesen = pfad.isEmpty() ? TBildDatei() : leseBildDatei(pfad, false);
+    if (gelesen.ok())
+        zeigeBild(gelesen.bild);
     else
         zeigeLeeresBild();
 }
@@ -154,16 +154,16 @@ void TfrmEinstKrankheit::zeigeBild(const QImage& bild)
 
 bool TfrmEinstKrankheit::ladeBild(const QString& pfad)
 {
-    QImageReader leser(pfad);
-    const QImage bild = leser.read();
-    if (bild.isNull()) {
-        zeigeWarnung(formatiere(_("Das Bild %s kann nicht gelesen werden: %s"),
-                                {QFileInfo(pfad).fileName(), leser.errorString()}));
+    const TBildDatei gelesen = leseBildDatei(pfad, false);
+    if (!gelesen.ok()) {
+        zeigeWarnung(gelesen.abgelehnt.isEmpty() ? formatiere(_("Das Bild %s kann nicht gelesen werden: %s"),
+                                                              {QFileInfo(pfad).fileName(), gelesen.leseFehler})
+                                                  : gelesen.abgelehnt);
         return false;
     }
     m_neuesBild = pfad;
     m_bildLoeschen = false;
-    zeigeBild(bild);
+    zeigeBild(gelesen.bild);
     return true;
 }
 

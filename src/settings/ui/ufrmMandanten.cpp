@@ -3,6 +3,7 @@
 #include "plzBlzU.h"
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -309,14 +309,17 @@ void TfrmMandanten::tauscheBanken()
 
 // --- Logo -------------------------------------------------------------------------
 
-bool TfrmMandanten::ladeLogo(const QString& pfad)
+bool TfrmMandanten::ladeLogo(const QString& pfad, QString* fehler)
 {
     if (pfad.isEmpty()) return false;
     m_logo = pfad;
     m_logoGewaehlt = true;
-    const QImage bild = QImageReader(pfad).read();
+    const TBildDatei gelesen = leseBildDatei(pfad, false);
+    const QImage& bild = gelesen.bild;
     if (bild.isNull()) {
         zeigeLogoLeer(true);
+        if (fehler)
+            *fehler = gelesen.abgelehnt.isEmpty() ? _("Unsupported image file, or not an image!") : gelesen.abgelehnt;
         return false;
     }
     grpLogo->setTitle(_("Ihr Logo (%1x%2)").arg(bild.width()).arg(bild.height()));
@@ -352,7 +355,8 @@ void TfrmMandanten::waehleLogo()
                            QStringLiteral(" (*.jpg *.jpeg);;") + _("PNG-Grafikdatei") + QStringLiteral(" (*.png);;") +
                            _("Bitmaps") + QStringLiteral(" (*.bmp);;") + _("Symbole") + QStringLiteral(" (*.ico)");
     const QString pfad = dialoge().dateiOeffnen(_("Logo laden"), QFileInfo(m_logo).absolutePath(), filter);
-    if (!pfad.isEmpty()) ladeLogo(pfad);
+    QString fehler;
+    if (!pfad.isEmpty() && !ladeLogo(pfad, &fehler)) zeigeInfo(fehler);
 }
 
 void TfrmMandanten::logoFallenGelassen(const QStringList& dateien)
@@ -361,8 +365,8 @@ void TfrmMandanten::logoFallenGelassen(const QStringList& dateien)
         zeigeInfo(_("You can drop only one image file at a time!"));
         return;
     }
-    if (dateien.size() == 1 && !ladeLogo(dateien.first()))
-        zeigeInfo(_("Unsupported image file, or not an image!"));
+    QString fehler;
+    if (dateien.size() == 1 && !ladeLogo(dateien.first(), &fehler)) zeigeInfo(fehler);
 }
 
 void TfrmMandanten::zeigeLogoGross()
@@ -379,7 +383,7 @@ void TfrmMandanten::zeigeLogoGross()
     ansicht.setWindowTitle(m_logo);
     auto* flaeche = new QScrollArea(&ansicht);
     auto* bild = new QLabel;
-    bild->setPixmap(QPixmap(m_logo));
+    bild->setPixmap(QPixmap::fromImage(leseBildDatei(m_logo, false).bild));
     flaeche->setWidget(bild);
     (new QVBoxLayout(&ansicht))->addWidget(flaeche);
     ansicht.resize(skaliere(640), skaliere(480));

@@ -24,8 +24,8 @@ public:
     // The logo the dialog shows and stores on OK.
     const QString& logo() const { return m_logo; }
     // Loads a picture as the logo; false (the box then says the logo is
-    // missing) when it cannot be read.
-    bool ladeLogo(const QString& pfad);
+    // missing) when it cannot be read, with the reason in fehler when given.
+    bool ladeLogo(const QString& pfad, QString* fehler = nullptr);
     // Files dropped on the logo box.
     void logoFallenGelassen(const QStringList& dateien);
 
