@@ -97,7 +97,7 @@ bool exportiereKundenCSV(TDBase& db)
     TIniDatei ini(sIniDatei);
     const QString bisher = ini.liesText(kAbschnitt, kSchluessel, kundenExportVorgabePfad());
     const std::optional<QString> antwort =
-        dialoge().eingabe(QStringLiteral("Kunden-Liste exportieren"), QStringLiteral("CSV-Datei"), bisher, {});
+        dialoge().eingabe(_("Kunden-Liste exportieren"), _("CSV-Datei"), bisher, {});
     if (!antwort || antwort->trimmed().isEmpty())
         return false;
     const QString pfad = antwort->trimmed();

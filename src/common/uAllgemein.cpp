@@ -246,6 +246,11 @@ QString htmlZuText(const QString& text)
     return ergebnis;
 }
 
+QString htmlZuZeile(const QString& text)
+{
+    return htmlZuText(QString(text).replace(QLatin1String("<br>"), QLatin1String(" "), Qt::CaseInsensitive));
+}
+
 QString holeHtmlFarbe(const QString& html)
 {
     static const QString anfang = QStringLiteral("color=\"#");

@@ -54,6 +54,9 @@ QString entferneHtmlTags(const QString& text);
 // entities turned back into characters. Used for sorting, for keyboard
 // search in HTML lists and for matching names in appointment texts.
 QString htmlZuText(const QString& text);
+// The same on one line, each <br> a blank: a planner subject or remark where
+// it is printed or written out as plain text.
+QString htmlZuZeile(const QString& text);
 // The six hex digits after the first color="# up to the next "> ; empty
 // when there is none.
 QString holeHtmlFarbe(const QString& html);

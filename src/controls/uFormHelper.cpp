@@ -271,14 +271,18 @@ bool formTasteGedrueckt(QWidget* form, QKeyEvent* taste)
             fokusAufNaechstes(form);
         return true;
     }
-    if (taste->key() == Qt::Key_Escape) {
-        if (auto* dialog = qobject_cast<QDialog*>(form))
-            dialog->reject();
-        else
-            schliesseMitRahmen(form);
-        return true;
-    }
-    return false;
+    return escSchliesst(form, taste);
+}
+
+bool escSchliesst(QWidget* form, QKeyEvent* taste)
+{
+    if (taste->key() != Qt::Key_Escape)
+        return false;
+    if (auto* dialog = qobject_cast<QDialog*>(form))
+        dialog->reject();
+    else
+        schliesseMitRahmen(form);
+    return true;
 }
 
 bool formTasteNieder(QWidget*, QKeyEvent*)

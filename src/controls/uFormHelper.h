@@ -39,6 +39,10 @@ bool istListenfensterName(const QString& formName);
 // The Enter and Esc rules for a key press in the form; true when the key
 // was used (it then reaches no control).
 bool formTasteGedrueckt(QWidget* form, QKeyEvent* taste);
+// The Esc rule alone: Esc closes the form (a dialog is rejected, a work
+// window closed with its frame); true when the key was Esc. For windows
+// whose Enter belongs to their own controls.
+bool escSchliesst(QWidget* form, QKeyEvent* taste);
 // Return and the keypad's Enter alike.
 bool istEnter(const QKeyEvent* taste);
 // The shared key-down hook: nothing of its own; windows call it first and

@@ -216,14 +216,16 @@ void TFormMasterDetail::setzeHauptliste(TListenAnsicht* liste, int klickSpalten)
     merkeSpaltenbreiten(liste);
     liste->viewport()->installEventFilter(this);
     liste->installEventFilter(this);
-    connect(liste, &QAbstractItemView::clicked, this, [this](const QModelIndex&) {
+    // A separator or sum row (id -1) is no record: it opens no detail.
+    connect(liste, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         uebernimmAuswahl();
-        if (bKlickErsteSpalte)
+        if (bKlickErsteSpalte && m_liste->modell()->id(index.row()) >= 0)
             zeigeDetailAnsicht();
     });
-    connect(liste, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
+    connect(liste, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         uebernimmAuswahl();
-        zeigeDetailAnsicht();
+        if (m_liste->modell()->id(index.row()) >= 0)
+            zeigeDetailAnsicht();
     });
 }
 

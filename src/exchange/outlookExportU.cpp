@@ -1,6 +1,7 @@
 #include "outlookExportU.h"
 
 #include "kalenderZoneU.h"
+#include "uAllgemein.h"
 #include "uDateien.h"
 #include "uDateiFehler.h"
 #include "uDB.h"
@@ -174,7 +175,7 @@ TOutlookExportErgebnis exportiereTermine(TDBase& db, const QString& pfad, std::o
             nullptr);
         fuegeZeitHinzu(termin, icalproperty_new_dtstart, beginn, zone);
         fuegeZeitHinzu(termin, icalproperty_new_dtend, ende, zone);
-        icalcomponent_add_property(termin, icalproperty_new_summary(t->feldAlsText("thema").toUtf8().constData()));
+        icalcomponent_add_property(termin, icalproperty_new_summary(htmlZuZeile(t->feldAlsText("thema")).toUtf8().constData()));
         if (const QString ort = t->feldAlsText("ort"); !ort.isEmpty())
             icalcomponent_add_property(termin, icalproperty_new_location(ort.toUtf8().constData()));
         icalcomponent_add_component(kalender, termin);

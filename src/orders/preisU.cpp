@@ -103,6 +103,22 @@ QStringList fuelleArtikelLeistungListe(TDBase& db, int stufe)
     return liste;
 }
 
+QList<int> sucheInKatalogListe(const QStringList& liste, const QString& text, int grenze)
+{
+    QList<int> treffer;
+    const QString suche = text.trimmed();
+    if (suche.isEmpty())
+        return treffer;
+    for (int i = 0; i < liste.size() && treffer.size() < grenze; ++i) {
+        const QStringList teile = liste[i].split(QLatin1Char(';'));
+        if (teile.size() < 4)
+            continue;
+        if (teile[2].contains(suche, Qt::CaseInsensitive) || teile[3].contains(suche, Qt::CaseInsensitive))
+            treffer << i;
+    }
+    return treffer;
+}
+
 double holeLeistungsPreisMitMwSt(TDBase& db, qint64 leistungId, int stufe)
 {
     const auto t = db.oeffneAbfrage(

@@ -76,6 +76,11 @@ double zuSpeichernderPreis(const QString& text, const std::optional<TGezeigterPr
 // level in the main currency, numbers in the shortest form with the locale's
 // separator.
 QStringList fuelleArtikelLeistungListe(TDBase& db, int stufe);
+// The places of the entries of such a list whose number or description
+// holds the text, case ignored, in the list's order; at most grenze. The
+// other fields (type, id, unit, price, VAT, minutes) are not searched: a
+// digit typed would otherwise find every entry of that price or rate.
+QList<int> sucheInKatalogListe(const QStringList& liste, const QString& text, int grenze);
 
 // The gross Euro price of a service at a level, to four decimals; with gross
 // accounting the stored price already is gross. 0 when there is no service.

@@ -63,7 +63,7 @@ public:
                 continue;
             for (const QString* html : {&t.sThema, &t.sBemerkung}) {
                 merkeLinks(*html);
-                const QString text = htmlZuText(QString(*html).replace(QStringLiteral("<br>"), QStringLiteral(" ")));
+                const QString text = htmlZuZeile(*html);
                 fuerJedesWort(text, [&](QStringView w) {
                     if (const auto it = gesucht.find(w); it != gesucht.end())
                         m_woerter.insert(*it);

@@ -135,12 +135,17 @@ bool uebertrageTerminAufVorgang(TDBase& db, int vorgangId, double tag, double uh
 {
     // A billed or posted order is a document that went out: its date stays.
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT ifnull(abgerechnet, 0) <> 0 OR ifnull(nfibu, 0) <> 0 AS gesperrt FROM auftrag WHERE id = ?"),
+        QStringLiteral("SELECT ifnull(abgerechnet, 0) <> 0 OR ifnull(nfibu, 0) <> 0 AS gesperrt, termin, uhrzeit "
+                       "FROM auftrag WHERE id = ?"),
         {vorgangId});
     if (t->istEnde())
         return true;
-    if (t->feldAlsInt("gesperrt") != 0)
-        return false;
+    if (t->feldAlsInt("gesperrt") != 0) {
+        // Kept as it is; worth a word only when the appointment differs.
+        const auto minute = [](double zeit) { return std::lround(zeit * 1440); };
+        return std::floor(t->feldAlsFloat("termin")) == std::floor(tag) &&
+               minute(t->feldAlsFloat("uhrzeit")) == minute(uhrzeit);
+    }
     TDatensatz zeile;
     zeile.setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), uhrzeit);
     if (mitarbeiter)

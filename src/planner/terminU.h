@@ -61,8 +61,9 @@ enum class TVerschiebung {
 TVerschiebung verschiebeTermin(TDBase& db, const TPlanerZustand& zustand, int terminId, int ersterSlot, int endSlot, int position);
 
 // An order whose appointment moved follows it: its date, time of day and,
-// when given, its staff member. A billed or posted order keeps them (false);
-// a missing order is left alone.
+// when given, its staff member. A billed or posted order keeps them: false
+// when its date or time of day then differs from the appointment's, true
+// when it already holds them. A missing order is left alone.
 bool uebertrageTerminAufVorgang(TDBase& db, int vorgangId, double tag, double uhrzeit, std::optional<int> mitarbeiter = {});
 
 // Deletes one appointment, or a whole series with every occurrence.

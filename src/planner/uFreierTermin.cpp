@@ -6,6 +6,7 @@
 // forward and ends.
 #include "terminU.h"
 
+#include "uAllgemein.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFarben.h"
@@ -76,7 +77,7 @@ int findeFreienTermin(TDBase& db, QString& konflikt, QString& html, double tag)
         konflikt = _("Es findet bereits ein Termin statt:") + QLatin1Char(' ') + _("von") + QLatin1Char(' ') +
                    zeitZuText(t->feldAlsFloat("beginnzeit")) + QLatin1Char(' ') + _("bis") + QLatin1Char(' ') +
                    zeitZuText(ende / 1440.0) + QStringLiteral("\r\r") + _("Thema") + QStringLiteral(": ") +
-                   t->feldAlsText("thema");
+                   htmlZuZeile(t->feldAlsText("thema"));
         if (ende >= nTagesschluss) {
             html = keinTerminFrei(erster);
             return -1;

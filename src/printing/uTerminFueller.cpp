@@ -118,7 +118,7 @@ std::vector<TFaelligerTermin> faelligeBeschlagTermine(TDBase& db, int ansicht, d
         if (e.nArt != nArtBeschlagFaellig) continue;
         TFaelligerTermin f;
         f.tag = e.dTag;
-        f.thema = htmlZuText(QString(e.sThema).replace(QStringLiteral("<br>"), QStringLiteral(" ")));
+        f.thema = htmlZuZeile(e.sThema);
         if (e.sHerkunft == QLatin1String("brhythmus")) {
             // The occurrence of a horse's shoeing rhythm names its horse.
             f.pferd = e.sBemerkung.trimmed().toLongLong();

@@ -9,6 +9,8 @@
 #include "uSchema.h"
 #include "uTranslate.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -155,14 +157,25 @@ int anzahlBenutzer(TDBase& db)
     return t->feldAlsInt(u"n");
 }
 
-QString pruefeBenutzerName(TDBase& db, const QString& name)
+QString pruefeBenutzerName(TDBase& db, const QString& eingabe)
 {
+    const QString name = eingabe.trimmed();
     if (name.size() < 4) return _("Der Name muß mindestens 4 Zeichen lang sein!");
     if (name.size() > 64) return _("Der Name darf maximal 64 Zeichen lang sein!");
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return _("Der Name darf keine Steuerzeichen enthalten!");
-    auto t = db.oeffneAbfrage(QStringLiteral("SELECT 1 FROM kennwort WHERE Username=?1"), {name});
-    if (!t->istEnde()) return _("Den Benutzer \"%1\" gibt es bereits!").arg(name);
+    // Two names the list shows alike, or that differ only in case, would be
+    // two users no one can tell apart.
+    const auto vergleichbar = [](const QString& n) {
+        QString ohneLeer = n;
+        ohneLeer.remove(QRegularExpression(QStringLiteral("\\s")));
+        return ohneLeer.toCaseFolded();
+    };
+    const QString neu = vergleichbar(name);
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT Username FROM kennwort")); !t->istEnde(); t->naechster()) {
+        const QString vorhanden = t->feldAlsText(u"Username");
+        if (vergleichbar(vorhanden) == neu) return _("Den Benutzer \"%1\" gibt es bereits!").arg(vorhanden.trimmed());
+    }
     return {};
 }
 
@@ -176,10 +189,11 @@ QString pruefeKennwortLaenge(const QString& kennwort)
     return {};
 }
 
-QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& name, const QString& kennwort,
+QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& eingabe, const QString& kennwort,
                        quint16 rechte, int* neueNid)
 {
     if (angemeldet != sHauptkonto) return nurHauptkontoMeldung();
+    const QString name = eingabe.trimmed();
     QString meldung = pruefeBenutzerName(db, name);
     if (meldung.isEmpty()) meldung = pruefeKennwortLaenge(kennwort);
     if (!meldung.isEmpty()) return meldung;

@@ -81,14 +81,17 @@ std::optional<TBenutzer> ladeBenutzer(TDBase& db, int nid);
 int anzahlBenutzer(TDBase& db);
 
 // The message that refuses a name or a new password; empty when accepted.
-// A name has 4 to 64 characters, no control characters and is not taken;
+// A name, its blanks at either end taken off, has 4 to 64 characters, no
+// control characters, and is not taken, nor is a name that differs from it
+// only in blanks or case ("quosk ", "Quosk", "quo sk" beside "quosk");
 // a password is empty or has 8 to 14 characters, none of them a broken
 // UTF-16 character (an unpaired surrogate).
 QString pruefeBenutzerName(TDBase& db, const QString& name);
 QString pruefeKennwortLaenge(const QString& kennwort);
 
-// A new user (main account only) with the hash of the password (an empty
-// password stays empty, whoever was selected before). Empty on success,
+// A new user (main account only) under the name with its blanks at either end
+// taken off, with the hash of the password (an empty password stays empty,
+// whoever was selected before). Empty on success,
 // else the message; nothing is written then.
 QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& name, const QString& kennwort,
                        quint16 rechte, int* neueNid = nullptr);

@@ -1,9 +1,11 @@
 #include "aboutU.h"
 
 #include "uFormat.h"
+#include "uGlobal.h"
 #include "uTranslate.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -51,6 +53,17 @@ QString speicherText(qint64 freiKB, qint64 gesamtKB)
 {
     return _("freies RAM") + QLatin1Char(' ') + groesseZuText(freiKB * 1024, TGroessenEinheit::MB, 3) +
            QStringLiteral(" / ") + groesseZuText(gesamtKB * 1024, TGroessenEinheit::MB, 3) + QStringLiteral(" Mb");
+}
+
+QString infoTextDatei(const QString& name)
+{
+    const QString deutsch = sProgPfad + name;
+    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
+        return deutsch;
+    const QFileInfo datei(name);
+    const QString eigene =
+        sProgPfad + datei.completeBaseName() + QLatin1Char('_') + sSpracheKurz + QLatin1Char('.') + datei.suffix();
+    return QFileInfo::exists(eigene) ? eigene : deutsch;
 }
 
 QString datenbankGroesseText(qint64 bytes)

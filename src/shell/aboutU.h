@@ -14,3 +14,8 @@ qint64 holeSpeicher(int art);
 QString cpuText(double mhz);
 QString speicherText(qint64 freiKB, qint64 gesamtKB);
 QString datenbankGroesseText(qint64 bytes);
+
+// The text file of the about box in the program folder ("Aenderungen.txt",
+// "danke.txt"): for a language other than German its own file beside it
+// ("Aenderungen_en.txt") when the program ships one, else the German file.
+QString infoTextDatei(const QString& name);

@@ -23,6 +23,7 @@
 #include "uSettings.h"
 #include "uSync.h"
 #include "uSystem.h"
+#include "uTextFormat.h"
 #include "uTransfer.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -52,18 +53,22 @@ QString db3Zwilling()
     return pfadOhneGrossKlein(Pfad, basis + QStringLiteral(".db3"));
 }
 
-// A name that is not a database file: the ".db3" file of the same base name
-// takes its place when it exists (and may become the standard).
+// A name that does not end in ".db3" as written (".sql", ".DB3"): the ".db3"
+// file of the same base name, in any case, takes its place when it exists
+// (and may become the standard). A ".DB3" file that is there under that very
+// name is taken as it is; one that is missing is reported by the caller.
 bool pruefeDatenbankFormat(bool melden)
 {
-    if (hatDb3Endung(db_name)) return true;
+    if (db_name.endsWith(QLatin1String(".db3"))) return true;
     const QString zwilling = db3Zwilling();
     if (!QFileInfo(zwilling).isFile()) {
+        if (hatDb3Endung(db_name)) return true;
         if (melden) zeigeFehler(_("Falsches Datenbankformat (%s)").replace(QLatin1String("%s"), db_name));
         return false;
     }
+    if (QFileInfo(zwilling).fileName() == db_name) return true;
     db_name = QFileInfo(zwilling).fileName();
-    if (frageJaNein(QStringLiteral("Datenbank %1 als Standard setzen? (Ja)").arg(db_name)))
+    if (frageJaNein(formatiere(_("Datenbank %s als Standard setzen? (Ja)"), {db_name})))
         speichereStandardDB();
     return true;
 }
@@ -253,12 +258,19 @@ QStringList datenbankDateien(const QString& ordner)
 
 void beginneSperreDerDatenbank()
 {
-    if (hatDb3Endung(db_name) && datenbankVorhanden()) beginneDatenbankSperre(Pfad + db_name);
+    if (hatDb3Endung(db_name) && datenbankVorhanden()) beginneDatenbankSperre(datenbankDatei());
+}
+
+QString datenbankDatei()
+{
+    if (db_name.endsWith(QLatin1String(".db3"))) return Pfad + db_name;
+    const QString zwilling = db3Zwilling();
+    return QFileInfo(zwilling).isFile() ? zwilling : Pfad + db_name;
 }
 
 bool datenbankVorhanden()
 {
-    return QFileInfo(hatDb3Endung(db_name) ? Pfad + db_name : db3Zwilling()).isFile();
+    return QFileInfo(datenbankDatei()).isFile();
 }
 
 QString datenbankFehltMeldung()
@@ -385,7 +397,7 @@ TAnmeldung anmelden(const QString& datumText, const QString& benutzer, const QSt
             }
             schliesseDatenbanken();
             if (melden)
-                zeigeFehler(_("Ungültiger Benutzername und/oder Passwort!") + QStringLiteral("\nkeine Zugriffsrechte"));
+                zeigeFehler(_("Ungültiger Benutzername und/oder Passwort!") + QStringLiteral("\n") + _("keine Zugriffsrechte"));
             return {TAnmeldung::abgewiesen};
         }
         if (oeffneSitzung(pruefung, benutzer, fortschritt, aktuell, melden)) {

@@ -29,12 +29,17 @@ void bereiteDatenbankPfadVor();
 // The names of the "*.db3" files of the folder (any case), sorted, without
 // folders and without the postcode and bank-code databases ("plz", "blz").
 QStringList datenbankDateien(const QString& ordner);
-// Begins taking the lock of Pfad + db_name on a thread, for the login to take
-// up (beginneDatenbankSperre); a name that is no ".db3" file, whose twin the
-// login may take instead, and a database that is missing get no lock file.
+// The file the login opens for db_name: Pfad + db_name when the name ends in
+// ".db3" as written; otherwise the ".db3" file of its base name, found in any
+// case (".DB3" or ".sql" names its twin, which the login switches to), or
+// Pfad + db_name when there is none.
+QString datenbankDatei();
+// Begins taking the lock of that file on a thread, for the login to take up
+// (beginneDatenbankSperre); a name of another ending than ".db3" (in any
+// case), whose twin the login may take instead, and a database that is
+// missing get no lock file.
 void beginneSperreDerDatenbank();
-// Whether Pfad + db_name (or, for a name that is no ".db3" file, its ".db3"
-// twin) exists, and the message when it does not.
+// Whether that file exists, and the message when it does not.
 bool datenbankVorhanden();
 QString datenbankFehltMeldung();
 // Writes Pfad and db_name to the main ini as the standard.

@@ -64,8 +64,12 @@ QString statusAdressen(int anzahl)
 
 QString statusMandant(const TMandant& mandant)
 {
-    return QStringLiteral("  ") + _("Mandant") + QStringLiteral(": ") + mandant.name + QStringLiteral(", ") +
-           mandant.vorname;
+    // A company without a first name (or without a name) shows no lone comma.
+    QStringList teile;
+    for (const QString& teil : {mandant.name.trimmed(), mandant.vorname.trimmed()})
+        if (!teil.isEmpty())
+            teile << teil;
+    return QStringLiteral("  ") + _("Mandant") + QStringLiteral(": ") + teile.join(QStringLiteral(", "));
 }
 
 QString statusDatenbank()

@@ -99,7 +99,7 @@ void beginneAnmeldungOhneDialog()
     bereiteDatenbankPfadVor();
     // Nothing is decided here: the login reads the row again and takes this
     // result only for the very same stored value.
-    beginneKennwortPruefung(Pfad + db_name, sHauptkonto, QString());
+    beginneKennwortPruefung(datenbankDatei(), sHauptkonto, QString());
     beginneSperreDerDatenbank();
 }
 

@@ -119,7 +119,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(tabVersion, _("Versionsinfo"));
 
     // Change notes
-    memoAend = memo(this, "memoAend", sProgPfad + QStringLiteral("Aenderungen.txt"), QColor(222, 222, 219));
+    memoAend = memo(this, "memoAend", infoTextDatei(QStringLiteral("Aenderungen.txt")), QColor(222, 222, 219));
     PageControl1->addTab(memoAend, _("Änderungen"));
 
     // Technical data
@@ -151,7 +151,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     tabTechnik->setObjectName(QStringLiteral("tabTechnik"));
     PageControl1->addTab(tabTechnik, _("Technik"));
 
-    memoDanke = memo(this, "memoDanke", sProgPfad + QStringLiteral("danke.txt"), QColor(207, 210, 203));
+    memoDanke = memo(this, "memoDanke", infoTextDatei(QStringLiteral("danke.txt")), QColor(207, 210, 203));
     PageControl1->addTab(memoDanke, _("Vielen Dank"));
 
     auto* gesamt = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TagViewer.h"
+#include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "TestSeitenDb.h"
@@ -48,6 +49,8 @@
 #include <QComboBox>
 #include <QTimer>
 #include <QFrame>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -217,6 +220,25 @@ private Q_SLOTS:
         kind<QLineEdit>("editSuche")->setText(QStringLiteral("Zzz"));
         m_fenster->nAktBesitzer = 29;
         QVERIFY(!m_fenster->zeigeBesitzer());
+    }
+
+    // A file that is no picture is refused with the message; the panel shows
+    // the customer's stored picture again and nothing is written.
+    void keinBildWirdAbgelehnt()
+    {
+        const QString bild = m_ordner.filePath(QStringLiteral("kunde.png"));
+        QImage(4, 3, QImage::Format_RGB32).save(bild);
+        const QString text = m_ordner.filePath(QStringLiteral("notiz.jpg"));
+        schreibeDatei(text, "kein Bild");
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET foto = '%1' WHERE id = 29").arg(bild));
+        zeigeBesitzerFenster(29);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.dateien.enqueue(text);
+        kind<QPushButton>("btnFotoLaden")->click();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Ungültiges Bildformat oder keine Bilddatei!")});
+        QCOMPARE(kind<QGroupBox>("grpFoto")->title(), QStringLiteral("Bild (4x3)"));
+        QVERIFY(kind<QLabel>("lblFotoDrop")->isHidden());
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT foto FROM besitzer WHERE id = 29")), bild);
     }
 
     void speichernSchreibtUndKopiertDenNamen()

@@ -7,15 +7,23 @@
 #include "TestDemoDb.h"
 #include "TestFenster.h"
 #include "TestMain.h"
+#include "TestDateien.h"
+#include "TestSprache.h"
 #include "uBefehlsLeiste.h"
 #include "uFarbWahl.h"
 #include "uFensterRegister.h"
 #include "uListenModell.h"
 #include "uRechte.h"
+#include "uTranslate.h"
 #include "ufrmBesitzer.h"
 #include "ufrmMitarbeiter.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QLineEdit>
 
 namespace {
@@ -179,6 +187,43 @@ private Q_SLOTS:
         QCOMPARE(f->liste()->anzahl(), 1);
         QCOMPARE(feld(QStringLiteral("SELECT papierkorb FROM mitarbeiter WHERE id = 1")), QStringLiteral("1"));
         QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Özdemir"));
+    }
+
+    // A file that is no picture is refused with a message in the program's
+    // language; the panel then shows the stored picture again (or none), not
+    // the failure of loading a file that was never stored.
+    void keinBildWirdAbgelehnt_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::newRow("deutsch, gespeichertes Bild") << false << true;
+        QTest::newRow("englisch, kein Bild") << true << false;
+    }
+    void keinBildWirdAbgelehnt()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(bool, gespeichert);
+        const TEnglisch sprache(englisch);
+        kleineDb();
+        const QString bild = m_ordner.filePath(QStringLiteral("jan.png"));
+        QImage(4, 3, QImage::Format_RGB32).save(bild);
+        const QString text = m_ordner.filePath(QStringLiteral("notiz.jpg"));
+        schreibeDatei(text, "kein Bild");
+        if (gespeichert)
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE mitarbeiter SET foto = '%1' WHERE id = 1").arg(bild));
+        TfrmMitarbeiter* f = oeffne();
+        QVERIFY(f->zeigeMitarbeiter(1));
+        kind<QTabWidget>(f, "pcMitarbeiter")->setCurrentWidget(kind<QWidget>(f, "tabFoto"));
+        m_dialoge->dateien.enqueue(text);
+        kind<QPushButton>(f, "btnFotoLaden")->click();
+        QCOMPARE(m_dialoge->texte(), QStringList{_("Ungültiges Bildformat oder keine Bilddatei!")});
+        QCOMPARE(_("Ungültiges Bildformat oder keine Bilddatei!") != QStringLiteral("Ungültiges Bildformat oder keine Bilddatei!"),
+                 englisch);
+        QCOMPARE(kind<QGroupBox>(f, "grpFoto")->title(), gespeichert ? _("Bild (%dx%d)").replace(QStringLiteral("%dx%d"), QStringLiteral("4x3"))
+                                                  : _("kein Bild"));
+        QCOMPARE(kind<QLabel>(f, "lblFotoDrop")->isHidden(), gespeichert);
+        QVERIFY(!kind<QLabel>(f, "lblFotoDrop")->text().contains(text));
+        QCOMPARE(feld(QStringLiteral("SELECT IFNULL(foto, '') FROM mitarbeiter WHERE id = 1")), gespeichert ? bild : QString());
     }
 
     void bild()

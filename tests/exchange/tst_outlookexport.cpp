@@ -120,6 +120,29 @@ private Q_SLOTS:
         QCOMPARE(zaehleNeueTermine(*DBase, std::nullopt), 2);
     }
 
+    // A subject holding the planner's horse link or a line break is written
+    // as the user reads it: a calendar program shows SUMMARY as it stands.
+    void betreffAlsText_data()
+    {
+        QTest::addColumn<QString>("thema");
+        QTest::addColumn<QString>("betreff");
+        QTest::newRow("Pferdelink") << "Beschl.Rh <a href=\"pferd;204\">Dancer</a>" << "Beschl.Rh Dancer";
+        QTest::newRow("Zeilenumbruch und Zeichen") << "Beschlag<br>Huber &amp; Sohn <b>eilt</b>"
+                                                   << "Beschlag Huber & Sohn eilt";
+    }
+    void betreffAlsText()
+    {
+        QFETCH(QString, thema);
+        QFETCH(QString, betreff);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE termine SET thema = '%1' WHERE id = 1").arg(thema));
+        const QString pfad = m_ordner.filePath("link.ics");
+        const TOutlookExportErgebnis e = exportiereTermine(*DBase, pfad, TExportMonat{2024, 2});
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        const QByteArray ics = lies(pfad);
+        QCOMPARE(termineZurueck(ics).value(0), betreff + QStringLiteral(" @ 20240201T090000"));
+        QVERIFY(!ics.contains("href"));
+    }
+
     void zeitzoneWieKalenderprogrammeSieLesen()
     {
         // 15 Jul 2024 (summer time) and 1 Jul 1990, before today's rules began

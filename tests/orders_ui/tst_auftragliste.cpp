@@ -6,6 +6,7 @@
 #include "TestBild.h"
 #include "TestFenster.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "auftragFensterU.h"
 #include "TestMaus.h"
 #include "VL_Menu.h"
@@ -13,11 +14,13 @@
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uRechte.h"
+#include "uSystem.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTimer>
@@ -147,6 +150,71 @@ private Q_SLOTS:
         // A selected sum row is no order.
         auftragsListe(f)->waehleZeile(n + 2);
         QCOMPARE(auftragsListe(f)->gewaehlteId(), -1);
+    }
+
+    // A double click on the separator or a sum row opens no order form; on
+    // an order it does.
+    void trennUndSummenZeilenOeffnenNichts_data()
+    {
+        QTest::addColumn<int>("abstand");  // rows below the last order
+        QTest::addColumn<bool>("detail");
+        QTest::newRow("Trennzeile") << 1 << false;
+        QTest::newRow("Summe Vorg.") << 2 << false;
+        QTest::newRow("bezahlt") << 4 << false;
+        QTest::newRow("letzter Vorgang") << 0 << true;
+    }
+    void trennUndSummenZeilenOeffnenNichts()
+    {
+        QFETCH(int, abstand);
+        QFETCH(bool, detail);
+        TfrmAuftrag* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        TListenAnsicht* liste = auftragsListe(f);
+        // Right of the columns whose single click opens an order.
+        const QModelIndex zeile = liste->modell()->index(daten(f) - 1 + abstand, 11);
+        liste->scrollTo(zeile);
+        const QPoint punkt = liste->visualRect(zeile).center();
+        // A double click is a click and then the second press.
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+        QCOMPARE(f->nAnsicht, 1);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+        QCOMPARE(f->nAnsicht, detail ? 0 : 1);
+        if (detail)
+            QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(liste->modell()->id(zeile.row())));
+    }
+
+    // The sum rows take the number format of the settings, as the orders'
+    // rows do, on a German and on an English screen alike: "2.063,20" beside
+    // "573,90" with German settings, "2,063.20" beside "573.90" with English.
+    void summenImZahlformatDerZeilen_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<bool>("englischeEinstellungen");
+        QTest::newRow("deutsch") << false << false;
+        QTest::newRow("englischer Bildschirm") << true << false;
+        QTest::newRow("englische Einstellungen") << true << true;
+    }
+    void summenImZahlformatDerZeilen()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(bool, englischeEinstellungen);
+        const TEnglisch sprache(englisch);
+        const QLocale einstellungen = englischeEinstellungen ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                             : QLocale(QLocale::German, QLocale::Germany);
+        leseLaenderEinstellungen(einstellungen);
+        const auto zurueck = qScopeGuard([] { leseLaenderEinstellungen(); });
+        TfrmAuftrag* f = oeffne();
+        const int n = daten(f);
+        const auto zahl = [&einstellungen](const QString& sql) {
+            return einstellungen.toString(DBase->oeffneAbfrage(sql)->feldAlsFloat("s"), 'f', 2);
+        };
+        const QString ersteId = QString::number(auftragsListe(f)->modell()->id(0));
+        QCOMPARE(text(f, 0, 6), zahl(QStringLiteral("SELECT CASE WHEN sAuftyp = 'Bestellung an Lieferant' THEN -rechbetrag "
+                                                     "ELSE rechbetrag END AS s FROM auftrag WHERE id = ") + ersteId));
+        const QString summen = QStringLiteral("SELECT SUM(CASE WHEN sAuftyp = 'Bestellung an Lieferant' THEN -rechbetrag "
+                                              "ELSE rechbetrag END) AS s FROM auftrag WHERE ") + kJuni;
+        QCOMPARE(text(f, n + 1, 6), zahl(summen + QStringLiteral(" AND IFNULL(rechnungsnr, '') = ''")));
+        QCOMPARE(text(f, n + 2, 6), zahl(summen + QStringLiteral(" AND IFNULL(rechnungsnr, '') <> ''")));
     }
 
     // An empty month: only the separator and the sums, all 0,00.

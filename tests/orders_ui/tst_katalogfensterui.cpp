@@ -443,6 +443,36 @@ private Q_SLOTS:
         QCOMPARE(f->findChild<QGroupBox*>(QStringLiteral("grpArtikel"))->title(), kasten);
     }
 
+    // The item's name and its long text are told apart in every language:
+    // "Name" and "Description" in English.
+    void nameUndBeschreibung_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<bool>("artikelFenster");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("beschreibung");
+        for (const bool imArtikel : {false, true}) {
+            const char* fenster = imArtikel ? "Artikel" : "Leistungen";
+            QTest::addRow("%s deutsch", fenster) << false << imArtikel << "Bezeichnung" << "Beschreibung";
+            QTest::addRow("%s englisch", fenster) << true << imArtikel << "Name" << "Description";
+        }
+    }
+    void nameUndBeschreibung()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(bool, artikelFenster);
+        QFETCH(QString, name);
+        QFETCH(QString, beschreibung);
+        const TEnglisch sprache(englisch);
+        QWidget* f = artikelFenster ? static_cast<QWidget*>(artikel()) : static_cast<QWidget*>(leistungen());
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblBezeichnung"))->text(), name);
+        QStringList texte;
+        for (const QLabel* l : f->findChildren<QLabel*>())
+            texte << l->text();
+        QCOMPARE(texte.count(beschreibung), 1);
+        QCOMPARE(texte.count(name), 1);
+    }
+
     // A click on a switch of the articles' bar, in the list and in the
     // detail: the switch is painted in the state the window set, and the
     // bar as painted holds every entry (it equals a full drawing).

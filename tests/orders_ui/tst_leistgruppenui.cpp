@@ -10,12 +10,15 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestSprache.h"
+#include "TestSpaltenZiehen.h"
 #include "besitzerU.h"
 #include "leistgruppeU.h"
 #include "profilU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDB.h"
+#include "uGlobal.h"
+#include "uIni.h"
 #include "uRechte.h"
 #include "ufrmLeistgruppen.h"
 #include "ufrmProfil.h"
@@ -363,6 +366,72 @@ private Q_SLOTS:
         f->sgProfil->item(0, TfrmProfilNeu::pM)->setText(QStringLiteral("2"));
         QVERIFY(f->speichereAlle());
         QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT m FROM verbindprofil WHERE kdindex = %1").arg(kunde)), 2);
+    }
+
+    // The pick lists start with the widths the main ini keeps under
+    // "[frmLeistgruppen.<list>]" (the upgrade writes them), and a width the
+    // user drags is stored at closing.
+    void spaltenbreitenBleiben_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<int>("spalte");
+        QTest::newRow("Leistungen") << "lstvLeist" << 0;
+        QTest::newRow("Artikel") << "lstvArtikel" << 0;
+    }
+    void spaltenbreitenBleiben()
+    {
+        QFETCH(QString, liste);
+        QFETCH(int, spalte);
+        const QString abschnitt = QStringLiteral("frmLeistgruppen.") + liste;
+        const QString schluessel = QStringLiteral("width_%1").arg(spalte);
+        {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeInt(abschnitt, schluessel, 300);
+            ini.speichere();
+        }
+        TfrmLeistgruppen* f = gruppen();
+        QVERIFY(f->zeigeLeistgruppe(1));
+        auto* ansicht = f->findChild<QTreeView*>(liste);
+        QVERIFY(ansicht);
+        f->pcKatalog->setCurrentWidget(ansicht);
+        QTRY_VERIFY(ansicht->isVisible());
+        QCOMPARE(ansicht->header()->sectionSize(spalte), 300);
+        zieheSpaltenbreite(ansicht->header(), spalte, 240);
+        QCOMPARE(ansicht->header()->sectionSize(spalte), 240);
+        QVERIFY(f->schliesseFenster());
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(abschnitt, schluessel, 0), 240);
+    }
+
+    // The catalogue search matches an entry's number as its description,
+    // case ignored, and not the other fields of the entry: "19", the VAT
+    // rate of most of the catalogue, finds only the service numbered L190.
+    // Enter takes the first match as a line of the profile shown.
+    void profilKatalogSuche_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("erster");
+        QTest::newRow("Nummer") << "A110" << 1 << "Aluminium-Hufeisen";
+        QTest::newRow("Nummer klein geschrieben") << "l120" << 1 << "Beschlag rundum";
+        QTest::newRow("Teil der Bezeichnung") << "alumin" << 1 << "Aluminium-Hufeisen";
+        QTest::newRow("Ziffern nur in einer Nummer") << "19" << 1 << "Verlorenes Eisen aufnageln";
+    }
+    void profilKatalogSuche()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, anzahl);
+        QFETCH(QString, erster);
+        const qint64 kunde = wertLeistgruppenui(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
+        setzeProfilKennung(*DBase, true, 1, int(kunde));
+        auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(kFensterProfilNeu));
+        f->show();
+        QCOMPARE(f->inhaber().id, kunde);
+        QTest::keyClicks(f->editLst, text);
+        QCOMPARE(f->lstTreffer->count(), anzahl);
+        QCOMPARE(f->lstTreffer->item(0)->text(), erster);
+        QTest::keyClick(f->editLst, Qt::Key_Return);
+        QCOMPARE(f->sgProfil->rowCount(), 1);
+        QCOMPARE(f->sgProfil->item(0, TfrmProfilNeu::pBezeichnung)->text(), erster);
     }
 };
 

@@ -270,6 +270,36 @@ private Q_SLOTS:
         }
     }
 
+    // A billed order keeps its date and time; the dialog says so only when
+    // the appointment saved has another date or time than the order.
+    void gesperrterVorgangNurBeiAenderung_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("zeit");
+        QTest::addColumn<bool>("gesperrt");
+        QTest::newRow("unverändert") << 13 << "14:00" << false;
+        QTest::newRow("andere Uhrzeit") << 13 << "15:00" << true;
+        QTest::newRow("anderer Tag") << 14 << "14:00" << true;
+    }
+    void gesperrterVorgangNurBeiAenderung()
+    {
+        QFETCH(int, tag);
+        QFETCH(QString, zeit);
+        DBase->oeffneAbfrage(QStringLiteral("UPDATE auftrag SET termin = ?, uhrzeit = ? WHERE id = 13"),
+                             {tagTermindialog(2025, 3, 13), 14 * 60 / 1440.0});
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, ursprung, nvorgang, thema, beginn, ende, beginnzeit, endezeit) "
+                                            "VALUES (30, 'vorgang', 13, 'Vorg. => x', ?1, ?1, ?2, ?3)"),
+                             {tagTermindialog(2025, 3, 13), 14 * 60 / 1440.0, 15 * 60 / 1440.0});
+        TTerminAnsicht a = ladeTermin(*DBase, nArtVorgang, 30);
+        QVERIFY(a.gefunden);
+        a.felder.beginn = tagTermindialog(2025, 3, tag);
+        a.felder.beginnZeit = zeit;
+        const TTerminGespeichert g = speichereTermin(*DBase, a.felder);
+        QTEST(g.vorgangGesperrt, "gesperrt");
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT termin FROM auftrag WHERE id = 13")), tagTermindialog(2025, 3, 13));
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 13")), 14 * 60 / 1440.0);
+    }
+
     // The info panel of a shoeing appointment: protocol and order links,
     // the stable once, both owners separated, every name escaped.
     void infoBeschlag()

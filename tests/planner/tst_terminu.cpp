@@ -351,6 +351,19 @@ private Q_SLOTS:
         QCOMPARE(konflikt, QString());
     }
 
+    // The conflict names the subject as the user reads it, without the
+    // planner's horse link.
+    void freierTerminKonfliktOhneLink()
+    {
+        termin(91, QStringLiteral("beginn, ende, beginnzeit, endezeit, thema"),
+               QStringLiteral("%1, %1, %2, %3, 'Beschl.Rh <a href=\"pferd;204\">Dancer</a>'")
+                   .arg(tagTerminu(2025, 3, 6))
+                   .arg(floatZuSql(uhrTerminu(8, 0)), floatZuSql(uhrTerminu(9, 30))));
+        QString konflikt, html;
+        findeFreienTermin(*DBase, konflikt, html, tagTerminu(2025, 3, 6));
+        QCOMPARE(konflikt, QStringLiteral("Es findet bereits ein Termin statt: von 08:00 bis 09:30\r\rThema: Beschl.Rh Dancer"));
+    }
+
     void freierTerminHeute_data()
     {
         QTest::addColumn<QTime>("jetzt");

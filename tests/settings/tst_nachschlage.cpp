@@ -2,6 +2,7 @@
 // entry from being deleted, and the texts the lookup-lists dialog shows.
 #include "EinstellungenTestHilfe.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "nachschlageU.h"
 #include "uFehler.h"
 
@@ -146,6 +147,24 @@ private Q_SLOTS:
         QCOMPARE(nachschlageTitel(QStringLiteral("zbeschlagsrhythmus"), false), QStringLiteral("Beschlagsrhythmus ändern"));
         QCOMPARE(nachschlageTitel(QStringLiteral("zpferderassen"), false), QStringLiteral("Pferde-Rasse ändern"));
         QCOMPARE(nachschlageTitel(QStringLiteral("zpflegehinweise"), true), QStringLiteral("neuer Pflegehinweis"));
+    }
+
+    // The dialog's titles begin with a capital in English too.
+    void titelImEnglischen_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<bool>("neu");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("ändern") << "zbeschlagsrhythmus" << false << "Change Shoeing rhythm";
+        QTest::newRow("neuer") << "zbeschlagsrhythmus" << true << "New Rhythm";
+        QTest::newRow("neue") << "zhaltung" << true << "New Keeping";
+    }
+    void titelImEnglischen()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(bool, neu);
+        const TEnglisch sprache;
+        QTEST(nachschlageTitel(tabelle, neu), "titel");
     }
 };
 

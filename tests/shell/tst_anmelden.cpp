@@ -592,11 +592,23 @@ private Q_SLOTS:
         }
     }
 
-    // A name that is not a database file gives way to its ".db3" twin.
+    // A name that is not a database file, or one ending in ".DB3" (a copy
+    // from Windows), gives way to its ".db3" twin; the start's early checks
+    // look at that file too.
+    void zwillingMitDb3_data()
+    {
+        QTest::addColumn<QString>("dbName");
+        QTest::newRow(".sql, Datei .db3") << "firma.sql";
+        QTest::newRow("Endung .DB3, Datei .db3") << "firma.DB3";
+    }
     void zwillingMitDb3()
     {
+        QFETCH(QString, dbName);
         m_u->datenbank(QStringLiteral("firma.db3"));
-        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("firma.sql"));
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), dbName);
+        TAnmeldeUmgebung::bereiteVor();
+        QCOMPARE(datenbankDatei(), Pfad + QStringLiteral("firma.db3"));
+        QVERIFY(datenbankVorhanden());
         m_dialoge->antworten.enqueue(TAntwort::Ja);
         QVERIFY(melde(QStringLiteral("quosk"), QString()));
         QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Datenbank firma.db3 als Standard setzen? (Ja)")});

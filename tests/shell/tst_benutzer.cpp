@@ -96,6 +96,13 @@ private Q_SLOTS:
         QTest::newRow("Zeilenumbruch im Namen") << "quosk" << "car\nla" << ""
                                                 << "Der Name darf keine Steuerzeichen enthalten!";
         QTest::newRow("Name vergeben") << "quosk" << "anna" << "" << "Den Benutzer \"anna\" gibt es bereits!";
+        // The blanks at either end are taken off; a name that differs from
+        // another only in blanks or case is that user again.
+        QTest::newRow("Blanks außen") << "quosk" << "  carla " << "" << "";
+        QTest::newRow("vergeben, Blank am Ende") << "quosk" << "anna " << "" << "Den Benutzer \"anna\" gibt es bereits!";
+        QTest::newRow("vergeben, groß geschrieben") << "quosk" << "ANNA" << "" << "Den Benutzer \"anna\" gibt es bereits!";
+        QTest::newRow("vergeben, Blank im Namen") << "quosk" << "qu osk" << "" << "Den Benutzer \"quosk\" gibt es bereits!";
+        QTest::newRow("3 Zeichen mit Blanks") << "quosk" << " abc " << "" << "Der Name muß mindestens 4 Zeichen lang sein!";
         QTest::newRow("Kennwort 3 Zeichen") << "quosk" << "carla" << "abc"
                                             << "Das Kennwort muß mindestens 8 Zeichen lang sein!";
         QTest::newRow("Kennwort 7 Zeichen") << "quosk" << "carla" << "abcdefg"
@@ -123,7 +130,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(anzahlBenutzer(*DBase), 4);
-        QCOMPARE(nidVon(name), nid);
+        QCOMPARE(nidVon(name.trimmed()), nid);
         QCOMPARE(rechte(nid), 31);  // only the five module bits
         QVERIFY(istKennwortHash(gespeichert(nid)));
         QVERIFY(kennwortPasst(gespeichert(nid), kennwort));

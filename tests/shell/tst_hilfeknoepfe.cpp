@@ -46,6 +46,7 @@
 #include "ufrmInternet.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
+#include "ufrmProfilNeu.h"
 #include "ufrmPLZ.h"
 #include "ufrmPferde.h"
 #include "ufrmSkonto.h"
@@ -107,6 +108,17 @@ bool klickeHilfeImSeitenmenue(QWidget* fenster)
     return false;
 }
 
+// The language of the windows opened next: "en" with its catalogue; any
+// other code with the German texts (a language whose help has no pages).
+void waehleSprache(const QString& sprache)
+{
+    if (sprache == QLatin1String("en")) {
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
+        TranslateProperties(qApp);
+    }
+    sSpracheKurz = sprache;
+}
+
 void druckeF1(QWidget* fenster)
 {
     QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
@@ -135,7 +147,7 @@ private Q_SLOTS:
                            static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung),
                            static_cast<QWidget*>(frmLieferant), static_cast<QWidget*>(frmMitarbeiter),
                            static_cast<QWidget*>(frmTelefonbuch), static_cast<QWidget*>(frmFiBu),
-                           static_cast<QWidget*>(frmSerienbrief)})
+                           static_cast<QWidget*>(frmSerienbrief), static_cast<QWidget*>(frmProfilNeu)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -167,6 +179,7 @@ private Q_SLOTS:
         QTest::newRow("Telefonbuch") << kFensterTelefonbuch << "frmTelefonbuch" << false;
         QTest::newRow("FiBu") << kFensterFiBu << "frmFiBu" << false;
         QTest::newRow("Serienbrief") << kFensterSerienbrief << "frmSerienbrief" << false;
+        QTest::newRow("Profil") << kFensterProfilNeu << "frmProfilNeu" << true;
     }
     void arbeitsfenster()
     {
@@ -330,6 +343,42 @@ private Q_SLOTS:
         QCOMPARE(gezeigt(), seiteDesFensters(QStringLiteral("frmBesitzer"), QStringLiteral("en/")));
     }
 
+    // The side menu's "Hilfe" of a work window is there in every language
+    // whose help has pages and shows the page of that language; in another
+    // it is left out.
+    void hilfeEintragInDerSpracheDerSeiten_data()
+    {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("sprache");
+        for (const char* sprache : {"de", "en", "fr"}) {
+            QTest::addRow("Profil %s", sprache) << kFensterProfilNeu << "frmProfilNeu" << sprache;
+            QTest::addRow("Vorgänge %s", sprache) << kFensterVorgaenge << "frmAuftrag" << sprache;
+        }
+    }
+    void hilfeEintragInDerSpracheDerSeiten()
+    {
+        QFETCH(QString, titel);
+        QFETCH(QString, fenster);
+        QFETCH(QString, sprache);
+        waehleSprache(sprache);
+        TMainForm haupt;
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        QWidget* form = oeffneArbeitsfenster(titel);
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), fenster);
+        const bool geklickt = klickeHilfeImSeitenmenue(form);
+        if (sprache == QLatin1String("fr")) {
+            QVERIFY(!geklickt);
+            return;
+        }
+        QVERIFY(geklickt);
+        const QString seite = seiteDesFensters(fenster, sprache == QLatin1String("en") ? QStringLiteral("en/") : QString());
+        QCOMPARE(gezeigt(), seite);
+        QVERIFY(istEchteSeite(seite));
+    }
+
     // The "?" button is there in every language whose help has pages (German,
     // English) and shows the page of that language; in another it is hidden.
     void knopfInDerSpracheDerSeiten_data()
@@ -348,11 +397,7 @@ private Q_SLOTS:
         QFETCH(int, art);
         QFETCH(QString, fenster);
         QFETCH(QString, sprache);
-        if (sprache == QLatin1String("en")) {
-            setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
-            TranslateProperties(qApp);
-        }
-        sSpracheKurz = sprache;
+        waehleSprache(sprache);
         std::unique_ptr<QWidget> w;
         switch (art) {
         case 0: w = std::make_unique<TfrmEinstellungen3>(); break;

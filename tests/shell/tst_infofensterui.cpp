@@ -202,6 +202,30 @@ private Q_SLOTS:
                     {QStringLiteral("Label3"), QStringLiteral("Label5"), QStringLiteral("DBPfad"), QStringLiteral("lbl_inifile")});
     }
 
+    // The change notes and the thanks in the language of the screen: the
+    // English files shipped beside the German ones; a language without its
+    // own files reads the German ones.
+    void aboutBoxInDerSprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("aenderungen");
+        QTest::addColumn<QString>("danke");
+        QTest::newRow("deutsch") << "de" << "Neu in dieser Version" << "Vielen Dank";
+        QTest::newRow("englisch") << "en" << "New in this version" << "Many thanks";
+        QTest::newRow("französisch") << "fr" << "Neu in dieser Version" << "Vielen Dank";
+    }
+    void aboutBoxInDerSprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, aenderungen);
+        QFETCH(QString, danke);
+        sSpracheKurz = sprache;
+        TAboutBox d;
+        sSpracheKurz = QStringLiteral("de");
+        QVERIFY(d.memoAend->toPlainText().startsWith(QStringLiteral("8.8.0.0\n\n") + aenderungen));
+        QVERIFY(d.memoDanke->toPlainText().startsWith(danke));
+    }
+
     // The hidden menu item's command shows the map of Germany drawn at
     // build time, in a window of fixed size.
     void uebersichtskarte()

@@ -667,6 +667,28 @@ private Q_SLOTS:
         QCOMPARE(zaehleFuhrparkFaellig(*DBase, tagesnummerAusDatum(QDate(2026, 3, 17))), anzahl);
     }
 
+    // The company in the status bar: name and first name, without a lone
+    // comma when one of them is empty.
+    void statusMandant_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("beide") << "Brandt" << "Jonas" << "  Mandant: Brandt, Jonas";
+        QTest::newRow("ohne Vorname") << "Huber" << "" << "  Mandant: Huber";
+        QTest::newRow("Vorname nur Blanks") << "Huber" << "  " << "  Mandant: Huber";
+        QTest::newRow("ohne Namen") << "" << "Jonas" << "  Mandant: Jonas";
+    }
+    void statusMandant()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, vorname);
+        TMandant mandant;
+        mandant.name = name;
+        mandant.vorname = vorname;
+        QTEST(::statusMandant(mandant), "text");
+    }
+
     void panelBeiX_data()
     {
         QTest::addColumn<int>("x");

@@ -1,6 +1,7 @@
 #include "uFotoAblage.h"
 
 #include "uDialogDienst.h"
+#include "uTranslate.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -23,7 +24,7 @@ void TFotoAblage::dropEvent(QDropEvent* ereignis)
 {
     const QList<QUrl> dateien = ereignis->mimeData()->urls();
     if (dateien.size() != 1) {
-        zeigeInfo(QStringLiteral("Bitte nur 1 Datei droppen!"));
+        zeigeInfo(_("Bitte nur 1 Datei droppen!"));
         return;
     }
     if (dateien.front().isLocalFile())

@@ -366,6 +366,8 @@ void TfrmBesitzer::setzeFoto(const QString& datei)
 {
     if (const QString fehler = bildDateiFehler(datei); !fehler.isEmpty()) {
         zeigeInfo(fehler);
+        // The panel tried the file already: it shows the stored picture again.
+        zeigeFoto(m_foto);
         return;
     }
     m_foto = datei;

@@ -418,6 +418,8 @@ void TfrmMitarbeiter::setzeFoto(const QString& datei)
 {
     if (const QString fehler = bildDateiFehler(datei); !fehler.isEmpty()) {
         zeigeInfo(fehler);
+        // The panel tried the file already: it shows the stored picture again.
+        zeigeFoto();
         return;
     }
     m_foto = datei;

@@ -4,6 +4,7 @@
 #include "uDatum.h"
 #include "uDatumFelder.h"
 #include "uDialogDienst.h"
+#include "uFormHelper.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uKontext.h"
@@ -17,7 +18,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -122,6 +122,8 @@ TfrmStatistik::TfrmStatistik(QWidget* parent)
     connect(btnClipboard, &QPushButton::clicked, this, &TfrmStatistik::kopiereDiagramm);
 
     resize(skaliere(740), skaliere(494));
+    // Keys reach the window before its controls: Esc closes it from any of them.
+    installiereTastenVorschau(this, [this](QKeyEvent* taste) { return escSchliesst(this, taste); });
     zeigeStatistik();
 }
 
@@ -192,15 +194,6 @@ bool TfrmStatistik::druckeDiagramm()
 void TfrmStatistik::kopiereDiagramm()
 {
     QApplication::clipboard()->setPixmap(AABsoftGraph1->grab());
-}
-
-void TfrmStatistik::keyPressEvent(QKeyEvent* ereignis)
-{
-    if (ereignis->key() == Qt::Key_Escape) {
-        schliesseFenster();
-        return;
-    }
-    TArbeitsfenster::keyPressEvent(ereignis);
 }
 
 void registriereStatistik()

@@ -48,9 +48,6 @@ public:
     QPushButton* btnClipboard = nullptr;
     QChartView* AABsoftGraph1 = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* ereignis) override;
-
 private:
     void typOderJahrGeaendert();
     void zeichne();

@@ -86,7 +86,9 @@ QLineEdit* TKatalogFenster::neuesFeld(QWidget* panel, const char* name, int brei
 void TKatalogFenster::baueNummerUndName(QWidget* panel, bool positionAusNummer)
 {
     editNummer = neuesFeld(panel, "editNummer", 90);
-    lblBezeichnung = benannt(new QLabel(_("Bezeichnung"), panel), "lblBezeichnung");
+    // The item's name; "Beschreibung" beside it is its long text, and both
+    // would read "Description" in English without the context.
+    lblBezeichnung = benannt(new QLabel(_("Katalog", "Bezeichnung"), panel), "lblBezeichnung");
     editBezeichnung = neuesFeld(panel, "editBezeichnung");
     connect(editBezeichnung, &QLineEdit::textChanged, this,
             [this](const QString& text) { zeigePflichtfeld(lblBezeichnung, text.trimmed().isEmpty()); });
@@ -192,7 +194,7 @@ QString TKatalogFenster::setzeKopfFelder(TDatensatz& f) const
 {
     const QString name = editBezeichnung->text().trimmed();
     if (name.isEmpty())
-        return formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Bezeichnung")});
+        return formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Katalog", "Bezeichnung")});
     const QString nummer = editNummer->text().trimmed();
     f.setze(QStringLiteral("Nr"), nummer.isEmpty() ? QStringLiteral("0") : nummer);
     f.setze(QStringLiteral("Bezeichnung"), name);

@@ -74,6 +74,10 @@ TfrmLeistgruppen::TfrmLeistgruppen(QWidget* parent)
     QWidget* pnlDetail = baueDetail();
     setWindowTitle(_("Leistungs- und Artikel- (L+A) Gruppen"));
     setzeRahmen(pnlListe, pnlDetail, lstvLeistgruppen, 900, 520);
+    // The pick lists keep their widths in the main ini as the group list
+    // does (the upgrade writes them, as for the orders window's).
+    merkeSpaltenbreiten(lstvLeist);
+    merkeSpaltenbreiten(lstvArtikel);
     leereDetail();
     fuelleKatalog();
     fuelleListe();

@@ -9,6 +9,7 @@
 #include "uDatumFelder.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
+#include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
@@ -106,6 +107,9 @@ TfrmMahnung::TfrmMahnung(QWidget* parent)
     baueOberflaeche();
     resize(skaliere(787), skaliere(422));
     merkeSpaltenbreiten(lstvMahnungen);
+    // Enter moves on, Esc closes, as in the other forms; Ctrl+A (keyPressEvent)
+    // is the window's own.
+    installiereTastenVorschau(this);
     zeigeKontext(m_kontext);
     m_aufbau = false;
     // A payment booked elsewhere (a bank statement, the orders window) or a

@@ -8,9 +8,11 @@
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
+#include "uFormHelper.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
+#include "uHilfeSeiten.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
@@ -137,7 +139,7 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
     speichern.text = _("Speichern");
     speichern.bild = QStringLiteral("AKT_SPEICHERN");
     QList<TBefehlsLeiste::TEintrag> eintraege{rechnung, speichern};
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de")) {
+    if (hilfeInSprache()) {
         TBefehlsLeiste::TEintrag hilfe;
         hilfe.id = mHilfe;
         hilfe.text = _("Hilfe");
@@ -197,7 +199,7 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
     sgProfil->verticalHeader()->setDefaultSectionSize(nZeilenHoehe);
 
     editLst = benannt(new QLineEdit(this), "editLst");
-    editLst->setPlaceholderText(_("Leistung / Artikel hinzufügen: Bezeichnung tippen"));
+    editLst->setPlaceholderText(_("Leistung / Artikel hinzufügen: Nr. oder Bezeichnung"));
     editLst->installEventFilter(this);
     connect(editLst, &QLineEdit::textEdited, this, &TfrmProfilNeu::sucheKatalog);
     lstTreffer = benannt(new QListWidget(this), "lstTreffer");
@@ -240,6 +242,11 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
 
     m_katalog = fuelleArtikelLeistungListe(*DBase, 1);
     fuelleKdPfdGrid();
+    // Esc closes the window; in the catalogue search an open list of matches
+    // is closed first (eventFilter).
+    installiereTastenVorschau(this, [this](QKeyEvent* taste) {
+        return !(lstTreffer->isVisible() && editLst->hasFocus()) && escSchliesst(this, taste);
+    });
 }
 
 TfrmProfilNeu::~TfrmProfilNeu() = default;
@@ -384,14 +391,9 @@ void TfrmProfilNeu::sucheKatalog(const QString& text)
         lstTreffer->hide();
         return;
     }
-    for (const QString& eintrag : std::as_const(m_katalog)) {
-        const QStringList teile = eintrag.split(QLatin1Char(';'));
-        if (teile.size() < 4 || !teile[3].toLower().contains(suche))
-            continue;
-        auto* treffer = new QListWidgetItem(teile[3], lstTreffer);
-        treffer->setData(Qt::UserRole, eintrag);
-        if (lstTreffer->count() >= kTrefferGrenze)
-            break;
+    for (const int i : sucheInKatalogListe(m_katalog, suche, kTrefferGrenze)) {
+        auto* treffer = new QListWidgetItem(m_katalog[i].section(QLatin1Char(';'), 3, 3), lstTreffer);
+        treffer->setData(Qt::UserRole, m_katalog[i]);
     }
     lstTreffer->setVisible(lstTreffer->count() > 0);
     if (lstTreffer->count() > 0)

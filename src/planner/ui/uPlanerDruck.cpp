@@ -142,7 +142,7 @@ TReportDokument listenSeiten(const QString& titel, const std::vector<TListenTerm
             if (y + zeile > groesse.height() - rand)
                 neueSeite();
             const QStringList werte = {htmlZuText(t.thema), t.ort, t.beginn, serie ? t.art + QLatin1Char(' ') + t.ende : t.ende,
-                                       htmlZuText(QString(t.bemerkung).replace(QStringLiteral("<br>"), QStringLiteral(" ")))};
+                                       htmlZuZeile(t.bemerkung)};
             double x = rand;
             for (std::size_t i = 0; i < spalten.size(); ++i) {
                 text(werte[int(i)].simplified(), schrift, x, spalten[i].anteil * breite - 20);

@@ -13,6 +13,7 @@
 #include "uFeldHelfer.h"
 #include "uFensterDatenFolge.h"
 #include "uFensterRegister.h"
+#include "uFormHelper.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
@@ -130,6 +131,9 @@ TfrmTerminplaner::TfrmTerminplaner(QWidget* parent)
         if (datenMelder().stand() != m_standAufgaben && !tippt)
             ladeAufgaben();
     });
+    // Esc closes the planner from any of its controls; the other keys stay
+    // theirs (a letter typed in the planner opens a new appointment).
+    installiereTastenVorschau(this, [this](QKeyEvent* taste) { return escSchliesst(this, taste); });
 }
 
 void TfrmTerminplaner::zeigeGespeicherteTermine()
@@ -612,15 +616,6 @@ void TfrmTerminplaner::drucke()
                             termine, serien);
     };
     zeigeDruckDialog(anfrage, this);
-}
-
-void TfrmTerminplaner::keyPressEvent(QKeyEvent* ereignis)
-{
-    if (ereignis->key() == Qt::Key_Escape) {
-        schliesseFenster();
-        return;
-    }
-    TArbeitsfenster::keyPressEvent(ereignis);
 }
 
 bool TfrmTerminplaner::oeffneNeuenTermin(const QString& startTaste)

@@ -94,7 +94,6 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
     void fensterAktiviert() override;
 
 private:
