@@ -408,10 +408,13 @@ void TfrmArtikel::erhoeheLagerbestand()
     editLagerbestand->setText(zahlZuText(feld + menge));
     if (!frageJaNein(_("Wollen Sie eine Quittung (Ausgang) für diesen Artikel eingeben?")))
         return;
+    // The purchase price as it is stored (as a save would store it), not
+    // as the field shows it: net under net accounting, whatever the input kind.
     double ekEuro = 0;
     try {
-        const auto euro = betragAusFeld(preise->euro[TPreisFelder::kExtra]);
-        ekEuro = euro ? *euro : betragAusFeld(preise->basis[TPreisFelder::kExtra]).value_or(0.0) / Eurofaktor1;
+        ekEuro = preise->gespeichert(TPreisFelder::kExtra, true);
+        if (ekEuro == 0)
+            ekEuro = preise->gespeichert(TPreisFelder::kExtra, false) / Eurofaktor1;
     } catch (const EConvertError&) {
         ekEuro = 0;
     }
@@ -420,7 +423,8 @@ void TfrmArtikel::erhoeheLagerbestand()
     aufruf.richtung = 1;
     aufruf.datum = tagesnummerAusDatumZeit(jetzt());
     aufruf.text = editBezeichnung->text().trimmed() + QStringLiteral(" (x ") + betragZuText(menge) + QStringLiteral(")");
-    aufruf.betragEuro = rundeBetrag(ekEuro * menge, 2);
+    aufruf.betragEuro = ekEuro * menge;
+    aufruf.mwst = mwStAusCombo(preise->cmbMwSt);
     aufruf.titel = _("Neuer") + QStringLiteral(" ") + _("Kassenbuch-Eintrag");
     zeigeKassenEintragDialog(aufruf, this);
 }
