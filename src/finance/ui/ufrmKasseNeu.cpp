@@ -521,6 +521,7 @@ void TfrmKasseNeu::leereFelder()
     m_eingabeArt = 1;
     cmbEingabeAls->setCurrentIndex(1);
     m_gezeigterBetrag.reset();
+    m_zeitGezeigt = m_dauerGezeigt = -1;
     const int haupt = hauptwaehrungsNummer();
     const QString hervor = QStringLiteral("background-color: #ADD3FA;");
     (haupt == 1 ? lblEuro : lblBasis)->setStyleSheet(hervor);
@@ -763,6 +764,10 @@ void TfrmKasseNeu::ladeEintrag()
         cmbUhrzeit->setCurrentText(zeitZuText(e->uhrzeit));
         cmbDauer->setCurrentIndex(qBound(0, e->arbeitsdauer / 15 - 1, cmbDauer->count() - 1));
     }
+    m_zeitGezeigt = termin ? cmbUhrzeit->currentIndex() : -1;
+    m_uhrzeitGeladen = e->uhrzeit;
+    m_dauerGezeigt = termin ? cmbDauer->currentIndex() : -1;
+    m_dauerGeladen = e->arbeitsdauer;
     zeigeWaehrung(e->waehrung);
     waehleMwSt(cmbMwSt, e->mwst);
     zeigeGespeichertenBetrag(e->betrag, mwStAusCombo(cmbMwSt));
@@ -804,8 +809,12 @@ bool TfrmKasseNeu::speichereEintrag()
     e.mitarbeiter = cmbMitarbeiter->currentIndex() > 0 ? cmbMitarbeiter->currentData().toLongLong() : -1;
     e.termin = tagVon(dtp);
     if (chkTermin->isChecked() && !bAnfangsbestand) {
-        e.uhrzeit = (cmbUhrzeit->currentIndex() * 15) / 1440.0;
-        e.arbeitsdauer = cmbDauer->currentIndex() * 15 + 15;
+        // A box left at what it showed keeps the stored value: a time between
+        // the quarter hours, a duration the list does not hold.
+        const int zeit = cmbUhrzeit->currentIndex();
+        const int dauer = cmbDauer->currentIndex();
+        e.uhrzeit = zeit == m_zeitGezeigt ? m_uhrzeitGeladen : (zeit * 15) / 1440.0;
+        e.arbeitsdauer = dauer == m_dauerGezeigt ? m_dauerGeladen : dauer * 15 + 15;
     }
     e.bemerkung = memoBemerkung->toPlainText();
     e.bezahltwie = cmbZahlungsart->currentIndex() >= 0 ? cmbZahlungsart->currentData().toInt() : 0;

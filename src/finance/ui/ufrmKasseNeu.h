@@ -166,6 +166,12 @@ private:
     std::optional<TGezeigterPreis> m_gezeigterBetrag;
     double m_gezeigterSatz = 0;
     int m_gezeigteWaehrung = 0;
+    // The stored entry's time and duration with the entries the boxes
+    // showed for them (-1 none): an entry left as shown keeps them.
+    int m_zeitGezeigt = -1;
+    double m_uhrzeitGeladen = 0;
+    int m_dauerGezeigt = -1;
+    int m_dauerGeladen = 0;
 };
 
 // Installs the dialog for zeigeKassenEintragDialog and registers it in the
