@@ -256,7 +256,8 @@ QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, con
     return pferdeAdresse(name, vorname) + QStringLiteral(" (") + kundenNr + QLatin1Char(')');
 }
 
-TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder, int id, const QString& foto)
+TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder, int id, const QString& foto,
+                                       const std::optional<TBesitzerFelder>& gespeichert)
 {
     TBesitzerGespeichert ergebnis;
     const QString name = felder.value(QStringLiteral("Name")).trimmed();
@@ -268,14 +269,25 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     const bool debitorSchreiben = neu || AutoDebitor == 0;
 
     // Every conversion first: a bad field stops the save before any write.
+    const auto spaltenWerte = [&](const TBesitzerFelder& f) {
+        TDatensatz werte;
+        for (const auto& s : spalten()) {
+            const QString spalte = QLatin1String(s.name);
+            if (spalte == QLatin1String("DebitorNr") && !debitorSchreiben) continue;
+            werte.setze(spalte, schreibe(f.value(spalte), s.art));
+        }
+        werte.setze(QStringLiteral("status"), statusFarbe(db, werte.wert(QStringLiteral("nStatus")).toInt()));
+        return werte;
+    };
+    const TDatensatz voll = spaltenWerte(felder);
+    // Over a stored customer only what differs from the record as stored:
+    // saved unchanged, nothing is written, fibu included.
+    const TDatensatz werte = !neu && gespeichert ? nurGeaenderte(spaltenWerte(*gespeichert), voll) : voll;
     TDatensatz zeile;
-    zeile.setze(QStringLiteral("fibu"), neu ? 0 : -1);
-    for (const auto& s : spalten()) {
-        const QString spalte = QLatin1String(s.name);
-        if (spalte == QLatin1String("DebitorNr") && !debitorSchreiben) continue;
-        zeile.setze(spalte, schreibe(felder.value(spalte), s.art));
-    }
-    zeile.setze(QStringLiteral("status"), statusFarbe(db, zeile.wert(QStringLiteral("nStatus")).toInt()));
+    if (neu || !werte.istLeer())
+        zeile.setze(QStringLiteral("fibu"), neu ? 0 : -1);
+    for (const auto& [spalte, wert] : werte.felder())
+        zeile.setze(spalte, wert);
 
     TTransaktion transaktion(db);
     if (neu) zieheDebitorNr(db, felder, zeile, ergebnis);
@@ -300,9 +312,10 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
         }
     }
 
-    const QString vorname = zeile.wert(QStringLiteral("Vorname")).toString();
+    const QString vorname = voll.wert(QStringLiteral("Vorname")).toString();
+    const QString kundenNr = (zeile.enthaelt(QStringLiteral("KundenNr")) ? zeile : voll).wert(QStringLiteral("KundenNr")).toString();
     kopiereNameInPferde(db, id, alterPferdeText, pferdeAdresse(name, vorname));
-    kopiereNameInAuftraege(db, id, besitzerAuftragsAdresse(name, vorname, zeile.wert(QStringLiteral("KundenNr")).toString()));
+    kopiereNameInAuftraege(db, id, besitzerAuftragsAdresse(name, vorname, kundenNr));
     transaktion.bestaetige();
     ergebnis.id = id;
     return ergebnis;

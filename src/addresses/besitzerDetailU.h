@@ -54,8 +54,13 @@ struct TBesitzerGespeichert {
 // customer with AutoDebitor draws its debtor number here, and its customer
 // number becomes the same while it still shows the debtor number offered. An empty name, a failed update or insert write nothing and are
 // reported in fehler. A field that is no date or number raises
-// EConvertError before anything is written.
-TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder, int id, const QString& foto = {});
+// EConvertError before anything is written. With `gespeichert`, the stored
+// customer as ladeBesitzerDetail reads it (the fields the user did not
+// change carry its values), only the columns whose value differs from what
+// it would write are written: an unchanged save writes nothing (the
+// bookkeeping mark fibu included), an empty field loaded from NULL stays NULL.
+TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder, int id, const QString& foto = {},
+                                       const std::optional<TBesitzerFelder>& gespeichert = std::nullopt);
 
 // The quick insert of the new-customer dialog: person type (nStatus), the
 // texts KundenNr, Anrede, Name, Vorname, Zusatz, Strasse, Land, PLZ, Ort,

@@ -83,19 +83,14 @@ std::optional<TLieferantFelder> ladeLieferant(TDBase& db, int id)
     return f;
 }
 
-TLieferantGespeichert speichereLieferant(TDBase& db, const TLieferantFelder& f, int id)
+namespace {
+
+// The columns the window writes; raises EConvertError for a number field
+// that is no number.
+TDatensatz lieferantZeile(const TLieferantFelder& f)
 {
-    if (f.name.trimmed().isEmpty())
-        return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
-    const bool neu = id == 0;
-    // Every conversion before the first write.
-    const double skonto = zahlOderNull(f.skonto);
-    const qint64 skontotage = ganzzahlOderNull(f.skontotage);
-    const bool kreditorAutomatisch = AutoKreditor == 1;
-    const qint64 kreditorNr = kreditorAutomatisch ? 0 : ganzzahlOderNull(f.kreditorNr);
     TDatensatz zeile;
-    zeile.setze(QStringLiteral("fibu"), neu ? 0 : -1)
-        .setze(QStringLiteral("Name"), f.name.trimmed())
+    zeile.setze(QStringLiteral("Name"), f.name.trimmed())
         .setze(QStringLiteral("Zusatz"), f.zusatz)
         .setze(QStringLiteral("strasse"), f.strasse)
         .setze(QStringLiteral("PLZ"), f.plz)
@@ -103,18 +98,40 @@ TLieferantGespeichert speichereLieferant(TDBase& db, const TLieferantFelder& f, 
         .setze(QStringLiteral("Telefon"), f.telefon)
         .setze(QStringLiteral("FAX"), f.fax);
     setzeAnsprechpartnerUndBank(zeile, f, entferneLeerzeichen(f.blz));
-    if (!kreditorAutomatisch)
-        zeile.setze(QStringLiteral("KreditorNr"), kreditorNr);
+    if (AutoKreditor != 1)
+        zeile.setze(QStringLiteral("KreditorNr"), ganzzahlOderNull(f.kreditorNr));
     zeile.setze(QStringLiteral("url"), f.url)
         .setze(QStringLiteral("email"), f.email)
         .setze(QStringLiteral("aemail"), f.aemail)
         .setze(QStringLiteral("zahlungsbed"), f.zahlungsbed)
         .setze(QStringLiteral("zahlungsweise"), f.zahlungsweise)
-        .setze(QStringLiteral("skonto"), skonto)
-        .setze(QStringLiteral("skontotage"), skontotage);
+        .setze(QStringLiteral("skonto"), zahlOderNull(f.skonto))
+        .setze(QStringLiteral("skontotage"), ganzzahlOderNull(f.skontotage));
+    return zeile;
+}
+
+}  // namespace
+
+TLieferantGespeichert speichereLieferant(TDBase& db, const TLieferantFelder& f, int id,
+                                         const std::optional<TLieferantFelder>& gezeigt)
+{
+    if (f.name.trimmed().isEmpty())
+        return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
+    const bool neu = id == 0;
+    // Every conversion before the first write.
+    TDatensatz felder = lieferantZeile(f);
+    if (!neu && gezeigt)
+        felder = nurGeaenderte(lieferantZeile(*gezeigt), felder);
+    // The mark for the bookkeeping's master data: a changed supplier goes
+    // out again, one saved unchanged does not.
+    TDatensatz zeile;
+    if (neu || !felder.istLeer())
+        zeile.setze(QStringLiteral("fibu"), neu ? 0 : -1);
+    for (const auto& [spalte, wert] : felder.felder())
+        zeile.setze(spalte, wert);
     TTransaktion transaktion(db);
     if (neu) {
-        if (kreditorAutomatisch)
+        if (AutoKreditor == 1)
             zeile.setze(QStringLiteral("KreditorNr"), naechsteKreditorNrImBlock(db));
         id = fuegeDatensatzEin(db, sLieferant, sIdSpalte, setzeErstellung(zeile));
     } else {

@@ -51,8 +51,12 @@ struct TLieferantGespeichert {
 // existing one keeps its number whatever the field shows; with AutoKreditor
 // 0 the field's number is stored (0 when blank). The bookkeeping export's
 // mark fibu becomes 0 for a new supplier and -1 for a changed one, so the
-// next export sends it again.
-TLieferantGespeichert speichereLieferant(TDBase& db, const TLieferantFelder& felder, int id);
+// next export sends it again. With `gezeigt`, the fields as the window
+// showed the stored supplier, only the columns whose value differs from what
+// those would write are written: an unchanged save writes nothing (fibu
+// included), and an empty field loaded from NULL stays NULL.
+TLieferantGespeichert speichereLieferant(TDBase& db, const TLieferantFelder& felder, int id,
+                                         const std::optional<TLieferantFelder>& gezeigt = std::nullopt);
 
 // The creditor number the detail of a new supplier proposes: the next of
 // this computer's block with AutoKreditor 1, else empty.

@@ -88,12 +88,13 @@ std::optional<TMitarbeiterFelder> ladeMitarbeiter(TDBase& db, int id)
     return f;
 }
 
-TMitarbeiterGespeichert speichereMitarbeiter(TDBase& db, const TMitarbeiterFelder& f, int id)
+namespace {
+
+// The columns the window writes; raises EConvertError for a staff number
+// that is no whole number or a birthday that is no date. An empty number
+// takes the next of this computer's block.
+TDatensatz mitarbeiterZeile(TDBase& db, const TMitarbeiterFelder& f)
 {
-    if (f.name.trimmed().isEmpty())
-        return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
-    const bool neu = id == 0;
-    // Every conversion before the first write.
     const QString nrText = f.nr.trimmed();
     qint64 nr = 0;
     if (!nrText.isEmpty()) {
@@ -106,7 +107,6 @@ TMitarbeiterGespeichert speichereMitarbeiter(TDBase& db, const TMitarbeiterFelde
     const QVariant geburtstag = geburtstagText.isEmpty() || geburtstagText == QLatin1String("0")
                                     ? QVariant()
                                     : QVariant(datumTextZuTagesnummer(geburtstagText));
-    TTransaktion transaktion(db);
     TDatensatz zeile;
     zeile.setze(QStringLiteral("nr"), nrText.isEmpty() ? naechsteMitarbeiterNr(db) : nr)
         .setze(QStringLiteral("farbe"), f.farbe)
@@ -125,6 +125,22 @@ TMitarbeiterGespeichert speichereMitarbeiter(TDBase& db, const TMitarbeiterFelde
         .setze(QStringLiteral("fax"), f.fax)
         .setze(QStringLiteral("email"), f.email)
         .setze(QStringLiteral("bemerkung"), f.bemerkung);
+    return zeile;
+}
+
+}  // namespace
+
+TMitarbeiterGespeichert speichereMitarbeiter(TDBase& db, const TMitarbeiterFelder& f, int id,
+                                             const std::optional<TMitarbeiterFelder>& gezeigt)
+{
+    if (f.name.trimmed().isEmpty())
+        return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
+    const bool neu = id == 0;
+    // Every conversion before the first write.
+    TDatensatz zeile = mitarbeiterZeile(db, f);
+    if (!neu && gezeigt)
+        zeile = nurGeaenderte(mitarbeiterZeile(db, *gezeigt), zeile);
+    TTransaktion transaktion(db);
     if (neu) {
         if (!f.foto.isEmpty())
             zeile.setze(QStringLiteral("foto"), f.foto);

@@ -49,7 +49,12 @@ struct TMitarbeiterGespeichert {
 // transaction. An empty name writes nothing; a staff number that is no whole
 // number or a birthday that is no date raises EConvertError before anything
 // is written. An empty staff number takes the next of this computer's block.
-TMitarbeiterGespeichert speichereMitarbeiter(TDBase& db, const TMitarbeiterFelder& felder, int id);
+// With `gezeigt`, the fields as the window showed the stored staff member,
+// only the columns whose value differs from what those would write are
+// written: an unchanged save writes nothing, and an empty field loaded from
+// NULL stays NULL.
+TMitarbeiterGespeichert speichereMitarbeiter(TDBase& db, const TMitarbeiterFelder& felder, int id,
+                                             const std::optional<TMitarbeiterFelder>& gezeigt = std::nullopt);
 
 // The initials: the first letter of the first name and of the name.
 QString mitarbeiterKuerzel(const QString& vorname, const QString& name);

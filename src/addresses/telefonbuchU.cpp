@@ -119,7 +119,9 @@ TTelefonEintrag ladeTelefonEintrag(TDBase& db, TTelefonArt art, int id)
     return e;
 }
 
-bool speichereTelefonEintrag(TDBase& db, const TTelefonEintrag& e)
+namespace {
+
+TDatensatz telefonZeile(const TTelefonEintrag& e)
 {
     const TSpalten s = spaltenVon(e.art);
     TDatensatz zeile;
@@ -130,5 +132,13 @@ bool speichereTelefonEintrag(TDBase& db, const TTelefonEintrag& e)
         .setze(QStringLiteral("email"), e.email);
     if (e.art == TTelefonArt::Kunde)
         zeile.setze(QStringLiteral("email2"), e.email2);
+    return zeile;
+}
+
+}  // namespace
+
+bool speichereTelefonEintrag(TDBase& db, const TTelefonEintrag& e, const std::optional<TTelefonEintrag>& gezeigt)
+{
+    const TDatensatz zeile = gezeigt ? nurGeaenderte(telefonZeile(*gezeigt), telefonZeile(e)) : telefonZeile(e);
     return aendereFallsVorhanden(db, telefonTabelle(e.art), QStringLiteral("id"), e.id, zeile);
 }

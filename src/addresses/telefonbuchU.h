@@ -7,6 +7,7 @@
 #include "uDB_Suche.h"
 
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 class TDBase;
@@ -55,5 +56,9 @@ struct TTelefonEintrag {
 TTelefonEintrag ladeTelefonEintrag(TDBase& db, TTelefonArt art, int id);
 // Writes phone, private phone, mobile, fax and e-mail (a customer's second
 // e-mail too) into the entry's own table: a supplier's private phone and
-// mobile are its contact person's. False when the record is gone.
-bool speichereTelefonEintrag(TDBase& db, const TTelefonEintrag& eintrag);
+// mobile are its contact person's. With `gezeigt`, the entry as the dialog
+// showed it, only the fields changed since are written: an unchanged OK
+// writes nothing, an empty field loaded from NULL stays NULL. False when the
+// record is gone.
+bool speichereTelefonEintrag(TDBase& db, const TTelefonEintrag& eintrag,
+                             const std::optional<TTelefonEintrag>& gezeigt = std::nullopt);

@@ -103,14 +103,18 @@ void waehleMwSt(QComboBox* combo, double satz)
 {
     if (satz == 0) {
         combo->setCurrentIndex(0);
-    } else if (satz == MwSt) {
-        combo->setCurrentIndex(1);
-    } else if (satz == MwSt2) {
-        combo->setCurrentIndex(2);
-    } else {
-        combo->addItem(zahlZuText(satz));
-        combo->setCurrentIndex(3);
+        return;
     }
+    // The entry of that rate, whatever the box held before: a rate chosen for
+    // an earlier text or line stays listed but is never taken for this one.
+    for (int i = 1; i < combo->count(); ++i) {
+        if (eingabeAlsZahl(combo->itemText(i)) == satz) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+    combo->addItem(zahlZuText(satz));
+    combo->setCurrentIndex(combo->count() - 1);
 }
 
 double mwStAusCombo(const QComboBox* combo)

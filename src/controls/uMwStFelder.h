@@ -17,8 +17,9 @@ class QLineEdit;
 
 // Entries: empty, MwSt and MwSt2 ("19", "7"); MwSt is selected.
 void fuelleMwStCombo(QComboBox* combo);
-// Selects the entry of a stored rate: 0 the empty one, MwSt, MwSt2, any
-// other appended as a fourth entry.
+// Selects the entry of a stored rate: 0 the empty one, else the entry that
+// reads as that rate (MwSt, MwSt2 or one added before); a rate the box does
+// not list is appended and selected.
 void waehleMwSt(QComboBox* combo, double satz);
 // The rate the combo shows; 0 for the empty entry.
 double mwStAusCombo(const QComboBox* combo);

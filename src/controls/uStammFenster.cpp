@@ -416,6 +416,7 @@ void TStammFenster::merkeGezeigtenStand()
 {
     m_angezeigt = liesFelder();
     m_standDetail = datenMelder().stand();
+    merkeGezeigteWerte();
 }
 
 void TStammFenster::ladeListeNeu()

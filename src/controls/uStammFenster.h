@@ -60,6 +60,11 @@ protected:
     // The fields as shown now are the record as stored (after loading and
     // after saving); called by ladeDetail and gespeichertAls.
     void merkeGezeigtenStand();
+    // Called with merkeGezeigtenStand: a window keeps what its fields would
+    // write now, so that its save writes only the columns the user changed
+    // since (an unchanged save writes nothing, an empty field loaded from
+    // NULL stays NULL).
+    virtual void merkeGezeigteWerte() {}
     // Values the user changes in the detail that the window keeps beside
     // its controls (a button's caption, a colour), by a name of its own.
     virtual TFeldTexte weitereFelder() const { return {}; }

@@ -161,6 +161,19 @@ double betragZuEingabe(double betrag, double satz, bool eingabeBrutto)
     return ausCent(eingabeBrutto ? b.brutto : b.netto);
 }
 
+int eingabeStellen(double eingabe)
+{
+    return ausCent(inCent(eingabe)) == eingabe ? 2 : kKassenNettoStellen;
+}
+
+double zuSpeichernderKassenBetrag(double eingabe, const QString& text, const std::optional<TGezeigterPreis>& gezeigt,
+                                  bool satzGeaendert, double satz, bool eingabeBrutto)
+{
+    if (stehtFuerGespeichertenPreis(text, gezeigt, satzGeaendert, false))
+        return gezeigt->gespeichert;
+    return eingabeZuBetrag(eingabe, satz, eingabeBrutto);
+}
+
 QString belegKreis(int richtung)
 {
     return richtung == 0 ? QStringLiteral("E") : QStringLiteral("A");
@@ -176,8 +189,9 @@ TKassenSpeicherErgebnis speichereKassenEintrag(TDBase& db, const TKassenSpeicher
     TKassenSpeicherErgebnis r;
     TKassenEintrag e = s.eintrag;
     const bool neu = e.id == 0;
+    std::optional<TKassenEintrag> gespeichert;
     if (!neu) {
-        const std::optional<TKassenEintrag> gespeichert = ladeKassenEintrag(db, e.id);
+        gespeichert = ladeKassenEintrag(db, e.id);
         if (!gespeichert) {
             r.meldung = _("Datensatz nicht gefunden!");
             return r;
@@ -208,7 +222,9 @@ TKassenSpeicherErgebnis speichereKassenEintrag(TDBase& db, const TKassenSpeicher
         if (e.id == 0)
             throw EFehler(_("Der Kassenbuch-Eintrag konnte nicht gespeichert werden."));
     } else {
-        aendereZeile(db, kKasse, QStringLiteral("id"), e.id, zeileVon(e));
+        // Only what the dialog changed: a field shown as stored writes nothing
+        // (an empty text stays NULL).
+        aendereZeile(db, kKasse, QStringLiteral("id"), e.id, nurGeaenderte(zeileVon(*gespeichert), zeileVon(e)));
     }
     if (s.pferd > 0) {
         fuegeDatensatzEin(db, QStringLiteral("vbkassepferd"), QStringLiteral("nid"),

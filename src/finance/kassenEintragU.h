@@ -21,6 +21,7 @@
 // cents under gross accounting (nabrechnungstyp), converted with the entry's
 // VAT rate.
 #include "geldU.h"
+#include "preisU.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,16 @@ int anzahlKassenPferde(TDBase& db, qint64 id);
 // the gross typed is the gross shown, printed and exported.
 double eingabeZuBetrag(double eingabe, double satz, bool eingabeBrutto);
 double betragZuEingabe(double betrag, double satz, bool eingabeBrutto);
+// The decimals an amount of the input is shown with: 2 for whole cents, 4
+// for a net kept to four decimals (so that saving it again changes nothing).
+int eingabeStellen(double eingabe);
+// The amount to store from the amount field: the stored amount, exactly,
+// while the field still shows what the dialog put there for it and the rate
+// is the one it was shown with (stehtFuerGespeichertenPreis, preisU.h);
+// otherwise the typed amount (eingabe) converted by eingabeZuBetrag. A net
+// of 12.5 shown gross as 14,88 is not read back as 12.5042.
+double zuSpeichernderKassenBetrag(double eingabe, const QString& text, const std::optional<TGezeigterPreis>& gezeigt,
+                                  bool satzGeaendert, double satz, bool eingabeBrutto);
 
 // The receipt-number circle of a direction ("E" income, "A" expense), with
 // the prefix and start of the settings.

@@ -25,7 +25,11 @@ struct TKassenEintragAufruf {
     bool anfangsbestand = false;  // the opening stock of a year
     double datum = 0;             // new entries: the date; 0 the working date
     QString text;                 // new entries: the text
-    std::optional<double> betragEuro;  // new entries: the amount in Euro
+    // New entries: the amount in Euro as the cash book keeps it (net under
+    // net accounting, gross under gross accounting), at the rate mwst (the
+    // rate the dialog chooses when none); the entry is then in Euro.
+    std::optional<double> betragEuro;
+    std::optional<double> mwst;
     qint64 kunde = 0;             // new entries: customer, supplier or staff chosen
     qint64 lieferant = 0;
     qint64 mitarbeiter = 0;

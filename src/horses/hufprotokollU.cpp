@@ -126,8 +126,13 @@ void schreibeHufprotokoll(TDBase& db, THufprotokoll& p)
                                  zeileVon(p).setze(QStringLiteral("pferdindex"), p.pferd));
         if (p.id == 0)
             throw EFehler(db.letzterFehler());
-    } else if (!aendereDatensatz(db, kTabelle, QStringLiteral("id"), p.id, zeileVon(p))) {
-        throw EFehler(db.letzterFehler());
+    } else {
+        // Only what differs from the protocol as stored and loaded: saved
+        // unchanged, nothing is written (an empty field stays NULL).
+        const std::optional<THufprotokoll> gespeichert = ladeHufprotokoll(db, p.id);
+        const TDatensatz zeile = gespeichert ? nurGeaenderte(zeileVon(*gespeichert), zeileVon(p)) : zeileVon(p);
+        if (!aendereDatensatz(db, kTabelle, QStringLiteral("id"), p.id, zeile))
+            throw EFehler(db.letzterFehler());
     }
 }
 

@@ -50,8 +50,10 @@ qint64 neuestesHufprotokoll(TDBase& db, int pferdId);
 THufprotokoll alsVorlage(THufprotokoll p);
 
 // Writes the protocol's fields (not the next appointment): a new row when
-// p.id is 0 (then p.id holds the new id), else the stored row. Raises EFehler
-// with the engine's message.
+// p.id is 0 (then p.id holds the new id), else the columns whose value
+// differs from the stored protocol as ladeHufprotokoll reads it (an unchanged
+// protocol writes nothing, an empty field loaded from NULL stays NULL).
+// Raises EFehler with the engine's message.
 void schreibeHufprotokoll(TDBase& db, THufprotokoll& p);
 // Links a new protocol to its origin (see above); auftragindex -1 for one
 // written from the horse window. Unknown origins link nothing.

@@ -49,8 +49,6 @@ TDatensatz zeileAus(const TPferdFelder& f)
         .setze(QStringLiteral("geburtsdatum"), tagOderNull(f.geburtsdatum))
         .setze(QStringLiteral("Alter"), f.alter)
         .setze(QStringLiteral("todesdatum"), tagOderNull(f.todesdatum))
-        // The age counts on from the day it was stored.
-        .setze(QStringLiteral("alteram"), tagesnummerAusDatumZeit(jetzt()))
         .setze(QStringLiteral("idvet"), f.idVet)
         .setze(QStringLiteral("geschlecht"), f.geschlecht)
         .setze(QStringLiteral("stellungvo"), f.stellungVo)
@@ -156,10 +154,16 @@ std::optional<TPferdFelder> ladePferdDetail(TDBase& db, int id)
     return f;
 }
 
-int schreibePferd(TDBase& db, const TPferdFelder& felder, int id, int geladenerStall)
+int schreibePferd(TDBase& db, const TPferdFelder& felder, int id, int geladenerStall,
+                  const std::optional<TPferdFelder>& gezeigt)
 {
     TTransaktion transaktion(db);
     TDatensatz zeile = zeileAus(felder);
+    if (id != 0 && gezeigt)
+        zeile = nurGeaenderte(zeileAus(*gezeigt), zeile);
+    // The age counts on from the day it was stored.
+    if (zeile.enthaelt(QStringLiteral("Alter")))
+        zeile.setze(QStringLiteral("alteram"), tagesnummerAusDatumZeit(jetzt()));
     if (id == 0)
         id = fuegeDatensatzEin(db, sPferd, sIdSpalte, setzeErstellung(zeile));
     else

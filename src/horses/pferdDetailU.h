@@ -65,9 +65,14 @@ std::optional<TPferdFelder> ladePferdDetail(TDBase& db, int id);
 // returns the new id) or over the stored one (only the changed columns),
 // and, when the stable differs from `geladenerStall` (the stable the horse
 // had when it was loaded; 0 for a new horse), puts the horse into that
-// stable. One transaction; a row that cannot be written raises EFehler and
-// leaves nothing written.
-int schreibePferd(TDBase& db, const TPferdFelder& felder, int id, int geladenerStall);
+// stable. With `gezeigt`, the fields as the window showed the stored horse,
+// only the columns whose value differs from what those would write are
+// written: an unchanged save writes nothing, an empty field loaded from NULL
+// stays NULL. The day of the age (alteram) is written with the age. One
+// transaction; a row that cannot be written raises EFehler and leaves
+// nothing written.
+int schreibePferd(TDBase& db, const TPferdFelder& felder, int id, int geladenerStall,
+                  const std::optional<TPferdFelder>& gezeigt = std::nullopt);
 
 // deaktiv 1 or 0.
 void setzePferdDeaktiv(TDBase& db, int id, bool deaktiv);

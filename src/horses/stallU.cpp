@@ -68,10 +68,10 @@ std::optional<TStallFelder> ladeStall(TDBase& db, int id)
     return f;
 }
 
-TStallGespeichert speichereStall(TDBase& db, const TStallFelder& f, int id, int fuerBesitzer)
+namespace {
+
+TDatensatz stallZeile(const TStallFelder& f)
 {
-    if (f.name.trimmed().isEmpty())
-        return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
     TDatensatz zeile;
     zeile.setze(QStringLiteral("Name"), f.name)
         .setze(QStringLiteral("Strasse"), f.strasse)
@@ -82,12 +82,25 @@ TStallGespeichert speichereStall(TDBase& db, const TStallFelder& f, int id, int 
         .setze(QStringLiteral("FAX"), f.fax);
     setzeAnsprechpartnerUndBank(zeile, f, BLZAuto == 1 ? entferneLeerzeichen(f.blz) : f.blz);
     zeile.setze(QStringLiteral("Bemerkung"), f.bemerkung);
+    return zeile;
+}
+
+}  // namespace
+
+TStallGespeichert speichereStall(TDBase& db, const TStallFelder& f, int id, int fuerBesitzer,
+                                 const std::optional<TStallFelder>& gezeigt)
+{
+    if (f.name.trimmed().isEmpty())
+        return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
+    TDatensatz zeile = stallZeile(f);
     TTransaktion transaktion(db);
     if (id == 0) {
         id = fuegeDatensatzEin(db, sStall, sIdSpalte, setzeErstellung(zeile));
         if (fuerBesitzer != 0)
             verbindeStallMitBesitzer(db, id, fuerBesitzer);
     } else {
+        if (gezeigt)
+            zeile = nurGeaenderte(stallZeile(*gezeigt), zeile);
         schreibeAenderung(db, sStall, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();

@@ -46,8 +46,12 @@ struct TStallGespeichert {
 // Saves the fields as a new stable (id 0) or over the stored one; a new
 // stable for a customer (fuerBesitzer not 0) is linked to him in the same
 // transaction. An empty name writes nothing. The bank code is stored
-// without blanks while BLZAuto is on; empty hours as 0.
-TStallGespeichert speichereStall(TDBase& db, const TStallFelder& felder, int id, int fuerBesitzer = 0);
+// without blanks while BLZAuto is on; empty hours as 0. With `gezeigt`, the
+// fields as the window showed the stored stable, only the columns whose
+// value differs from what those would write are written: an unchanged save
+// writes nothing, and an empty field loaded from NULL stays NULL.
+TStallGespeichert speichereStall(TDBase& db, const TStallFelder& felder, int id, int fuerBesitzer = 0,
+                                 const std::optional<TStallFelder>& gezeigt = std::nullopt);
 
 // Links the stable to the customer (a further row, even for a pair linked before).
 void verbindeStallMitBesitzer(TDBase& db, int stallId, int besitzerId);

@@ -6,7 +6,10 @@
 // changed count books the stock of an article or of a group's articles by the
 // difference (auftragPostenU.h). A billed or posted order refuses every
 // change with EFehler, unless trotzSperre is set (the service mode).
+#include "preisU.h"
+
 #include <QString>
+#include <optional>
 
 class TDBase;
 
@@ -43,3 +46,9 @@ void aenderePosten(TDBase& db, qint64 zeilenId, const TPostenWerte& werte, bool 
 // typed net (eingabeArt 0) multiplied by it; four decimals. The text is read
 // as an amount (currency signs and blanks allowed).
 double gespeicherterPreis(const QString& preisText, double mwst, int eingabeArt);
+// The same for the price field of a stored line: while it still shows what
+// the dialog put there (gezeigt) and the rate is the one loaded, the line's
+// price as stored, exactly (zuSpeichernderPreis): 10.5 shown gross as 12,50
+// is not read back as 10.5042.
+double gespeicherterPreis(const QString& preisText, double mwst, int eingabeArt,
+                          const std::optional<TGezeigterPreis>& gezeigt, bool satzGeaendert);

@@ -32,13 +32,14 @@ void verbindeMitBesitzer(TDBase& db, int pferdId, int besitzerId)
 
 }  // namespace
 
-TPferdGespeichert speicherePferd(TDBase& db, const TPferdFelder& felder, const TPferdFelder& geladen, int id, int fuerBesitzer)
+TPferdGespeichert speicherePferd(TDBase& db, const TPferdFelder& felder, const TPferdFelder& geladen, int id, int fuerBesitzer,
+                                 const std::optional<TPferdFelder>& gezeigt)
 {
     if (felder.name.trimmed().isEmpty())
         return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
     const bool neu = id == 0;
     TTransaktion transaktion(db);
-    id = schreibePferd(db, felder, id, neu ? 0 : geladen.idStall);
+    id = schreibePferd(db, felder, id, neu ? 0 : geladen.idStall, gezeigt);
     // An unchanged date is not written again: the appointment keeps the time
     // it was given in the planner, and no second one is made for a past day.
     const double tag = felder.naechsterBeschlag;

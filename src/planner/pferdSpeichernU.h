@@ -23,9 +23,10 @@ struct TPferdGespeichert {
 // series (only with a rhythm) and, when the date differs, the shoeing
 // appointment on that day at 12:00. A new horse for a customer
 // (fuerBesitzer not 0) is linked to him and shows his name. An empty name
-// writes nothing.
+// writes nothing. `gezeigt`: the fields as the window showed the stored
+// horse; the row then gets only the columns the user changed (schreibePferd).
 TPferdGespeichert speicherePferd(TDBase& db, const TPferdFelder& felder, const TPferdFelder& geladen, int id,
-                                 int fuerBesitzer = 0);
+                                 int fuerBesitzer = 0, const std::optional<TPferdFelder>& gezeigt = std::nullopt);
 
 // What the new-horse dialog enters.
 struct TNeuesPferd {

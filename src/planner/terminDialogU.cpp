@@ -297,6 +297,55 @@ QString pruefeTermin(const TTerminFelder& f)
     return {};
 }
 
+namespace {
+
+struct TTerminZeile {
+    TDatensatz zeile;
+    double beginnZeit = 0;
+    double endeZeit = 0;
+};
+
+// The columns of the appointment's kind; converts every text first (raises
+// EConvertError for a date or time that is none).
+TTerminZeile terminZeile(TDBase& db, const TTerminFelder& f)
+{
+    const bool neu = f.id == 0;
+    TTerminZeile r;
+    r.beginnZeit = zeitWert(f.beginnZeit);
+    r.endeZeit = zeitWert(f.endeZeit);
+    // "00:00" at the end of the end-time list is the end of the day.
+    if (r.endeZeit == 0 && r.beginnZeit > 0 && !f.endeZeit.trimmed().isEmpty())
+        r.endeZeit = 1439 / 1440.0;
+    TDatensatz& z = r.zeile;
+    if (f.art == nArtSerie) {
+        z = serienZeile(f, r.beginnZeit, r.endeZeit);
+    } else if (f.art == nArtBeschlag && neu) {
+        // A new shoeing lasts half an hour.
+        r.endeZeit = f.beginnZeit.trimmed().isEmpty() ? 0 : std::min(r.beginnZeit * 1440 + 30, 1439.0) / 1440.0;
+        z.setze(QStringLiteral("ursprung"), QStringLiteral("pferd"))
+            .setze(QStringLiteral("nPferd"), f.pferd)
+            .setze(QStringLiteral("thema"), _("Beschlag") + QLatin1Char(' ') + pferdLink(f.pferd, holePferdName(db, f.pferd)))
+            .setze(QStringLiteral("beginn"), std::floor(f.beginn))
+            .setze(QStringLiteral("ende"), std::floor(f.beginn));
+        setzeZeitenUndZuordnung(z, f, r.beginnZeit, r.endeZeit);
+    } else if (f.art == nArtBeschlag || f.art == nArtVorgang) {
+        z.setze(QStringLiteral("beginn"), std::floor(f.beginn)).setze(QStringLiteral("ende"), std::floor(f.beginn));
+        setzeZeitenUndZuordnung(z, f, r.beginnZeit, r.endeZeit);
+    } else {
+        QString bemerkung = f.bemerkung.trimmed();
+        bemerkung.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        z.setze(QStringLiteral("thema"), f.thema)
+            .setze(QStringLiteral("ort"), f.ort)
+            .setze(QStringLiteral("bemerkung"), bemerkung)
+            .setze(QStringLiteral("beginn"), std::floor(f.beginn))
+            .setze(QStringLiteral("ende"), std::floor(std::max(f.beginn, f.ende)));
+        setzeZeitenUndZuordnung(z, f, r.beginnZeit, r.endeZeit);
+    }
+    return r;
+}
+
+}  // namespace
+
 TTerminGespeichert speichereTermin(TDBase& db, const TTerminFelder& f)
 {
     const QString fehler = pruefeTermin(f);
@@ -307,36 +356,14 @@ TTerminGespeichert speichereTermin(TDBase& db, const TTerminFelder& f)
     const bool serie = f.art == nArtSerie;
     const QString tabelle = serie ? QStringLiteral("termineR") : QStringLiteral("termine");
     // Every text is converted before anything is written.
-    const double beginnZeit = zeitWert(f.beginnZeit);
-    double endeZeit = zeitWert(f.endeZeit);
-    // "00:00" at the end of the end-time list is the end of the day.
-    if (endeZeit == 0 && beginnZeit > 0 && !f.endeZeit.trimmed().isEmpty())
-        endeZeit = 1439 / 1440.0;
-    TDatensatz z;
-    if (serie) {
-        z = serienZeile(f, beginnZeit, endeZeit);
-    } else if (f.art == nArtBeschlag && neu) {
-        // A new shoeing lasts half an hour.
-        endeZeit = f.beginnZeit.trimmed().isEmpty() ? 0 : std::min(beginnZeit * 1440 + 30, 1439.0) / 1440.0;
-        z.setze(QStringLiteral("ursprung"), QStringLiteral("pferd"))
-            .setze(QStringLiteral("nPferd"), f.pferd)
-            .setze(QStringLiteral("thema"), _("Beschlag") + QLatin1Char(' ') + pferdLink(f.pferd, holePferdName(db, f.pferd)))
-            .setze(QStringLiteral("beginn"), std::floor(f.beginn))
-            .setze(QStringLiteral("ende"), std::floor(f.beginn));
-        setzeZeitenUndZuordnung(z, f, beginnZeit, endeZeit);
-    } else if (f.art == nArtBeschlag || f.art == nArtVorgang) {
-        z.setze(QStringLiteral("beginn"), std::floor(f.beginn)).setze(QStringLiteral("ende"), std::floor(f.beginn));
-        setzeZeitenUndZuordnung(z, f, beginnZeit, endeZeit);
-    } else {
-        QString bemerkung = f.bemerkung.trimmed();
-        bemerkung.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        z.setze(QStringLiteral("thema"), f.thema)
-            .setze(QStringLiteral("ort"), f.ort)
-            .setze(QStringLiteral("bemerkung"), bemerkung)
-            .setze(QStringLiteral("beginn"), std::floor(f.beginn))
-            .setze(QStringLiteral("ende"), std::floor(std::max(f.beginn, f.ende)));
-        setzeZeitenUndZuordnung(z, f, beginnZeit, endeZeit);
-    }
+    const TTerminZeile gebaut = terminZeile(db, f);
+    const double beginnZeit = gebaut.beginnZeit;
+    TDatensatz z = gebaut.zeile;
+    // Over a stored appointment only what differs from it as the dialog
+    // loads it: saved unchanged, nothing is written (an empty place stays NULL).
+    if (!neu)
+        if (const TTerminAnsicht gespeichert = ladeTermin(db, f.art, f.id); gespeichert.gefunden)
+            z = nurGeaenderte(terminZeile(db, gespeichert.felder).zeile, z);
 
     TTransaktion transaktion(db);
     if (f.art == nArtBeschlag) {

@@ -83,7 +83,9 @@ struct TTerminGespeichert {
 };
 
 // Saves kinds 0, 1 and 3 (new or changed) and a changed kind 2 in one
-// transaction: a new row with a new id, a changed one as the logged update.
+// transaction: a new row with a new id, a changed one as the logged update
+// of the columns whose value differs from the appointment as ladeTermin
+// reads it (saved unchanged, nothing is written).
 // A shoeing appointment on or after this week's Monday sets the horse's next
 // shoeing date; a changed appointment of an order moves the order's date,
 // time and staff member (not those of a billed or posted order). Throws

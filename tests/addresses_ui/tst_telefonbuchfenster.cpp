@@ -123,6 +123,34 @@ private Q_SLOTS:
         QCOMPARE(f->liste()->modell()->text(f->liste()->gewaehlteZeile(), 6), QStringLiteral("0152 99"));
     }
 
+    // OK on an entry left as the dialog showed it writes nothing: fields
+    // stored empty (NULL) stay NULL. A field typed into writes that column
+    // alone.
+    void okSchreibtNurGeaendertes_data()
+    {
+        QTest::addColumn<QString>("feldName");  // typed into; empty: nothing
+        QTest::addColumn<QString>("leer");      // telefon, fax, email, email2: NULL (1) or not
+        QTest::newRow("unverändert") << "" << "1|1|1|1";
+        QTest::newRow("Fax getippt") << "editFax" << "1|0|1|1";
+    }
+    void okSchreibtNurGeaendertes()
+    {
+        QFETCH(QString, feldName);
+        QFETCH(QString, leer);
+        kleineDb();
+        const QString nullen = QStringLiteral("SELECT (telefon IS NULL) || '|' || (fax IS NULL) || '|' || (email IS NULL) || '|' "
+                                              "|| (email2 IS NULL) FROM besitzer WHERE id = 1");
+        QCOMPARE(feld(nullen), QStringLiteral("1|1|1|1"));
+        TfrmTelefonAendern dialog(TTelefonArt::Kunde, 1);
+        if (!feldName.isEmpty())
+            kind<QLineEdit>(&dialog, feldName.toLatin1().constData())->setText(QStringLiteral("0421 2"));
+        dialog.btnOKClick();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(feld(nullen), leer);
+        QCOMPARE(feld(QStringLiteral("SELECT telefonprivat || '|' || telefonhandy FROM besitzer WHERE id = 1")),
+                 QStringLiteral("0421 1|0170 9"));
+    }
+
     void export_()
     {
         kleineDb();

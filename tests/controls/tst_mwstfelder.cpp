@@ -58,6 +58,36 @@ private Q_SLOTS:
         QCOMPARE(mwStAusCombo(&combo), gewaehlt == 0 ? 0.0 : satz < 0 ? 19.0 : satz);
     }
 
+    // Rates chosen one after the other in the same box (a text typed anew,
+    // another line): the rate shown is the last one asked for, and a rate
+    // the box lists already is not added twice.
+    void mwStFolge_data()
+    {
+        QTest::addColumn<QList<double>>("saetze");
+        QTest::addColumn<QStringList>("eintraege");
+        QTest::newRow("19") << QList<double>{19} << QStringList{"", "19", "7"};
+        QTest::newRow("16, dann 5") << QList<double>{16, 5} << QStringList{"", "19", "7", "16", "5"};
+        QTest::newRow("5, dann 16") << QList<double>{5, 16} << QStringList{"", "19", "7", "5", "16"};
+        QTest::newRow("16, 5, wieder 16") << QList<double>{16, 5, 16} << QStringList{"", "19", "7", "16", "5"};
+        QTest::newRow("16, dann 7 aus der Box") << QList<double>{16, 7} << QStringList{"", "19", "7", "16"};
+        QTest::newRow("10,7, dann keiner") << QList<double>{10.7, 0} << QStringList{"", "19", "7", "10,7"};
+    }
+    void mwStFolge()
+    {
+        QFETCH(QList<double>, saetze);
+        QFETCH(QStringList, eintraege);
+        QComboBox combo;
+        fuelleMwStCombo(&combo);
+        for (const double satz : saetze) {
+            waehleMwSt(&combo, satz);
+            QCOMPARE(mwStAusCombo(&combo), satz);
+        }
+        QStringList texte;
+        for (int i = 0; i < combo.count(); ++i)
+            texte << combo.itemText(i);
+        QCOMPARE(texte, eintraege);
+    }
+
     void nettoUndBrutto_data()
     {
         QTest::addColumn<bool>("zuBrutto");

@@ -15,6 +15,7 @@
 #include "kassenListeU.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
+#include "uDatensatz.h"
 #include "uDatum.h"
 #include "uDatumFelder.h"
 #include "uDruckAnfrage.h"
@@ -68,6 +69,33 @@ QTreeWidgetItem* knoten(QTreeWidget* baum, const QString& text)
 
 class TestKasseUi : public TKasseFensterTest {
     Q_OBJECT
+
+    // A cash entry of the test's own, with only the columns given (every
+    // other one NULL, as an earlier version left them): income, 1 July 2025.
+    qint64 eigenerEintrag(double betrag, double satz, int waehrung, const QString& text = QStringLiteral("Testeinnahme"))
+    {
+        return fuegeDatensatzEin(db(), QStringLiteral("kasse"), QStringLiteral("id"),
+                                 TDatensatz()
+                                     .setze(QStringLiteral("neinaus"), 0)
+                                     .setze(QStringLiteral("bezeichnung"), text)
+                                     .setze(QStringLiteral("betrag"), betrag)
+                                     .setze(QStringLiteral("mwst"), satz)
+                                     .setze(QStringLiteral("waehrung"), waehrung)
+                                     .setze(QStringLiteral("termin"), tagesnummerAusDatum(QDate(2025, 7, 1)))
+                                     .setze(QStringLiteral("papierkorb"), 0));
+    }
+    // Every column of the entry, typed (quote()).
+    QString kassenZeile(qint64 id)
+    {
+        QStringList spalten;
+        db().leseSpaltennamen(QStringLiteral("kasse"), spalten, 1000);
+        QStringList teile;
+        for (const QString& spalte : spalten)
+            teile << QStringLiteral("quote([%1])").arg(spalte);
+        const auto t = db().oeffneAbfrage(
+            QStringLiteral("SELECT %1 AS z FROM kasse WHERE id = %2").arg(teile.join(QStringLiteral("||'|'||"))).arg(id));
+        return t->istEnde() ? QString() : t->feldAlsText(u"z");
+    }
 
 private Q_SLOTS:
     void jahrUndMonat()
@@ -363,6 +391,203 @@ private Q_SLOTS:
         });
         QVERIFY(zeigeDatensatzIn(kFensterKasse, int(neu)));
         QCOMPARE(gezeigt, eingabe);
+    }
+
+    // A stored amount the dialog shows in another form than stored (the
+    // gross of a net) comes back as stored when OK is pressed without
+    // touching it, also after "Eingabe als ..." went to net and back; the
+    // row is left as it was (its empty texts stay NULL). A typed amount, or
+    // a rate chosen anew, is converted from what the field shows.
+    void betragUnveraendert_data()
+    {
+        QTest::addColumn<int>("abrechnung");      // nabrechnungstyp
+        QTest::addColumn<double>("betrag");       // stored
+        QTest::addColumn<QString>("gezeigt");     // shown on opening, "Brutto"
+        QTest::addColumn<bool>("hinUndZurueck");  // "Netto (*)" and back before OK
+        QTest::addColumn<QString>("getippt");     // typed before OK; empty: nothing
+        QTest::addColumn<double>("satz");         // the rate at OK
+        QTest::addColumn<double>("gespeichert");
+        QTest::newRow("netto, brutto gezeigt") << 0 << 12.5 << "14,88" << false << "" << 19.0 << 12.5;
+        QTest::newRow("netto, hin und zurück") << 0 << 12.5 << "14,88" << true << "" << 19.0 << 12.5;
+        QTest::newRow("netto, zweiter Fall") << 0 << 84.85 << "100,97" << false << "" << 19.0 << 84.85;
+        QTest::newRow("brutto, netto gezeigt") << 1 << 14.88 << "14,88" << true << "" << 19.0 << 14.88;
+        QTest::newRow("brutto getippt") << 0 << 12.5 << "14,88" << false << "119" << 19.0 << 100.0;
+        QTest::newRow("anderer Satz") << 0 << 12.5 << "14,88" << false << "" << 7.0 << 13.9065;
+    }
+    void betragUnveraendert()
+    {
+        QFETCH(int, abrechnung);
+        QFETCH(double, betrag);
+        QFETCH(QString, gezeigt);
+        QFETCH(bool, hinUndZurueck);
+        QFETCH(QString, getippt);
+        QFETCH(double, satz);
+        QFETCH(double, gespeichert);
+        nabrechnungstyp = abrechnung;
+        const qint64 id = eigenerEintrag(betrag, 19, hauptwaehrungsNummer());
+        const QString vorher = kassenZeile(id);
+        {
+            TKassenEintragAufruf a;
+            a.eintragId = id;
+            TfrmKasseNeu d(a);
+            QLineEdit* feld = hauptwaehrungsNummer() == 1 ? d.editKostenEuro : d.editKosten;
+            QCOMPARE(d.cmbEingabeAls->currentText(), QStringLiteral("Brutto"));
+            QCOMPARE(feld->text(), gezeigt);
+            if (hinUndZurueck) {
+                d.cmbEingabeAls->setCurrentIndex(0);
+                d.cmbEingabeAls->setCurrentIndex(1);
+                QCOMPARE(feld->text(), gezeigt);
+            }
+            if (!getippt.isEmpty())
+                feld->setText(getippt);
+            waehleMwSt(d.cmbMwSt, satz);
+            d.btnOK->click();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(ladeKassenEintrag(db(), id)->betrag, gespeichert);
+        if (getippt.isEmpty() && satz == 19.0)
+            QCOMPARE(kassenZeile(id), vorher);
+    }
+
+    // An entry kept in the currency the settings hide (an earlier version
+    // wrote such rows): the dialog shows that currency's field with the
+    // entry's amount, stores what is typed there in that currency, and OK
+    // unchanged keeps the amount.
+    void verborgeneWaehrung_data()
+    {
+        QTest::addColumn<int>("haupt");      // Hauptwaehrung; the entry is in the other one
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<double>("gespeichert");
+        QTest::newRow("Euro vorn, Eintrag in der Basiswährung") << 1 << "" << 84.85;
+        QTest::newRow("Euro vorn, getippt") << 1 << "120" << 100.8403;
+        QTest::newRow("Basiswährung vorn, Eintrag in Euro") << 0 << "" << 84.85;
+        QTest::newRow("Basiswährung vorn, getippt") << 0 << "120" << 100.8403;
+    }
+    void verborgeneWaehrung()
+    {
+        QFETCH(int, haupt);
+        QFETCH(QString, getippt);
+        QFETCH(double, gespeichert);
+        nabrechnungstyp = 0;
+        Hauptwaehrung = haupt;
+        ZweiteWaehrung = 1;
+        const int waehrung = 1 - haupt;
+        const qint64 id = eigenerEintrag(84.85, 19, waehrung);
+        {
+            TKassenEintragAufruf a;
+            a.eintragId = id;
+            TfrmKasseNeu d(a);
+            d.show();
+            QLineEdit* feld = waehrung == 1 ? d.editKostenEuro : d.editKosten;
+            QLineEdit* anderes = waehrung == 1 ? d.editKosten : d.editKostenEuro;
+            QVERIFY(feld->isVisible());
+            QVERIFY(!anderes->isVisible());
+            QCOMPARE(feld->text(), QStringLiteral("100,97"));
+            if (!getippt.isEmpty())
+                feld->setText(getippt);
+            d.btnOK->click();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        const TKassenEintrag e = *ladeKassenEintrag(db(), id);
+        QCOMPARE(e.betrag, gespeichert);
+        QCOMPARE(e.waehrung, waehrung);
+    }
+
+    // An amount handed over (the articles' stock receipt: the purchase
+    // price as stored, times the quantity) is an entry in Euro at the
+    // article's rate, shown in the Euro field also while Euro is the hidden
+    // currency, and OK stores it exactly.
+    void betragUebergeben_data()
+    {
+        QTest::addColumn<int>("haupt");
+        QTest::addColumn<int>("zweite");  // ZweiteWaehrung: 1 hidden
+        QTest::newRow("Euro vorn") << 1 << 1;
+        QTest::newRow("Euro verborgen") << 0 << 1;
+        QTest::newRow("beide gezeigt") << 0 << 0;
+    }
+    void betragUebergeben()
+    {
+        QFETCH(int, haupt);
+        QFETCH(int, zweite);
+        nabrechnungstyp = 0;
+        Hauptwaehrung = haupt;
+        ZweiteWaehrung = zweite;
+        TKassenEintragAufruf a;
+        a.herkunft = QStringLiteral("Artikel");
+        a.richtung = 1;
+        a.text = QStringLiteral("Hufeisen Gr. 2 (x 3)");
+        a.betragEuro = 10.5 * 3;
+        a.mwst = 7;
+        qint64 id = 0;
+        {
+            TfrmKasseNeu d(a);
+            d.show();
+            QVERIFY(d.rbEuro->isChecked());
+            QVERIFY(d.editKostenEuro->isVisible());
+            QCOMPARE(d.editKostenEuro->text(), QStringLiteral("33,71"));
+            QCOMPARE(mwStAusCombo(d.cmbMwSt), 7.0);
+            d.btnOK->click();
+            id = d.nKassenEintragID;
+        }
+        QVERIFY(id > 0);
+        const TKassenEintrag e = *ladeKassenEintrag(db(), id);
+        QCOMPARE(e.betrag, 31.5);
+        QCOMPARE(e.mwst, 7.0);
+        QCOMPARE(e.waehrung, 1);
+        QCOMPARE(e.richtung, 1);
+    }
+
+    // Texts typed one after the other in a new entry take the rate of their
+    // last entry, whatever the box held before; the rate shown is the rate
+    // stored, also when "OK >>" saved the one before.
+    void mwStFolge_data()
+    {
+        QTest::addColumn<QStringList>("texte");
+        QTest::addColumn<QList<double>>("saetze");  // shown and stored for each text
+        QTest::addColumn<bool>("weiter");            // each text saved with "OK >>"
+        const QString diesel = QStringLiteral("Diesel Testfahrzeug");
+        const QString werkstatt = QStringLiteral("Werkstattbedarf Test");
+        const QString neu = QStringLiteral("Noch nie gebucht");
+        QTest::newRow("16, dann 5") << QStringList{diesel, werkstatt} << QList<double>{16, 5} << false;
+        QTest::newRow("5, dann 16") << QStringList{werkstatt, diesel} << QList<double>{5, 16} << false;
+        QTest::newRow("16, dann ein neuer Text") << QStringList{diesel, neu} << QList<double>{16, 16} << false;
+        QTest::newRow("16, dann 7 aus der Box") << QStringList{diesel, QStringLiteral("Hufsalbe Test")}
+                                                << QList<double>{16, 7} << false;
+        QTest::newRow("OK >> dazwischen") << QStringList{diesel, werkstatt, diesel} << QList<double>{16, 5, 16} << true;
+    }
+    void mwStFolge()
+    {
+        QFETCH(QStringList, texte);
+        QFETCH(QList<double>, saetze);
+        QFETCH(bool, weiter);
+        nabrechnungstyp = 0;
+        const int haupt = hauptwaehrungsNummer();
+        eigenerEintrag(1, 16, haupt, QStringLiteral("Diesel Testfahrzeug"));
+        eigenerEintrag(1, 5, haupt, QStringLiteral("Werkstattbedarf Test"));
+        eigenerEintrag(1, 7, haupt, QStringLiteral("Hufsalbe Test"));
+        QList<qint64> ids;
+        {
+            TfrmKasseNeu d{TKassenEintragAufruf{}};
+            d.rbAusgang->setChecked(true);
+            for (int i = 0; i < texte.size(); ++i) {
+                d.cmbBezeichnung->setEditText(texte[i]);
+                QCOMPARE(mwStAusCombo(d.cmbMwSt), saetze[i]);
+                if (!weiter && i + 1 < texte.size())
+                    continue;
+                (haupt == 1 ? d.editKostenEuro : d.editKosten)->setText(QStringLiteral("10"));
+                (i + 1 < texte.size() ? d.btnOKWeiter : d.btnOK)->click();
+                ids << zahl(db(), QStringLiteral("SELECT max(id) FROM kasse"));
+            }
+        }
+        const qsizetype erster = texte.size() - ids.size();
+        QCOMPARE(ids.size(), weiter ? texte.size() : 1);
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const double satz = saetze[erster + i];
+            const TKassenEintrag e = *ladeKassenEintrag(db(), ids[i]);
+            QCOMPARE(e.bezeichnung, texte[erster + i]);
+            QCOMPARE(e.mwst, satz);
+            QCOMPARE(e.betrag, rundeBetrag(10 / (1 + satz / 100), 4));
+        }
     }
 
     // Cancelling in the list asks, marks the entry and takes it out of the

@@ -99,6 +99,23 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) || ':' || eisenart_vr FROM verbindbeschlag")), QStringLiteral("1:Hufschuh"));
     }
 
+    // A protocol written back as it was read changes nothing: an old row's
+    // empty fields stay NULL and its hoof mark 0 stays 0; a field changed is
+    // the one column written.
+    void unveraendertBleibtDieZeile()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4) VALUES (9, 1, 45000, 0);"));
+        const QString zeile = QStringLiteral("SELECT quote(edit_huf1_4) || quote(behandlung) || quote(bemerkung) || quote([alter]) "
+                                             "|| quote(eisenart_hr) FROM verbindbeschlag WHERE id = 9");
+        const QString vorher = feld(zeile);
+        THufprotokoll p = *ladeHufprotokoll(*DBase, 9);
+        schreibeHufprotokoll(*DBase, p);
+        QCOMPARE(feld(zeile), vorher);
+        p.bemerkung = QStringLiteral("Eisen abgenommen");
+        schreibeHufprotokoll(*DBase, p);
+        QCOMPARE(feld(zeile), QStringLiteral("0NULL'Eisen abgenommen'NULLNULL"));
+    }
+
     // The newest protocol is the template: every field but the id and the dates.
     void vorlage()
     {

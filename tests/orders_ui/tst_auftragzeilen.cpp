@@ -9,6 +9,8 @@
 #include "TestWidgets.h"
 #include "auftragNeuU.h"
 #include "auftragSummenU.h"
+#include "manuellerPostenU.h"
+#include "uMwStFelder.h"
 #include "uHtmlDelegate.h"
 
 #include <QComboBox>
@@ -302,6 +304,70 @@ private Q_SLOTS:
         kindMitName<QPushButton>(f->zeilen(), "btnEditPosten")->click();
         QCOMPARE(lager(1), vorher - 3);
         QCOMPARE(zeilen(QStringLiteral("anzahl"), QStringLiteral("AND typ = 2")), QStringLiteral("5"));
+    }
+
+    // A stored line whose gross has no whole cent, shown gross ("Brutto",
+    // also after going to net and back) and confirmed unchanged, keeps its
+    // price to the fraction of a cent, and the order's total stays; a price
+    // typed gross is stored as its net. The rate shown is the rate stored:
+    // an order's own rate over the line's.
+    void zeileUnveraendert_data()
+    {
+        QTest::addColumn<int>("waehrung");
+        QTest::addColumn<double>("kopfSatz");     // the order's own rate; 0 none
+        QTest::addColumn<double>("zeilenSatz");
+        QTest::addColumn<QString>("gezeigt");     // after "Brutto"
+        QTest::addColumn<bool>("hinUndZurueck");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<double>("preis");        // stored
+        QTest::addColumn<double>("satz");         // shown and stored
+        QTest::newRow("brutto gezeigt") << 0 << 0.0 << 19.0 << "12,50" << false << "" << 10.5 << 19.0;
+        QTest::newRow("hin und zurück") << 0 << 0.0 << 19.0 << "12,50" << true << "" << 10.5 << 19.0;
+        QTest::newRow("in Euro") << 1 << 0.0 << 19.0 << "12,50" << false << "" << 10.5 << 19.0;
+        QTest::newRow("brutto getippt") << 0 << 0.0 << 19.0 << "12,50" << false << "119" << 100.0 << 19.0;
+        QTest::newRow("Zeile zu 5 %") << 0 << 0.0 << 5.0 << "11,03" << false << "" << 10.5 << 5.0;
+        QTest::newRow("Vorgang zu 16 %, Zeile zu 5 %") << 0 << 16.0 << 5.0 << "12,18" << false << "" << 10.5 << 16.0;
+    }
+    void zeileUnveraendert()
+    {
+        QFETCH(int, waehrung);
+        QFETCH(double, kopfSatz);
+        QFETCH(double, zeilenSatz);
+        QFETCH(QString, gezeigt);
+        QFETCH(bool, hinUndZurueck);
+        QFETCH(QString, getippt);
+        QFETCH(double, preis);
+        QFETCH(double, satz);
+        TfrmAuftrag* f = neuerAuftrag(waehrung);
+        TPostenWerte werte;
+        werte.bezeichnung = QStringLiteral("Sonderbeschlag");
+        werte.preis = 10.5;
+        werte.mwst = zeilenSatz;
+        const qint64 zeile = fuegeManuellenPostenHinzu(*DBase, m_auftrag, m_links[0], werte);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mwst = %1 WHERE id = %2").arg(kopfSatz).arg(m_auftrag));
+        f->ladeAuftrag(m_auftrag);
+        QVERIFY(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->waehleId(int(zeile)));
+        beimModalenDialog<TfrmAuftragPosten>([&](TfrmAuftragPosten* d) {
+            QLineEdit* feld = waehrung == 1 ? d->editPreisEuro : d->editPreis;
+            QCOMPARE(feld->text(), QStringLiteral("10,5000"));
+            QCOMPARE(mwStAusCombo(d->cmbMwSt), satz);
+            QCOMPARE(d->cmbMwSt->isEnabled(), kopfSatz == 0.0);
+            d->rbBrutto->click();
+            QCOMPARE(feld->text(), gezeigt);
+            if (hinUndZurueck) {
+                d->rbNetto->click();
+                QCOMPARE(feld->text(), QStringLiteral("10,5000"));
+                d->rbBrutto->click();
+                QCOMPARE(feld->text(), gezeigt);
+            }
+            if (!getippt.isEmpty())
+                feld->setText(getippt);
+            d->btnOk->click();
+        });
+        kindMitName<QPushButton>(f->zeilen(), "btnEditPosten")->click();
+        QCOMPARE(zahlWert(QStringLiteral("SELECT preis FROM verbindauftrag WHERE id = %1").arg(zeile)), preis);
+        QCOMPARE(zahlWert(QStringLiteral("SELECT mwst FROM verbindauftrag WHERE id = %1").arg(zeile)), satz);
+        QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)), preis);
     }
 
     // A single click on a line only chooses it, so a line chosen to be

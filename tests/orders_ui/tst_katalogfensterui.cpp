@@ -571,6 +571,36 @@ private Q_SLOTS:
         QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 26.0);
     }
 
+    // The receipt of a stock increase takes the purchase price as stored
+    // (net under net accounting) with the article's rate, whichever kind the
+    // price is typed in: 10.5 shown gross as 12,50 is still 10.5.
+    void quittungMitGespeichertemPreis_data()
+    {
+        QTest::addColumn<bool>("brutto");  // "Eingabe als ..."
+        QTest::newRow("netto") << false;
+        QTest::newRow("brutto") << true;
+    }
+    void quittungMitGespeichertemPreis()
+    {
+        QFETCH(bool, brutto);
+        nabrechnungstyp = 0;
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET ekpreis = 10.5, ekpreiseuro = 10.5, mwst = 7 "
+                                           "WHERE id = %1").arg(id));
+        TfrmArtikel* f = artikel();
+        auto& dialoge = installiereTestDialoge();
+        f->preise->setzeEingabeBrutto(brutto);
+        QVERIFY(f->zeigeArtikel(int(id)));
+        QCOMPARE(f->preise->euro[TPreisFelder::kExtra]->text(), brutto ? QStringLiteral("11,24") : QStringLiteral("10,5000"));
+        m_kassen = 0;
+        dialoge.eingaben.enqueue(QStringLiteral("3"));
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnLagerbestand->click();
+        QCOMPARE(m_kassen, 1);
+        QCOMPARE(*m_kasse.betragEuro, 31.5);
+        QCOMPARE(*m_kasse.mwst, 7.0);
+    }
+
     // The orders window's catalogue: "anzeigen" and, with the setting
     // Doppelklick 0, a double click open the window on the chosen row.
     void ausDemAuftrag_data()

@@ -201,6 +201,24 @@ private Q_SLOTS:
         QCOMPARE(geladen.felder.endeZeit, QStringLiteral("19:30"));
     }
 
+    // An appointment saved back as the dialog loads it writes nothing: an
+    // empty place or remark stays NULL. A changed subject is the one column
+    // written.
+    void unveraendertBleibtDieZeile()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, thema, beginn, ende, beginnzeit, endezeit, kategorie, papierkorb) "
+                                           "VALUES (40, 'Zahnarzt', 45728, 45728, 0.375, 0.4375, -1, 0)"));
+        const QString zeile = QStringLiteral("SELECT quote(thema) || quote(ort) || quote(bemerkung) || quote(nmitarbeiter) "
+                                             "FROM termine WHERE id = 40");
+        const QString vorher = abfrageTextOderKeineZeile(zeile);
+        TTerminFelder f = ladeTermin(*DBase, nArtEinzel, 40).felder;
+        speichereTermin(*DBase, f);
+        QCOMPARE(abfrageTextOderKeineZeile(zeile), vorher);
+        f.thema = QStringLiteral("Zahnarzt Dr. Weber");
+        speichereTermin(*DBase, f);
+        QCOMPARE(abfrageTextOderKeineZeile(zeile), QStringLiteral("'Zahnarzt Dr. Weber'NULLNULLNULL"));
+    }
+
     // A weekly series of an earlier version names its day in words.
     void alteWochentageGelesen()
     {

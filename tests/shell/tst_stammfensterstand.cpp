@@ -4,8 +4,10 @@
 // text, before or after the journal came, and "Speichern" writes both, never
 // the value loaded before. The window's own save brings no second reload.
 // The phone book's list follows the same notice: a number changed elsewhere
-// shows at once, and the chosen entry stays chosen.
+// shows at once, and the chosen entry stays chosen. A record saved as the
+// window showed it writes nothing; a field typed into writes its column.
 #include "../controls/ControlsTestHilfe.h"
+#include "../data/DBTestHilfe.h"
 #include "DemoFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestOrdner.h"
@@ -20,6 +22,7 @@
 #include "uListenModell.h"
 #include "uSettings.h"
 #include "ufrmArtikel.h"
+#include "ufrmBesitzer.h"
 #include "ufrmLeistgruppen.h"
 #include "ufrmLeistungen.h"
 #include "ufrmLieferant.h"
@@ -39,6 +42,31 @@
 namespace {
 
 using TFensterBau = std::function<TStammFenster*()>;
+// Builds a record window and shows the record of that id in its detail.
+using TDetailBau = std::function<TFormMasterDetail*(int id)>;
+
+template <class TFenster>
+TDetailBau stammDetail()
+{
+    return [](int id) -> TFormMasterDetail* {
+        auto* f = new TFenster;
+        f->resize(1100, 700);
+        f->show();
+        return f->zeigeDatensatz(id) ? f : nullptr;
+    };
+}
+
+// Every column of the row, quote()d, by its name in lower case.
+QMap<QString, QString> zeileStammfensterstand(const QString& tabelle, int id)
+{
+    QStringList spalten;
+    DBase->leseSpaltennamen(tabelle, spalten, 1000);
+    QMap<QString, QString> werte;
+    for (const QString& spalte : spalten)
+        werte.insert(spalte.toLower(), abfrageTextOderKeineZeile(
+                                           QStringLiteral("SELECT quote([%1]) FROM %2 WHERE id = %3").arg(spalte, tabelle).arg(id)));
+    return werte;
+}
 
 QString text(const QWidget* feld)
 {
@@ -57,11 +85,13 @@ QString spalteStammfensterstand(const QString& tabelle, const QString& name, int
 }  // namespace
 
 Q_DECLARE_METATYPE(TFensterBau)
+Q_DECLARE_METATYPE(TDetailBau)
 
 class TestStammFensterStand : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;
     QPointer<TStammFenster> m_fenster;
+    QPointer<TFormMasterDetail> m_detail;
     TTestDialoge* m_dialoge = nullptr;
 
     // One column of a row changed on another computer: its journal, brought
@@ -79,7 +109,14 @@ class TestStammFensterStand : public QObject {
 
 private Q_SLOTS:
     void init() { m_dialoge = bereiteDemoFensterVor(m_ordner); }
-    void cleanup() { schliesseDemoFenster(m_fenster); }
+    void cleanup()
+    {
+        if (m_detail) {
+            m_detail->verwirfAenderungen();
+            delete m_detail;
+        }
+        schliesseDemoFenster(m_fenster);
+    }
 
     void fremdeAenderungBleibt_data()
     {
@@ -169,6 +206,68 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(geladen.count(), 0);
         QCOMPARE(datenMelder().stand(), stand);
+    }
+
+    // A record saved as the window showed it writes nothing: no column of
+    // any table changes (an empty text stays NULL, a customer or supplier
+    // is not marked for the bookkeeping again, no derived value is filled
+    // in). Typing into one field writes that column alone (with the
+    // bookkeeping's mark for a customer or supplier).
+    void unveraendertSchreibtNichts_data()
+    {
+        QTest::addColumn<TDetailBau>("bau");
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QStringList>("spalten");  // written when the field is typed into
+        const TDetailBau kunde = [](int id) -> TFormMasterDetail* {
+            auto* f = new TfrmBesitzer;
+            f->resize(1100, 700);
+            f->show();
+            return f->zeigeBesitzer(id) ? f : nullptr;
+        };
+        QTest::newRow("Kunde") << kunde << "besitzer" << "editZusatz" << QStringList{"fibu", "zusatz"};
+        QTest::newRow("Pferd") << stammDetail<TfrmPferde>() << "pferd" << "editKennzNr" << QStringList{"kennz_nr"};
+        QTest::newRow("Stall") << stammDetail<TfrmStall>() << "stall" << "editAnsprechpartner"
+                               << QStringList{"ansprechpartner"};
+        QTest::newRow("Lieferant") << stammDetail<TfrmLieferant>() << "lieferant" << "editZusatz"
+                                   << QStringList{"fibu", "zusatz"};
+        QTest::newRow("Mitarbeiter") << stammDetail<TfrmMitarbeiter>() << "mitarbeiter" << "editKuerzel"
+                                     << QStringList{"kuerzel"};
+        QTest::newRow("Leistung") << stammDetail<TfrmLeistungen>() << "leistungen" << "editBezeichnung"
+                                  << QStringList{"bezeichnung"};
+        QTest::newRow("Artikel") << stammDetail<TfrmArtikel>() << "artikel" << "editLagerOrt" << QStringList{"lagerort"};
+        QTest::newRow("L+A Gruppe") << stammDetail<TfrmLeistgruppen>() << "leistgruppen" << "editBezeichnung"
+                                    << QStringList{"bezeichnung"};
+    }
+    void unveraendertSchreibtNichts()
+    {
+        QFETCH(TDetailBau, bau);
+        QFETCH(QString, tabelle);
+        QFETCH(QString, feld);
+        QFETCH(QStringList, spalten);
+        const int id = 1;
+        m_detail = bau(id);
+        QVERIFY(m_detail);
+        QCOMPARE(m_detail->nAnsicht, 0);
+        const QMap<QString, QStringList> vorher = tabellenInhalt(*DBase);
+        QVERIFY(m_detail->speichereAenderungen());
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+        const QMap<QString, QStringList> nachher = tabellenInhalt(*DBase);
+        for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+            QVERIFY2(nachher.value(it.key()) == it.value(), qPrintable(it.key()));
+
+        const QMap<QString, QString> zeileVorher = zeileStammfensterstand(tabelle, id);
+        auto* edit = kind<QLineEdit>(m_detail, feld.toLatin1().constData());
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral("Neu"));
+        QVERIFY(m_detail->speichereAenderungen());
+        const QMap<QString, QString> zeileNachher = zeileStammfensterstand(tabelle, id);
+        QStringList geschrieben;
+        for (auto it = zeileVorher.cbegin(); it != zeileVorher.cend(); ++it)
+            if (zeileNachher.value(it.key()) != it.value())
+                geschrieben << it.key();
+        QCOMPARE(geschrieben, spalten);
     }
 
     void telefonbuchFolgt_data()

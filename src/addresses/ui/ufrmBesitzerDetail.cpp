@@ -552,10 +552,11 @@ bool TfrmBesitzer::speichereBesitzer()
     if (!fuehreAusMitFehlerMeldung([&] {
             TBesitzerFelder felder = liesFelder();
             // Only what the user changed goes over the record as it is stored now.
+            std::optional<TBesitzerFelder> jetzt;
             if (!neu && !m_geladen.isEmpty())
-                if (const auto jetzt = ladeBesitzerDetail(*DBase, nAktBesitzer))
+                if ((jetzt = ladeBesitzerDetail(*DBase, nAktBesitzer)))
                     felder = mitEigenenAenderungen(m_angezeigt, felder, *jetzt);
-            gespeichert = ::speichereBesitzer(*DBase, felder, neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
+            gespeichert = ::speichereBesitzer(*DBase, felder, neu ? 0 : nAktBesitzer, neu ? m_foto : QString(), jetzt);
         }))
         return false;
     if (gespeichert.id == 0) {

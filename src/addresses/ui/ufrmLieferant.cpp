@@ -421,7 +421,9 @@ bool TfrmLieferant::speichereLieferant()
 {
     const bool neu = !bDatensatzVorhanden;
     const int id =
-        speichereDetail(nAktLieferant, [this](int bisher) { return ::speichereLieferant(*DBase, sammleFelder(), bisher); });
+        speichereDetail(nAktLieferant, [this](int bisher) {
+            return ::speichereLieferant(*DBase, sammleFelder(), bisher, bisher != 0 ? m_gezeigt : std::nullopt);
+        });
     if (id == 0)
         return false;
     fuelleListe(true, id);

@@ -67,6 +67,7 @@ protected:
     void zweiteEbeneGeklickt(int id) override;
 
     void leereDetail() override;
+    void merkeGezeigteWerte() override { m_gezeigt = sammleFelder(); }
 
 private:
     TSuchListe baueListe();
@@ -78,6 +79,8 @@ private:
     TLieferantFelder sammleFelder() const;
     void oeffneVerweis(const QString& fenster);
 
+    // The fields as they showed the stored supplier.
+    std::optional<TLieferantFelder> m_gezeigt;
     TListenAnsicht* lstvLieferant = nullptr;
 
     QLabel* lblName = nullptr;

@@ -391,7 +391,9 @@ bool TfrmMitarbeiter::speichereMitarbeiter()
 {
     const bool neu = !bDatensatzVorhanden;
     const int id =
-        speichereDetail(nAktMitarbeiter, [this](int bisher) { return ::speichereMitarbeiter(*DBase, sammleFelder(), bisher); });
+        speichereDetail(nAktMitarbeiter, [this](int bisher) {
+            return ::speichereMitarbeiter(*DBase, sammleFelder(), bisher, bisher != 0 ? m_gezeigt : std::nullopt);
+        });
     if (id == 0)
         return false;
     fuelleListe(true, id);

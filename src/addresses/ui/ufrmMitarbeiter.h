@@ -63,6 +63,7 @@ protected:
     void zweiteEbeneGeklickt(int id) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void leereDetail() override;
+    void merkeGezeigteWerte() override { m_gezeigt = sammleFelder(); }
 
 private:
     QWidget* baueListe();
@@ -70,6 +71,8 @@ private:
     QWidget* baueSeiteInfo();
     QWidget* baueSeiteFoto();
     TMitarbeiterFelder sammleFelder() const;
+    // The fields as they showed the stored staff member.
+    std::optional<TMitarbeiterFelder> m_gezeigt;
     void zeigeFarbe(qint64 farbe);
     void zeigeFoto();
 

@@ -362,12 +362,14 @@ TfrmTelefonAendern::TfrmTelefonAendern(TTelefonArt art, int id, QWidget* parent)
 
 void TfrmTelefonAendern::btnOKClick()
 {
-    m_eintrag.telefon = editTelefon->text();
-    m_eintrag.privat = editPrivat->text();
-    m_eintrag.mobil = editMobil->text();
-    m_eintrag.fax = editFax->text();
-    m_eintrag.email = editEmail->text();
-    m_eintrag.email2 = editEmail2->text();
-    if (fuehreAusMitFehlerMeldung([this] { speichereTelefonEintrag(*DBase, m_eintrag); }))
+    // m_eintrag stays what the dialog showed: only the fields changed since are written.
+    TTelefonEintrag eintrag = m_eintrag;
+    eintrag.telefon = editTelefon->text();
+    eintrag.privat = editPrivat->text();
+    eintrag.mobil = editMobil->text();
+    eintrag.fax = editFax->text();
+    eintrag.email = editEmail->text();
+    eintrag.email2 = editEmail2->text();
+    if (fuehreAusMitFehlerMeldung([&] { speichereTelefonEintrag(*DBase, eintrag, m_eintrag); }))
         accept();
 }

@@ -148,8 +148,6 @@ TfrmKasseNeu::TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent)
         lblPferdeAnzahl->setText(QStringLiteral("(0)"));
         if (!aufruf.text.isEmpty())
             cmbBezeichnung->setEditText(aufruf.text);
-        if (aufruf.betragEuro)
-            editKostenEuro->setText(feldBetragText(*aufruf.betragEuro, 2));
         if (m_mitarbeiter > 0)
             cmbMitarbeiter->setCurrentIndex(qMax(0, cmbMitarbeiter->findData(int(m_mitarbeiter))));
     }
@@ -162,6 +160,15 @@ TfrmKasseNeu::TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent)
     m_init = false;
     richtungGewaehlt();
     textGeaendert();
+    if (!bAendern && aufruf.betragEuro) {
+        // An amount handed over in Euro, as the cash book keeps it, at its
+        // rate: the entry is in Euro, and OK unchanged stores that amount.
+        zeigeWaehrung(1);
+        if (aufruf.mwst)
+            waehleMwSt(cmbMwSt, *aufruf.mwst);
+        const double satz = mwStAusCombo(cmbMwSt);
+        zeigeGespeichertenBetrag(eingabeZuBetrag(*aufruf.betragEuro, satz, nabrechnungstyp == 1), satz);
+    }
     resize(skaliere(760), sizeHint().height());
     zentriereFormular(this);
     betragsFeld()->setFocus();
@@ -513,16 +520,15 @@ void TfrmKasseNeu::leereFelder()
     setzeStorniert(false);
     m_eingabeArt = 1;
     cmbEingabeAls->setCurrentIndex(1);
+    m_gezeigterBetrag.reset();
+    m_zeitGezeigt = m_dauerGezeigt = -1;
     const int haupt = hauptwaehrungsNummer();
-    (haupt == 1 ? rbEuro : rbWaehrung)->setChecked(true);
     const QString hervor = QStringLiteral("background-color: #ADD3FA;");
     (haupt == 1 ? lblEuro : lblBasis)->setStyleSheet(hervor);
-    if (ZweiteWaehrung == 1) {
-        // One currency: only the main currency's field is shown.
-        (haupt == 1 ? static_cast<QWidget*>(editKosten) : editKostenEuro)->hide();
-        (haupt == 1 ? lblBasis : lblEuro)->hide();
+    zeigeWaehrung(haupt);
+    // One currency: no choice of it.
+    if (ZweiteWaehrung == 1)
         rbWaehrung->parentWidget()->hide();
-    }
     const qint64 konto = standardKontoKasse(*DBase);
     editKonto->setText(konto != 0 ? QString::number(konto) : QString());
     m_init = init;
@@ -542,6 +548,42 @@ int TfrmKasseNeu::richtung() const
 QLineEdit* TfrmKasseNeu::betragsFeld() const
 {
     return rbEuro->isChecked() ? editKostenEuro : editKosten;
+}
+
+void TfrmKasseNeu::zeigeWaehrung(int waehrung)
+{
+    const bool euro = waehrung == 1;
+    (euro ? rbEuro : rbWaehrung)->setChecked(true);
+    if (ZweiteWaehrung != 1)
+        return;
+    // The amount is read from its currency's field, so that field is shown:
+    // an entry kept in the hidden currency shows its own amount.
+    editKosten->setVisible(!euro);
+    lblBasis->setVisible(!euro);
+    editKostenEuro->setVisible(euro);
+    lblEuro->setVisible(euro);
+}
+
+void TfrmKasseNeu::zeigeGespeichertenBetrag(double betrag, double satz)
+{
+    const double eingabe = betragZuEingabe(betrag, satz, eingabeBrutto());
+    QLineEdit* feld = betragsFeld();
+    feld->setText(feldBetragText(eingabe, eingabeStellen(eingabe)));
+    m_gezeigterBetrag = TGezeigterPreis{feld->text(), betrag};
+    m_gezeigterSatz = satz;
+    m_gezeigteWaehrung = rbEuro->isChecked() ? 1 : 0;
+}
+
+std::optional<TGezeigterPreis> TfrmKasseNeu::gezeigterBetrag() const
+{
+    if ((rbEuro->isChecked() ? 1 : 0) != m_gezeigteWaehrung)
+        return std::nullopt;
+    return m_gezeigterBetrag;
+}
+
+bool TfrmKasseNeu::satzGeaendert() const
+{
+    return mwStAusCombo(cmbMwSt) != m_gezeigterSatz;
 }
 
 bool TfrmKasseNeu::eingabeBrutto() const
@@ -669,6 +711,11 @@ void TfrmKasseNeu::eingabeArtGewechselt()
     }
     m_eingabeArt = neu;
     QLineEdit* feld = betragsFeld();
+    if (stehtFuerGespeichertenPreis(feld->text(), gezeigterBetrag(), satzGeaendert(), false)) {
+        // From the stored amount, not from the cents shown.
+        zeigeGespeichertenBetrag(m_gezeigterBetrag->gespeichert, m_gezeigterSatz);
+        return;
+    }
     const double satz = mwStAusCombo(cmbMwSt);
     if (neu == 1)
         rechneNettoZuBrutto(feld, feld, false, satz, 2);
@@ -717,12 +764,13 @@ void TfrmKasseNeu::ladeEintrag()
         cmbUhrzeit->setCurrentText(zeitZuText(e->uhrzeit));
         cmbDauer->setCurrentIndex(qBound(0, e->arbeitsdauer / 15 - 1, cmbDauer->count() - 1));
     }
-    (e->waehrung == 1 ? rbEuro : rbWaehrung)->setChecked(true);
+    m_zeitGezeigt = termin ? cmbUhrzeit->currentIndex() : -1;
+    m_uhrzeitGeladen = e->uhrzeit;
+    m_dauerGezeigt = termin ? cmbDauer->currentIndex() : -1;
+    m_dauerGeladen = e->arbeitsdauer;
+    zeigeWaehrung(e->waehrung);
     waehleMwSt(cmbMwSt, e->mwst);
-    const double satz = mwStAusCombo(cmbMwSt);
-    // A net kept to four decimals is shown with them, so that saving it again changes nothing.
-    const double eingabe = betragZuEingabe(e->betrag, satz, eingabeBrutto());
-    betragsFeld()->setText(feldBetragText(eingabe, ausCent(inCent(eingabe)) == eingabe ? 2 : 4));
+    zeigeGespeichertenBetrag(e->betrag, mwStAusCombo(cmbMwSt));
     betragsFeld()->setStyleSheet(QStringLiteral("background-color: #A0FB97;"));
     editKonto->setText(e->konto != 0 ? QString::number(e->konto) : QString());
     memoBemerkung->setPlainText(e->bemerkung);
@@ -751,7 +799,9 @@ bool TfrmKasseNeu::speichereEintrag()
     s.betragLeer = !betrag;
     e.waehrung = rbEuro->isChecked() ? 1 : 0;
     e.mwst = mwStAusCombo(cmbMwSt);
-    e.betrag = betrag ? eingabeZuBetrag(*betrag, e.mwst, eingabeBrutto()) : 0;
+    e.betrag = betrag ? zuSpeichernderKassenBetrag(*betrag, betragsFeld()->text(), gezeigterBetrag(), satzGeaendert(),
+                                                   e.mwst, eingabeBrutto())
+                      : 0;
     e.buchungsnr = editBelegNr->text().trimmed();
     e.buchungstext = editBuchungstext->text();
     const qint64 person = cmbKunde->currentIndex() >= 0 ? qMax<qint64>(0, cmbKunde->currentData().toLongLong()) : 0;
@@ -759,8 +809,12 @@ bool TfrmKasseNeu::speichereEintrag()
     e.mitarbeiter = cmbMitarbeiter->currentIndex() > 0 ? cmbMitarbeiter->currentData().toLongLong() : -1;
     e.termin = tagVon(dtp);
     if (chkTermin->isChecked() && !bAnfangsbestand) {
-        e.uhrzeit = (cmbUhrzeit->currentIndex() * 15) / 1440.0;
-        e.arbeitsdauer = cmbDauer->currentIndex() * 15 + 15;
+        // A box left at what it showed keeps the stored value: a time between
+        // the quarter hours, a duration the list does not hold.
+        const int zeit = cmbUhrzeit->currentIndex();
+        const int dauer = cmbDauer->currentIndex();
+        e.uhrzeit = zeit == m_zeitGezeigt ? m_uhrzeitGeladen : (zeit * 15) / 1440.0;
+        e.arbeitsdauer = dauer == m_dauerGezeigt ? m_dauerGeladen : dauer * 15 + 15;
     }
     e.bemerkung = memoBemerkung->toPlainText();
     e.bezahltwie = cmbZahlungsart->currentIndex() >= 0 ? cmbZahlungsart->currentData().toInt() : 0;
@@ -887,7 +941,7 @@ void TfrmKasseNeu::btnAutomatikClick()
     if (l.zeilen.empty()) return;
     const TCent bestand = l.zeilen.front().eingang;
     // The proposal is in the main currency.
-    (hauptwaehrungsNummer() == 1 ? rbEuro : rbWaehrung)->setChecked(true);
+    zeigeWaehrung(hauptwaehrungsNummer());
     waehleMwSt(cmbMwSt, 0);
     cmbEingabeAls->setCurrentIndex(1);
     betragsFeld()->setText(feldBetragText(ausCent(bestand), 2));

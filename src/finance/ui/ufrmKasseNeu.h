@@ -7,9 +7,11 @@
 // converts the typed amount by "Eingabe als ..." and shows the result.
 //
 // Callers open it through zeigeKassenEintragDialog (uKassenEintragAufruf.h).
+#include "preisU.h"
 #include "uKassenEintragAufruf.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -135,6 +137,16 @@ private:
     void fuellePferde();
     int richtung() const;
     QLineEdit* betragsFeld() const;
+    // The currency of the entry chosen: with the second currency hidden its
+    // amount field is the one shown, whichever currency is the main one.
+    void zeigeWaehrung(int waehrung);
+    // A stored amount (as the cash book keeps it) shown in the input kind at
+    // the rate, and remembered, so that OK unchanged stores it exactly.
+    void zeigeGespeichertenBetrag(double betrag, double satz);
+    // What the amount field of the entry's currency showed for the stored
+    // amount; none for another currency or a new amount.
+    std::optional<TGezeigterPreis> gezeigterBetrag() const;
+    bool satzGeaendert() const;
     void zeigeTermin(bool zeigen);
 
     bool m_init = true;          // the dialog fills itself: handlers stay quiet
@@ -149,6 +161,17 @@ private:
     qint64 m_lieferant = 0;
     qint64 m_mitarbeiter = -1;
     bool m_gespeichert = false;
+    // What the amount field showed for a stored amount, with the rate and
+    // currency; none while the amount is a new one.
+    std::optional<TGezeigterPreis> m_gezeigterBetrag;
+    double m_gezeigterSatz = 0;
+    int m_gezeigteWaehrung = 0;
+    // The stored entry's time and duration with the entries the boxes
+    // showed for them (-1 none): an entry left as shown keeps them.
+    int m_zeitGezeigt = -1;
+    double m_uhrzeitGeladen = 0;
+    int m_dauerGezeigt = -1;
+    int m_dauerGeladen = 0;
 };
 
 // Installs the dialog for zeigeKassenEintragDialog and registers it in the

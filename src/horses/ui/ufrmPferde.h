@@ -109,6 +109,7 @@ protected:
     void zeigeWeitereFelder(const TFeldTexte& felder) override;
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
+    void merkeGezeigteWerte() override;
 
 private:
     // Building (ufrmPferde.cpp).
@@ -174,6 +175,8 @@ private:
 
     // The loaded horse and the ids its fields stand for.
     TPferdFelder m_geladen;
+    // The fields as they showed the stored horse.
+    std::optional<TPferdFelder> m_gezeigt;
     int m_idStall = 0;
     int m_idKoppel = 0;
     int m_idVet = 0;

@@ -296,6 +296,15 @@ TPferdFelder TfrmPferde::sammleFelder() const
     return f;
 }
 
+void TfrmPferde::merkeGezeigteWerte()
+{
+    try {
+        m_gezeigt = sammleFelder();
+    } catch (const EConvertError&) {
+        m_gezeigt.reset();
+    }
+}
+
 bool TfrmPferde::speicherePferd()
 {
     if (nAnsicht != 0)
@@ -311,7 +320,8 @@ bool TfrmPferde::speicherePferd()
     const int fuerBesitzer = neu ? m_neuFuerBesitzer : 0;
     TPferdGespeichert g;
     if (!speichereMitMeldung([&] {
-            g = ::speicherePferd(*DBase, felder, neu ? TPferdFelder{} : m_geladen, neu ? 0 : nAktPferd, fuerBesitzer);
+            g = ::speicherePferd(*DBase, felder, neu ? TPferdFelder{} : m_geladen, neu ? 0 : nAktPferd, fuerBesitzer,
+                                 neu ? std::nullopt : m_gezeigt);
             return g.fehler;
         }))
         return false;

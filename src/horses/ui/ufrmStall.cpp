@@ -449,7 +449,7 @@ bool TfrmStall::speichereStall()
 {
     const int fuerBesitzer = bDatensatzVorhanden ? 0 : m_neuFuerBesitzer;
     const int id = speichereDetail(nAktStall, [this, fuerBesitzer](int bisher) {
-        return ::speichereStall(*DBase, sammleFelder(), bisher, fuerBesitzer);
+        return ::speichereStall(*DBase, sammleFelder(), bisher, fuerBesitzer, bisher != 0 ? m_gezeigt : std::nullopt);
     });
     if (id == 0)
         return false;

@@ -77,6 +77,7 @@ protected:
     int aktuelleId() const override;
 
     void leereDetail() override;
+    void merkeGezeigteWerte() override { m_gezeigt = sammleFelder(); }
 
 private:
     TSuchListe baueListe();
@@ -88,6 +89,8 @@ private:
     void zeigeHinweise(bool zeigen);
 
 
+    // The fields as they showed the stored stable.
+    std::optional<TStallFelder> m_gezeigt;
     // Told of a stable linked to the customer who asked for it.
     std::function<void(int stallId)> m_verbunden;
 

@@ -5,6 +5,7 @@
 #include "uDruckAnfrage.h"
 #include "uFormat.h"
 #include "uFuellenDatensaetze.h"
+#include "uFehler.h"
 #include "uFeldHelfer.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
@@ -201,6 +202,25 @@ QString TKatalogFenster::setzeKopfFelder(TDatensatz& f) const
     f.setze(QStringLiteral("Position"), ganzeZahlAusFeld(editPosition, _("Position")));
     f.setze(QStringLiteral("appID"), 1);
     return {};
+}
+
+void TKatalogFenster::merkeGezeigteWerte()
+{
+    m_gezeigt.reset();
+    if (istNeu())
+        return;
+    TDatensatz f;
+    try {
+        if (fuelleDatensatz(f, false).isEmpty())
+            m_gezeigt = f;
+    } catch (const EFehler&) {
+        // A field that reads as no number: the save writes every column.
+    }
+}
+
+TDatensatz TKatalogFenster::nurGeaendert(const TDatensatz& f) const
+{
+    return m_gezeigt ? nurGeaenderte(*m_gezeigt, f) : f;
 }
 
 void TKatalogFenster::nachDemSpeichern(qint64 id)

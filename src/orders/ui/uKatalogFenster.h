@@ -107,10 +107,21 @@ protected:
     QString setzeKopfFelder(TDatensatz& f) const;
     // The detail holds an entry not stored yet.
     bool istNeu() const { return !bDatensatzVorhanden || aktuelleId() <= 0; }
+    // Every column the detail's fields write (setzeKopfFelder and the
+    // window's own); the text to tell the user when the name is empty;
+    // raises EConvertError for a number that is no number. Changes no field.
+    virtual QString fuelleDatensatz(TDatensatz& f, bool neu) const = 0;
+    // The record to write over the stored entry: only the columns whose value
+    // differs from what the fields wrote as they showed the entry, so that
+    // an unchanged save writes nothing and an empty text stays NULL.
+    TDatensatz nurGeaendert(const TDatensatz& f) const;
+    void merkeGezeigteWerte() override;
 
     const TKatalogFensterArt m_art;
 
 private:
+    // What the fields wrote as they showed the stored entry.
+    std::optional<TDatensatz> m_gezeigt;
     // The list query; a copy just made (kopie > 0) stands above its source.
     TSqlBedingung baueListenSQL(qint64 kopie, qint64 kopieVon) const;
     void ladeListe(const TSqlBedingung& abfrage);

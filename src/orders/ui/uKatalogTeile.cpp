@@ -197,9 +197,8 @@ void TPreisFelder::zeigeAusZeile(const TDBTable& z, TKatalog katalog, const QStr
     zeigeGespeichert(basisPreise, euroPreise, satz);
 }
 
-void TPreisFelder::schreibeInDatensatz(TDatensatz& f, TKatalog katalog, const QString& extraSpalte)
+void TPreisFelder::schreibeInDatensatz(TDatensatz& f, TKatalog katalog, const QString& extraSpalte) const
 {
-    fuelleBasisAusEuro();
     f.setze(QStringLiteral("MwSt"), mwStAusCombo(cmbMwSt));
     for (int stufe = 1; stufe <= 5; ++stufe) {
         f.setze(preisSpalte(katalog, stufe, false), gespeichert(stufe - 1, false));

@@ -84,9 +84,10 @@ public:
     // The VAT rate, the five levels in both currencies and the extra pair
     // (extraSpalte and extraSpalte + "Euro") of a catalogue row.
     void zeigeAusZeile(const TDBTable& z, TKatalog katalog, const QString& extraSpalte);
-    // The same into the record to save (the base price of level 1 filled
-    // from Euro first); raises EConvertError for a text that is no number.
-    void schreibeInDatensatz(TDatensatz& f, TKatalog katalog, const QString& extraSpalte);
+    // The same into the record to save (a save fills the base price of
+    // level 1 from Euro first, fuelleBasisAusEuro); raises EConvertError for
+    // a text that is no number.
+    void schreibeInDatensatz(TDatensatz& f, TKatalog katalog, const QString& extraSpalte) const;
 
 private:
     void eingabeArtGeklickt();

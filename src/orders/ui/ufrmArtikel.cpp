@@ -342,25 +342,14 @@ bool TfrmArtikel::speichereDatensatz()
         return false;
     const bool neu = istNeu();
     qint64 id = 0;
-    double lagerNeu = 0;
+    preise->fuelleBasisAusEuro();
     if (!speichereMitMeldung([&]() -> QString {
             TDatensatz f;
-            if (const QString fehler = setzeKopfFelder(f); !fehler.isEmpty())
+            if (const QString fehler = fuelleDatensatz(f, neu); !fehler.isEmpty())
                 return fehler;
-            f.setze(QStringLiteral("Zusatz"), editZusatz->text());
-            preise->schreibeInDatensatz(f, TKatalog::Artikel, QStringLiteral("EKPreis"));
-            f.setze(QStringLiteral("Beschreibung"),
-                    memoBeschreibung->toPlainText().trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-            f.setze(QStringLiteral("Einheitindex"), cmbEinheit->currentData().toInt());
-            f.setze(QStringLiteral("Einheit"), cmbEinheit->currentText());
-            if (const auto katFarbe = kategorie->wert(neu))
-                f.setze(QStringLiteral("s_kat_u_farbe"), *katFarbe);
-            f.setze(QStringLiteral("Lieferantindex"), cmbLieferant->currentData().toInt());
-            f.setze(QStringLiteral("LagerNr"), editLagerNr->text());
-            f.setze(QStringLiteral("LagerOrt"), editLagerOrt->text());
-            lagerNeu = zahlAusFeld(editLagerbestand).value_or(0.0);
-            f.setze(QStringLiteral("Mindestmenge"), ganzeZahlAusFeld(editMindestmenge, _("Mindestmenge")));
-            id = speichereArtikelMitLager(*DBase, neu ? 0 : nAktArtikel, f, lagerNeu - (neu ? 0 : m_lagerGeladen));
+            const double lagerNeu = zahlAusFeld(editLagerbestand).value_or(0.0);
+            id = speichereArtikelMitLager(*DBase, neu ? 0 : nAktArtikel, neu ? f : nurGeaendert(f),
+                                          lagerNeu - (neu ? 0 : m_lagerGeladen));
             return {};
         }))
         return false;
@@ -369,6 +358,24 @@ bool TfrmArtikel::speichereDatensatz()
     // The detail shows the stock as it now is, bookings of others included.
     ladeDetail(nAktArtikel);
     return true;
+}
+
+QString TfrmArtikel::fuelleDatensatz(TDatensatz& f, bool neu) const
+{
+    if (const QString fehler = setzeKopfFelder(f); !fehler.isEmpty())
+        return fehler;
+    f.setze(QStringLiteral("Zusatz"), editZusatz->text());
+    preise->schreibeInDatensatz(f, TKatalog::Artikel, QStringLiteral("EKPreis"));
+    f.setze(QStringLiteral("Beschreibung"), memoBeschreibung->toPlainText().trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    f.setze(QStringLiteral("Einheitindex"), cmbEinheit->currentData().toInt());
+    f.setze(QStringLiteral("Einheit"), cmbEinheit->currentText());
+    if (const auto katFarbe = kategorie->wert(neu))
+        f.setze(QStringLiteral("s_kat_u_farbe"), *katFarbe);
+    f.setze(QStringLiteral("Lieferantindex"), cmbLieferant->currentData().toInt());
+    f.setze(QStringLiteral("LagerNr"), editLagerNr->text());
+    f.setze(QStringLiteral("LagerOrt"), editLagerOrt->text());
+    f.setze(QStringLiteral("Mindestmenge"), ganzeZahlAusFeld(editMindestmenge, _("Mindestmenge")));
+    return {};
 }
 
 QString TfrmArtikel::mehrzahl() const
@@ -408,10 +415,13 @@ void TfrmArtikel::erhoeheLagerbestand()
     editLagerbestand->setText(zahlZuText(feld + menge));
     if (!frageJaNein(_("Wollen Sie eine Quittung (Ausgang) für diesen Artikel eingeben?")))
         return;
+    // The purchase price as it is stored (as a save would store it), not
+    // as the field shows it: net under net accounting, whatever the input kind.
     double ekEuro = 0;
     try {
-        const auto euro = betragAusFeld(preise->euro[TPreisFelder::kExtra]);
-        ekEuro = euro ? *euro : betragAusFeld(preise->basis[TPreisFelder::kExtra]).value_or(0.0) / Eurofaktor1;
+        ekEuro = preise->gespeichert(TPreisFelder::kExtra, true);
+        if (ekEuro == 0)
+            ekEuro = preise->gespeichert(TPreisFelder::kExtra, false) / Eurofaktor1;
     } catch (const EConvertError&) {
         ekEuro = 0;
     }
@@ -420,7 +430,8 @@ void TfrmArtikel::erhoeheLagerbestand()
     aufruf.richtung = 1;
     aufruf.datum = tagesnummerAusDatumZeit(jetzt());
     aufruf.text = editBezeichnung->text().trimmed() + QStringLiteral(" (x ") + betragZuText(menge) + QStringLiteral(")");
-    aufruf.betragEuro = rundeBetrag(ekEuro * menge, 2);
+    aufruf.betragEuro = ekEuro * menge;
+    aufruf.mwst = mwStAusCombo(preise->cmbMwSt);
     aufruf.titel = _("Neuer") + QStringLiteral(" ") + _("Kassenbuch-Eintrag");
     zeigeKassenEintragDialog(aufruf, this);
 }

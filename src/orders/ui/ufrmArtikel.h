@@ -68,6 +68,7 @@ protected:
     TKatalogListenFilter listenFilter() const override;
     void bruttoGewechselt() override;
     QString mehrzahl() const override;
+    QString fuelleDatensatz(TDatensatz& f, bool neu) const override;
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
     void speichereEinstellungen() override;

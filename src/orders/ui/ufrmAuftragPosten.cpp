@@ -3,6 +3,7 @@
 #include "uAuftragUiTeile.h"
 
 #include "auftragU.h"
+#include "katalogU.h"
 #include "manuellerPostenU.h"
 #include "uAllgemein.h"
 #include "uDB.h"
@@ -178,6 +179,13 @@ void TfrmAuftragPosten::ladePosten()
     waehleMwSt(cmbMwSt, p.werte.mwst);
     if (const double satz = festerMwStSatz(*DBase, p.auftragId); satz != 0.0)
         setzeFesteMwSt(satz);
+    m_geladenerSatz = mwStAusCombo(cmbMwSt);
+    m_gezeigterPreis = TGezeigterPreis{preisFeld()->text(), p.werte.preis};
+}
+
+bool TfrmAuftragPosten::satzGeaendert() const
+{
+    return mwStAusCombo(cmbMwSt) != m_geladenerSatz;
 }
 
 void TfrmAuftragPosten::setzeFesteMwSt(double satz)
@@ -270,8 +278,15 @@ void TfrmAuftragPosten::UpDown2Click(bool hoch)
 void TfrmAuftragPosten::rbBruttoNettoClick()
 {
     QLineEdit* feld = preisFeld();
+    const bool brutto = eingabeArt() == 1;
+    if (stehtFuerGespeichertenPreis(feld->text(), m_gezeigterPreis, satzGeaendert(), false)) {
+        // From the stored price, not from the cents shown: OK then keeps it.
+        feld->setText(feldBetragText(preisInArt(m_gezeigterPreis->gespeichert, m_geladenerSatz, brutto), brutto ? 2 : 4));
+        m_gezeigterPreis->text = feld->text();
+        return;
+    }
     const double satz = mwStAusCombo(cmbMwSt);
-    if (eingabeArt() == 1)
+    if (brutto)
         rechneNettoZuBrutto(feld, feld, false, satz, 2);
     else
         rechneBruttoZuNetto(feld, feld, false, satz, 4);
@@ -316,8 +331,14 @@ bool TfrmAuftragPosten::speicherePosten()
     werte.mwst = mwStAusCombo(cmbMwSt);
     double preise[2] = {0, 0};
     try {
-        preise[0] = gespeicherterPreis(editPreis->text(), werte.mwst, eingabeArt());
-        preise[1] = gespeicherterPreis(editPreisEuro->text(), werte.mwst, eingabeArt());
+        // The order's currency keeps its stored price while untouched; the
+        // other field only follows it.
+        for (const int waehrung : {0, 1}) {
+            const QString text = (waehrung == 0 ? editPreis : editPreisEuro)->text();
+            preise[waehrung] = waehrung == nWaehrung
+                                   ? gespeicherterPreis(text, werte.mwst, eingabeArt(), m_gezeigterPreis, satzGeaendert())
+                                   : gespeicherterPreis(text, werte.mwst, eingabeArt());
+        }
     } catch (const EConvertError& fehler) {
         zeigeInfo(fehler.meldung());
         preisFeld()->setFocus();

@@ -8,7 +8,10 @@
 // The orders window sets the public fields, calls leereFelder (new line) or
 // ladePosten (a stored line), shows the dialog modally and refreshes its lines
 // after it.
+#include "preisU.h"
+
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -87,10 +90,17 @@ private:
     void btnOkClick();
     bool speicherePosten();
 
+    // Whether the rate differs from the one the stored line was shown with.
+    bool satzGeaendert() const;
+
     QLabel* m_lblWaehrung2 = nullptr;
     QLabel* m_lblEuro = nullptr;
     QLabel* m_lblWaehrungInfo = nullptr;
     QLabel* m_lblPferd = nullptr;
     double m_hoechsterEuroPreis = 0;  // 0: no limit
     bool m_gezeigt = false;
+    // What the price field of the order's currency showed for the stored
+    // line (none for a new one) and the rate it was shown with.
+    std::optional<TGezeigterPreis> m_gezeigterPreis;
+    double m_geladenerSatz = 0;
 };

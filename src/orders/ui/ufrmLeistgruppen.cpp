@@ -510,14 +510,10 @@ bool TfrmLeistgruppen::speichereDatensatz()
     qint64 id = 0;
     if (!speichereMitMeldung([&]() -> QString {
             TDatensatz f;
-            if (const QString fehler = setzeKopfFelder(f); !fehler.isEmpty())
+            if (const QString fehler = fuelleDatensatz(f, neu); !fehler.isEmpty())
                 return fehler;
-            f.setze(QStringLiteral("Bemerkung"), editBemerkung->text().trimmed());
-            f.setze(QStringLiteral("arbeitsdauer"), ganzeZahlAusFeld(editArbeitsdauer, _("Arbeitsdauer")));
-            f.setze(QStringLiteral("kosten"), betragAusFeld(editPreis[0]).value_or(0.0));
-            f.setze(QStringLiteral("kosteneuro"), betragAusFeld(editPreisEuro[0]).value_or(0.0));
             if (!neu) {
-                id = speichereKatalogEintrag(*DBase, TKatalogTabelle::Leistgruppen, nAktLeistgruppe, f);
+                id = speichereKatalogEintrag(*DBase, TKatalogTabelle::Leistgruppen, nAktLeistgruppe, nurGeaendert(f));
                 return {};
             }
             std::vector<TNeuesGlied> glieder;
@@ -533,6 +529,18 @@ bool TfrmLeistgruppen::speichereDatensatz()
     nachDemSpeichern(id);
     zeigeGruppenPosten();
     return true;
+}
+
+QString TfrmLeistgruppen::fuelleDatensatz(TDatensatz& f, bool neu) const
+{
+    Q_UNUSED(neu);
+    if (const QString fehler = setzeKopfFelder(f); !fehler.isEmpty())
+        return fehler;
+    f.setze(QStringLiteral("Bemerkung"), editBemerkung->text().trimmed());
+    f.setze(QStringLiteral("arbeitsdauer"), ganzeZahlAusFeld(editArbeitsdauer, _("Arbeitsdauer")));
+    f.setze(QStringLiteral("kosten"), betragAusFeld(editPreis[0]).value_or(0.0));
+    f.setze(QStringLiteral("kosteneuro"), betragAusFeld(editPreisEuro[0]).value_or(0.0));
+    return {};
 }
 
 QString TfrmLeistgruppen::mehrzahl() const

@@ -70,6 +70,7 @@ protected:
     void vorDemFuellen() override;
     void preisStufeGewechselt() override;
     QString mehrzahl() const override;
+    QString fuelleDatensatz(TDatensatz& f, bool neu) const override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

@@ -208,24 +208,32 @@ bool TfrmLeistungen::speichereDatensatz()
         return false;
     const bool neu = istNeu();
     qint64 id = 0;
+    preise->fuelleBasisAusEuro();
     if (!speichereMitMeldung([&]() -> QString {
             TDatensatz f;
-            if (const QString fehler = setzeKopfFelder(f); !fehler.isEmpty())
+            if (const QString fehler = fuelleDatensatz(f, neu); !fehler.isEmpty())
                 return fehler;
-            f.setze(QStringLiteral("Tags"), tagViewer->Selected());
-            if (const auto katFarbe = kategorie->wert(neu))
-                f.setze(QStringLiteral("s_kat_u_farbe"), *katFarbe);
-            f.setze(QStringLiteral("Arbeitsdauer"), ganzeZahlAusFeld(editArbeitsdauer, _("Arbeitsdauer")));
-            preise->schreibeInDatensatz(f, TKatalog::Leistung, QStringLiteral("PreisMA"));
-            f.setze(QStringLiteral("Bemerkung"),
-                    memoBemerkung->toPlainText().trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-            id = speichereKatalogEintrag(*DBase, TKatalogTabelle::Leistungen, neu ? 0 : nAktLeistung, f);
+            id = speichereKatalogEintrag(*DBase, TKatalogTabelle::Leistungen, neu ? 0 : nAktLeistung,
+                                         neu ? f : nurGeaendert(f));
             return {};
         }))
         return false;
     nachDemSpeichern(id);
     kategorie->aktualisiere();
     return true;
+}
+
+QString TfrmLeistungen::fuelleDatensatz(TDatensatz& f, bool neu) const
+{
+    if (const QString fehler = setzeKopfFelder(f); !fehler.isEmpty())
+        return fehler;
+    f.setze(QStringLiteral("Tags"), tagViewer->Selected());
+    if (const auto katFarbe = kategorie->wert(neu))
+        f.setze(QStringLiteral("s_kat_u_farbe"), *katFarbe);
+    f.setze(QStringLiteral("Arbeitsdauer"), ganzeZahlAusFeld(editArbeitsdauer, _("Arbeitsdauer")));
+    preise->schreibeInDatensatz(f, TKatalog::Leistung, QStringLiteral("PreisMA"));
+    f.setze(QStringLiteral("Bemerkung"), memoBemerkung->toPlainText().trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    return {};
 }
 
 QString TfrmLeistungen::mehrzahl() const

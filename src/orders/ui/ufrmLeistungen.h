@@ -54,6 +54,7 @@ protected:
     TFeldTexte weitereFelder() const override;
     void zeigeWeitereFelder(const TFeldTexte& felder) override;
     QString mehrzahl() const override;
+    QString fuelleDatensatz(TDatensatz& f, bool neu) const override;
 
 private:
     QWidget* baueListe();
