@@ -114,7 +114,7 @@ void oeffneTextDatei(const QString& datei)
 
 // ---- General options -----------------------------------------------------------
 
-TfrmFiBuEinst::TfrmFiBuEinst(QWidget* parent) : QDialog(parent)
+TfrmFiBuEinst::TfrmFiBuEinst(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmFiBuEinst"));
     setWindowTitle(_("FiBu-Einstellungen"));
@@ -171,7 +171,7 @@ void TfrmFiBuEinst::btnOkClick()
 
 // ---- DATEV adviser data -----------------------------------------------------------
 
-TfrmDatev::TfrmDatev(QWidget* parent) : QDialog(parent)
+TfrmDatev::TfrmDatev(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmDatev"));
     setWindowTitle(_("Datev-Einstellungen"));
@@ -242,7 +242,7 @@ void TfrmDatev::btnOkClick()
 
 // ---- GRIPS ------------------------------------------------------------------------
 
-TfrmGrips::TfrmGrips(QWidget* parent) : QDialog(parent)
+TfrmGrips::TfrmGrips(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmGrips"));
     setWindowTitle(_("Grips - Einstellungen"));
@@ -299,7 +299,7 @@ void TfrmGrips::btnOkClick()
 
 // ---- Banana ------------------------------------------------------------------------
 
-TfrmBanana::TfrmBanana(QWidget* parent) : QDialog(parent)
+TfrmBanana::TfrmBanana(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmBanana"));
     setWindowTitle(_("Banana - Einstellungen"));
@@ -341,7 +341,7 @@ void TfrmBanana::btnOkClick()
 
 // ---- Overview of runs ----------------------------------------------------------------
 
-TfrmFiBuUebersicht::TfrmFiBuUebersicht(QWidget* parent) : QDialog(parent)
+TfrmFiBuUebersicht::TfrmFiBuUebersicht(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmFiBuUebersicht"));
     setWindowTitle(_("FiBu - Übersicht"));

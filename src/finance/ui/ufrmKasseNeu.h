@@ -7,9 +7,8 @@
 // converts the typed amount by "Eingabe als ..." and shows the result.
 //
 // Callers open it through zeigeKassenEintragDialog (uKassenEintragAufruf.h).
+#include "uFensterAbbau.h"
 #include "uKassenEintragAufruf.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +24,7 @@ class QToolButton;
 class THtmlComboBox;
 class TTagViewer;
 
-class TfrmKasseNeu : public QDialog {
+class TfrmKasseNeu : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent = nullptr);

@@ -8,7 +8,7 @@
 // The orders window sets the public fields, calls leereFelder (new line) or
 // ladePosten (a stored line), shows the dialog modally and refreshes its lines
 // after it.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QComboBox;
 class QGroupBox;
@@ -30,11 +30,10 @@ Q_SIGNALS:
     void geklickt(bool hoch);
 };
 
-class TfrmAuftragPosten : public QDialog {
+class TfrmAuftragPosten : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmAuftragPosten(QWidget* parent = nullptr);
-    ~TfrmAuftragPosten() override;
 
     // Set by the opener.
     int bearbeiten = 0;             // 0 a new manual line, 1 a stored line
