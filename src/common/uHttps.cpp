@@ -120,6 +120,12 @@ THttpsAntwort httpsAnfrage(const THttpsZugang& zugang, const QByteArray& methode
     QNetworkRequest anfrage(url);
     anfrage.setSslConfiguration(tls);
     anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // HTTP/1.1 only. The exchange needs nothing of HTTP/2, and Qt 6.4's
+    // HTTP/2 handler crashes its network thread now and then while it winds
+    // a stream down: when the stream's reply is deleted, the handler
+    // disconnects from an object that is already gone (seen after refused
+    // uploads, under load).
+    anfrage.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     anfrage.setTransferTimeout(zugang.wartezeitMs);
     anfrage.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Tarnisel/" TARNISEL_VERSION));
     if (!zugang.konto.isEmpty())

@@ -4,6 +4,7 @@
 // databases) goes through it. The server contract (paths, names, methods,
 // answers) is written at the top of uHttps.cpp.
 //
+// - HTTP/1.1 only, never HTTP/2 (uHttps.cpp says why).
 // - Only https addresses are used; the server's certificate is checked
 //   against the system's authorities and, where the setting names one, the
 //   certificates of a CA file (a company's own authority, the tests' one).

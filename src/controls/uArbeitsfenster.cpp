@@ -1,5 +1,6 @@
 #include "uArbeitsfenster.h"
 
+#include "uFensterAbbau.h"
 #include "uTranslate.h"
 
 #include <QAbstractItemView>
@@ -14,7 +15,12 @@ TArbeitsfenster::TArbeitsfenster(QWidget* parent, const QString& formName, const
     setWindowTitle(tabTitel());
 }
 
-TArbeitsfenster::~TArbeitsfenster() = default;
+TArbeitsfenster::~TArbeitsfenster()
+{
+    // The window's own part is gone; its fields must not reach it while Qt
+    // takes them down (uFensterAbbau.h).
+    verstummeZumAbbau(this);
+}
 
 QString TArbeitsfenster::tabTitel() const
 {

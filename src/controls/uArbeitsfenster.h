@@ -11,7 +11,9 @@
 //    the column widths of its lists (section "<window>.<list>") restored when
 //    it is opened and saved when it closes, also when the main window shuts
 //    down with it open;
-//  - freed when closed; a window may refuse to close (darfSchliessen).
+//  - freed when closed; a window may refuse to close (darfSchliessen);
+//  - silent while it is destroyed: once its own part is gone no field of it
+//    reaches a handler (uFensterAbbau.h).
 //
 // A new window states only what is its own:
 //

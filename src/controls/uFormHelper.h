@@ -5,7 +5,7 @@
 // form. A form gets this "key preview" with installiereTastenVorschau: every
 // key press aimed at one of its controls passes its handler first.
 //
-//     TfrmNeuerKunde::TfrmNeuerKunde(QWidget* parent) : QDialog(parent) {
+//     TfrmNeuerKunde::TfrmNeuerKunde(QWidget* parent) : TDialogFenster(parent) {
 //         ... build the controls; memoBemerkung gets setzeTag(memoBemerkung, nTagBehaeltEnter) ...
 //         installiereTastenVorschau(this);            // formTasteGedrueckt
 //     }

@@ -69,7 +69,7 @@ protected:
 
 } // namespace
 
-TfrmMiniEdit::TfrmMiniEdit(QWidget* parent) : QDialog(parent)
+TfrmMiniEdit::TfrmMiniEdit(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmMiniEdit"));
     baueOberflaeche();

@@ -4,7 +4,7 @@
 // and size of the selection, or plain text when "Nur Text" is ticked.
 // The caller creates it, sets its caption, shows it modally and reads text()
 // after OK (uNotizDialoge.h does this for notes).
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +19,7 @@ class QToolButton;
 // letter templates set it before they open the editor.
 extern QString sEditorLegende;
 
-class TfrmMiniEdit : public QDialog {
+class TfrmMiniEdit : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmMiniEdit(QWidget* parent = nullptr);

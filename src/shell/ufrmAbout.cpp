@@ -74,7 +74,7 @@ QWidget* zentriert(QWidget* inhalt)
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(_("Info"));

@@ -3,13 +3,13 @@
 // the change notes shipped with the program, the technical data of this
 // installation (processor, memory, help, database file, size and version,
 // main ini) and the thanks. The database path and the ini open their folders.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 
-class TAboutBox : public QDialog {
+class TAboutBox : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);

@@ -570,13 +570,7 @@ bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
     return TArbeitsfenster::eventFilter(objekt, ereignis);
 }
 
-TfrmAktuell::~TfrmAktuell()
-{
-    // The columns' scroll bars change their range while the base class
-    // deletes them, when this is no TfrmAktuell any more.
-    for (QTableWidget* g : {m_grdKalender, m_grdAufgaben})
-        g->verticalScrollBar()->disconnect(this);
-}
+TfrmAktuell::~TfrmAktuell() = default;
 
 void TfrmAktuell::verbindeBildlauf()
 {

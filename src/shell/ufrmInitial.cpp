@@ -44,7 +44,7 @@ QLabel* text(QWidget* eltern, const QStringList& zeilen)
 
 }  // namespace
 
-TfrmInitial::TfrmInitial(QWidget* parent) : QDialog(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TfrmInitial::TfrmInitial(QWidget* parent) : TDialogFenster(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmInitial"));
     setWindowTitle(_("Erste Schritte ..."));

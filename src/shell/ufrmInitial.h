@@ -3,7 +3,8 @@
 // database to begin with, the side databases of Austria or Switzerland, the
 // company data, the settings), each circle red until the step is done and
 // green after. The rules are erstSchritteU.h.
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QPointer>
 #include <array>
 
@@ -14,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class TfrmInitial : public QDialog {
+class TfrmInitial : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmInitial(QWidget* parent = nullptr);

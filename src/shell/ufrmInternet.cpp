@@ -45,7 +45,7 @@ void meldeSchreibFehler(const TUpdatePruefung& p, TPruefAnlass anlass)
 }  // namespace
 
 TfrmInternet::TfrmInternet(QWidget* parent, TPruefAnlass anlass)
-    : QDialog(parent), m_server(updateServer(sIniDatei)), m_anlass(anlass)
+    : TDialogFenster(parent), m_server(updateServer(sIniDatei)), m_anlass(anlass)
 {
     setObjectName(QStringLiteral("frmInternet"));
     setWindowTitle(_("Neue Version prüfen"));

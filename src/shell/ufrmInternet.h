@@ -4,8 +4,7 @@
 // question whether to fetch it. "Ja" opens the version's download page; the
 // program never starts a downloaded file. The check is uAktualisierung.h.
 #include "uAktualisierung.h"
-
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -16,7 +15,7 @@ class QWidget;
 // box what went wrong; the start's check only writes that to the error output.
 enum class TPruefAnlass { Benutzer, Start };
 
-class TfrmInternet : public QDialog {
+class TfrmInternet : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmInternet(QWidget* parent = nullptr, TPruefAnlass anlass = TPruefAnlass::Benutzer);

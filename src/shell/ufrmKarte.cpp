@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-TfrmKarte::TfrmKarte(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TfrmKarte::TfrmKarte(QWidget* parent) : TDialogFenster(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmKarte"));
     setWindowTitle(_("Übersichtskarte"));

@@ -3,11 +3,11 @@
 // of Germany "deutschlandkarte.bmp" from the program folder (drawn at build
 // time by tools/karte). Its menu item is hidden; the command
 // "mnuUebersichtskarte" (ufrmInternet.h) opens it modally.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QLabel;
 
-class TfrmKarte : public QDialog {
+class TfrmKarte : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmKarte(QWidget* parent = nullptr);

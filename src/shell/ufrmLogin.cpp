@@ -91,7 +91,7 @@ QLabel* weisserText(QWidget* eltern, const char* name, bool gross = false)
 }  // namespace
 
 TfrmLogin::TfrmLogin(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : TDialogFenster(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(_("Anmeldung"));

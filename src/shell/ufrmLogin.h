@@ -6,9 +6,9 @@
 // anmelden (loginU); the dialog stays open until a login succeeds or the user
 // cancels. While the login upgrades the database it shows the progress.
 #include "uDB_Update.h"
+#include "uFensterAbbau.h"
 
 #include <QDateTime>
-#include <QDialog>
 
 class QCheckBox;
 class QLabel;
@@ -20,7 +20,7 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-class TfrmLogin : public QDialog {
+class TfrmLogin : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmLogin(QWidget* parent = nullptr);

@@ -1,19 +1,41 @@
 // The work-window base alone (a window that is no list-and-detail window):
-// one instance, its tab, placement and widths, a window that refuses to close.
+// one instance, its tab, placement and widths, a window that refuses to close,
+// and, with the dialogs' base, a window destroyed while one of its fields has
+// the focus.
 #include "ControlsTestHilfe.h"
 #include "TestMain.h"
 #include "TestSpaltenZiehen.h"
+#include "TestWidgets.h"
 #include "uArbeitsfenster.h"
+#include "uFensterAbbau.h"
 #include "uIni.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
-class TfrmNotizProbe : public TArbeitsfenster {
+// The own part of the probe windows: the notes of their field's end of editing.
+struct TNotizEnden {
+    virtual ~TNotizEnden() = default;
+    QStringList enden;
+};
+
+// A field whose end of editing the window notes in its own part, as the
+// record windows complete one field from another.
+QLineEdit* neuesNotizFeld(QWidget* fenster, QStringList& enden)
+{
+    auto* feld = new QLineEdit(fenster);
+    feld->setObjectName(QStringLiteral("editNotiz"));
+    QObject::connect(feld, &QLineEdit::editingFinished, fenster, [feld, &enden] { enden << feld->text(); });
+    return feld;
+}
+
+class TfrmNotizProbe : public TArbeitsfenster, public TNotizEnden {
 public:
     static constexpr const char* sTabWort = kFensterNotizen;
     explicit TfrmNotizProbe(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmNotizen"), sTabWort)
@@ -25,9 +47,12 @@ public:
         lstvNotizen->header()->setStretchLastSection(false);
         layout->addWidget(lstvNotizen);
         merkeSpaltenbreiten(lstvNotizen);
+        editNotiz = neuesNotizFeld(this, enden);
+        layout->addWidget(editNotiz);
         resize(500, 300);
     }
     QTreeWidget* lstvNotizen;
+    QLineEdit* editNotiz;
     bool ungespeichert = false;
     int aktiviert = 0;
 
@@ -38,7 +63,21 @@ protected:
 
 QPointer<TfrmNotizProbe> frmNotizen;
 
+class TNotizDialogProbe : public TDialogFenster, public TNotizEnden {
+public:
+    TNotizDialogProbe()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(neuesNotizFeld(this, enden));
+    }
+};
+
+// Opens one kind of window with its field editNotiz.
+using TNotizFensterBau = std::function<QWidget*(QMdiArea& bereich)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TNotizFensterBau)
 
 class TestArbeitsfenster : public QObject {
     Q_OBJECT
@@ -128,6 +167,63 @@ private Q_SLOTS:
         bereich.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fensterRahmen(form)));
         QCOMPARE(m_tabs.gewaehlt, QStringList{"Notizen"});
         QCOMPARE(form->aktiviert, vorher + 1);
+    }
+
+    // A window destroyed while a field has the focus: the field ends its
+    // editing as Qt takes the window down, and that must reach no handler
+    // once the window's own part is gone. The main window going down takes
+    // the frames of its work windows with it; a test deletes a window.
+    void feldSchweigtBeimAbbau_data()
+    {
+        QTest::addColumn<TNotizFensterBau>("bau");
+        QTest::newRow("Arbeitsfenster allein") << TNotizFensterBau([](QMdiArea&) -> QWidget* {
+            return oeffneArbeitsfenster(frmNotizen);
+        });
+        QTest::newRow("Arbeitsfenster mit seinem Rahmen") << TNotizFensterBau([](QMdiArea& bereich) -> QWidget* {
+            return oeffneIn(bereich);
+        });
+        QTest::newRow("Dialog") << TNotizFensterBau([](QMdiArea&) -> QWidget* {
+            auto* dialog = new TNotizDialogProbe;
+            dialog->show();
+            return dialog;
+        });
+    }
+    void feldSchweigtBeimAbbau()
+    {
+        QFETCH(TNotizFensterBau, bau);
+        QMdiArea bereich;
+        QWidget* fenster = bau(bereich);
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        auto* feld = kindMitName<QLineEdit>(fenster, "editNotiz");
+        feld->setFocus();
+        QTRY_VERIFY(feld->hasFocus());
+        QTest::keyClicks(feld, QStringLiteral("Eisen"));
+        // While Qt's part of the window runs, the window is no probe any more.
+        int spaet = 0;
+        QObject::connect(feld, &QLineEdit::editingFinished, [fenster, &spaet] {
+            if (!dynamic_cast<TNotizEnden*>(fenster))
+                ++spaet;
+        });
+        delete fensterRahmen(fenster);
+        QCOMPARE(spaet, 0);
+    }
+
+    // A close the window refuses leaves its fields answering.
+    void abgelehntesSchliessenLaesstFelderAntworten()
+    {
+        QMdiArea bereich;
+        TfrmNotizProbe* form = oeffneIn(bereich);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->editNotiz->setFocus();
+        QTRY_VERIFY(form->editNotiz->hasFocus());
+        QTest::keyClicks(form->editNotiz, QStringLiteral("Eisen"));
+        form->ungespeichert = true;
+        QVERIFY(!form->schliesseFenster());
+        form->lstvNotizen->setFocus();
+        QTRY_COMPARE(form->enden, QStringList{"Eisen"});
+        form->ungespeichert = false;
     }
 
     // Without a main window around it the work window is a window of its own.

@@ -7,6 +7,24 @@
 #include <QTcpSocket>
 #include <QThread>
 
+bool erzeugeTestZertifikat(const QString& schluessel, const QString& zertifikat, QString* grund)
+{
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty()) {
+        *grund = QStringLiteral("openssl is not installed (scripts/install-deps.sh installs it)");
+        return false;
+    }
+    QProcess lauf;
+    lauf.start(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                         "-keyout", schluessel, "-out", zertifikat, "-days", "2", "-subj", "/CN=127.0.0.1",
+                         "-addext", "subjectAltName=IP:127.0.0.1"});
+    if (!lauf.waitForFinished(20000) || lauf.exitCode() != 0) {
+        *grund = QStringLiteral("openssl: ") + QString::fromLocal8Bit(lauf.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
 TTestWebDav::TTestWebDav(const QString& ordner, bool mitKonto) : m_ordner(ordner), m_mitKonto(mitKonto) {}
 
 TTestWebDav::~TTestWebDav()
@@ -51,14 +69,8 @@ TTestWebDav::TStart TTestWebDav::starte(QString* grund)
     }
     QDir().mkpath(wurzel());
     const QString schluessel = QDir(m_ordner).filePath(QStringLiteral("webdav-key.pem"));
-    QProcess zertifikat;
-    zertifikat.start(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                               "-keyout", schluessel, "-out", caDatei(), "-days", "2", "-subj", "/CN=127.0.0.1",
-                               "-addext", "subjectAltName=IP:127.0.0.1"});
-    if (!zertifikat.waitForFinished(20000) || zertifikat.exitCode() != 0) {
-        *grund = QStringLiteral("openssl: ") + QString::fromLocal8Bit(zertifikat.readAllStandardError());
+    if (!erzeugeTestZertifikat(schluessel, caDatei(), grund))
         return TStart::Fehler;
-    }
     // A free port: the system picks one, the server takes it over.
     {
         QTcpServer frei;

@@ -36,6 +36,10 @@ private:
     std::unique_ptr<QProcess> m_server;
 };
 
+// A key and a certificate for 127.0.0.1 (PEM files), made by openssl; grund
+// says why not.
+bool erzeugeTestZertifikat(const QString& schluessel, const QString& zertifikat, QString* grund);
+
 // In a test's initTestCase: starts the server, skips the test program when
 // rclone or openssl is not installed (with a message) and fails it when the
 // server does not start.

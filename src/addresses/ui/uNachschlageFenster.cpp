@@ -1,6 +1,7 @@
 #include "uNachschlageFenster.h"
 
 #include "uGlobal.h"
+#include "uFensterAbbau.h"
 #include "uFormHelper.h"
 #include "uHilfe.h"
 #include "uTranslateBaum.h"
@@ -35,6 +36,12 @@ TNachschlageFenster::TNachschlageFenster(const QString& name, int hilfeThema, QW
         schliesseMitRahmen(this);
         return true;
     });
+}
+
+TNachschlageFenster::~TNachschlageFenster()
+{
+    // Its fields must not reach the window whose own part is gone.
+    verstummeZumAbbau(this);
 }
 
 void zeigeNeuesNachschlageFenster(QWidget* form, QMdiSubWindow* rahmen)

@@ -14,6 +14,7 @@ class TNachschlageFenster : public QWidget {
     Q_OBJECT
 public:
     TNachschlageFenster(const QString& name, int hilfeThema, QWidget* parent);
+    ~TNachschlageFenster() override;
 
 protected:
     // The form's fields go here; the buttons sit below it.

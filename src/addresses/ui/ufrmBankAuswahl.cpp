@@ -17,7 +17,7 @@
 
 TfrmBankAuswahl::TfrmBankAuswahl(const QString& frage, const QString& anzahl, const QStringList& zeilen,
                                  QWidget* parent)
-    : QDialog(parent), m_lstBLZ(new QListWidget(this))
+    : TDialogFenster(parent), m_lstBLZ(new QListWidget(this))
 {
     setObjectName(QStringLiteral("frmBankAuswahl"));
     setWindowTitle(_("Banken"));

@@ -2,14 +2,15 @@
 // The choice among several banks of one bank code: a list of the banks, the
 // question and the count, OK and Abbrechen. A double click or OK with a row
 // selected takes that row.
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QStringList>
 #include <optional>
 
 class QLabel;
 class QListWidget;
 
-class TfrmBankAuswahl : public QDialog {
+class TfrmBankAuswahl : public TDialogFenster {
     Q_OBJECT
 public:
     TfrmBankAuswahl(const QString& frage, const QString& anzahl, const QStringList& zeilen,

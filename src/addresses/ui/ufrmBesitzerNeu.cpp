@@ -20,7 +20,7 @@
 
 QPointer<TfrmBesitzerNeu> frmBesitzerNeu;
 
-TfrmBesitzerNeu::TfrmBesitzerNeu(QWidget* parent) : QDialog(parent)
+TfrmBesitzerNeu::TfrmBesitzerNeu(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmBesitzerNeu"));
     baueOberflaeche();

@@ -5,13 +5,13 @@
 // The opener shows it modally and, on QDialog::Accepted, reads the new
 // customer's id from nNeueID.
 #include "uAdressFelder.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class QLabel;
 
-class TfrmBesitzerNeu : public QDialog {
+class TfrmBesitzerNeu : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmBesitzerNeu(QWidget* parent = nullptr);

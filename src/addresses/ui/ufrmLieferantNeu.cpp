@@ -17,7 +17,7 @@
 #include <QPushButton>
 
 
-TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : QDialog(parent)
+TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmLieferantNeu"));
     baueOberflaeche();

@@ -3,14 +3,14 @@
 // cash-entry dialogs. The opener may preset editName, shows the dialog
 // modally and, on QDialog::Accepted, reads the new supplier's id from
 // nNeueID. Storing is LieferantU's fuegeLieferantEin.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmLieferantNeu : public QDialog {
+class TfrmLieferantNeu : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmLieferantNeu(QWidget* parent = nullptr);

@@ -46,7 +46,7 @@ void waehleNachDaten(QComboBox* combo, int wert)
 
 }  // namespace
 
-TfrmQuick::TfrmQuick(QWidget* parent) : QDialog(parent)
+TfrmQuick::TfrmQuick(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmQuick"));
     baueOberflaeche();

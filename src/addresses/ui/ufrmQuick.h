@@ -6,8 +6,7 @@
 // dialog on the new customer.
 #include "schnellEingabeU.h"
 #include "uAdressFelder.h"
-
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +16,7 @@ class QScrollBar;
 class QToolButton;
 class THtmlComboBox;
 
-class TfrmQuick : public QDialog {
+class TfrmQuick : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmQuick(QWidget* parent = nullptr);

@@ -123,7 +123,7 @@ private:
     std::function<void()> m_geklickt;
 };
 
-TfrmQuick2::TfrmQuick2(QWidget* parent) : QDialog(parent)
+TfrmQuick2::TfrmQuick2(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmQuick2"));
     baueOberflaeche();

@@ -5,7 +5,8 @@
 // note, and optionally an order with one treatment line and its price. One
 // save writes it all (schnellEingabeU.h); "OK" closes, "OK >>" empties the
 // dialog for the next job.
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QTemporaryDir>
 
 class QCheckBox;
@@ -19,7 +20,7 @@ class QToolButton;
 class THtmlComboBox;
 class TSchnellFoto;
 
-class TfrmQuick2 : public QDialog {
+class TfrmQuick2 : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmQuick2(QWidget* parent = nullptr);

@@ -299,7 +299,7 @@ void TfrmTelefonbuch::speichereEinstellungen()
 
 // ---- The edit dialog -------------------------------------------------------------------
 
-TfrmTelefonAendern::TfrmTelefonAendern(TTelefonArt art, int id, QWidget* parent) : QDialog(parent)
+TfrmTelefonAendern::TfrmTelefonAendern(TTelefonArt art, int id, QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmTelefonAendern"));
     setWindowTitle(_("Telefon / e-Mail ändern"));

@@ -5,9 +5,9 @@
 // and the list export. A click on an entry opens TfrmTelefonAendern, which
 // edits that record's numbers in its own table. The query is telefonbuchU's.
 #include "telefonbuchU.h"
+#include "uFensterAbbau.h"
 #include "uFormMasterDetail.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class QCheckBox;
@@ -69,7 +69,7 @@ extern QPointer<TfrmTelefonbuch> frmTelefonbuch;
 
 // The edit of one phone book entry: its phones, fax and e-mail (a
 // customer's second e-mail too); OK writes them into the entry's table.
-class TfrmTelefonAendern : public QDialog {
+class TfrmTelefonAendern : public TDialogFenster {
     Q_OBJECT
 public:
     TfrmTelefonAendern(TTelefonArt art, int id, QWidget* parent = nullptr);

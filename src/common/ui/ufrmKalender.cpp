@@ -57,7 +57,7 @@ QToolButton* neuerJahresKnopf(QWidget* eltern, const char* name, const char* tex
 }  // namespace
 
 TfrmKalender::TfrmKalender(const QString& startText, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TDialogFenster(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_auswahl(startText)
 {
     setObjectName(QStringLiteral("frmKalender"));

@@ -3,16 +3,15 @@
 // marked), a month strip, year buttons, ISO week numbers beside the weeks and
 // a button for the working date. The arrow keys choose the month in the
 // strip and the day in the calendar; Tab or Down below the strip reach the days.
+#include "uFensterAbbau.h"
 #include "uKalenderAuswahl.h"
-
-#include <QDialog>
 
 class QCalendarWidget;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class TfrmKalender : public QDialog {
+class TfrmKalender : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmKalender(const QString& startText, QWidget* parent = nullptr);

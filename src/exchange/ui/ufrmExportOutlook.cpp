@@ -39,7 +39,7 @@ QWidget* leereSeite(const char* name)
 }  // namespace
 
 TfrmExportOutlook::TfrmExportOutlook(QWidget* parent)
-    : QDialog(parent)
+    : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmExportOutlook"));
     setWindowTitle(_("MS Outlook - E X P O R T -"));

@@ -5,7 +5,7 @@
 // all new appointments or those of one month of the working date's year;
 // "Adressen" all customers not yet exported. "Aufgaben" and "Notizen" have
 // nothing to export.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QLabel;
 class QProgressBar;
@@ -15,7 +15,7 @@ class QSpinBox;
 class QTabWidget;
 class QGroupBox;
 
-class TfrmExportOutlook : public QDialog {
+class TfrmExportOutlook : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmExportOutlook(QWidget* parent = nullptr);

@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 TfrmImport1::TfrmImport1(QWidget* parent)
-    : QDialog(parent)
+    : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmImport1"));
     setWindowTitle(_("Feld zuweisen"));

@@ -4,14 +4,14 @@
 // targets to cmbDasTarnisel (each with its number as data), selects the
 // current one and shows the dialog; afterwards it reads the chosen entry
 // unless abgebrochen is set. Choosing an entry in the list acts as OK.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmImport1 : public QDialog {
+class TfrmImport1 : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmImport1(QWidget* parent = nullptr);

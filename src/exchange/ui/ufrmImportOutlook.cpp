@@ -35,7 +35,7 @@ enum { kFeld = 0, kFeldIdx = 1, kZiel = 2, kZielIdx = 3 };
 }  // namespace
 
 TfrmImportOutlook::TfrmImportOutlook(QWidget* parent)
-    : QDialog(parent)
+    : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmImportOutlook"));
     setWindowTitle(_("MS Outlook - I M P O R T -"));

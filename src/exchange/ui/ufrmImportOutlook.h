@@ -7,8 +7,7 @@
 // right shows the fields of the card clicked in step 1, so the user sees
 // what a mapping would take over.
 #include "kontaktImportU.h"
-
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,7 +20,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class THtmlComboBox;
 
-class TfrmImportOutlook : public QDialog {
+class TfrmImportOutlook : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmImportOutlook(QWidget* parent = nullptr);

@@ -60,7 +60,7 @@ const QList<TTrennerEintrag>& trennerEintraege()
 // ---- TfrmTrennzeichen ---------------------------------------------------------
 
 TfrmTrennzeichen::TfrmTrennzeichen(const QString& code, QWidget* parent)
-    : QDialog(parent)
+    : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmTrennzeichen"));
     setWindowTitle(_("Trennzeichen"));
@@ -107,7 +107,7 @@ QString TfrmTrennzeichen::ergebnis() const
 // ---- TfrmImportText -------------------------------------------------------------
 
 TfrmImportText::TfrmImportText(QWidget* parent)
-    : QDialog(parent)
+    : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmImportText"));
     setWindowTitle(_("Text / CSV Datenimport"));

@@ -8,8 +8,7 @@
 // without a value in the table's required column shown as not importable,
 // and the bar that moves while they are written.
 #include "textImportU.h"
-
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +24,7 @@ class QTreeWidgetItem;
 class THtmlComboBox;
 
 // "Trennzeichen": the separator chooser; ergebnis holds the code in and out.
-class TfrmTrennzeichen : public QDialog {
+class TfrmTrennzeichen : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmTrennzeichen(const QString& code, QWidget* parent = nullptr);
@@ -36,7 +35,7 @@ public:
     QPushButton* btnOk;
 };
 
-class TfrmImportText : public QDialog {
+class TfrmImportText : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmImportText(QWidget* parent = nullptr);

@@ -37,7 +37,7 @@ QString vorgeschlagenerAustauschname(const QString& vorname, const QString& name
     return ergebnis.left(60);
 }
 
-TfrmServerZugang::TfrmServerZugang(QWidget* parent) : QDialog(parent)
+TfrmServerZugang::TfrmServerZugang(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmServerZugang"));
     setWindowTitle(_("Server einrichten"));

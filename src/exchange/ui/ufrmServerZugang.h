@@ -4,14 +4,13 @@
 // the company uses, and a CA file for a company's own certificate authority.
 // The rules are in uServerZugang.h; OK checks them and stores the settings,
 // the password in its own file.
+#include "uFensterAbbau.h"
 #include "uServerZugang.h"
-
-#include <QDialog>
 
 class QLineEdit;
 class QPushButton;
 
-class TfrmServerZugang : public QDialog {
+class TfrmServerZugang : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmServerZugang(QWidget* parent = nullptr);

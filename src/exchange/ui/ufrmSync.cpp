@@ -65,7 +65,7 @@ void fensterFarbe(QWidget* w)
 
 }  // namespace
 
-TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
+TfrmSync::TfrmSync(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmSync"));
     setWindowTitle(_("Sync-Assistent"));

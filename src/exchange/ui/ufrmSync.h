@@ -3,7 +3,8 @@
 // base, the three-step exchange over a USB stick, and the network sync over
 // shared folders. The work is in uSync.h; the window shows the stick's
 // state and runs the step the state asks for.
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QStringList>
 
 class QCheckBox;
@@ -15,7 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class TfrmSync : public QDialog {
+class TfrmSync : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmSync(QWidget* parent = nullptr);

@@ -117,7 +117,7 @@ void oeffneTextDatei(const QString& datei)
 
 // ---- General options -----------------------------------------------------------
 
-TfrmFiBuEinst::TfrmFiBuEinst(QWidget* parent) : QDialog(parent)
+TfrmFiBuEinst::TfrmFiBuEinst(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmFiBuEinst"));
     setWindowTitle(_("FiBu-Einstellungen"));
@@ -174,7 +174,7 @@ void TfrmFiBuEinst::btnOkClick()
 
 // ---- DATEV adviser data -----------------------------------------------------------
 
-TfrmDatev::TfrmDatev(QWidget* parent) : QDialog(parent)
+TfrmDatev::TfrmDatev(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmDatev"));
     setWindowTitle(_("Datev-Einstellungen"));
@@ -245,7 +245,7 @@ void TfrmDatev::btnOkClick()
 
 // ---- GRIPS ------------------------------------------------------------------------
 
-TfrmGrips::TfrmGrips(QWidget* parent) : QDialog(parent)
+TfrmGrips::TfrmGrips(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmGrips"));
     setWindowTitle(_("Grips - Einstellungen"));
@@ -303,7 +303,7 @@ void TfrmGrips::btnOkClick()
 
 // ---- Banana ------------------------------------------------------------------------
 
-TfrmBanana::TfrmBanana(QWidget* parent) : QDialog(parent)
+TfrmBanana::TfrmBanana(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmBanana"));
     setWindowTitle(_("Banana - Einstellungen"));
@@ -345,7 +345,7 @@ void TfrmBanana::btnOkClick()
 
 // ---- Overview of runs ----------------------------------------------------------------
 
-TfrmFiBuUebersicht::TfrmFiBuUebersicht(QWidget* parent) : QDialog(parent)
+TfrmFiBuUebersicht::TfrmFiBuUebersicht(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmFiBuUebersicht"));
     setWindowTitle(_("FiBu - Übersicht"));

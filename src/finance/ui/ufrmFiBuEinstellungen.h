@@ -5,8 +5,7 @@
 // overview of past runs (TfrmFiBuUebersicht). All modal; the main menu's
 // "FiBu" items and the bookkeeping window open them through the registry.
 #include "fibuEinstellungenU.h"
-
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-class TfrmFiBuEinst : public QDialog {
+class TfrmFiBuEinst : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmFiBuEinst(QWidget* parent = nullptr);
@@ -29,7 +28,7 @@ public:
     void btnOkClick();
 };
 
-class TfrmDatev : public QDialog {
+class TfrmDatev : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmDatev(QWidget* parent = nullptr);
@@ -47,7 +46,7 @@ public:
     void btnOkClick();
 };
 
-class TfrmGrips : public QDialog {
+class TfrmGrips : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmGrips(QWidget* parent = nullptr);
@@ -67,7 +66,7 @@ public:
     void btnOkClick();
 };
 
-class TfrmBanana : public QDialog {
+class TfrmBanana : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmBanana(QWidget* parent = nullptr);
@@ -82,7 +81,7 @@ public:
     void btnOkClick();
 };
 
-class TfrmFiBuUebersicht : public QDialog {
+class TfrmFiBuUebersicht : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmFiBuUebersicht(QWidget* parent = nullptr);

@@ -82,7 +82,7 @@ double tagVon(const TDatumsFeld* feld)
 }  // namespace
 
 TfrmKasseNeu::TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent)
-    : QDialog(parent),
+    : TDialogFenster(parent),
       sHerkunft(aufruf.herkunft),
       bAendern(aufruf.eintragId > 0),
       bAnfangsbestand(aufruf.anfangsbestand),

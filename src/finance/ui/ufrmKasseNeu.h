@@ -8,9 +8,9 @@
 //
 // Callers open it through zeigeKassenEintragDialog (uKassenEintragAufruf.h).
 #include "preisU.h"
+#include "uFensterAbbau.h"
 #include "uKassenEintragAufruf.h"
 
-#include <QDialog>
 #include <optional>
 
 class QCheckBox;
@@ -27,7 +27,7 @@ class QToolButton;
 class THtmlComboBox;
 class TTagViewer;
 
-class TfrmKasseNeu : public QDialog {
+class TfrmKasseNeu : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent = nullptr);

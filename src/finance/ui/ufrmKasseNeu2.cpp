@@ -46,7 +46,7 @@ QLineEdit* betragsFeld(QWidget* eltern, const char* name)
 }  // namespace
 
 TfrmKasseNeu2::TfrmKasseNeu2(const TAuszugsZeile& zeile, QWidget* parent)
-    : QDialog(parent), m_zeile(zeileFuerKasse(zeile))
+    : TDialogFenster(parent), m_zeile(zeileFuerKasse(zeile))
 {
     setObjectName(QStringLiteral("frmKasseNeu2"));
     setWindowTitle(_("Buchung in die Kasse übernehmen"));

@@ -6,8 +6,8 @@
 // amount and its VAT rate). The rules and the one-transaction save live in
 // bankKasseU; the dialog reads its controls, calls them and shows the result.
 #include "bankKasseU.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QComboBox;
@@ -19,7 +19,7 @@ class QToolButton;
 class QPushButton;
 class TTagViewer;
 
-class TfrmKasseNeu2 : public QDialog {
+class TfrmKasseNeu2 : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmKasseNeu2(const TAuszugsZeile& zeile, QWidget* parent = nullptr);

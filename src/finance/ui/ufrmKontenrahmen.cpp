@@ -53,7 +53,7 @@ QVariant zellFarbe(int zeile, int spalte, int rolle)
 // ---- The chart ------------------------------------------------------------------
 
 TfrmKontenrahmen::TfrmKontenrahmen(QWidget* parent, bool auswahl, qint64 kontoNr)
-    : QDialog(parent), bAuswahl(auswahl), nKontoNr(kontoNr)
+    : TDialogFenster(parent), bAuswahl(auswahl), nKontoNr(kontoNr)
 {
     setObjectName(QStringLiteral("frmKontenrahmen"));
     baueOberflaeche();
@@ -289,7 +289,7 @@ void TfrmKontenrahmen::btnExportClick()
 
 // ---- One account -----------------------------------------------------------------
 
-TfrmKonto::TfrmKonto(QWidget* parent, qint64 kontoId) : QDialog(parent), bAendern(kontoId != 0), nKontoID(kontoId)
+TfrmKonto::TfrmKonto(QWidget* parent, qint64 kontoId) : TDialogFenster(parent), bAendern(kontoId != 0), nKontoID(kontoId)
 {
     setObjectName(QStringLiteral("frmKonto"));
     setWindowTitle(_("Konto"));

@@ -9,7 +9,7 @@
 // it only lists: a double click, or a click on the number, hands the
 // account number back in nKontoNr and closes; the order and payment dialogs
 // open it that way through the registry ("Kontenrahmen").
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ class QPushButton;
 class QTabWidget;
 class TListenAnsicht;
 
-class TfrmKontenrahmen : public QDialog {
+class TfrmKontenrahmen : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmKontenrahmen(QWidget* parent = nullptr, bool auswahl = false, qint64 kontoNr = 0);
@@ -66,7 +66,7 @@ private:
     bool m_klickInNummer = false;
 };
 
-class TfrmKonto : public QDialog {
+class TfrmKonto : public TDialogFenster {
     Q_OBJECT
 public:
     // kontoId 0: a new account.

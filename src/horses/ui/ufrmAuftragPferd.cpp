@@ -38,7 +38,7 @@ QString neuMarke()
 
 TfrmAuftragPferd::TfrmAuftragPferd(TModus modus, qint64 satzId, qint64 kunde, const QList<int>& neuePferde,
                                    QWidget* parent)
-    : QDialog(parent), m_modus(modus), m_satzId(satzId), m_kunde(kunde)
+    : TDialogFenster(parent), m_modus(modus), m_satzId(satzId), m_kunde(kunde)
 {
     setObjectName(QStringLiteral("frmAuftragPferd"));
     const bool kasse = modus != TModus::Auftrag;

@@ -8,8 +8,8 @@
 // chosen horses back to the cash entry dialog, which stores them with the
 // entry.
 #include "auftragPferdU.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <QList>
 
 class QLabel;
@@ -18,7 +18,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TListenAnsicht;
 
-class TfrmAuftragPferd : public QDialog {
+class TfrmAuftragPferd : public TDialogFenster {
     Q_OBJECT
 public:
     enum class TModus { Auftrag, Kassenbuch, KassenbuchNeu };

@@ -67,7 +67,7 @@ QString feldName(const char* basis, int huf)
 
 }  // namespace
 
-TfrmHufprotokoll::TfrmHufprotokoll(QWidget* parent) : QDialog(parent)
+TfrmHufprotokoll::TfrmHufprotokoll(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmHufprotokoll"));
     auto* layout = new QVBoxLayout(this);

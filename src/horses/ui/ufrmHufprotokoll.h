@@ -6,8 +6,8 @@
 // without OK but still takes photos. Opened modally through
 // zeigeHufprotokoll; the opener reads the result there.
 #include "hufprotokollU.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <array>
 
 class QCheckBox;
@@ -22,7 +22,7 @@ class QTabWidget;
 class QToolButton;
 class THtmlComboBox;
 
-class TfrmHufprotokoll : public QDialog {
+class TfrmHufprotokoll : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmHufprotokoll(QWidget* parent = nullptr);

@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TfrmHufprotokoll1::TfrmHufprotokoll1(qint64 auftragId, QWidget* parent) : QDialog(parent), nAuftragID(auftragId)
+TfrmHufprotokoll1::TfrmHufprotokoll1(qint64 auftragId, QWidget* parent) : TDialogFenster(parent), nAuftragID(auftragId)
 {
     setObjectName(QStringLiteral("frmHufprotokoll1"));
     setWindowTitle(_("Wählen Sie ein Pferd aus"));

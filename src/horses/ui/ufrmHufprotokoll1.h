@@ -3,11 +3,11 @@
 // orders window opens when the order has more than one horse. A row with a
 // protocol shows the protocol picture; "Hufprotokoll" or a double click
 // opens the protocol of the chosen line (a new one when it has none).
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QTreeWidget;
 
-class TfrmHufprotokoll1 : public QDialog {
+class TfrmHufprotokoll1 : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmHufprotokoll1(qint64 auftragId, QWidget* parent = nullptr);

@@ -27,7 +27,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmPferdNeu::TfrmPferdNeu(QWidget* parent) : QDialog(parent)
+TfrmPferdNeu::TfrmPferdNeu(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmPferdNeu"));
     baueOberflaeche();

@@ -5,7 +5,7 @@
 // one or a new one entered here). The opener sets nBesitzer when the horse
 // (and its stable) belong to a customer, shows it modally and reads
 // nNeuesPferd (0 after cancelling) and nNeuerStall (0 without stable).
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QComboBox;
 class QLabel;
@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-class TfrmPferdNeu : public QDialog {
+class TfrmPferdNeu : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmPferdNeu(QWidget* parent = nullptr);

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmPferdStellung::TfrmPferdStellung(QWidget* parent) : QDialog(parent)
+TfrmPferdStellung::TfrmPferdStellung(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmPferdStellung"));
     m_lblHinweis = benannt(new QLabel(_("Wählen Sie eine Stellung für dieses Pferd:"), this), "lblHinweis");

@@ -5,13 +5,14 @@
 // nothing is written), shows it modally and reads nStellung afterwards: the
 // chosen stance, 0 when none was chosen, -1 when cancelled. For a stored
 // horse "OK" has already written the stance.
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QList>
 
 class QLabel;
 class TStellungsBild;
 
-class TfrmPferdStellung : public QDialog {
+class TfrmPferdStellung : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmPferdStellung(QWidget* parent = nullptr);

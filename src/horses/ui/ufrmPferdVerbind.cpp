@@ -65,7 +65,7 @@ const char* kopfText(TVerbindModus modus, int krankheitModus)
 }  // namespace
 
 TfrmPferdVerbind::TfrmPferdVerbind(TVerbindModus modus, QWidget* parent, int pferdId, const QString& pferdName)
-    : QDialog(parent), nVerbindModus(modus), nPferdID(pferdId), sPferdName(pferdName)
+    : TDialogFenster(parent), nVerbindModus(modus), nPferdID(pferdId), sPferdName(pferdName)
 {
     setObjectName(QStringLiteral("frmPferdVerbind"));
     baueOberflaeche();

@@ -6,8 +6,8 @@
 // nothing is written and only the choice is handed back), shows it modally
 // and reads nAuswahlID and sAuswahlText after QDialog::Accepted.
 #include "pferdVerbindU.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <QList>
 
 class QFrame;
@@ -18,7 +18,7 @@ class QPushButton;
 class QToolButton;
 class TListenAnsicht;
 
-class TfrmPferdVerbind : public QDialog {
+class TfrmPferdVerbind : public TDialogFenster {
     Q_OBJECT
 public:
     // The horse pferdId with its caption pferdName unless set otherwise.

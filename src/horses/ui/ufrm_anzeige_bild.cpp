@@ -56,7 +56,7 @@ namespace {
 constexpr int kRand = 10;
 }
 
-Tfrm_anzeige_bild::Tfrm_anzeige_bild(QWidget* parent) : QDialog(parent)
+Tfrm_anzeige_bild::Tfrm_anzeige_bild(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frm_anzeige_bild"));
     Panel1 = benannt(new QWidget(this), "Panel1");

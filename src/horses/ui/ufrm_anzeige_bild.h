@@ -3,7 +3,8 @@
 // the window or at its own size, draggable, with paging through the opener's
 // list of photos. The caption is the picture's full path; an opener that
 // puts a picture in memory (setzeBild) leaves the caption empty.
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QImage>
 #include <QList>
 
@@ -16,7 +17,7 @@ struct TBildListenEintrag {
     QString titel;
 };
 
-class Tfrm_anzeige_bild : public QDialog {
+class Tfrm_anzeige_bild : public TDialogFenster {
     Q_OBJECT
 public:
     explicit Tfrm_anzeige_bild(QWidget* parent = nullptr);

@@ -126,7 +126,7 @@ QString tagesListe(const QStringList& eintraege)
 
 }  // namespace
 
-TfrmAuftragNeu::TfrmAuftragNeu(QWidget* parent) : QDialog(parent)
+TfrmAuftragNeu::TfrmAuftragNeu(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmAuftragNeu"));
     setWindowTitle(_("Neuer Vorgang / Rechnung"));

@@ -15,8 +15,7 @@
 // of other subsystems run the command "mnuNewAuftrag" with that text
 // (fuehreBefehlAus in uFensterRegister.h).
 #include "auftragNeuDialogU.h"
-
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,7 +33,7 @@ class QTreeWidget;
 class THtmlComboBox;
 class TListenAnsicht;
 
-class TfrmAuftragNeu : public QDialog {
+class TfrmAuftragNeu : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmAuftragNeu(QWidget* parent = nullptr);

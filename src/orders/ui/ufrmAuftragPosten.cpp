@@ -53,7 +53,7 @@ TPfeilPaar::TPfeilPaar(QWidget* parent) : QWidget(parent)
     connect(btnHoch, &QToolButton::clicked, this, [this] { Q_EMIT geklickt(true); });
 }
 
-TfrmAuftragPosten::TfrmAuftragPosten(QWidget* parent) : QDialog(parent)
+TfrmAuftragPosten::TfrmAuftragPosten(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmAuftragPosten"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
@@ -67,14 +67,6 @@ TfrmAuftragPosten::TfrmAuftragPosten(QWidget* parent) : QDialog(parent)
     nWaehrung = Hauptwaehrung;
     resize(skaliere(467), skaliere(284));
     zentriereFormular(this);
-}
-
-TfrmAuftragPosten::~TfrmAuftragPosten()
-{
-    // Closing the dialog takes the focus from a price field, whose end of
-    // editing must not reach a dialog that is already half gone.
-    editPreis->disconnect(this);
-    editPreisEuro->disconnect(this);
 }
 
 void TfrmAuftragPosten::baueOberflaeche()

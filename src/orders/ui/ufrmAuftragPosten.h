@@ -9,8 +9,8 @@
 // ladePosten (a stored line), shows the dialog modally and refreshes its lines
 // after it.
 #include "preisU.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <optional>
 
 class QComboBox;
@@ -33,11 +33,10 @@ Q_SIGNALS:
     void geklickt(bool hoch);
 };
 
-class TfrmAuftragPosten : public QDialog {
+class TfrmAuftragPosten : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmAuftragPosten(QWidget* parent = nullptr);
-    ~TfrmAuftragPosten() override;
 
     // Set by the opener.
     int bearbeiten = 0;             // 0 a new manual line, 1 a stored line

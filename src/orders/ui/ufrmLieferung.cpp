@@ -44,7 +44,7 @@ QTableWidgetItem* zelle(const QString& text, bool editierbar = false)
 
 }  // namespace
 
-TfrmLieferung::TfrmLieferung(qint64 auftrag, QWidget* parent) : QDialog(parent), nAuftrag(auftrag)
+TfrmLieferung::TfrmLieferung(qint64 auftrag, QWidget* parent) : TDialogFenster(parent), nAuftrag(auftrag)
 {
     setObjectName(QStringLiteral("frmLieferung"));
     setWindowTitle(_("Lieferung"));

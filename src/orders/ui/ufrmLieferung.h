@@ -4,15 +4,14 @@
 // The opener sets nAuftrag, shows the dialog modally and reloads the order
 // after QDialog::Accepted. Storing is lieferungU's.
 #include "lieferungU.h"
-
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class QTableWidget;
 
-class TfrmLieferung : public QDialog {
+class TfrmLieferung : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmLieferung(qint64 auftrag, QWidget* parent = nullptr);

@@ -42,7 +42,7 @@ QString artText(int typ)
 
 }  // namespace
 
-TfrmProfil::TfrmProfil(QWidget* parent) : QDialog(parent)
+TfrmProfil::TfrmProfil(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmProfil"));
     QList<QIcon> bilder;

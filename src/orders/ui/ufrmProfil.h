@@ -7,8 +7,7 @@
 // and horse windows' "Profil"); its result is 1 when the profile has
 // entries, else 2.
 #include "profilU.h"
-
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +15,7 @@ class QTabWidget;
 class QTreeWidget;
 class TListenAnsicht;
 
-class TfrmProfil : public QDialog {
+class TfrmProfil : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmProfil(QWidget* parent = nullptr);

@@ -55,7 +55,7 @@ QLineEdit* betragsFeld(QWidget* eltern, const char* name, bool nurLesen = true)
 
 }  // namespace
 
-TfrmVerbuchen::TfrmVerbuchen(QWidget* parent) : QDialog(parent)
+TfrmVerbuchen::TfrmVerbuchen(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmVerbuchen"));
     baueOberflaeche();

@@ -8,9 +8,8 @@
 // The opener sets sKontext ("vorgang;" and the order id from the orders
 // window, "mahnung;" and the id from the open items), shows the dialog
 // modally and reads bZahlungGebucht or bOPZahlungGebucht afterwards.
+#include "uFensterAbbau.h"
 #include "zahlungU.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +25,7 @@ class QToolButton;
 extern bool bZahlungGebucht;
 extern bool bOPZahlungGebucht;
 
-class TfrmVerbuchen : public QDialog {
+class TfrmVerbuchen : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmVerbuchen(QWidget* parent = nullptr);

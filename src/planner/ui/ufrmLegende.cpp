@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-TfrmLegende::TfrmLegende(const QStringList& zeilen, QWidget* parent) : QDialog(parent)
+TfrmLegende::TfrmLegende(const QStringList& zeilen, QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmLegende"));
     setWindowTitle(_("Legende"));

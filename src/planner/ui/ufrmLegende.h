@@ -2,12 +2,13 @@
 // TfrmLegende, "Legende": a small popup that explains marks, one line with
 // its picture each. A line is HTML; a leading <IMG src="idx:N"> names the
 // planner's item image N (uPlanerZeichnen.h).
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QStringList>
 
 class QListWidget;
 
-class TfrmLegende : public QDialog {
+class TfrmLegende : public TDialogFenster {
     Q_OBJECT
 public:
     // At most ten lines; empty ones are left out.

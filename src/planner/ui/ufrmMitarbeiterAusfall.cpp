@@ -52,7 +52,7 @@ QPixmap farbQuadrat(const QColor& farbe)
 
 // ---- The question -------------------------------------------------------------------
 
-TfrmMitarbeiterAusfallFrage::TfrmMitarbeiterAusfallFrage(const QString& frage, QWidget* parent) : QDialog(parent)
+TfrmMitarbeiterAusfallFrage::TfrmMitarbeiterAusfallFrage(const QString& frage, QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmMitarbeiterAusfallFrage"));
     setWindowTitle(_("Frage"));

@@ -8,8 +8,8 @@
 // question; a double click on a day with an order lists that day's orders.
 #include "mitarbeiterZeitenU.h"
 #include "uArbeitsfenster.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class QComboBox;
@@ -20,7 +20,7 @@ class QToolButton;
 class QPushButton;
 
 // The question "… als Termin für … speichern?" with the six types.
-class TfrmMitarbeiterAusfallFrage : public QDialog {
+class TfrmMitarbeiterAusfallFrage : public TDialogFenster {
     Q_OBJECT
 public:
     TfrmMitarbeiterAusfallFrage(const QString& frage, QWidget* parent = nullptr);

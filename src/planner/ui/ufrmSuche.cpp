@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmSuche::TfrmSuche(QWidget* parent) : QDialog(parent)
+TfrmSuche::TfrmSuche(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmSuche"));
     setWindowTitle(_("Suche"));

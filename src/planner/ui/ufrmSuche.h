@@ -1,12 +1,12 @@
 #pragma once
 // TfrmSuche, "Suche": the planner's search prompt. The text typed is
 // looked for in the subjects and remarks of the listed month.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QLineEdit;
 class QPushButton;
 
-class TfrmSuche : public QDialog {
+class TfrmSuche : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmSuche(QWidget* parent = nullptr);

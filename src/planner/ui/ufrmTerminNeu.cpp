@@ -111,7 +111,7 @@ QLineEdit* datumEdit(QWidget* eltern, const char* name)
 
 TfrmTerminNeu::TfrmTerminNeu(int aendern, int terminId, QWidget* parent, const QString& startTaste,
                              const TPlanerZustand& zustand, int art)
-    : QDialog(parent), bAendern(aendern), nTerminID(terminId), m_startTaste(startTaste), m_zustand(zustand)
+    : TDialogFenster(parent), bAendern(aendern), nTerminID(terminId), m_startTaste(startTaste), m_zustand(zustand)
 {
     setObjectName(QStringLiteral("frmTerminNeu"));
     setWindowTitle(_("Neuer Termin"));

@@ -10,9 +10,8 @@
 // The rules live in terminDialogU.h; the window reads its fields into
 // TTerminFelder, checks and saves through it.
 #include "terminDialogU.h"
+#include "uFensterAbbau.h"
 #include "uTerminListe.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
@@ -28,7 +27,7 @@ class QTreeWidget;
 class THtmlComboBox;
 class TListenAnsicht;
 
-class TfrmTerminNeu : public QDialog {
+class TfrmTerminNeu : public TDialogFenster {
     Q_OBJECT
 public:
     // bAendern 0: a new appointment at the planner's selection (of kind art;

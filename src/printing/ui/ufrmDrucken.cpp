@@ -89,7 +89,7 @@ void nurDruckerWaehlen(QPrintDialog& dialog)
 
 }  // namespace
 
-TfrmDrucken::TfrmDrucken(const TDruckAnfrage& anfrage, QWidget* parent) : QDialog(parent), m_anfrage(anfrage)
+TfrmDrucken::TfrmDrucken(const TDruckAnfrage& anfrage, QWidget* parent) : TDialogFenster(parent), m_anfrage(anfrage)
 {
     setObjectName(QStringLiteral("frmDrucken"));
     setWindowTitle(_("Drucken"));

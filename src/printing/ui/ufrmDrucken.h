@@ -14,8 +14,8 @@
 #include "uDruckAnfrage.h"
 #include "uDruckFormulare.h"
 #include "uDruckLauf.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <functional>
 
 class QCheckBox;
@@ -30,7 +30,7 @@ class QTreeWidget;
 // 2 PDF, 3 e-mail.
 extern int nAusgabe;
 
-class TfrmDrucken : public QDialog {
+class TfrmDrucken : public TDialogFenster {
     Q_OBJECT
 public:
     TfrmDrucken(const TDruckAnfrage& anfrage, QWidget* parent = nullptr);

@@ -67,7 +67,7 @@ constexpr double kZoomStufen[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 }  // namespace
 
 TfrmReportVorschau::TfrmReportVorschau(TReportDokument dokument, QWidget* parent)
-    : QDialog(parent), m_dokument(std::move(dokument))
+    : TDialogFenster(parent), m_dokument(std::move(dokument))
 {
     setObjectName(QStringLiteral("frmReportVorschau"));
     setWindowTitle(m_dokument.titel.isEmpty() ? _("Vorschau") : _("Vorschau") + QStringLiteral(" - ") + m_dokument.titel);

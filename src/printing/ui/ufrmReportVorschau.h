@@ -3,10 +3,10 @@
 // navigation, zoom, printing and saving as PDF. Its "Layout" button opens
 // the designer on the report's template when the caller names one (a
 // preview of an archived document has none: the button stays disabled).
+#include "uFensterAbbau.h"
 #include "uReport.h"
 #include "uReportSeiten.h"
 
-#include <QDialog>
 #include <functional>
 
 class QLabel;
@@ -14,7 +14,7 @@ class QScrollArea;
 class QToolButton;
 class TSeitenAnsicht;
 
-class TfrmReportVorschau : public QDialog {
+class TfrmReportVorschau : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmReportVorschau(TReportDokument dokument, QWidget* parent = nullptr);

@@ -117,7 +117,7 @@ void setzeZahl(QDoubleSpinBox* feld, double wert)
 
 TfrmVorlagenDesigner::TfrmVorlagenDesigner(TVorlage vorlage, const QString& pfad, std::vector<TVertragsName> vertrag,
                                            QWidget* eltern)
-    : QDialog(eltern)
+    : TDialogFenster(eltern)
 {
     setObjectName(QStringLiteral("frmVorlagenDesigner"));
     setWindowTitle(_("Formular-Designer") + QStringLiteral(" - ") + QFileInfo(pfad).fileName());

@@ -9,9 +9,8 @@
 // The window only reads its controls and the scene's drags; every change
 // goes to the template through TVorlagenEntwurf (uVorlagenEntwurf.h), which
 // keeps the undo steps and asks before a name the fillers write is lost.
+#include "uFensterAbbau.h"
 #include "uVorlagenEntwurf.h"
-
-#include <QDialog>
 
 class QAction;
 class QCheckBox;
@@ -26,7 +25,7 @@ class QPushButton;
 class QTextEdit;
 class TDesignerSzene;
 
-class TfrmVorlagenDesigner : public QDialog {
+class TfrmVorlagenDesigner : public TDialogFenster {
     Q_OBJECT
 public:
     TfrmVorlagenDesigner(TVorlage vorlage, const QString& pfad, std::vector<TVertragsName> vertrag,

@@ -27,7 +27,7 @@
 
 QPointer<TfrmAllgEingabe> frmAllgEingabe;
 
-TfrmAllgEingabe::TfrmAllgEingabe(QWidget* parent) : QDialog(parent)
+TfrmAllgEingabe::TfrmAllgEingabe(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmAllgEingabe"));
     frmAllgEingabe = this;

@@ -19,7 +19,8 @@
 // as typed (quotes included); an empty name or an invalid date is refused
 // and the dialog stays open. The callers of other subsystems open it through
 // the registry (zeigeDialog("AllgEingabe.<mode>", …), uEinstellungenFenster.h).
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QPointer>
 
 class QComboBox;
@@ -29,7 +30,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
-class TfrmAllgEingabe : public QDialog {
+class TfrmAllgEingabe : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmAllgEingabe(QWidget* parent = nullptr);

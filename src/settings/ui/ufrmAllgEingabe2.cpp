@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmAllgEingabe2::TfrmAllgEingabe2(QWidget* parent) : QDialog(parent)
+TfrmAllgEingabe2::TfrmAllgEingabe2(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmAllgEingabe2"));
     lblFeld = benannt(new QLabel(_("Bezeichnung"), this), "lblFeld");

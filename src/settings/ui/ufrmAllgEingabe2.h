@@ -4,14 +4,14 @@
 // or typed) and the title printed on them (at most 50 characters). Opened by
 // the options dialog for a new type (nID 0) or to change one; OK stores
 // (auftragstypEditU.h).
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmAllgEingabe2 : public QDialog {
+class TfrmAllgEingabe2 : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmAllgEingabe2(QWidget* parent = nullptr);

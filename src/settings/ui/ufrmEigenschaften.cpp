@@ -68,7 +68,7 @@ const TSeitenEintrag* seitenEintraege()
 
 }  // namespace
 
-TfrmEigenschaften::TfrmEigenschaften(QWidget* parent) : QDialog(parent)
+TfrmEigenschaften::TfrmEigenschaften(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmEigenschaften"));
     frmEigenschaften = this;

@@ -13,8 +13,8 @@
 // decimals, the rounding mode and "neu hochzählen". The previews change
 // nothing.
 #include "eigenschaftenU.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <array>
 
@@ -33,7 +33,7 @@ class TListenAnsicht;
 // The page the dialog opens on; kept between openings.
 extern int nEigenschaftenSeite;
 
-class TfrmEigenschaften : public QDialog {
+class TfrmEigenschaften : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmEigenschaften(QWidget* parent = nullptr);

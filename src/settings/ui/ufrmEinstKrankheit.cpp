@@ -30,7 +30,7 @@ const QSize kBildGroesse(233, 197);
 
 }  // namespace
 
-TfrmEinstKrankheit::TfrmEinstKrankheit(QWidget* parent) : QDialog(parent)
+TfrmEinstKrankheit::TfrmEinstKrankheit(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmEinstKrankheit"));
     setWindowTitle(_("Einstellungen [2] - Krankheit"));

@@ -5,7 +5,8 @@
 // disease or to change one; OK stores (krankheitU.h), "Abbruch" stores
 // nothing and copies no picture. The entry is loaded once, so what the user
 // typed or chose survives the larger editor and the picture dialog.
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QImage>
 #include <QPointer>
 
@@ -15,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
-class TfrmEinstKrankheit : public QDialog {
+class TfrmEinstKrankheit : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmEinstKrankheit(QWidget* parent = nullptr);

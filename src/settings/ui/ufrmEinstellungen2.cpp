@@ -95,7 +95,7 @@ QIcon farbFeld(TFarbe farbe)
 
 }  // namespace
 
-TfrmEinstellungen2::TfrmEinstellungen2(QWidget* parent) : QDialog(parent)
+TfrmEinstellungen2::TfrmEinstellungen2(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmEinstellungen2"));
     frmEinstellungen2 = this;

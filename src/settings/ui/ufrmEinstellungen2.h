@@ -12,7 +12,8 @@
 // entry that records still use is not deleted; the user is told how many use
 // it. OK stores the currency page; the cash-book choice of the payment kinds
 // is stored at once.
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <QPointer>
 
 class QButtonGroup;
@@ -36,7 +37,7 @@ enum TEinstellungen2Seite {
     e2Anrede, e2Einheit, e2Lieferung1, e2Lieferung2, e2AnzahlSeiten
 };
 
-class TfrmEinstellungen2 : public QDialog {
+class TfrmEinstellungen2 : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmEinstellungen2(QWidget* parent = nullptr);

@@ -26,7 +26,7 @@ namespace {
 int nModus = 0;
 }  // namespace
 
-TfrmEinstellungen3::TfrmEinstellungen3(QWidget* parent) : QDialog(parent)
+TfrmEinstellungen3::TfrmEinstellungen3(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmEinstellungen3"));
     setWindowTitle(_("Einstellungen [3] - Beschlagszeiträume"));

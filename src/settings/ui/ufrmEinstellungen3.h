@@ -3,14 +3,14 @@
 // stored periods with their dates in the working year; "Neu" and a double
 // click open the entry fields, "Speichern" checks the dates and stores the
 // period at once (einstellungenZeitKatU.h), "Abbrechen" leaves the fields.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-class TfrmEinstellungen3 : public QDialog {
+class TfrmEinstellungen3 : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmEinstellungen3(QWidget* parent = nullptr);

@@ -39,7 +39,7 @@ QFrame* modusFeld(QWidget* eltern, const char* name)
 
 }  // namespace
 
-TfrmEinstellungen4::TfrmEinstellungen4(QWidget* parent) : QDialog(parent)
+TfrmEinstellungen4::TfrmEinstellungen4(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmEinstellungen4"));
     setWindowTitle(_("Einstellungen [4] - Kategorien"));

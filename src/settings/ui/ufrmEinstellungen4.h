@@ -3,7 +3,7 @@
 // four kinds of record with their categories (coloured, with the id), and on
 // the right the fields of the category being made or changed. "Speichern"
 // writes at once (einstellungenZeitKatU.h) and rebuilds the tree.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QComboBox;
 class QFrame;
@@ -13,7 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
-class TfrmEinstellungen4 : public QDialog {
+class TfrmEinstellungen4 : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmEinstellungen4(QWidget* parent = nullptr);

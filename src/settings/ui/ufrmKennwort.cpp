@@ -45,7 +45,7 @@ QLineEdit* kennwortFeld(QWidget* eltern, const char* name)
 }  // namespace
 
 TfrmKennwort::TfrmKennwort(QWidget* parent)
-    : QDialog(parent), m_hauptkonto(istHauptkonto())
+    : TDialogFenster(parent), m_hauptkonto(istHauptkonto())
 {
     setObjectName(QStringLiteral("frmKennwort"));
     setWindowTitle(_("Benutzer + Zugriffsrechte"));

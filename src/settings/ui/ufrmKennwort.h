@@ -4,8 +4,7 @@
 // hides the login dialog at start. The rules live in benutzerU; the dialog
 // reads its controls, calls them and shows the result.
 #include "benutzerU.h"
-
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,7 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TfrmKennwort : public QDialog {
+class TfrmKennwort : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmKennwort(QWidget* parent = nullptr);

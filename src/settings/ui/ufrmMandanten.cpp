@@ -43,7 +43,7 @@ void mandantFaerbe(QWidget* w, const QColor& farbe)
 
 } // namespace
 
-TfrmMandanten::TfrmMandanten(QWidget* parent) : QDialog(parent)
+TfrmMandanten::TfrmMandanten(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmMandanten"));
     frmMandanten = this;

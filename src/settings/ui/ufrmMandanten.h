@@ -5,8 +5,8 @@
 // dropping a picture on its box, or set to none. OK stores everything
 // (uMandantDialog.h); a failed save is shown and the dialog stays open.
 #include "uBankFelder.h"
+#include "uFensterAbbau.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class QComboBox;
@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmMandanten : public QDialog {
+class TfrmMandanten : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmMandanten(QWidget* parent = nullptr);

@@ -41,7 +41,7 @@ QWidget* seite(QWidget* eltern, const QString& ueberschrift, QPushButton* erster
 
 }  // namespace
 
-TfrmMwst::TfrmMwst(QWidget* parent) : QDialog(parent)
+TfrmMwst::TfrmMwst(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmMwst"));
     setWindowTitle(_("Mwst"));

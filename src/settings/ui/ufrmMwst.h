@@ -7,7 +7,7 @@
 // failure leaves every price as it was and says so. Shown at the start while
 // the main ini asks for it (zeige_fenster_mwst below 2) and from the menu
 // item "MwSt".
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,7 +16,7 @@ class QTabWidget;
 enum class TMwStRichtung;
 enum class TPreisBehalten;
 
-class TfrmMwst : public QDialog {
+class TfrmMwst : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmMwst(QWidget* parent = nullptr);

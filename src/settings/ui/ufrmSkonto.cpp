@@ -48,7 +48,7 @@ double leseBetrag(const QLineEdit* feld)
 
 }  // namespace
 
-TfrmSkonto::TfrmSkonto(QWidget* parent) : QDialog(parent)
+TfrmSkonto::TfrmSkonto(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmSkonto"));
     setWindowTitle(_("Zahlungskonditionen"));

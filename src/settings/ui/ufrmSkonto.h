@@ -6,7 +6,8 @@
 // lookup-lists dialog for a new condition (nID 0, starting from the
 // reserved row's defaults) or to change one; OK checks and stores
 // (skontoU.h), "Abbrechen" stores nothing.
-#include <QDialog>
+#include "uFensterAbbau.h"
+
 #include <functional>
 
 class QButtonGroup;
@@ -19,7 +20,7 @@ class QRadioButton;
 class QWidget;
 struct TSkontoEingabe;
 
-class TfrmSkonto : public QDialog {
+class TfrmSkonto : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmSkonto(QWidget* parent = nullptr);

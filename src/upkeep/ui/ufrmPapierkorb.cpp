@@ -57,7 +57,7 @@ TPapierkorbEintrag eintragDerZeile(const QTreeWidgetItem* zeile)
 
 }  // namespace
 
-TfrmPapierkorb::TfrmPapierkorb(QWidget* parent) : QDialog(parent)
+TfrmPapierkorb::TfrmPapierkorb(QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmPapierkorb"));
     setWindowTitle(_("Papierkorb"));
@@ -234,7 +234,7 @@ void TfrmPapierkorb::mnuPapierkorbleerenClick()
                           windowTitle());
 }
 
-TfrmPapierkorbProps::TfrmPapierkorbProps(const TPapierkorbEintrag& eintrag, QWidget* parent) : QDialog(parent)
+TfrmPapierkorbProps::TfrmPapierkorbProps(const TPapierkorbEintrag& eintrag, QWidget* parent) : TDialogFenster(parent)
 {
     setObjectName(QStringLiteral("frmPapierkorbProps"));
     setWindowTitle(formatiere(_("Eigenschaften von %s"), {eintrag.name}));

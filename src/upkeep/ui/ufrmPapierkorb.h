@@ -3,7 +3,7 @@
 // the bin, shows the properties of one, restores the selected ones and
 // empties the bin (papierkorbU.h holds the rules). Opened modally from the
 // main menu; Esc closes it, Ctrl+A selects every row.
-#include <QDialog>
+#include "uFensterAbbau.h"
 
 class QAction;
 class QLabel;
@@ -13,7 +13,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 struct TPapierkorbEintrag;
 
-class TfrmPapierkorb : public QDialog {
+class TfrmPapierkorb : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmPapierkorb(QWidget* parent = nullptr);
@@ -45,7 +45,7 @@ private:
 };
 
 // The properties of one entry: name, kind, deletion and creation date.
-class TfrmPapierkorbProps : public QDialog {
+class TfrmPapierkorbProps : public TDialogFenster {
     Q_OBJECT
 public:
     explicit TfrmPapierkorbProps(const TPapierkorbEintrag& eintrag, QWidget* parent = nullptr);
