@@ -157,13 +157,24 @@ private Q_SLOTS:
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
     }
 
-    // An order the window saves only where the user changed it: an offer of
+    // An order the window saves only where the user changed it: an order of
     // the demo holds the columns the order creation fills, and no other
     // beside the date of its print (the amounts and numbers differ, not
     // whether they are there).
+    void auftragWieNeuAngelegt_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("praefix");
+        QTest::addColumn<bool>("mitPferd");
+        QTest::newRow("Angebot") << 1 << QStringLiteral("ANG") << true;
+        QTest::newRow("Bestellung an Lieferant") << 11 << QStringLiteral("BES") << false;
+    }
     void auftragWieNeuAngelegt()
     {
-        const qint64 demoId = zahl(*DBase, QStringLiteral("SELECT MAX(id) FROM auftrag WHERE auftragstyp = 1"));
+        QFETCH(int, typ);
+        QFETCH(QString, praefix);
+        QFETCH(bool, mitPferd);
+        const qint64 demoId = zahl(*DBase, QStringLiteral("SELECT MAX(id) FROM auftrag WHERE auftragstyp = %1").arg(typ));
         QVERIFY(demoId > 0);
         const auto d = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?"), {demoId});
         TAuftrag a;
@@ -172,13 +183,16 @@ private Q_SLOTS:
         a.bezeichnung = d->feldAlsText("bezeichnung");
         a.termin = d->feldAlsFloat("termin");
         a.uhrzeit = QStringLiteral("09:00");
-        a.auftragstyp = 1;
-        a.nrPraefix = QStringLiteral("ANG");
+        a.auftragstyp = typ;
+        a.nrPraefix = praefix;
         a.waehrung = d->feldAlsInt("waehrung");
         a.preisstufe = d->feldAlsInt("npreisstufe");
         a.bezahltwie = d->feldAlsInt("bezahltwie");
-        const auto pferd = DBase->oeffneAbfrage(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE nauftragindex = ?"), {demoId});
-        a.pferde << QStringLiteral("%1;%2;Pferd").arg(pferd->feldAlsInt64("npferdindex")).arg(datumZuText(a.termin));
+        if (mitPferd) {
+            const auto pferd =
+                DBase->oeffneAbfrage(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE nauftragindex = ?"), {demoId});
+            a.pferde << QStringLiteral("%1;%2;Pferd").arg(pferd->feldAlsInt64("npferdindex")).arg(datumZuText(a.termin));
+        }
         const qint64 neu = erstelleAuftrag(*DBase, a).id;
         QVERIFY(neu > 0);
         const QMap<QString, QString> demo = zeileVon(QStringLiteral("auftrag"), demoId, {QStringLiteral("angebotam")});

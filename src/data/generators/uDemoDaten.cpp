@@ -614,7 +614,8 @@ private:
         return id;
     }
 
-    // Supplier orders: shoes and nails once a month.
+    // Supplier orders: shoes and nails once a month, written as the new-order
+    // dialog writes them (no staff member, eight o'clock, nothing billed or paid).
     void erzeugeBestellungen()
     {
         if (m_lieferanten == 0)
@@ -623,7 +624,8 @@ private:
             "id,auftragindex,nvbauftragindex,typ,index,position,nr,bezeichnung,Anzahl,preis,mwst,dauer,geliefert");
         static const QStringList auftragSpalten = spalten(
             "id,auftragsnr,auftragstyp,sAuftyp,bezeichnung,erstelltam,erstelltvon,besitzerindex,adresse,termin,"
-            "waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,Lieferung,geliefertam,nkonto");
+            "mitarbeiterindex,uhrzeit,waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,arbeitsdauer,abgerechnet,"
+            "bezahlt,bezahltwie,Lieferung,geliefertam,nkonto");
         static const QStringList vbSpalten = spalten("nID,nauftragindex,npferdindex,nhufprotokoll,termin");
         for (int monat = 24; monat >= 1; --monat) {
             const double tag = tagesnummerAusDatum(m_u.referenzDatum.addMonths(-monat));
@@ -645,8 +647,9 @@ private:
             zeile(QStringLiteral("auftrag"), auftragSpalten,
                   {auftragId, auftragsNr(tag, auftragId), nAuftragstypBestellung, QStringLiteral("Bestellung an Lieferant"),
                    m_typTitel.value(nAuftragstypBestellung), tag, sErsteller, lieferant,
-                   u8(demo::lieferantennamen[lieferant - 1]), tag, m_waehrung, 1, 0.0, netto,
-                   rundeBetrag(netto + rundeBetrag(netto * m_mwst1 / 100.0)), 1, tag + 3, nAutomatikKonto});
+                   u8(demo::lieferantennamen[lieferant - 1]), tag, 0, 8 * 60 / 1440.0, m_waehrung, 1, 0.0, netto,
+                   rundeBetrag(netto + rundeBetrag(netto * m_mwst1 / 100.0)), 0, 0, 0, 0, 1, tag + 3,
+                   nAutomatikKonto});
         }
     }
 
