@@ -615,7 +615,7 @@ private:
     }
 
     // Supplier orders: shoes and nails once a month, written as the new-order
-    // dialog writes them (no staff member, eight o'clock, nothing billed or paid).
+    // dialog writes them (by the first staff member, at eight, nothing billed or paid).
     void erzeugeBestellungen()
     {
         if (m_lieferanten == 0)
@@ -647,7 +647,7 @@ private:
             zeile(QStringLiteral("auftrag"), auftragSpalten,
                   {auftragId, auftragsNr(tag, auftragId), nAuftragstypBestellung, QStringLiteral("Bestellung an Lieferant"),
                    m_typTitel.value(nAuftragstypBestellung), tag, sErsteller, lieferant,
-                   u8(demo::lieferantennamen[lieferant - 1]), tag, 0, 8 * 60 / 1440.0, m_waehrung, 1, 0.0, netto,
+                   u8(demo::lieferantennamen[lieferant - 1]), tag, 1, 8 * 60 / 1440.0, m_waehrung, 1, 0.0, netto,
                    rundeBetrag(netto + rundeBetrag(netto * m_mwst1 / 100.0)), 0, 0, 0, 0, 1, tag + 3,
                    nAutomatikKonto});
         }
