@@ -156,9 +156,10 @@ private Q_SLOTS:
         a.tags.SetSelected(vorher);
         int losgelassen = 0;
         bool gemeldet = !geaendert;
-        connect(&a.tags, &TTagViewer::OnMouseUp, &a.tags, [&] {
+        TTagViewer* tags = &a.tags;
+        connect(tags, &TTagViewer::OnMouseUp, tags, [&losgelassen, &gemeldet, tags] {
             ++losgelassen;
-            gemeldet = a.tags.auswahlGeaendert();
+            gemeldet = tags->auswahlGeaendert();
         });
         const QPoint daneben(390, 110);
         QCOMPARE(a.tags.tagBei(daneben), -1);
