@@ -31,6 +31,7 @@
 #include "ufrmStall.h"
 #include "ufrmTelefonbuch.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -206,6 +207,33 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(geladen.count(), 0);
         QCOMPARE(datenMelder().stand(), stand);
+    }
+
+    // The identification kind the user switched stays switched when the
+    // horse is shown anew after a change from elsewhere, and is saved.
+    void kennzeichnungBleibtBeiFremderAenderung()
+    {
+        const int id = 1;
+        const QString gespeichert = spalteStammfensterstand(QStringLiteral("pferd"), QStringLiteral("kennzeichnung"), id);
+        QVERIFY(gespeichert == QLatin1String("Chip-Nr.") || gespeichert == QLatin1String("Brandzeichen"));
+        const QString gewechselt =
+            gespeichert == QLatin1String("Brandzeichen") ? QStringLiteral("Chip-Nr.") : QStringLiteral("Brandzeichen");
+        m_fenster = new TfrmPferde;
+        m_fenster->resize(1100, 700);
+        m_fenster->show();
+        QVERIFY(m_fenster->zeigeDatensatz(id));
+        auto* knopf = kind<QAbstractButton>(m_fenster, "btnKennz");
+        knopf->click();
+        QCOMPARE(knopf->text(), gewechselt);
+
+        QVERIFY(vonWoanders(QStringLiteral("pferd"), QStringLiteral("versnr"), id, QStringLiteral("Von woanders")));
+        QTRY_COMPARE(text(kind<QWidget>(m_fenster, "editVersNr")), QStringLiteral("Von woanders"));
+        QCOMPARE(knopf->text(), gewechselt);
+        klickeBefehl(m_fenster->befehle(), 0, TStammFenster::mSpeichern);
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+        QCOMPARE(spalteStammfensterstand(QStringLiteral("pferd"), QStringLiteral("kennzeichnung"), id), gewechselt);
+        knopf->click();
+        QCOMPARE(knopf->text(), gespeichert);
     }
 
     // A record saved as the window showed it writes nothing: no column of

@@ -115,13 +115,14 @@ int TfrmPferde::aktuelleId() const
 
 TFeldTexte TfrmPferde::weitereFelder() const
 {
-    return {{QStringLiteral("kennzeichnung"), btnKennz->text()}};
+    // The stored word, not the caption of the moment.
+    return {{QStringLiteral("kennzeichnung"), m_kennzeichnung}};
 }
 
 void TfrmPferde::zeigeWeitereFelder(const TFeldTexte& felder)
 {
     if (felder.contains(QStringLiteral("kennzeichnung")))
-        btnKennz->setText(felder.value(QStringLiteral("kennzeichnung")));
+        zeigeKennzeichnung(felder.value(QStringLiteral("kennzeichnung")));
 }
 
 TfrmPferde::~TfrmPferde() = default;
