@@ -216,17 +216,21 @@ void TFormMasterDetail::setzeHauptliste(TListenAnsicht* liste, int klickSpalten)
     merkeSpaltenbreiten(liste);
     liste->viewport()->installEventFilter(this);
     liste->installEventFilter(this);
-    // A separator or sum row (id -1) is no record: it opens no detail.
-    connect(liste, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    connect(liste, &QAbstractItemView::clicked, this, [this] {
         uebernimmAuswahl();
-        if (bKlickErsteSpalte && m_liste->modell()->id(index.row()) >= 0)
+        if (bKlickErsteSpalte && gewaehltIstDatensatz())
             zeigeDetailAnsicht();
     });
-    connect(liste, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(liste, &QAbstractItemView::doubleClicked, this, [this] {
         uebernimmAuswahl();
-        if (m_liste->modell()->id(index.row()) >= 0)
+        if (gewaehltIstDatensatz())
             zeigeDetailAnsicht();
     });
+}
+
+bool TFormMasterDetail::gewaehltIstDatensatz() const
+{
+    return !m_liste || m_liste->gewaehlteZeile() < 0 || m_liste->gewaehlteId() >= 0;
 }
 
 void TFormMasterDetail::setzeAnsichten(QWidget* listenTeil, QWidget* detailTeil)
@@ -463,7 +467,8 @@ bool TFormMasterDetail::tasteGedrueckt(QKeyEvent* taste)
     if (nAnsicht == 1) {
         if (istEnter(taste)) {
             uebernimmAuswahl();
-            zeigeDetailAnsicht();
+            if (gewaehltIstDatensatz())
+                zeigeDetailAnsicht();
             return true;
         }
         if (taste->key() == Qt::Key_Escape) {

@@ -209,6 +209,9 @@ private:
     bool m_fuelltFuerSuche = false;  // the fill running was caused by the search field
     bool m_listeBegrenzt = false;  // the list shown was built so
     void uebernimmAuswahl();
+    // The row chosen in the list is a record: a separator or sum row (id -1)
+    // opens no detail by click, double click or Enter.
+    bool gewaehltIstDatensatz() const;
     void buchstabeGeklickt(const QString& buchstaben);
     void zeigeSortRichtung();
     bool tippeInsSuchfeld(QKeyEvent* taste);

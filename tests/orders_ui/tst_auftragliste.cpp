@@ -179,8 +179,15 @@ private Q_SLOTS:
         QCOMPARE(f->nAnsicht, 1);
         QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, punkt);
         QCOMPARE(f->nAnsicht, detail ? 0 : 1);
-        if (detail)
+        if (detail) {
             QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(liste->modell()->id(zeile.row())));
+            return;
+        }
+        // Enter on the chosen row opens nothing either.
+        liste->setCurrentIndex(zeile);
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Return);
+        QCOMPARE(f->nAnsicht, 1);
     }
 
     // The sum rows take the number format of the settings, as the orders'
