@@ -1,5 +1,6 @@
 #include "auftragsartU.h"
 
+#include "uAlleSprachen.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uTranslate.h"
@@ -30,8 +31,7 @@ QString holeAuftragstypTitel(TDBase& db, int nid, const QString& vorgabe)
 
 bool istLieferantenTyp(const QString& typText)
 {
-    return !typText.isEmpty() &&
-           (typText == QLatin1String("Bestellung an Lieferant") || typText == _("Bestellung an Lieferant"));
+    return !typText.isEmpty() && istInEinerSprache(typText, QStringLiteral("Bestellung an Lieferant"));
 }
 
 bool istLieferantenBestellung(TDBase& db, int auftragstyp)

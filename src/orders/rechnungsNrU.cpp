@@ -2,6 +2,7 @@
 
 #include "auftragU.h"
 #include "leistgruppeU.h"
+#include "uAlleSprachen.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uDatum.h"
@@ -152,10 +153,10 @@ TAuftragsTitel holeAuftragsTitel(TDBase& db, qint64 auftragId)
 
 bool istRechnungsTitel(const QString& titel, bool mitBarzahlung)
 {
-    if (titel.contains(QLatin1String("Rechnung")) || titel.contains(_("Rechnung")) ||
-        titel.contains(QLatin1String("rechnung")))
+    // The title is stored (German as shipped, or the user's own): matched in every language.
+    if (enthaeltInEinerSprache(titel, QStringLiteral("Rechnung")) || titel.contains(QLatin1String("rechnung")))
         return true;
-    return mitBarzahlung && (titel.contains(QLatin1String("Barzahlung")) || titel.contains(_("Barzahlung")));
+    return mitBarzahlung && enthaeltInEinerSprache(titel, QStringLiteral("Barzahlung"));
 }
 
 QString rechneAuftragAb(TDBase& db, qint64 auftragId, bool commit)

@@ -1,6 +1,7 @@
 #include "uRechnungDaten.h"
 
 #include "auftragSummenU.h"
+#include "uAlleSprachen.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFormat.h"
@@ -175,7 +176,7 @@ QString rechnungsFormularName(TDBase& db, const std::vector<aDruckList>& auftrae
 bool istAngebot(const TDBTable& auftrag)
 {
     const QString art = auftrag.feldAlsText("sAuftyp");
-    return art.contains(QLatin1String("Angebot")) || art.contains(_("Angebot"));
+    return enthaeltInEinerSprache(art, QStringLiteral("Angebot"));
 }
 
 QString preisText(double preis)
