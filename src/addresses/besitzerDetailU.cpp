@@ -1,6 +1,7 @@
 #include "besitzerDetailU.h"
 
 #include "uAllgemein.h"
+#include "uAlleSprachen.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDatensatz.h"
@@ -185,8 +186,10 @@ void kopiereNameInPferde(TDBase& db, int id, const QString& alterText, const QSt
 // supplier id that may equal this customer's.
 void kopiereNameInAuftraege(TDBase& db, int id, const QString& text)
 {
-    const QString lieferant = QStringLiteral("Bestellung an Lieferant");
-    const QString typen = sqlText(lieferant) + QLatin1Char(',') + sqlText(_("Bestellung an Lieferant"));
+    QStringList lieferant;
+    for (const QString& form : inAllenSprachen(QStringLiteral("Bestellung an Lieferant")))
+        lieferant << sqlText(form);
+    const QString typen = lieferant.join(QLatin1Char(','));
     db.fuehreSqlAus(QStringLiteral("UPDATE auftrag SET adresse=%1 WHERE besitzerindex=%2 "
                                        "AND IFNULL(sAuftyp,'') NOT IN (%3) "
                                        "AND IFNULL(auftragstyp,0) NOT IN (SELECT nID FROM zauftragstyp WHERE text IN (%3))")
@@ -292,6 +295,10 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     TTransaktion transaktion(db);
     if (neu) zieheDebitorNr(db, felder, zeile, ergebnis);
 
+    // The name as the horses and orders show it follows the customer's; an
+    // unchanged name rewrites (and journals) nothing there.
+    const bool nameGeaendert = neu || werte.enthaelt(QStringLiteral("Name")) ||
+                               werte.enthaelt(QStringLiteral("Vorname")) || werte.enthaelt(QStringLiteral("KundenNr"));
     QString alterPferdeText;
     if (neu) {
         if (!foto.isEmpty()) zeile.setze(QStringLiteral("foto"), foto);
@@ -303,8 +310,10 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
             return ergebnis;
         }
     } else {
-        auto alt = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {id});
-        if (!alt->istEnde()) alterPferdeText = pferdeAdresse(alt->feldAlsText("name"), alt->feldAlsText("vorname"));
+        if (nameGeaendert) {
+            auto alt = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {id});
+            if (!alt->istEnde()) alterPferdeText = pferdeAdresse(alt->feldAlsText("name"), alt->feldAlsText("vorname"));
+        }
         if (!aendereDatensatz(db, QStringLiteral("besitzer"), QStringLiteral("id"), id, zeile)) {
             ergebnis.fehler = _("Der Kunde konnte nicht gespeichert werden.") + QStringLiteral("\n\n") +
                               db.letzterFehler();
@@ -314,8 +323,10 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
 
     const QString vorname = voll.wert(QStringLiteral("Vorname")).toString();
     const QString kundenNr = (zeile.enthaelt(QStringLiteral("KundenNr")) ? zeile : voll).wert(QStringLiteral("KundenNr")).toString();
-    kopiereNameInPferde(db, id, alterPferdeText, pferdeAdresse(name, vorname));
-    kopiereNameInAuftraege(db, id, besitzerAuftragsAdresse(name, vorname, kundenNr));
+    if (nameGeaendert) {
+        kopiereNameInPferde(db, id, alterPferdeText, pferdeAdresse(name, vorname));
+        kopiereNameInAuftraege(db, id, besitzerAuftragsAdresse(name, vorname, kundenNr));
+    }
     transaktion.bestaetige();
     ergebnis.id = id;
     return ergebnis;

@@ -277,12 +277,17 @@ private Q_SLOTS:
         m_detail = bau(id);
         QVERIFY(m_detail);
         QCOMPARE(m_detail->nAnsicht, 0);
+        DBase->setzeJournal(true);
         const QMap<QString, QStringList> vorher = tabellenInhalt(*DBase);
+        const QStringList journalVorher = journalZeilen(DBase->journalDatei());
         QVERIFY(m_detail->speichereAenderungen());
         QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
         const QMap<QString, QStringList> nachher = tabellenInhalt(*DBase);
         for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
             QVERIFY2(nachher.value(it.key()) == it.value(), qPrintable(it.key()));
+        // Nor is anything journaled for the other computers.
+        const QStringList journalNachher = journalZeilen(DBase->journalDatei());
+        QVERIFY2(journalNachher == journalVorher, qPrintable(journalNachher.mid(journalVorher.size()).join(QLatin1Char('\n'))));
 
         const QMap<QString, QString> zeileVorher = zeileStammfensterstand(tabelle, id);
         auto* edit = kind<QLineEdit>(m_detail, feld.toLatin1().constData());
@@ -296,6 +301,7 @@ private Q_SLOTS:
             if (zeileNachher.value(it.key()) != it.value())
                 geschrieben << it.key();
         QCOMPARE(geschrieben, spalten);
+        QVERIFY(journalZeilen(DBase->journalDatei()).size() > journalVorher.size());
     }
 
     void telefonbuchFolgt_data()
