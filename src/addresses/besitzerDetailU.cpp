@@ -285,7 +285,7 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     const TDatensatz voll = spaltenWerte(felder);
     // Over a stored customer only what differs from the record as stored:
     // saved unchanged, nothing is written, fibu included.
-    const TDatensatz werte = !neu && gespeichert ? nurGeaenderte(spaltenWerte(*gespeichert), voll) : voll;
+    const TDatensatz werte = neu ? voll : nurGeaendertSeitGezeigt(gespeichert, voll, spaltenWerte);
     TDatensatz zeile;
     if (neu || !werte.istLeer())
         zeile.setze(QStringLiteral("fibu"), neu ? 0 : -1);

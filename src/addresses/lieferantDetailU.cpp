@@ -120,8 +120,8 @@ TLieferantGespeichert speichereLieferant(TDBase& db, const TLieferantFelder& f, 
     const bool neu = id == 0;
     // Every conversion before the first write.
     TDatensatz felder = lieferantZeile(f);
-    if (!neu && gezeigt)
-        felder = nurGeaenderte(lieferantZeile(*gezeigt), felder);
+    if (!neu)
+        felder = nurGeaendertSeitGezeigt(gezeigt, felder, lieferantZeile);
     // The mark for the bookkeeping's master data: a changed supplier goes
     // out again, one saved unchanged does not.
     TDatensatz zeile;

@@ -138,8 +138,8 @@ TMitarbeiterGespeichert speichereMitarbeiter(TDBase& db, const TMitarbeiterFelde
     const bool neu = id == 0;
     // Every conversion before the first write.
     TDatensatz zeile = mitarbeiterZeile(db, f);
-    if (!neu && gezeigt)
-        zeile = nurGeaenderte(mitarbeiterZeile(db, *gezeigt), zeile);
+    if (!neu)
+        zeile = nurGeaendertSeitGezeigt(gezeigt, zeile, [&db](const TMitarbeiterFelder& g) { return mitarbeiterZeile(db, g); });
     TTransaktion transaktion(db);
     if (neu) {
         if (!f.foto.isEmpty())

@@ -11,11 +11,14 @@
 //   ...
 //   if (!aendereDatensatz(db, u"besitzer"_s, u"id"_s, id, z)) zeigeFehler(db.letzterFehler());
 #include "uDB.h"
+#include "uFehler.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 // One row to write: column -> value, in the order set. QVariant() or a null
 // QVariant is NULL; QString is text; bool is -1/0 (the business tables' flags);
@@ -40,6 +43,22 @@ private:
 // The columns of `nachher` whose value differs from `vorher`'s (or that
 // `vorher` lacks): what a window changed since it showed the record.
 TDatensatz nurGeaenderte(const TDatensatz& vorher, const TDatensatz& nachher);
+
+// What a window changed since it showed a stored record: the columns of
+// `zeile` that differ from the row `bau` makes of the values it showed.
+// Without shown values, or when one of them does not convert (a stored value
+// the save would refuse, which the user may just have mended), the whole row.
+template <class Felder, class Bau>
+TDatensatz nurGeaendertSeitGezeigt(const std::optional<Felder>& gezeigt, const TDatensatz& zeile, Bau&& bau)
+{
+    if (!gezeigt)
+        return zeile;
+    try {
+        return nurGeaenderte(bau(*gezeigt), zeile);
+    } catch (const EConvertError&) {
+        return zeile;
+    }
+}
 
 // The SQL literal of a value (texts through the one literal function sqlText, numbers with a
 // point, day numbers, NULL). A QTime is the fraction of its day, a QByteArray a blob, a

@@ -159,8 +159,8 @@ int schreibePferd(TDBase& db, const TPferdFelder& felder, int id, int geladenerS
 {
     TTransaktion transaktion(db);
     TDatensatz zeile = zeileAus(felder);
-    if (id != 0 && gezeigt)
-        zeile = nurGeaenderte(zeileAus(*gezeigt), zeile);
+    if (id != 0)
+        zeile = nurGeaendertSeitGezeigt(gezeigt, zeile, zeileAus);
     // The age counts on from the day it was stored.
     if (zeile.enthaelt(QStringLiteral("Alter")))
         zeile.setze(QStringLiteral("alteram"), tagesnummerAusDatumZeit(jetzt()));

@@ -99,8 +99,7 @@ TStallGespeichert speichereStall(TDBase& db, const TStallFelder& f, int id, int 
         if (fuerBesitzer != 0)
             verbindeStallMitBesitzer(db, id, fuerBesitzer);
     } else {
-        if (gezeigt)
-            zeile = nurGeaenderte(stallZeile(*gezeigt), zeile);
+        zeile = nurGeaendertSeitGezeigt(gezeigt, zeile, stallZeile);
         schreibeAenderung(db, sStall, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();

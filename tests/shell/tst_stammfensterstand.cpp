@@ -236,6 +236,26 @@ private Q_SLOTS:
         QCOMPARE(knopf->text(), gespeichert);
     }
 
+    // A stored value the save refuses (a staff number that is no whole
+    // number, from an older database) does not block the save that mends it.
+    void gespeicherterFehlerLaesstSichBeheben()
+    {
+        const int id = 1;
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE mitarbeiter SET nr = '12a' WHERE id = 1"));
+        m_fenster = new TfrmMitarbeiter;
+        m_fenster->resize(1100, 700);
+        m_fenster->show();
+        QVERIFY(m_fenster->zeigeDatensatz(id));
+        auto* nr = kind<QLineEdit>(m_fenster, "editNr");
+        QCOMPARE(nr->text(), QStringLiteral("12a"));
+        nr->setFocus();
+        nr->end(false);
+        QTest::keyClick(nr, Qt::Key_Backspace);
+        klickeBefehl(m_fenster->befehle(), 0, TStammFenster::mSpeichern);
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+        QCOMPARE(spalteStammfensterstand(QStringLiteral("mitarbeiter"), QStringLiteral("nr"), id), QStringLiteral("12"));
+    }
+
     // A record saved as the window showed it writes nothing: no column of
     // any table changes (an empty text stays NULL, a customer or supplier
     // is not marked for the bookkeeping again, no derived value is filled
