@@ -111,10 +111,9 @@ QStringList briefanredeVorschlaege()
 
 QString briefanredeZumSpeichern(const QString& text)
 {
-    for (const QString& deutsch : briefanredeVorschlaege())
-        if (istInEinerSprache(text.trimmed(), deutsch))
-            return deutsch;
-    return text;
+    const QStringList deutsch = briefanredeVorschlaege();
+    const int welche = welchesInEinerSprache(text.trimmed(), deutsch);
+    return welche >= 0 ? deutsch[welche] : text;
 }
 
 QString briefanredeAnzeige(const QString& gespeichert)

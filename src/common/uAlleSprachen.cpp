@@ -70,6 +70,13 @@ bool istInEinerSprache(const QString& text, const QString& deutsch, Qt::CaseSens
     return false;
 }
 
+int welchesInEinerSprache(const QString& text, const QStringList& deutsch, Qt::CaseSensitivity fall)
+{
+    for (int i = 0; i < deutsch.size(); ++i)
+        if (istInEinerSprache(text, deutsch[i], fall)) return i;
+    return -1;
+}
+
 bool enthaeltInEinerSprache(const QString& text, const QString& deutsch, Qt::CaseSensitivity fall)
 {
     for (const QString& form : inAllenSprachen(deutsch))

@@ -11,5 +11,7 @@
 QStringList inAllenSprachen(const QString& deutsch);
 // The text is one of those forms (compared in the case given).
 bool istInEinerSprache(const QString& text, const QString& deutsch, Qt::CaseSensitivity fall = Qt::CaseSensitive);
+// Which of the German texts the text is, in any language (its index); -1 none.
+int welchesInEinerSprache(const QString& text, const QStringList& deutsch, Qt::CaseSensitivity fall = Qt::CaseSensitive);
 // The text holds one of those forms.
 bool enthaeltInEinerSprache(const QString& text, const QString& deutsch, Qt::CaseSensitivity fall = Qt::CaseSensitive);

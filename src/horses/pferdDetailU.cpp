@@ -85,10 +85,10 @@ TDatensatz zeileAus(const TPferdFelder& f)
 
 QString kennzeichnungAusText(const QString& gespeichert)
 {
-    for (const char* art : {"Chip-Nr.", "Brandzeichen"})
-        if (istInEinerSprache(gespeichert.trimmed(), QString::fromUtf8(art)))
-            return QString::fromUtf8(art);
-    return gespeichert.trimmed().isEmpty() ? QStringLiteral("Chip-Nr.") : gespeichert;
+    static const QStringList arten = {QStringLiteral("Chip-Nr."), QStringLiteral("Brandzeichen")};
+    if (const int art = welchesInEinerSprache(gespeichert.trimmed(), arten); art >= 0)
+        return arten[art];
+    return gespeichert.trimmed().isEmpty() ? arten[0] : gespeichert;
 }
 
 std::optional<TPferdFelder> ladePferdDetail(TDBase& db, int id)

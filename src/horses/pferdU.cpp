@@ -23,12 +23,8 @@ void fuelleFesteListenPferd()
 
 int geschlechtAusText(const QString& text)
 {
-    static const char* const deutsch[] = {"Hengst", "Wallach", "Stute"};
-    const QString t = text.trimmed();
-    for (int i = 0; i < 3; ++i)
-        if (istInEinerSprache(t, QString::fromUtf8(deutsch[i]), Qt::CaseInsensitive))
-            return i + 1;
-    return 0;
+    static const QStringList deutsch = {QStringLiteral("Hengst"), QStringLiteral("Wallach"), QStringLiteral("Stute")};
+    return welchesInEinerSprache(text.trimmed(), deutsch, Qt::CaseInsensitive) + 1;
 }
 
 QStringList holeFarbenAuswahl(TDBase& db)
