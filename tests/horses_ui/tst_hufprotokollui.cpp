@@ -396,8 +396,6 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindbeschlag")), QStringLiteral("0"));
     }
 
-    // A cash entry not stored yet: the rows go back to the cash entry dialog,
-    // nothing is written here.
     // The sex a protocol holds is read in the language it was written in,
     // and a template that holds none keeps the horse's (Bella: Stute); the
     // column keeps the text the window shows.
@@ -489,6 +487,8 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT ifnull([alter], '') FROM verbindbeschlag WHERE id <> 40")), alter);
     }
 
+    // A cash entry not stored yet: the rows go back to the cash entry dialog,
+    // nothing is written here.
     void kasseNeu()
     {
         kleineDb();
