@@ -355,6 +355,16 @@ double rundeBetrag(double betrag, int nachkommastellen)
     return std::round(einheiten + (einheiten >= 0 ? schub : -schub)) / faktor;
 }
 
+TCent inCent(double betrag)
+{
+    return qRound64(rundeBetrag(betrag) * 100.0);
+}
+
+double ausCent(TCent cent)
+{
+    return double(cent) / 100.0;
+}
+
 QString betragZuText(double betrag, int nachkommastellen)
 {
     const int stellen = qBound(0, nachkommastellen, 6);

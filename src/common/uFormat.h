@@ -96,6 +96,14 @@ QDate datumTextZuDatum(const QString& text);
 // which binary floating point holds as 0.28499…, rounding up.
 double rundeBetrag(double betrag, int nachkommastellen = 2);
 
+// Whole cents, as amounts are added, taxed and rounded; the database keeps
+// REAL values, which pass through inCent and ausCent at the border.
+using TCent = qint64;
+// A stored or typed amount in cents (rundeBetrag to cents).
+TCent inCent(double betrag);
+// Cents as the REAL value the database and the exports keep.
+double ausCent(TCent cent);
+
 // An amount as documents and lists print it, and any other number shown with
 // fixed decimals (a VAT rate, a clock speed, a size in MB): rounded half away
 // from zero to the given decimals (from the decimal value, never through a

@@ -4,8 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
-
 namespace {
 
 void cent(sqlite3_context* kontext, int, sqlite3_value** werte)
@@ -14,7 +12,7 @@ void cent(sqlite3_context* kontext, int, sqlite3_value** werte)
         sqlite3_result_null(kontext);
         return;
     }
-    sqlite3_result_int64(kontext, std::llround(rundeBetrag(sqlite3_value_double(werte[0])) * 100.0));
+    sqlite3_result_int64(kontext, inCent(sqlite3_value_double(werte[0])));
 }
 
 }  // namespace

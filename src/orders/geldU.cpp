@@ -4,16 +4,6 @@
 #include "uGlobal.h"
 
 
-TCent inCent(double betrag)
-{
-    return qRound64(rundeBetrag(betrag) * 100.0);
-}
-
-double ausCent(TCent cent)
-{
-    return double(cent) / 100.0;
-}
-
 TCent zeilenBetrag(double anzahl, double preis)
 {
     return inCent(anzahl * preis);

@@ -1,17 +1,12 @@
 #pragma once
-// Money of the orders: amounts are whole cents (qint64) while they are added,
-// taxed and rounded; the database keeps REAL values, which pass through
-// inCent and ausCent at the border. Every rounding to cents goes through
-// rundeBetrag (half away from zero).
+// Money of the orders: amounts are whole cents (TCent, inCent and ausCent of
+// uFormat.h) while they are added, taxed and rounded. Every rounding to cents
+// goes through rundeBetrag (half away from zero).
+#include "uFormat.h"
+
 #include <QString>
 #include <QtGlobal>
 
-using TCent = qint64;
-
-// A stored or typed amount in cents (rounded half away from zero).
-TCent inCent(double betrag);
-// Cents as the REAL value the database and the exports keep.
-double ausCent(TCent cent);
 // The exact product of a count and a unit price, rounded to cents.
 TCent zeilenBetrag(double anzahl, double preis);
 // The part of an amount that a rate in percent makes, rounded to cents
