@@ -59,18 +59,16 @@ QString db3Zwilling()
 // name is taken as it is; one that is missing is reported by the caller.
 bool pruefeDatenbankFormat(bool melden)
 {
-    if (db_name.endsWith(QLatin1String(".db3"))) return true;
-    const QString zwilling = db3Zwilling();
-    if (!QFileInfo(zwilling).isFile()) {
-        if (hatDb3Endung(db_name)) return true;
-        if (melden) zeigeFehler(_("Falsches Datenbankformat (%s)").replace(QLatin1String("%s"), db_name));
-        return false;
+    const QString name = QFileInfo(datenbankDatei()).fileName();
+    if (name != db_name) {
+        db_name = name;
+        if (frageJaNein(formatiere(_("Datenbank %s als Standard setzen? (Ja)"), {db_name})))
+            speichereStandardDB();
+        return true;
     }
-    if (QFileInfo(zwilling).fileName() == db_name) return true;
-    db_name = QFileInfo(zwilling).fileName();
-    if (frageJaNein(formatiere(_("Datenbank %s als Standard setzen? (Ja)"), {db_name})))
-        speichereStandardDB();
-    return true;
+    if (hatDb3Endung(db_name)) return true;
+    if (melden) zeigeFehler(_("Falsches Datenbankformat (%s)").replace(QLatin1String("%s"), db_name));
+    return false;
 }
 
 // A side database opens read-only while its key is 1; one that cannot be
