@@ -1,6 +1,7 @@
 #include "uHilfeSeiten.h"
 
 #include "uGlobal.h"
+#include "uTranslate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -95,11 +96,6 @@ constexpr THilfeThema kHilfeThemen[] = {
 QString hilfeBasis()
 {
     return sProgPfad + QStringLiteral("help/");
-}
-
-bool istDeutsch()
-{
-    return sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
 }
 
 }  // namespace

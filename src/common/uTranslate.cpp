@@ -142,9 +142,14 @@ bool leiteSprachcodeAb()
     return u.code != QLatin1String("de");
 }
 
+bool istDeutsch()
+{
+    return sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
+}
+
 bool pruefeUebersetzung()
 {
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de")) return true;
+    if (istDeutsch()) return true;
     const QString pfad = katalogPfad(sProgPfad, sSpracheKurz);
     TMoKatalog probe;
     if (probe.oeffne(pfad)) return true;

@@ -40,6 +40,9 @@ bool leiteSprachcodeAb();
 // False after such a fallback.
 bool pruefeUebersetzung();
 
+// The program's language (sSpracheKurz) is German, or none is set.
+bool istDeutsch();
+
 // While it lives, _() on its thread answers the German text. A thread that
 // works ahead of the window (the start's connection) uses it: the catalogue
 // and the language belong to the main thread, and that thread's messages are

@@ -95,7 +95,7 @@ void TStammFenster::ordneAn(const TSuchListe& suchListe, QWidget* pnlDetail, con
 {
     ordneAn(suchListe.panel, pnlDetail, suchListe.liste, suchListe.suche, suchListe.sortier, suchListe.richtung,
             sortSpalten);
-    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
+    const bool deutsch = istDeutsch();
     suchListe.sortier->setVisible(deutsch);
     suchListe.richtung->setVisible(deutsch);
 }

@@ -58,7 +58,7 @@ QString speicherText(qint64 freiKB, qint64 gesamtKB)
 QString infoTextDatei(const QString& name)
 {
     const QString deutsch = sProgPfad + name;
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
+    if (istDeutsch())
         return deutsch;
     const QFileInfo datei(name);
     const QString eigene =

@@ -107,7 +107,7 @@ TfrmStatistik::TfrmStatistik(QWidget* parent)
     cmbAnzeige->addItems({_("Balkengrafik"), _("Fieberkurve")});
     cmbAnzeige->setCurrentIndex(0);
     // The line style is offered in German only; elsewhere every chart is bars.
-    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
+    const bool deutsch = istDeutsch();
     cmbAnzeige->setVisible(deutsch);
     m_lblAnzeige->setVisible(deutsch);
     for (int e = 0; e < kAnzahlStatistiken; ++e) cmbStat->addItem(statistikName(TStatistikArt(e)));

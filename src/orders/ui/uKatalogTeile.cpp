@@ -269,7 +269,7 @@ QHBoxLayout* baueKatalogKopf(QWidget* panel, TKatalogKopf& kopf)
     zeile->addWidget(benannt(new QLabel(_("Preisstufe"), panel), "lblPreisStufe"));
     zeile->addWidget(kopf.cmbPreisStufe);
     // The sort controls speak German column names.
-    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
+    const bool deutsch = istDeutsch();
     kopf.cmbSortier->setVisible(deutsch);
     kopf.btnSort->setVisible(deutsch);
     return zeile;
