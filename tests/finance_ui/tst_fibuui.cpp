@@ -360,6 +360,35 @@ private Q_SLOTS:
         speichereBild(&u, QStringLiteral("fibu_uebersicht.png"));
     }
 
+    // A run's protocol is shown as text; a run without one says that the
+    // file is not found.
+    void protokollDesLaufs_data()
+    {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("vorhanden") << true << "Lauf beendet, 6 Sätze";
+        QTest::newRow("fehlt") << false << "wurde nicht gefunden.";
+    }
+    void protokollDesLaufs()
+    {
+        QFETCH(bool, vorhanden);
+        QFETCH(QString, gezeigt);
+        const QString ordner = QDir(datevOrdner()).filePath(QStringLiteral("lauf1"));
+        QVERIFY(QDir().mkpath(ordner));
+        legeSonderDateiAn(ordner, TSonderDatei::Datei, QStringLiteral("buchung.txt"), 0, "a\n");
+        if (vorhanden)
+            legeSonderDateiAn(ordner, TSonderDatei::Datei, QStringLiteral("Damo32.prt"), 0,
+                              QStringLiteral("Lauf beendet, 6 Sätze").toLatin1());
+        sFiBuSystem = QStringLiteral("DATEVCSV");
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBuUebersicht u;
+        QCOMPARE(u.lstvFiBUUebersicht->topLevelItemCount(), 1);
+        u.lstvFiBUUebersicht->setCurrentItem(u.lstvFiBUUebersicht->topLevelItem(0));
+        u.btnProt->click();
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QVERIFY2(dialoge.meldungen.first().text.contains(gezeigt), qPrintable(dialoge.meldungen.first().text));
+    }
+
     // A DATEV-CSV run counts the lines of its booking file, a last one
     // without a line break too, also when the file is read in several
     // blocks; what is no file to read counts none, at once.
