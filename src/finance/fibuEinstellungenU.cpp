@@ -9,17 +9,29 @@
 #include "uOrdner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 const QString kAllgemein = QStringLiteral("Allgemein");
 
+// Counted in blocks, for every row of the overview: a year's export is not
+// held whole in memory only to be counted. A last line without a line break
+// counts. 0 for a file that is not read (a pipe, a device, over the bound).
 int zeilenZahl(const QString& datei)
 {
-    const std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Buchungen);
-    if (!inhalt || inhalt->isEmpty()) return 0;
-    return int(inhalt->count('\n')) + (inhalt->endsWith('\n') ? 0 : 1);
+    if (!dateiPruefung(datei, TDateiArt::Buchungen).isEmpty()) return 0;
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    int zeilen = 0;
+    char letztes = '\n';
+    QByteArray block;
+    while (!(block = f.read(64 * 1024)).isEmpty()) {
+        zeilen += int(block.count('\n'));
+        letztes = block.back();
+    }
+    return zeilen + (letztes == '\n' ? 0 : 1);
 }
 
 // The first of the names that exists in the folder; empty when none.

@@ -84,22 +84,9 @@ void aenderePosten(TDBase& db, qint64 zeilenId, const TPostenWerte& werte, bool 
     transaktion.bestaetige();
 }
 
-namespace {
-
-QString satzText(double mwst)
-{
-    return mwst == 0.0 ? QString() : zahlZuText(mwst);
-}
-
-}  // namespace
-
-double gespeicherterPreis(const QString& preisText, double mwst, int eingabeArt)
-{
-    return rechnePreisEingabeUm(preisText, satzText(mwst), eingabeArt);
-}
-
 double gespeicherterPreis(const QString& preisText, double mwst, int eingabeArt,
                           const std::optional<TGezeigterPreis>& gezeigt, bool satzGeaendert)
 {
-    return zuSpeichernderPreis(preisText, gezeigt, satzGeaendert, false, satzText(mwst), eingabeArt);
+    const QString satzText = mwst == 0.0 ? QString() : zahlZuText(mwst);
+    return zuSpeichernderPreis(preisText, gezeigt, satzGeaendert, false, satzText, eingabeArt);
 }

@@ -44,11 +44,10 @@ void aenderePosten(TDBase& db, qint64 zeilenId, const TPostenWerte& werte, bool 
 // A typed unit price as stored: under net accounting a price typed gross
 // (eingabeArt 1) is divided by 1 + rate/100, under gross accounting a price
 // typed net (eingabeArt 0) multiplied by it; four decimals. The text is read
-// as an amount (currency signs and blanks allowed).
-double gespeicherterPreis(const QString& preisText, double mwst, int eingabeArt);
-// The same for the price field of a stored line: while it still shows what
-// the dialog put there (gezeigt) and the rate is the one loaded, the line's
-// price as stored, exactly (zuSpeichernderPreis): 10.5 shown gross as 12,50
-// is not read back as 10.5042.
+// as an amount (currency signs and blanks allowed). For the price field of a
+// stored line: while it still shows what the dialog put there (gezeigt) and
+// the rate is the one loaded, the line's price as stored, exactly
+// (zuSpeichernderPreis): 10.5 shown gross as 12,50 is not read back as
+// 10.5042.
 double gespeicherterPreis(const QString& preisText, double mwst, int eingabeArt,
-                          const std::optional<TGezeigterPreis>& gezeigt, bool satzGeaendert);
+                          const std::optional<TGezeigterPreis>& gezeigt = std::nullopt, bool satzGeaendert = false);

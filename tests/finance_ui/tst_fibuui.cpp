@@ -8,10 +8,12 @@
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSonderDateien.h"
 #include "TestWidgets.h"
 #include "fibuEinstellungenU.h"
 #include "fibuLaufU.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDatum.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
@@ -356,6 +358,67 @@ private Q_SLOTS:
         QCOMPARE(u.lstvFiBUUebersicht->topLevelItem(2)->text(3), QStringLiteral("9"));
         QCOMPARE(u.lstvFiBUUebersicht->topLevelItem(0)->text(1), QString());
         speichereBild(&u, QStringLiteral("fibu_uebersicht.png"));
+    }
+
+    // A run's protocol is shown as text; a run without one says that the
+    // file is not found.
+    void protokollDesLaufs_data()
+    {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("vorhanden") << true << "Lauf beendet, 6 Sätze";
+        QTest::newRow("fehlt") << false << "wurde nicht gefunden.";
+    }
+    void protokollDesLaufs()
+    {
+        QFETCH(bool, vorhanden);
+        QFETCH(QString, gezeigt);
+        const QString ordner = QDir(datevOrdner()).filePath(QStringLiteral("lauf1"));
+        QVERIFY(QDir().mkpath(ordner));
+        legeSonderDateiAn(ordner, TSonderDatei::Datei, QStringLiteral("buchung.txt"), 0, "a\n");
+        if (vorhanden)
+            legeSonderDateiAn(ordner, TSonderDatei::Datei, QStringLiteral("Damo32.prt"), 0,
+                              QStringLiteral("Lauf beendet, 6 Sätze").toLatin1());
+        sFiBuSystem = QStringLiteral("DATEVCSV");
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBuUebersicht u;
+        QCOMPARE(u.lstvFiBUUebersicht->topLevelItemCount(), 1);
+        u.lstvFiBUUebersicht->setCurrentItem(u.lstvFiBUUebersicht->topLevelItem(0));
+        u.btnProt->click();
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QVERIFY2(dialoge.meldungen.first().text.contains(gezeigt), qPrintable(dialoge.meldungen.first().text));
+    }
+
+    // A DATEV-CSV run counts the lines of its booking file, a last one
+    // without a line break too, also when the file is read in several
+    // blocks; what is no file to read counts none, at once.
+    void zeilenDerCsvLaeufe_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("anzahl");
+        for (const auto& [name, art] : sonderDateien())
+            if (art != TSonderDatei::Datei) QTest::newRow(name) << int(art) << QByteArray() << "0";
+        const int datei = int(TSonderDatei::Datei);
+        QTest::newRow("leer") << datei << QByteArray() << "0";
+        QTest::newRow("ohne letzten Umbruch") << datei << QByteArray("a\r\nb\r\nc") << "3";
+        QTest::newRow("mit letztem Umbruch") << datei << QByteArray("a\nb\n") << "2";
+        QTest::newRow("mehrere Blöcke") << datei << QByteArray("Buchung;1\n").repeated(20000) << "20000";
+    }
+    void zeilenDerCsvLaeufe()
+    {
+        QFETCH(int, art);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, anzahl);
+        const QString ordner = QDir(datevOrdner()).filePath(QStringLiteral("lauf1"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QString pfad = legeSonderDateiAn(ordner, TSonderDatei(art), QStringLiteral("buchung.txt"),
+                                               dateiGrenze(TDateiArt::Buchungen), inhalt);
+        TLeseWache wache(pfad);
+        const QList<TFiBuLaufZeile> zeilen = fiBuUebersicht(QStringLiteral("DATEVCSV"));
+        QVERIFY(!wache.beende());
+        QCOMPARE(zeilen.size(), 1);
+        QCOMPARE(zeilen.first().anzahl, anzahl);
     }
 
 };

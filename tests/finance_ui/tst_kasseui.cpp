@@ -144,6 +144,32 @@ private Q_SLOTS:
         PRUEFE_BILD(f, QStringLiteral("kasse_monat.png"), {"tvDatum", "lstvKasse"});
     }
 
+    // The year's opening row opens the opening stock, also where the
+    // program speaks English.
+    void anfangszeileDesJahres_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::newRow("deutsch") << false;
+        QTest::newRow("englisch") << true;
+    }
+    void anfangszeileDesJahres()
+    {
+        QFETCH(bool, englisch);
+        const TEnglisch sprache(englisch);
+        TfrmKasse* f = oeffne();
+        QVERIFY(f);
+        f->cmbJahr->setCurrentText(QStringLiteral("2024"));
+        f->tvDatum->setCurrentItem(f->tvDatum->topLevelItem(0));
+        QCOMPARE(f->modell->liste().modus, TKassenModus::Jahr);
+        bool bestand = false;
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            bestand = d->bAnfangsbestand;
+            d->btnAbbruch->click();
+        });
+        f->oeffneEintrag(0);
+        QVERIFY(bestand);
+    }
+
     // The pages beside the list: wide, every tab whole; narrow, the list
     // keeps its amounts in view and the pages give way; once the user has
     // moved the border, a resize leaves it where he put it.

@@ -310,7 +310,9 @@ private Q_SLOTS:
     // also after going to net and back) and confirmed unchanged, keeps its
     // price to the fraction of a cent, and the order's total stays; a price
     // typed gross is stored as its net. The rate shown is the rate stored:
-    // an order's own rate over the line's.
+    // an order's own rate over the line's. A save refused because the order
+    // was posted meanwhile leaves the field as typed, so OK once the lock is
+    // gone stores the same price.
     void zeileUnveraendert_data()
     {
         QTest::addColumn<int>("waehrung");
@@ -319,14 +321,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gezeigt");     // after "Brutto"
         QTest::addColumn<bool>("hinUndZurueck");
         QTest::addColumn<QString>("getippt");
+        QTest::addColumn<bool>("erstGesperrt");   // the first OK refused
         QTest::addColumn<double>("preis");        // stored
         QTest::addColumn<double>("satz");         // shown and stored
-        QTest::newRow("brutto gezeigt") << 0 << 0.0 << 19.0 << "12,50" << false << "" << 10.5 << 19.0;
-        QTest::newRow("hin und zurück") << 0 << 0.0 << 19.0 << "12,50" << true << "" << 10.5 << 19.0;
-        QTest::newRow("in Euro") << 1 << 0.0 << 19.0 << "12,50" << false << "" << 10.5 << 19.0;
-        QTest::newRow("brutto getippt") << 0 << 0.0 << 19.0 << "12,50" << false << "119" << 100.0 << 19.0;
-        QTest::newRow("Zeile zu 5 %") << 0 << 0.0 << 5.0 << "11,03" << false << "" << 10.5 << 5.0;
-        QTest::newRow("Vorgang zu 16 %, Zeile zu 5 %") << 0 << 16.0 << 5.0 << "12,18" << false << "" << 10.5 << 16.0;
+        QTest::newRow("brutto gezeigt") << 0 << 0.0 << 19.0 << "12,50" << false << "" << false << 10.5 << 19.0;
+        QTest::newRow("hin und zurück") << 0 << 0.0 << 19.0 << "12,50" << true << "" << false << 10.5 << 19.0;
+        QTest::newRow("in Euro") << 1 << 0.0 << 19.0 << "12,50" << false << "" << false << 10.5 << 19.0;
+        QTest::newRow("brutto getippt") << 0 << 0.0 << 19.0 << "12,50" << false << "119" << false << 100.0 << 19.0;
+        QTest::newRow("Zeile zu 5 %") << 0 << 0.0 << 5.0 << "11,03" << false << "" << false << 10.5 << 5.0;
+        QTest::newRow("Vorgang zu 16 %, Zeile zu 5 %") << 0 << 16.0 << 5.0 << "12,18" << false << "" << false << 10.5 << 16.0;
+        QTest::newRow("gesperrt, brutto gezeigt") << 0 << 0.0 << 19.0 << "12,50" << false << "" << true << 10.5 << 19.0;
+        QTest::newRow("gesperrt, brutto getippt") << 0 << 0.0 << 19.0 << "12,50" << false << "119" << true << 100.0 << 19.0;
+        QTest::newRow("gesperrt, in Euro") << 1 << 0.0 << 19.0 << "12,50" << false << "119" << true << 100.0 << 19.0;
     }
     void zeileUnveraendert()
     {
@@ -336,6 +342,7 @@ private Q_SLOTS:
         QFETCH(QString, gezeigt);
         QFETCH(bool, hinUndZurueck);
         QFETCH(QString, getippt);
+        QFETCH(bool, erstGesperrt);
         QFETCH(double, preis);
         QFETCH(double, satz);
         TfrmAuftrag* f = neuerAuftrag(waehrung);
@@ -362,6 +369,20 @@ private Q_SLOTS:
             }
             if (!getippt.isEmpty())
                 feld->setText(getippt);
+            if (erstGesperrt) {
+                const QString getippterText = feld->text();
+                const auto gebucht = [&](int nfibu) {
+                    DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET nfibu = %1 WHERE id = %2").arg(nfibu).arg(m_auftrag));
+                };
+                auto& dialoge = installiereTestDialoge();
+                gebucht(1);
+                d->btnOk->click();
+                QVERIFY(d->isVisible());
+                QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Der Vorgang ist abgerechnet oder gebucht und kann "
+                                                                     "nicht mehr geändert werden.")});
+                QCOMPARE(feld->text(), getippterText);
+                gebucht(0);
+            }
             d->btnOk->click();
         });
         kindMitName<QPushButton>(f->zeilen(), "btnEditPosten")->click();

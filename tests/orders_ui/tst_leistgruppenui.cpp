@@ -405,7 +405,8 @@ private Q_SLOTS:
     // The catalogue search matches an entry's number as its description,
     // case ignored, and not the other fields of the entry: "19", the VAT
     // rate of most of the catalogue, finds only the service numbered L190.
-    // Enter takes the first match as a line of the profile shown.
+    // Blanks around the text do not count. Enter takes the first match as a
+    // line of the profile shown.
     void profilKatalogSuche_data()
     {
         QTest::addColumn<QString>("text");
@@ -414,6 +415,7 @@ private Q_SLOTS:
         QTest::newRow("Nummer") << "A110" << 1 << "Aluminium-Hufeisen";
         QTest::newRow("Nummer klein geschrieben") << "l120" << 1 << "Beschlag rundum";
         QTest::newRow("Teil der Bezeichnung") << "alumin" << 1 << "Aluminium-Hufeisen";
+        QTest::newRow("mit Leerzeichen, groß") << " ALUMIN " << 1 << "Aluminium-Hufeisen";
         QTest::newRow("Ziffern nur in einer Nummer") << "19" << 1 << "Verlorenes Eisen aufnageln";
     }
     void profilKatalogSuche()

@@ -95,10 +95,6 @@ void waehleDatei(QWidget* eltern, QLineEdit* f)
 
 void zeigeTextDatei(const QString& datei)
 {
-    if (datei.isEmpty() || !QFileInfo::exists(datei)) {
-        zeigeFehler(_("Die Datei %1 gibt es nicht.").arg(QDir::toNativeSeparators(datei)));
-        return;
-    }
     QString fehler;
     const std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Buchungen, &fehler);
     if (inhalt)

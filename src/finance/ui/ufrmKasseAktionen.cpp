@@ -57,7 +57,7 @@ QString htmlText(const QString& t)
 bool TfrmKasse::istAnfangsbestandZeile(int zeile) const
 {
     const aList* a = modell->zeile(zeile);
-    if (!a || a->art != kzEintrag || a->status != ksKeiner || !istAnfangsbestand(a->text))
+    if (!a || a->art != kzEintrag || a->status != ksKeiner || a->marke != TKassenMarke::bestand)
         return false;
     const QTreeWidgetItem* knoten = tvDatum->currentItem();
     const bool jahrOderJanuar = knoten && (knoten->data(0, Qt::UserRole).toInt() == 0

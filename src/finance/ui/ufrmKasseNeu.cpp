@@ -290,9 +290,13 @@ QWidget* TfrmKasseNeu::bauePerson()
         fuellePferde();
     });
     connect(btnSonstige, &QToolButton::clicked, this, [this] {
+        const QStringList formen = inAllenSprachen(QStringLiteral("Sonstige"));
         for (int i = 0; i < cmbKunde->count(); ++i)
-            if (enthaeltInEinerSprache(cmbKunde->itemText(i), QStringLiteral("Sonstige"), Qt::CaseInsensitive))
-                cmbKunde->setCurrentIndex(i);
+            for (const QString& form : formen)
+                if (!form.isEmpty() && cmbKunde->itemText(i).contains(form, Qt::CaseInsensitive)) {
+                    cmbKunde->setCurrentIndex(i);
+                    return;
+                }
     });
     connect(btnNeuPerson, &QToolButton::clicked, this, [this] {
         const qint64 id = zeigeDialog(richtung() == 0 ? QStringLiteral("BesitzerNeu") : QStringLiteral("LieferantNeu"), this);

@@ -321,24 +321,16 @@ bool TfrmAuftragPosten::speicherePosten()
         return false;
     }
     werte.mwst = mwStAusCombo(cmbMwSt);
-    double preise[2] = {0, 0};
     try {
-        // The order's currency keeps its stored price while untouched; the
-        // other field only follows it.
-        for (const int waehrung : {0, 1}) {
-            const QString text = (waehrung == 0 ? editPreis : editPreisEuro)->text();
-            preise[waehrung] = waehrung == nWaehrung
-                                   ? gespeicherterPreis(text, werte.mwst, eingabeArt(), m_gezeigterPreis, satzGeaendert())
-                                   : gespeicherterPreis(text, werte.mwst, eingabeArt());
-        }
+        // Only the order's currency is stored; the other field only follows
+        // it. The fields keep what the user sees, so a refused save leaves
+        // them as typed and a second OK reads them the same way.
+        werte.preis = gespeicherterPreis(preisFeld()->text(), werte.mwst, eingabeArt(), m_gezeigterPreis, satzGeaendert());
     } catch (const EConvertError& fehler) {
         zeigeInfo(fehler.meldung());
         preisFeld()->setFocus();
         return false;
     }
-    editPreis->setText(feldBetragText(preise[0], 4));
-    editPreisEuro->setText(feldBetragText(preise[1], 4));
-    werte.preis = preise[nWaehrung == 0 ? 0 : 1];
     werte.bezeichnung = mitCrLf(memoBezeichnung->toPlainText());
     try {
         if (bearbeiten == 0) {

@@ -386,12 +386,7 @@ void TfrmProfilNeu::uebernehmeLeistung(const QString& eintrag)
 void TfrmProfilNeu::sucheKatalog(const QString& text)
 {
     lstTreffer->clear();
-    const QString suche = text.trimmed().toLower();
-    if (suche.isEmpty()) {
-        lstTreffer->hide();
-        return;
-    }
-    for (const int i : sucheInKatalogListe(m_katalog, suche, kTrefferGrenze)) {
+    for (const int i : sucheInKatalogListe(m_katalog, text, kTrefferGrenze)) {
         auto* treffer = new QListWidgetItem(m_katalog[i].section(QLatin1Char(';'), 3, 3), lstTreffer);
         treffer->setData(Qt::UserRole, m_katalog[i]);
     }
