@@ -56,11 +56,9 @@ set(eigene_schreiber
   data/generators/uAltDatenbank.cpp
   addresses/uSeitenDatenbankBau.cpp
   shell/loginU.cpp
-  # transfer copies of whole databases and journals, and downloads, each
-  # written beside its target and moved in by the transfer's own steps
+  # transfer copies of whole databases and journals, each written beside
+  # its target and moved in by the transfer's own steps
   data/uTransfer.cpp
-  data/uServerTransfer.cpp
-  shell/erstSchritteU.cpp
   # the bookkeeping file set: several files that replace their old ones together
   finance/fibuDateienU.cpp
   # the report archive: many invoices of one run, each complete or absent
