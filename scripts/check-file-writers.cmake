@@ -86,7 +86,7 @@ set(worte
   "copy@@QFile${l}::${l}copy"
   "filesystem@@filesystem${l}::${l}copy${l}[(]"
   "WriteOnly,ReadWrite,Append,NewOnly,Truncate@@(QIODevice|QIODeviceBase|QFile|QFileDevice|QBuffer)${l}::${l}(OpenModeFlag${l}::${l})?(WriteOnly|ReadWrite|Append|NewOnly|Truncate)"
-  "O_@@(open|open64|openat|creat)${l}[(]([^{}${sk}]*[^A-Za-z0-9_])?O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)"
+  "O_@@(open|open64|openat)${l}[(]([^{}${sk}]*[^A-Za-z0-9_])?O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)"
   "creat@@creat(64)?${l}[(]"
   "QPdfWriter@@QPdfWriter${l}>?${l}[A-Za-z0-9_]*${l}[({]${l}[^)}& \t\n]"
   "setOutputFileName@@setOutputFileName${l}[(]${l}[^) \t\n]")
