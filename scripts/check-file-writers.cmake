@@ -56,11 +56,9 @@ set(eigene_schreiber
   data/generators/uAltDatenbank.cpp
   addresses/uSeitenDatenbankBau.cpp
   shell/loginU.cpp
-  # transfer copies of whole databases and journals, and downloads, each
-  # written beside its target and moved in by the transfer's own steps
+  # transfer copies of whole databases and journals, each written beside
+  # its target and moved in by the transfer's own steps
   data/uTransfer.cpp
-  data/uServerTransfer.cpp
-  shell/erstSchritteU.cpp
   # the bookkeeping file set: several files that replace their old ones together
   finance/fibuDateienU.cpp
   # the report archive: many invoices of one run, each complete or absent
@@ -88,7 +86,7 @@ set(worte
   "copy@@QFile${l}::${l}copy"
   "filesystem@@filesystem${l}::${l}copy${l}[(]"
   "WriteOnly,ReadWrite,Append,NewOnly,Truncate@@(QIODevice|QIODeviceBase|QFile|QFileDevice|QBuffer)${l}::${l}(OpenModeFlag${l}::${l})?(WriteOnly|ReadWrite|Append|NewOnly|Truncate)"
-  "O_@@(open|open64|openat|creat)${l}[(]([^{}${sk}]*[^A-Za-z0-9_])?O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)"
+  "O_@@(open|open64|openat)${l}[(]([^{}${sk}]*[^A-Za-z0-9_])?O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)"
   "creat@@creat(64)?${l}[(]"
   "QPdfWriter@@QPdfWriter${l}>?${l}[A-Za-z0-9_]*${l}[({]${l}[^)}& \t\n]"
   "setOutputFileName@@setOutputFileName${l}[(]${l}[^) \t\n]")

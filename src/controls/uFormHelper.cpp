@@ -134,6 +134,23 @@ bool kannFokusNehmen(const QWidget* w, const QWidget* form)
            !w->focusProxy() && form->isAncestorOf(w);
 }
 
+// The control takes typing: a text field, spin box or date field, or an
+// editable combo box, none of them read-only.
+bool nimmtEingabe(const QWidget* steuerelement)
+{
+    if (auto* feld = qobject_cast<const QLineEdit*>(steuerelement))
+        return !feld->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(steuerelement))
+        return !text->isReadOnly();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(steuerelement))
+        return !text->isReadOnly();
+    if (auto* zahl = qobject_cast<const QAbstractSpinBox*>(steuerelement))
+        return !zahl->isReadOnly();
+    if (auto* box = qobject_cast<const QComboBox*>(steuerelement))
+        return box->isEditable() && box->lineEdit() && !box->lineEdit()->isReadOnly();
+    return false;
+}
+
 }  // namespace
 
 void setzeTag(QWidget* steuerelement, int tag)
@@ -166,21 +183,6 @@ void fokusAufNaechstes(QWidget* form)
             return;
         }
     }
-}
-
-bool nimmtEingabe(const QWidget* steuerelement)
-{
-    if (auto* feld = qobject_cast<const QLineEdit*>(steuerelement))
-        return !feld->isReadOnly();
-    if (auto* text = qobject_cast<const QTextEdit*>(steuerelement))
-        return !text->isReadOnly();
-    if (auto* text = qobject_cast<const QPlainTextEdit*>(steuerelement))
-        return !text->isReadOnly();
-    if (auto* zahl = qobject_cast<const QAbstractSpinBox*>(steuerelement))
-        return !zahl->isReadOnly();
-    if (auto* box = qobject_cast<const QComboBox*>(steuerelement))
-        return box->isEditable() && box->lineEdit() && !box->lineEdit()->isReadOnly();
-    return false;
 }
 
 bool fokusAufErstesFeld(QWidget* teil)

@@ -53,9 +53,6 @@ bool formTasteNieder(QWidget* form, QKeyEvent* taste);
 // take it.
 void fokusAufNaechstes(QWidget* form);
 
-// The control takes typing: a text field, spin box or date field, or an
-// editable combo box, none of them read-only.
-bool nimmtEingabe(const QWidget* steuerelement);
 // Moves the focus to the first control inside `teil`, in tab order, that
 // takes typing, else (all of them read-only) to the first that takes the
 // focus; false when it holds none.

@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uFehler.h"
 #include "uGlobal.h"
 #include "uJournalMarken.h"
@@ -10,7 +11,6 @@
 #include "uZip.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -162,13 +162,10 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
                                                 QStringLiteral("\n\n") + grund);
         }
         const QString pfad = zwischen.filePath(ohneEndung(name) + QStringLiteral(".sql"));
-        QFile aus(pfad);
-        const bool offen = aus.open(QIODevice::WriteOnly);
-        if (!offen || aus.write(eintrag->daten) != eintrag->daten.size() || !aus.flush())
-            // Qt names a write that found no room a resource error.
-            throw EFehler(
-                dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
-                                aus.errorString(), offen && aus.error() == QFileDevice::ResourceError));
+        TSchreibFehler schreibFehler;
+        if (!schreibeDateiAtomar(pfad, eintrag->daten, &schreibFehler))
+            throw EFehler(dateiFehlerText(
+                _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)), schreibFehler));
         pfade << pfad;
         herkunft.namen.insert(pfad, name);
     }

@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <utility>
+
 namespace {
 
 const int kMaxSpalten = 100;
@@ -50,18 +52,20 @@ const TImportTabelle* importTabelle(const QString& tabelle)
 // How a field's text is read for its column.
 enum class TWertArt { Text, Ganzzahl, Zahl, Datum };
 
-// Each column of the table (lower case) with the kind of value it keeps, by
-// its declared type as the engine reads it (INT before text, text before
-// REAL): a whole number, a number (a day in the table's date columns), or
-// else a text.
-QHash<QString, TWertArt> wertArten(TDBase& db, const TImportTabelle& tabelle)
+// The columns a file's fields may go to: the table's in their order (lower
+// case), without "id", at most kMaxSpalten. Each with the kind of value it
+// keeps, by its declared type as the engine reads it (INT before text, text
+// before REAL): a whole number, a number (a day in the table's date columns),
+// or else a text.
+QList<std::pair<QString, TWertArt>> zielSpaltenMitArt(TDBase& db, const TImportTabelle& tabelle)
 {
     const QStringList datumsSpalten = QString::fromLatin1(tabelle.datumsSpalten).split(QLatin1Char(' '));
-    QHash<QString, TWertArt> arten;
+    QList<std::pair<QString, TWertArt>> spalten;
     for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT name, upper(type) AS typ FROM pragma_table_info(?1)"),
                                    {QString::fromLatin1(tabelle.tabelle)});
-         !t->istEnde(); t->naechster()) {
+         !t->istEnde() && spalten.size() < kMaxSpalten; t->naechster()) {
         const QString spalte = t->feldAlsText("name").toLower();
+        if (spalte == QLatin1String("id")) continue;
         const QString typ = t->feldAlsText("typ");
         TWertArt art = TWertArt::Text;
         if (typ.contains(QLatin1String("INT")))
@@ -72,9 +76,9 @@ QHash<QString, TWertArt> wertArten(TDBase& db, const TImportTabelle& tabelle)
         else if (typ.contains(QLatin1String("REAL")) || typ.contains(QLatin1String("FLOA")) ||
                  typ.contains(QLatin1String("DOUB")))
             art = datumsSpalten.contains(spalte) ? TWertArt::Datum : TWertArt::Zahl;
-        arten.insert(spalte, art);
+        spalten.append({spalte, art});
     }
-    return arten;
+    return spalten;
 }
 
 // A field's value as the program reads what is typed into a field of that
@@ -334,12 +338,13 @@ QString pflichtSpalte(const QString& tabelle)
 
 QStringList importZielSpalten(TDBase& db, const QString& tabelle)
 {
-    if (!importTabellen().contains(tabelle))
+    const TImportTabelle* eintrag = importTabelle(tabelle);
+    if (!eintrag)
         return {};
     QStringList namen;
-    db.leseSpaltennamen(tabelle, namen, kMaxSpalten + 1);
-    namen.removeAll(QStringLiteral("id"));
-    return namen.mid(0, kMaxSpalten);
+    for (const auto& [name, art] : zielSpaltenMitArt(db, *eintrag))
+        namen << name;
+    return namen;
 }
 
 TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList<QStringList>& saetze,
@@ -347,13 +352,17 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
                                  const TFortschritt& fortschritt, const QList<int>& dateiZeilen)
 {
     TImportErgebnis ergebnis;
-    const QStringList spalten = importZielSpalten(db, tabelle);
-    if (spalten.isEmpty()) {
+    const TImportTabelle* eintrag = importTabelle(tabelle);
+    QHash<QString, TWertArt> arten;
+    if (eintrag)
+        for (const auto& [name, art] : zielSpaltenMitArt(db, *eintrag))
+            arten.insert(name, art);
+    if (arten.isEmpty()) {
         ergebnis.fehler = _("In die Tabelle \"%1\" kann nicht importiert werden.").arg(tabelle);
         return ergebnis;
     }
     for (const TFeldZuordnung& z : zuordnung)
-        if (!spalten.contains(z.spalte.toLower())) {
+        if (!arten.contains(z.spalte.toLower())) {
             ergebnis.fehler = _("Die Tabelle \"%1\" hat keine Spalte \"%2\".").arg(tabelle, z.spalte);
             return ergebnis;
         }
@@ -374,7 +383,6 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
     }
 
     const bool kunden = tabelle == QStringLiteral("besitzer");
-    const QHash<QString, TWertArt> arten = wertArten(db, *importTabelle(tabelle));
     TTransaktion transaktion(db);
     int satzNr = 0;
     QString name;

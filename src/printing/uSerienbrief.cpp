@@ -16,7 +16,6 @@
 #include <QBuffer>
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
 

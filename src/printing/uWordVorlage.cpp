@@ -304,7 +304,7 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
     QString grund;
     const std::optional<QByteArray> inhalt = leseDatei(vorlage, TDateiArt::Dokument, &grund);
     if (!inhalt)
-        return nein(_("Die Vorlage \"%1\" kann nicht gelesen werden.").arg(vorlageText) + QLatin1Char('\n') + grund);
+        return nein(_("Die Vorlage kann nicht gelesen werden.") + QLatin1Char('\n') + grund);
     std::optional<std::vector<TZipEintrag>> eintraege = entpackeAlle(*inhalt, kHoechsteEntpackt, 10000, &grund);
     if (!eintraege) return nein(_("Die Vorlage \"%1\" ist kein lesbares Dokument: %2").arg(vorlageText, grund));
     for (TZipEintrag& e : *eintraege)

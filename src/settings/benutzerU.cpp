@@ -167,8 +167,9 @@ QString pruefeBenutzerName(TDBase& db, const QString& eingabe)
     // Two names the list shows alike, or that differ only in case, would be
     // two users no one can tell apart.
     const auto vergleichbar = [](const QString& n) {
+        static const QRegularExpression leer(QStringLiteral("\\s"));
         QString ohneLeer = n;
-        ohneLeer.remove(QRegularExpression(QStringLiteral("\\s")));
+        ohneLeer.remove(leer);
         return ohneLeer.toCaseFolded();
     };
     const QString neu = vergleichbar(name);
@@ -193,10 +194,10 @@ QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& ein
                        quint16 rechte, int* neueNid)
 {
     if (angemeldet != sHauptkonto) return nurHauptkontoMeldung();
-    const QString name = eingabe.trimmed();
-    QString meldung = pruefeBenutzerName(db, name);
+    QString meldung = pruefeBenutzerName(db, eingabe);
     if (meldung.isEmpty()) meldung = pruefeKennwortLaenge(kennwort);
     if (!meldung.isEmpty()) return meldung;
+    const QString name = eingabe.trimmed();
     const int nid = fuegeDatensatzEin(db, kTabelle, QStringLiteral("nID"),
                                       TDatensatz()
                                           .setze(QStringLiteral("Username"), name)

@@ -2,6 +2,7 @@
 #include "uIniAbschnitte.h"
 
 #include "uDateiFehler.h"
+#include "uDateien.h"
 #include "uFehler.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -132,18 +133,13 @@ QString ladeNebenDatenbanken(const TUpdateServer& server, const QString& land, c
             return _("%1 stimmt nicht mit seiner Prüfsumme überein.").arg(name);
         }
         const QString zwischen = QDir(zielOrdner).filePath(name + QStringLiteral(".unfertig"));
-        QFile aus(zwischen);
-        const bool offen = aus.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        if (!offen || aus.write(a.daten) != a.daten.size() || !aus.flush()) {
-            // Qt names a write that found no room a resource error.
-            const QString fehler = dateiFehlerText(
-                _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(zwischen)),
-                aus.errorString(), offen && aus.error() == QFileDevice::ResourceError);
+        TSchreibFehler schreibFehler;
+        if (!schreibeDateiAtomar(zwischen, a.daten, &schreibFehler)) {
             raeumeAuf();
-            QFile::remove(zwischen);
-            return fehler;
+            QFile::remove(zwischen);  // one left by an earlier run
+            return dateiFehlerText(
+                _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(zwischen)), schreibFehler);
         }
-        aus.close();
         geprueft << zwischen;
         const QString fehler = pruefeDatenbank(zwischen, tabelle);
         if (!fehler.isEmpty()) {

@@ -285,7 +285,7 @@ void wendeRechteAn(QMenuBar* leiste)
     // A submenu whose items are all hidden ("S-Y-N-C", "Sicherung" for
     // another user than the main account) is hidden with them.
     for (QMenu* unter : leiste->findChildren<QMenu*>()) {
-        if (unter->parent() == leiste || unter->objectName() == QLatin1String("PopupMenu1")) continue;
+        if (unter->parent() == leiste) continue;
         const auto punkte = unter->actions();
         const bool leer = std::none_of(punkte.begin(), punkte.end(),
                                        [](const QAction* a) { return !a->isSeparator() && a->isVisible(); });

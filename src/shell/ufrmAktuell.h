@@ -24,7 +24,7 @@ class TfrmAktuell : public TArbeitsfenster {
 public:
     static constexpr const char* sTabWort = kFensterAktuell;
     explicit TfrmAktuell(QWidget* parent = nullptr);
-    ~TfrmAktuell() override;
+    ~TfrmAktuell() override;  // out of line: aTerminList is complete only there
 
     // Fills everything for dtAktuellDatum.
     void aktualisiere();

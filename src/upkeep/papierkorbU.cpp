@@ -11,7 +11,7 @@ namespace {
 
 // The module of each kind is the one of the window that deletes it: staff
 // belong with the stables to the team's right, suppliers with the customers
-// to the addresses'.
+// to the addresses'. Emptying a table asks for the right of its kinds.
 const std::vector<TPapierkorbArt> kArten = {
     {"Pferd", "pferd", TRecht::Pferde},
     {"Besitzer", "besitzer", TRecht::Adressen},
@@ -41,8 +41,7 @@ const std::vector<TPapierkorbArt> kArten = {
 // besitzerindex names a supplier for a supplier order and a customer for
 // any other, the ids of the two counting apart.
 struct TLoeschTabelle {
-    const char* tabelle;
-    TRecht recht;  // the module of its records
+    const char* tabelle;  // emptied under the right of its kinds in kArten
     QStringList verweise;
     QStringList verknuepfungen;  // "DELETE FROM …" or "UPDATE …", the record's id in %1
 };
@@ -54,13 +53,11 @@ std::vector<TLoeschTabelle> loeschTabellen()
     const QString lieferantenBestellung = sqlIstLieferantenAuftrag(QStringLiteral("auftrag"));
     return {
         {"artikel",
-         TRecht::Abrechnung,
          {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 2 AND [index] = r.id"),
           // A profile billed later would lose the item.
           QStringLiteral("SELECT 1 FROM verbindprofil WHERE typ = 2 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 1) AND ([index] = %1)")}},
         {"besitzer",
-         TRecht::Adressen,
          {QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id AND NOT ") + lieferantenBestellung,
           QStringLiteral("SELECT 1 FROM kasse WHERE besitzerindex = r.id"),
           QStringLiteral("SELECT 1 FROM behandlung WHERE idKd = r.id")},
@@ -75,23 +72,19 @@ std::vector<TLoeschTabelle> loeschTabellen()
           QStringLiteral("UPDATE pferd SET idvet = 0 WHERE (idvet = %1)"),
           QStringLiteral("UPDATE kotuntersuchung SET idVet = 0 WHERE (idVet = %1)")}},
         {"leistgruppen",
-         TRecht::Abrechnung,
          {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 0 AND [index] = r.id"),
           QStringLiteral("SELECT 1 FROM verbindprofil WHERE typ = 0 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (leistgruppeindex = %1)")}},
         {"leistungen",
-         TRecht::Abrechnung,
          {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 1 AND [index] = r.id"),
           QStringLiteral("SELECT 1 FROM verbindprofil WHERE typ = 1 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 0) AND ([index] = %1)")}},
         {"lieferant",
-         TRecht::Adressen,
          {QStringLiteral("SELECT 1 FROM kasse WHERE lieferantindex = r.id"),
           QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id AND ") + lieferantenBestellung},
          {QStringLiteral("DELETE FROM notizen WHERE (tabelle = 'lieferanten') AND (tabelle_id = %1)"),
           QStringLiteral("UPDATE artikel SET Lieferantindex = 0 WHERE (Lieferantindex = %1)")}},
         {"pferd",
-         TRecht::Pferde,
          {QStringLiteral("SELECT 1 FROM vbauftragpferd WHERE npferdindex = r.id"),
           QStringLiteral("SELECT 1 FROM kasse WHERE pferdindex = r.id"),
           QStringLiteral("SELECT 1 FROM vbkassepferd WHERE npferdindex = r.id"),
@@ -109,7 +102,6 @@ std::vector<TLoeschTabelle> loeschTabellen()
           QStringLiteral("DELETE FROM termine WHERE (nPferd = %1) AND (papierkorb = 1)"),
           QStringLiteral("DELETE FROM termineR WHERE (nPferd = %1) AND (papierkorb = 1)")}},
         {"stall",
-         TRecht::Stall,
          {},
          {QStringLiteral("DELETE FROM verbindstall WHERE (stallindex = %1)"),
           QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1)"),
@@ -119,7 +111,6 @@ std::vector<TLoeschTabelle> loeschTabellen()
           QStringLiteral("UPDATE rstd_stunde SET idStall = 0 WHERE (idStall = %1)"),
           QStringLiteral("UPDATE rstd_vorgaben SET idstall = 0 WHERE (idstall = %1)")}},
         {"behandlung",
-         TRecht::Pferde,
          {},
          {QStringLiteral("DELETE FROM verbindbehandlung WHERE (idbhnd = %1)")}},
     };
@@ -154,6 +145,22 @@ const TPapierkorbArt* sucheArt(const QString& wort)
     return nullptr;
 }
 
+// The first kind whose records the table holds; a table's kinds share their module.
+const TPapierkorbArt* artDerTabelle(const char* tabelle)
+{
+    for (const TPapierkorbArt& art : kArten)
+        if (art.tabelle && qstrcmp(art.tabelle, tabelle) == 0) return &art;
+    return nullptr;
+}
+
+// Whether a rights mask opens a kind: its module's right, every right for an
+// unknown kind.
+bool darfPapierkorbArt(const TPapierkorbArt* art, quint16 rechte)
+{
+    const quint16 noetig = art ? static_cast<quint16>(art->recht) : nAlleRechte;
+    return (rechte & noetig) == noetig;
+}
+
 }  // namespace
 
 const std::vector<TPapierkorbArt>& papierkorbArten() { return kArten; }
@@ -171,13 +178,6 @@ QString papierkorbTabelle(const QString& wort)
     return art && art->tabelle ? QString::fromLatin1(art->tabelle) : QString();
 }
 
-bool darfPapierkorbArt(const QString& wort, quint16 rechte)
-{
-    const TPapierkorbArt* art = sucheArt(wort);
-    const quint16 noetig = art ? static_cast<quint16>(art->recht) : nAlleRechte;
-    return (rechte & noetig) == noetig;
-}
-
 bool istBuchhaltungsArt(const TPapierkorbArt& art)
 {
     return art.tabelle && (qstrcmp(art.tabelle, "auftrag") == 0 || qstrcmp(art.tabelle, "kasse") == 0);
@@ -188,7 +188,7 @@ std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db, quint16 rechte)
     std::vector<TPapierkorbEintrag> eintraege;
     for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM papierkorb ORDER BY loeschdatum DESC")); !t->istEnde();
          t->naechster()) {
-        if (!darfPapierkorbArt(t->feldAlsText("tabelle"), rechte)) continue;
+        if (!darfPapierkorbArt(sucheArt(t->feldAlsText("tabelle")), rechte)) continue;
         TPapierkorbEintrag e;
         e.id = t->feldAlsInt("id");
         e.name = t->feldAlsText("name");
@@ -234,7 +234,7 @@ TLeerErgebnis leerePapierkorb(TDBase& db, quint16 rechte)
     TLeerErgebnis ergebnis;
     TTransaktion transaktion(db);
     for (const TLoeschTabelle& t : loeschTabellen()) {
-        if (!(rechte & static_cast<quint16>(t.recht))) continue;
+        if (!darfPapierkorbArt(artDerTabelle(t.tabelle), rechte)) continue;
         for (int id : loeschbareIds(db, t)) {
             for (const QString& verknuepfung : t.verknuepfungen) db.fuehreSqlAus(verknuepfung.arg(id));
             db.fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE id = %2").arg(QLatin1String(t.tabelle)).arg(id));

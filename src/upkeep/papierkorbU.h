@@ -49,9 +49,6 @@ struct TPapierkorbEintrag {
     int index = 0;       // the record's id in its own table
 };
 
-// Whether a rights mask opens the entries of that kind word.
-bool darfPapierkorbArt(const QString& wort, quint16 rechte);
-
 // Every entry the rights open, newest deletion first.
 std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db, quint16 rechte = nAlleRechte);
 

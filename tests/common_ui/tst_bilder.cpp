@@ -292,7 +292,7 @@ private Q_SLOTS:
         dialoge.dateien.enqueue(QString());
         TFotoPanel p;
         QString datei = "alt.jpg";
-        waehleBild(p.bild, &p.gruppe, p.hinweis, datei, p.panel);
+        QCOMPARE(waehleBild(p.bild, &p.gruppe, p.hinweis, datei, p.panel), QString());
         QCOMPARE(datei, pfad);
         QCOMPARE(p.bild->geometry(), QRect(50, 0, 100, 200));
 

@@ -3,8 +3,10 @@
 // failed upload or a broken download must leave untouched, and the journal
 // of another company.
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "TestWebDav.h"
 #include "TransferTestHilfe.h"
+#include "uFehler.h"
 #include "uIni.h"
 #include "uServerTransfer.h"
 #include "uSync.h"
@@ -407,6 +409,29 @@ private Q_SLOTS:
         QVERIFY(b.kunden().isEmpty());
         QCOMPARE(leseMarke(*b.db, a.id), 0);
         QVERIFY(!QFileInfo::exists(b.journalOrdner() + QStringLiteral("/journal.ini")));
+    }
+
+    // No room for the downloaded journal in the journal folder: the message
+    // says the disk is full, nothing is replayed and the marks stay.
+    void vollePlatteBeimDownload()
+    {
+        a.neuerKunde(QStringLiteral("Anna"));
+        QVERIFY(hoch(a));
+        TKleinePlatte platte(b.journalOrdner());
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        platte.fuelle();
+
+        QString meldung;
+        try {
+            runter(b);
+        } catch (const EFehler& e) {
+            meldung = e.meldung();
+        }
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei ")) &&
+                     meldung.contains(QStringLiteral(" kann nicht geschrieben werden. Der Datenträger ist voll.")),
+                 qPrintable(meldung));
+        QVERIFY(b.kunden().isEmpty());
+        QCOMPARE(leseMarke(*b.db, a.id), 0);
     }
 };
 

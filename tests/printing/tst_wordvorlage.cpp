@@ -248,6 +248,7 @@ private Q_SLOTS:
         QString fehler;
         QVERIFY(fuelleWordVorlage(vorlage, wordOrdner(), QStringLiteral("EV_Test"), testWerte(), &fehler).isEmpty());
         QVERIFY2(fehler.contains(grund), qPrintable(fehler));
+        QVERIFY2(fehler.count(QDir::toNativeSeparators(vorlage)) == 1, qPrintable(fehler));  // named once
         QVERIFY(QDir(wordOrdner()).entryList(QDir::Files).isEmpty());
     }
 

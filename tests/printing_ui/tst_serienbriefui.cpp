@@ -13,6 +13,7 @@
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDruckLauf.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -190,6 +191,20 @@ private Q_SLOTS:
         klicke("btnWordoeffnen");
         QCOMPARE(dialoge.texte().last(), QStringLiteral("Wählen Sie zumindest einen Eintrag aus."));
         QVERIFY(!m_anfrage);
+    }
+
+    // A template gone since the list was filled: the refusal names it once.
+    void aendernOhneDatei()
+    {
+        const QString pfad = sDatenPfad + QStringLiteral("RTF/Sommerfest.rtf");
+        auto* vorlagen = kind<QTreeWidget>("lstvVorlagen");
+        vorlagen->setCurrentItem(vorlagen->topLevelItem(0));
+        QVERIFY(QFile::remove(pfad));
+        QString erwartet;
+        QVERIFY(!leseDatei(pfad, TDateiArt::Brief, &erwartet));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        klicke("btnAendern");
+        QCOMPARE(dialoge.texte(), QStringList{erwartet});
     }
 
     void neueVorlageImEditor()

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <optional>
+
 class TestAktualisierung : public QObject {
     Q_OBJECT
 
@@ -191,6 +193,7 @@ private Q_SLOTS:
         QTest::newRow("kaputte Datenbank") << "kaputt" << "beschädigt";
         QTest::newRow("falsche Tabelle") << "tabelle" << "a_blz0004";
         QTest::newRow("Datei fehlt") << "fehlt" << "a_plz.db3";
+        QTest::newRow("volle Platte") << "voll" << "kann nicht geschrieben werden. Der Datenträger ist voll.";
     }
     void nebenDatenbanken()
     {
@@ -198,7 +201,13 @@ private Q_SLOTS:
         QFETCH(QString, meldung);
         const QString ziel = m_dir.filePath(QStringLiteral("ziel_") + fehler);
         QDir().mkpath(ziel);
+        std::optional<TKleinePlatte> platte;
+        if (fehler == QLatin1String("voll")) {
+            platte.emplace(ziel);
+            if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+        }
         schreibeDatei(ziel + QStringLiteral("/a_blz.db3"), "die alte Datei");
+        if (platte) platte->fuelle();
         QByteArray blz = nebenDatenbank(QStringLiteral("a_blz.db3"), fehler == QLatin1String("tabelle") ? QStringLiteral("blz") : QStringLiteral("a_blz0004"));
         const QByteArray plz = nebenDatenbank(QStringLiteral("a_plz.db3"), QStringLiteral("plz"));
         QByteArray summen = QCryptographicHash::hash(blz, QCryptographicHash::Sha256).toHex() + "  a_blz.db3\n" +

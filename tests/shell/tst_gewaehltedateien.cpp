@@ -100,7 +100,7 @@ const std::vector<TLeser>& alleLeser()
         {"Pferdefoto", TDateiArt::Bild, "png", pngBytes(), {},
          [](const QString& pfad, const QString&) { return fehlerVon([&] { speicherePferdFoto(7, pfad); }); }},
         {"Kundenfoto", TDateiArt::Bild, "png", pngBytes(), {},
-         [](const QString& pfad, const QString&) { return bildDateiFehler(pfad); }},
+         [](const QString& pfad, const QString&) { return bildDateiFehler(leseBildDatei(pfad)); }},
         {"Kopie", TDateiArt::Bild, "png", pngBytes(), {},
          [](const QString& pfad, const QString& ordner) {
              TSchreibFehler grund;

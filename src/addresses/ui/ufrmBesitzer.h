@@ -155,7 +155,11 @@ private:
     void btnTagClick();
     void btnFotoLadenClick();
     void btnKeinFotoClick();
+    // The photo dropped or none: shown, then taken as nimmFoto takes it.
     void setzeFoto(const QString& datei);
+    // A photo the panel shows already; fehler: why it is not taken, and the
+    // panel goes back to the stored photo.
+    void nimmFoto(const QString& datei, const QString& fehler);
     void btnAdresseClick();
     void btnWWWClick();
     void btnSkypeClick();

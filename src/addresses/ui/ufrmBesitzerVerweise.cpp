@@ -364,14 +364,17 @@ void TfrmBesitzer::zeigeFoto(const QString& datei)
 
 void TfrmBesitzer::setzeFoto(const QString& datei)
 {
-    if (const QString fehler = bildDateiFehler(datei); !fehler.isEmpty()) {
+    nimmFoto(datei, ladeNeuesBild(datei, m_imgFoto, m_grpFoto, m_pnlFoto, m_lblFotoDrop));
+}
+
+void TfrmBesitzer::nimmFoto(const QString& datei, const QString& fehler)
+{
+    if (!fehler.isEmpty()) {
         zeigeInfo(fehler);
-        // The panel tried the file already: it shows the stored picture again.
         zeigeFoto(m_foto);
         return;
     }
     m_foto = datei;
-    zeigeFoto(datei);
     if (!istGespeichert()) return;  // a new customer takes the picture with its insert
     fuehreAusMitFehlerMeldung([&] { setzeBesitzerFoto(*DBase, nAktBesitzer, datei); });
 }
@@ -379,8 +382,8 @@ void TfrmBesitzer::setzeFoto(const QString& datei)
 void TfrmBesitzer::btnFotoLadenClick()
 {
     QString datei;
-    waehleBild(m_imgFoto, m_grpFoto, m_lblFotoDrop, datei, m_pnlFoto);
-    if (!datei.isEmpty()) setzeFoto(datei);
+    const QString fehler = waehleBild(m_imgFoto, m_grpFoto, m_lblFotoDrop, datei, m_pnlFoto);
+    if (!datei.isEmpty()) nimmFoto(datei, fehler);
 }
 
 void TfrmBesitzer::btnKeinFotoClick()

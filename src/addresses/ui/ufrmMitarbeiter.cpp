@@ -252,9 +252,9 @@ QWidget* TfrmMitarbeiter::baueSeiteFoto()
     auto* btnKein = benannt(new QPushButton(_("kein Foto"), seite), "btnKeinFoto");
     connect(btnLaden, &QPushButton::clicked, this, [this] {
         QString datei;
-        waehleBild(imgFoto, grpFoto, lblFotoDrop, datei, pnlFoto);
+        const QString fehler = waehleBild(imgFoto, grpFoto, lblFotoDrop, datei, pnlFoto);
         if (!datei.isEmpty())
-            setzeFoto(datei);
+            nimmFoto(datei, fehler);
         else
             zeigeFoto();
     });
@@ -418,14 +418,17 @@ void TfrmMitarbeiter::waehleFarbe()
 
 void TfrmMitarbeiter::setzeFoto(const QString& datei)
 {
-    if (const QString fehler = bildDateiFehler(datei); !fehler.isEmpty()) {
+    nimmFoto(datei, ladeNeuesBild(datei, imgFoto, grpFoto, pnlFoto, lblFotoDrop));
+}
+
+void TfrmMitarbeiter::nimmFoto(const QString& datei, const QString& fehler)
+{
+    if (!fehler.isEmpty()) {
         zeigeInfo(fehler);
-        // The panel tried the file already: it shows the stored picture again.
         zeigeFoto();
         return;
     }
     m_foto = datei;
-    zeigeFoto();
     // A new staff member takes the picture with its insert.
     if (bDatensatzVorhanden && nAktMitarbeiter > 0)
         fuehreAusMitFehlerMeldung([&] { setzeMitarbeiterFoto(*DBase, nAktMitarbeiter, datei); });

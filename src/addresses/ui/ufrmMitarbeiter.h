@@ -40,8 +40,11 @@ public:
     void btnKillClick();
     // The colour dialog for the selected staff member ("...").
     void waehleFarbe();
-    // The photo: chosen, dropped or none; a stored staff member's is written at once.
+    // The photo dropped or none: shown, then taken as nimmFoto takes it.
     void setzeFoto(const QString& datei);
+    // A photo the panel shows already; fehler: why it is not taken, and the
+    // panel goes back to the stored photo. A stored staff member's is written at once.
+    void nimmFoto(const QString& datei, const QString& fehler);
 
     TListenAnsicht* liste() const { return lstvMitarbeiter; }
 

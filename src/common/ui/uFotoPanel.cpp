@@ -32,11 +32,11 @@ void setzeTitel(QGroupBox* gruppe, const QString& titel, TFarbe farbe)
 
 }  // namespace
 
-bool ladeBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabel* hinweis)
+QString ladeNeuesBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabel* hinweis)
 {
     if (datei.isEmpty()) {
         keinBild(false, bild, gruppe, panel, hinweis);
-        return false;
+        return {};
     }
     const TBildDatei gelesen = leseBildDatei(datei);
     const QImage& geladen = gelesen.bild;
@@ -46,7 +46,7 @@ bool ladeBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* pa
         hinweis->setText(gelesen.abgelehnt.isEmpty() ? _("Fehler beim Laden von %1").arg(datei) : gelesen.abgelehnt);
         hinweis->show();
         setzeHintergrund(panel, clFehlerFarbe);
-        return true;
+        return bildDateiFehler(gelesen);
     }
     bild->setScaledContents(true);
     bild->setPixmap(QPixmap::fromImage(geladen));
@@ -59,7 +59,13 @@ bool ladeBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* pa
     hinweis->hide();
     setzeHintergrund(panel, clBtnFace);
     bild->show();
-    return true;
+    return {};
+}
+
+bool ladeBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabel* hinweis)
+{
+    ladeNeuesBild(datei, bild, gruppe, panel, hinweis);
+    return !datei.isEmpty();
 }
 
 void keinBild(bool fehlt, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabel* hinweis)
@@ -74,21 +80,19 @@ void keinBild(bool fehlt, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabe
         setzeTitel(gruppe, _("kein Bild"), clBlack);
 }
 
-void waehleBild(QLabel* bild, QGroupBox* gruppe, QLabel* hinweis, QString& datei, QWidget* panel)
+QString waehleBild(QLabel* bild, QGroupBox* gruppe, QLabel* hinweis, QString& datei, QWidget* panel)
 {
     datei.clear();
     const QString gewaehlt =
         dialoge().dateiOeffnen(_("Bild laden"), QString(), _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif)"));
     if (gewaehlt.isEmpty())
-        return;
+        return {};
     datei = gewaehlt;
-    ladeBild(datei, bild, gruppe, panel, hinweis);
+    return ladeNeuesBild(datei, bild, gruppe, panel, hinweis);
 }
 
-QString bildDateiFehler(const QString& datei)
+QString bildDateiFehler(const TBildDatei& gelesen)
 {
-    if (datei.isEmpty()) return {};
-    const TBildDatei gelesen = leseBildDatei(datei);
     if (!gelesen.abgelehnt.isEmpty()) return gelesen.abgelehnt;
     return gelesen.ok() ? QString() : _("Ungültiges Bildformat oder keine Bilddatei!");
 }

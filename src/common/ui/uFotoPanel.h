@@ -9,6 +9,7 @@
 class QGroupBox;
 class QLabel;
 class QWidget;
+struct TBildDatei;
 
 // The picture viewer window (shown modally, its caption the file). It belongs
 // to the windows that use it, which install it here; until then showing a
@@ -21,15 +22,20 @@ extern TBildAnzeige zeigeBildFenster;
 // empty state and gives false. A file that cannot be read is reported in the
 // hint label on the error colour; that still gives true.
 bool ladeBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabel* hinweis);
+// The same for a picture file picked or dropped for a record, which is read
+// once for showing and checking: gives why the file is not taken
+// (bildDateiFehler), empty for a picture and for no file at all.
+QString ladeNeuesBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabel* hinweis);
 // The empty state: the drop hint on green, the picture hidden; the caption
 // "Bild fehlt!" in red when the record's file is gone, else "kein Bild".
 void keinBild(bool fehlt, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabel* hinweis);
-// Asks for a picture file through the dialog service; `datei` is emptied
-// first and holds the chosen file afterwards.
-void waehleBild(QLabel* bild, QGroupBox* gruppe, QLabel* hinweis, QString& datei, QWidget* panel);
-// Why a picture file picked or dropped for a record is not taken: the
-// sentence of a refused file (leseDatei), or that it holds no picture;
-// empty for a picture and for no file at all.
-QString bildDateiFehler(const QString& datei);
+// Asks for a picture file through the dialog service and shows it by
+// ladeNeuesBild, giving its answer; `datei` is emptied first and holds the
+// chosen file afterwards.
+QString waehleBild(QLabel* bild, QGroupBox* gruppe, QLabel* hinweis, QString& datei, QWidget* panel);
+// Why a picture file read by leseBildDatei is not taken for a record: the
+// sentence of a refused file (leseDatei), or that it holds no picture; empty
+// for a picture.
+QString bildDateiFehler(const TBildDatei& gelesen);
 // Opens the viewer on an existing file; tells the user when there is none.
 void zeigeBild(const QString& datei);

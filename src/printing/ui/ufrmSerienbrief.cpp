@@ -434,7 +434,7 @@ void TfrmSerienbrief::aendereVorlage()
     QString grund;
     const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Brief, &grund);
     if (!inhalt) {
-        zeigeFehler(_("Fehler beim Öffnen von ") + QDir::toNativeSeparators(pfad) + QLatin1Char('\n') + grund);
+        zeigeFehler(grund);
         return;
     }
     QString text = alsEditorText(*inhalt);

@@ -123,8 +123,7 @@ void TfrmEinstKrankheit::lade()
     cmbTyp->setEditText(k.typ);
     setzeRtfText(k.beschreibung, RichEdit1);
     m_skizze = k.skizze;
-    const QString pfad = skizzenPfad(m_skizze);
-    const TBildDatei gelesen = pfad.isEmpty() ? TBildDatei() : leseBildDatei(pfad, false);
+    const TBildDatei gelesen = leseBildDatei(skizzenPfad(m_skizze), false);
     if (gelesen.ok())
         zeigeBild(gelesen.bild);
     else
