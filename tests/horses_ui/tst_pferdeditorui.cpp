@@ -4,7 +4,10 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "PferdUiHilfe.h"
 #include "TestBild.h"
+#include "TestDateien.h"
 #include "TestMain.h"
+#include "TestSonderDateien.h"
+#include "uDateiLesen.h"
 #include "uGlobal.h"
 #include "uFensterRegister.h"
 #include "uListenModell.h"
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <qplatformdefs.h>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -49,6 +53,8 @@ class TestPferdEditorUi : public QObject {
         bild.fill(QColor(230, 220, 200));
         QVERIFY(bild.save(QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.png"))));
         QFile datei(QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.ann1")));
+        // What an earlier test left there (a pipe would block the open) goes first.
+        datei.remove();
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.write(annotation);
     }
@@ -144,6 +150,110 @@ private Q_SLOTS:
         TfrmPferdEditor* f = oeffne();
         QVERIFY(f->annotation().regionen.isEmpty());
         QVERIFY(m_dialoge->texte().last().startsWith(QStringLiteral("Die Skizzen-Datei ist fehlerhaft")));
+    }
+
+    // Opening the editor, showing horses and closing it writes nothing: a
+    // horse without a scale keeps none, one with a scale keeps its text, and
+    // the annotation file stays as it was.
+    void oeffnenUndSchliessenSchreibtNichts()
+    {
+        skizze(kBeispiel);
+        const QString datei = QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.ann1"));
+        QT_STATBUF vorher;
+        QCOMPARE(QT_LSTAT(QFile::encodeName(datei).constData(), &vorher), 0);
+        TfrmPferdEditor* f = oeffne();
+        auto* tiere = kind<TListenAnsicht>(f, "lstvTiere");
+        QVERIFY(f->gezeigtesPferd() > 0);
+        QVERIFY(tiere->waehleId(1));
+        QVERIFY(tiere->waehleId(2));
+        // A click with the colour the region has already changes nothing.
+        f->waehleFarbe(3);
+        f->klickAufSkizze({30, 28});  // inside "Huf", yellow already
+        QVERIFY(tiere->waehleId(1));
+        QVERIFY(f->close());
+        QCOMPARE(feld(QStringLiteral("SELECT ifnull(sfarbskala, '<NULL>') FROM pferd WHERE id = 1")), QStringLiteral("<NULL>"));
+        QCOMPARE(feld(QStringLiteral("SELECT sfarbskala FROM pferd WHERE id = 2")), QStringLiteral("Kopf=00FF00;Huf=FFFF00;"));
+        QVERIFY(m_dialoge->fragen.isEmpty());
+        QT_STATBUF nachher;
+        QCOMPARE(QT_LSTAT(QFile::encodeName(datei).constData(), &nachher), 0);
+        QCOMPARE(nachher.st_ino, vorher.st_ino);
+        QCOMPARE(nachher.st_mtim.tv_nsec, vorher.st_mtim.tv_nsec);
+    }
+
+    // An annotation file that was not read (refused, damaged) is never
+    // written over: "Speichern" says so, and closing with a new region keeps
+    // the window open after "Ja".
+    void abgelehnteDateiBleibt_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("gesagt");  // the start of the refusal
+        QTest::newRow("Pipe") << int(TSonderDatei::Pipe) << sonderDateiSatz(TSonderDatei::Pipe, 0);
+        QTest::newRow("zu groß") << int(TSonderDatei::ZuGross) << sonderDateiSatz(TSonderDatei::ZuGross, dateiGrenze(TDateiArt::Einstellungen));
+        QTest::newRow("beschädigt") << int(TSonderDatei::Datei) << QStringLiteral("Die Skizzen-Datei ist fehlerhaft");
+    }
+    void abgelehnteDateiBleibt()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, gesagt);
+        skizze(kBeispiel);
+        const QString datei = QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.ann1"));
+        QVERIFY(QFile::remove(datei));
+        legeSonderDateiAn(tierSkizzenOrdner(), TSonderDatei(art), QStringLiteral("Pferd.ann1"),
+                          dateiGrenze(TDateiArt::Einstellungen), "scale=1\r\npinsel=7\r\n\r\nstart;class=0;name=Huf;10,x;30,40\r\n");
+        QT_STATBUF vorher;
+        QCOMPARE(QT_LSTAT(QFile::encodeName(datei).constData(), &vorher), 0);
+        const QByteArray inhalt = TSonderDatei(art) == TSonderDatei::Datei ? liesDatei(datei) : QByteArray();
+
+        TfrmPferdEditor* f = oeffne();
+        // The refusal is told once as the sketch opens.
+        QVERIFY2(m_dialoge->texte().last().contains(gesagt), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
+        QCOMPARE(m_dialoge->texte().filter(gesagt).size(), 1);
+        const int gezeigt = m_dialoge->meldungen.size();
+        QVERIFY(f->annotation().regionen.isEmpty());
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        for (const QPoint p : {QPoint(300, 50), QPoint(350, 50), QPoint(350, 90)})
+            f->klickAufSkizze(p);
+        m_dialoge->eingaben << QStringLiteral("Mähne");
+        f->doppelklickAufSkizze({350, 90});
+        QVERIFY(f->istGeaendert());
+
+        kind<QPushButton>(f, "btnSpeichern")->click();
+        QCOMPARE(m_dialoge->meldungen.size(), gezeigt + 1);
+        QVERIFY(m_dialoge->texte().last().endsWith(QStringLiteral("Die Skizzen-Datei wird darum nicht überschrieben.")));
+        m_dialoge->antworten << TAntwort::Ja;
+        QVERIFY(!f->close());
+        QCOMPARE(m_dialoge->meldungen.size(), gezeigt + 2);
+        m_dialoge->antworten << TAntwort::Nein;
+        QVERIFY(f->close());
+
+        QT_STATBUF nachher;
+        QCOMPARE(QT_LSTAT(QFile::encodeName(datei).constData(), &nachher), 0);
+        QCOMPARE(nachher.st_ino, vorher.st_ino);
+        QCOMPARE(nachher.st_mode, vorher.st_mode);
+        QCOMPARE(nachher.st_size, vorher.st_size);
+        if (!inhalt.isEmpty())
+            QCOMPARE(liesDatei(datei), inhalt);
+    }
+
+    // "Laden" with a file that holds no picture keeps the kind's sketch,
+    // its file name and its regions.
+    void ladenOhneBildAendertNichts()
+    {
+        skizze(kBeispiel);
+        const QString bild = QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.png"));
+        const QByteArray vorher = liesDatei(bild);
+        const QString text = m_ordner.filePath(QStringLiteral("notiz.png"));
+        schreibeDatei(text, "kein Bild");
+        TfrmPferdEditor* f = oeffne();
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        const int gezeigt = m_dialoge->meldungen.size();
+        m_dialoge->dateien << text;
+        kind<QPushButton>(f, "btnLaden")->click();
+        QCOMPARE(m_dialoge->meldungen.size(), gezeigt + 1);
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Ungültiges Bildformat oder keine Bilddatei!"));
+        QCOMPARE(liesDatei(bild), vorher);
+        QCOMPARE(feld(QStringLiteral("SELECT skizze_dateiname FROM zTierarten WHERE nID = 1")), QStringLiteral("Pferd.png"));
+        QCOMPARE(regionen(f), (QStringList{"Huf (3 Pkte)", "Kopf (3 Pkte)"}));
     }
 
     // The main window's command "Pferd-Editor" opens the editor.

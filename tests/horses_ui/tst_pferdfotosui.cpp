@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -175,6 +176,35 @@ private Q_SLOTS:
         zurueck->click();
         QCOMPARE(QFileInfo(v.windowTitle()).fileName(), QStringLiteral("drei.png"));
         QCOMPARE(v.bild().pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    // Paging sizes the window to each picture as opening does: a larger
+    // picture grows it (within the screen), the small one shrinks it again.
+    void blaetternPasstDasFensterAn()
+    {
+        const QList<TBildListenEintrag> liste{
+            {bildDatei(m_quelle.path(), QStringLiteral("klein.png"), {400, 300}, Qt::red), QStringLiteral("klein.png")},
+            {bildDatei(m_quelle.path(), QStringLiteral("hoch.png"), {1200, 2000}, Qt::green), QStringLiteral("hoch.png")}};
+        Tfrm_anzeige_bild v;
+        v.setWindowTitle(liste[0].datei);
+        v.BildListe = liste;
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        const QSize klein = v.size();
+        const QRect schirm = v.screen()->availableGeometry();
+        QVERIFY(klein.width() < schirm.width() && klein.height() < schirm.height());
+
+        v.findChild<QPushButton*>(QStringLiteral("btnVor"))->click();
+        QCOMPARE(QFileInfo(v.windowTitle()).fileName(), QStringLiteral("hoch.png"));
+        QTRY_VERIFY(v.width() > klein.width() && v.height() > klein.height());
+        QVERIFY(schirm.contains(v.geometry()));
+        // Fitted into the grown window, in the picture's proportions.
+        QVERIFY(v.bildGeometrie().height() > klein.height());
+        QVERIFY(qAbs(v.bildGeometrie().width() * 2000 - v.bildGeometrie().height() * 1200) <= 2000);
+
+        v.findChild<QPushButton*>(QStringLiteral("btnZurueck"))->click();
+        QCOMPARE(QFileInfo(v.windowTitle()).fileName(), QStringLiteral("klein.png"));
+        QTRY_COMPARE(v.size(), klein);
     }
 
     void einzelnesBildOhneListe()

@@ -3,6 +3,7 @@
 #include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSonderDateien.h"
 #include "TestVollePlatte.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -289,6 +290,47 @@ private Q_SLOTS:
         QCOMPARE(bmp.size(), groesse);
         QVERIFY(bmp.pixelColor(5, 5).blue() > 200);
         QCOMPARE(liesDatei(kopie), liesDatei(neu));
+    }
+
+    // A refused file changes nothing: the stored logo stays shown and kept,
+    // the refusal is told once, and OK stores the company without a word
+    // about the logo (no second refusal, no file written, the ini as it was).
+    void abgelehntesLogoAendertNichts_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leere .bmp") << int(TSonderDatei::Datei) << "leer.bmp";
+        QTest::newRow("Text als .jpg") << int(TSonderDatei::Datei) << "text.jpg";
+        QTest::newRow("Pipe") << int(TSonderDatei::Pipe) << "pipe.png";
+        QTest::newRow("Ordner") << int(TSonderDatei::Ordner) << "ordner.png";
+    }
+    void abgelehntesLogoAendertNichts()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, name);
+        speichereLogo(uebernimmLogo(bildMandant(m_ordner.filePath(QStringLiteral("bilder/firma.jpeg")), {60, 30}, Qt::red)));
+        const QString gespeichert = Logo;
+        const QByteArray iniVorher = liesDatei(sIniDatei);
+        const QStringList dateienVorher = QDir(sDatenPfad + QStringLiteral("logo")).entryList(QDir::Files);
+        const QString abgelehnt = legeSonderDateiAn(m_ordner.filePath(QStringLiteral("bilder")), TSonderDatei(art), name, 0,
+                                                    name.startsWith(QLatin1String("text")) ? "kein Bild" : "");
+        auto& dialoge = installiereTestDialoge();
+        TfrmMandanten dialog;
+        auto* box = dialog.findChild<QGroupBox*>(QStringLiteral("grpLogo"));
+        QCOMPARE(box->title(), QStringLiteral("Ihr Logo (60x30)"));
+        dialoge.dateien << abgelehnt;
+        klicke(&dialog, "btnLogo");
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(box->title(), QStringLiteral("Ihr Logo (60x30)"));
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("imgLogo"))->isVisibleTo(&dialog));
+        QCOMPARE(dialog.logo(), gespeichert);
+
+        klicke(&dialog, "btnOk");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(Logo, gespeichert);
+        QCOMPARE(liesDatei(sIniDatei), iniVorher);
+        QCOMPARE(QDir(sDatenPfad + QStringLiteral("logo")).entryList(QDir::Files), dateienVorher);
     }
 
     void abbruchLaesstDasLogo()

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -147,6 +148,8 @@ TfrmFiBuEinst::TfrmFiBuEinst(QWidget* parent) : TDialogFenster(parent)
     l->addLayout(knopfLeiste({btnHilfe, btnNaechstes, btnAbbruch, btnOk}));
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(new QShortcut(Qt::Key_F8, this), &QShortcut::activated, btnOk, &QPushButton::click);
+    connect(new QShortcut(Qt::Key_F9, this), &QShortcut::activated, btnAbbruch, &QPushButton::click);
     connect(btnNaechstes, &QPushButton::clicked, this, [this] {
         reject();
         fuehreBefehlAus(QStringLiteral("mnuFibuKontenrahmen"));
@@ -212,6 +215,8 @@ TfrmDatev::TfrmDatev(QWidget* parent) : TDialogFenster(parent)
     l->addLayout(knopfLeiste({btnHilfe, btnNaechstes, btnAbbruch, btnOk}));
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+    // Its hints name F8 alone.
+    connect(new QShortcut(Qt::Key_F8, this), &QShortcut::activated, btnOk, &QPushButton::click);
     connect(btnEMail, &QPushButton::clicked, this, [this] { pruefeEMail(editEMail->text().trimmed(), {}, {}); });
     connect(btnNaechstes, &QPushButton::clicked, this, [this] {
         reject();

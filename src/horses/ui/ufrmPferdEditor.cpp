@@ -7,6 +7,7 @@
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
+#include "uFotoPanel.h"
 #include "uFuellenDatensaetze.h"
 #include "uListenModell.h"
 #include "uSkizzenDaten.h"
@@ -200,6 +201,8 @@ void TfrmPferdEditor::waehleTierart(int index)
     m_annotation = {};
     m_neueRegion = {};
     m_annotationsPfad.clear();
+    m_annotationAbgelehnt.clear();
+    m_geaendert = false;
     Image1->bild = QImage();
     const int art = cmbTierart->itemData(index).toInt();
     if (art > 0) {
@@ -224,16 +227,19 @@ void TfrmPferdEditor::ladeSkizze()
     if (Image1->bild.isNull())
         return;
     m_annotationsPfad = annotationsPfad(bild);
-    const std::optional<QByteArray> annotation =
-        QFileInfo::exists(m_annotationsPfad) ? leseDatei(m_annotationsPfad, TDateiArt::Einstellungen) : std::nullopt;
-    if (annotation) {
-        try {
+    if (!QFileInfo::exists(m_annotationsPfad))
+        return;
+    try {
+        const std::optional<QByteArray> annotation =
+            leseDatei(m_annotationsPfad, TDateiArt::Einstellungen, &m_annotationAbgelehnt);
+        if (annotation)
             m_annotation = leseSkizzenAnnotation(*annotation);
-        } catch (const EFehler& f) {
-            zeigeFehler(QString::fromUtf8(f.what()));
-            m_annotation = {};
-        }
+    } catch (const EFehler& f) {
+        m_annotationAbgelehnt = QString::fromUtf8(f.what());
+        m_annotation = {};
     }
+    if (!m_annotationAbgelehnt.isEmpty())
+        zeigeFehler(m_annotationAbgelehnt);
 }
 
 void TfrmPferdEditor::zeigeRegionen()
@@ -244,10 +250,13 @@ void TfrmPferdEditor::zeigeRegionen()
     Image1->update();
 }
 
+// Only colours the user gave are written: a horse merely shown keeps its
+// scale as stored.
 void TfrmPferdEditor::speichereFarben()
 {
-    if (m_pferd > 0 && !m_annotation.regionen.isEmpty())
+    if (m_farbenGeaendert && m_pferd > 0 && !m_annotation.regionen.isEmpty())
         fuehreAusMitFehlerMeldung([this] { speichereFarbSkala(*DBase, m_pferd, baueFarbSkala(m_annotation.regionen)); });
+    m_farbenGeaendert = false;
 }
 
 void TfrmPferdEditor::waehlePferd()
@@ -271,6 +280,7 @@ void TfrmPferdEditor::klickAufSkizze(QPoint punkt)
     if (!istEditorSeite()) {
         for (TSkizzenRegion& region : m_annotation.regionen)
             if (istPunktInRegion(region, punkt)) {
+                m_farbenGeaendert = m_farbenGeaendert || region.farbe != m_farbe;
                 region.farbe = m_farbe;
                 break;
             }
@@ -320,25 +330,42 @@ void TfrmPferdEditor::btnLadenClick()
                                                  _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.ico)"));
     if (datei.isEmpty())
         return;
+    // A file that holds no picture does not replace the kind's sketch.
+    if (const QString fehler = bildDateiFehler(leseBildDatei(datei, false)); !fehler.isEmpty()) {
+        zeigeInfo(fehler);
+        return;
+    }
     if (fuehreAusMitFehlerMeldung([&] { uebernehmeSkizze(*DBase, art, datei); }))
         waehleTierart(cmbTierart->currentIndex());
 }
 
 void TfrmPferdEditor::btnSpeichernClick()
 {
+    speichereAnnotation();
+}
+
+bool TfrmPferdEditor::speichereAnnotation()
+{
     if (cmbTierart->currentData().toInt() <= 0) {
         zeigeInfo(_("Wählen Sie zuerst eine Tierart (s.o.)!"));
-        return;
+        return false;
     }
     if (m_annotationsPfad.isEmpty()) {
         zeigeInfo(_("Keine Skizze, laden Sie zuerst ein Photo / Zeichnung!"));
-        return;
+        return false;
+    }
+    // The regions of a file not read are not in the model: writing it
+    // would lose them.
+    if (!m_annotationAbgelehnt.isEmpty()) {
+        zeigeFehler(m_annotationAbgelehnt + QLatin1Char('\n') + _("Die Skizzen-Datei wird darum nicht überschrieben."));
+        return false;
     }
     if (TSchreibFehler fehler; !schreibeDateiAtomar(m_annotationsPfad, schreibeSkizzenAnnotation(m_annotation), &fehler)) {
         zeigeFehler(schreibFehlerGrund(fehler));
-        return;
+        return false;
     }
     m_geaendert = false;
+    return true;
 }
 
 bool TfrmPferdEditor::darfSchliessen()
@@ -347,8 +374,9 @@ bool TfrmPferdEditor::darfSchliessen()
         const TAntwort antwort = dialoge().frage(_("Möchten Sie die Änderungen speichern?"), QString(), true);
         if (antwort == TAntwort::Abbrechen)
             return false;
-        if (antwort == TAntwort::Ja)
-            btnSpeichernClick();
+        // What could not be saved stays open rather than lost.
+        if (antwort == TAntwort::Ja && !speichereAnnotation())
+            return false;
     }
     speichereFarben();
     m_pferd = -1;

@@ -40,6 +40,7 @@ protected:
 
 private:
     void ladeSkizze();
+    bool speichereAnnotation();
     void speichereFarben();
     void zeigeRegionen();
     bool istEditorSeite() const;
@@ -54,9 +55,13 @@ private:
     TSkizzenAnnotation m_annotation;
     TSkizzenRegion m_neueRegion;
     QString m_annotationsPfad;
+    // Why the annotation file was not taken (refused or damaged); such a
+    // file is never saved over.
+    QString m_annotationAbgelehnt;
     QRgb m_farbe = 0;
     int m_pferd = -1;
     bool m_geaendert = false;
+    bool m_farbenGeaendert = false;  // the user coloured a region of the shown horse
 };
 
 extern QPointer<TfrmPferdEditor> frmPferdEditor;

@@ -189,6 +189,9 @@ void Tfrm_anzeige_bild::blaettereNach(bool vor)
     nBildIndex = neu;
     setWindowTitle(BildListe[neu].datei);
     ladeDatei(BildListe[neu].datei);
+    // Each picture gets its window as at opening: a larger one is not
+    // shrunk into the window of a small one.
+    passeFensterAn();
     btnOptimalClick();
 }
 

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -141,6 +142,8 @@ void TfrmEigenschaften::baueOberflaeche()
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmEigenschaften::btnOKClick);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(new QShortcut(Qt::Key_F8, this), &QShortcut::activated, btnOK, &QPushButton::click);
+    connect(new QShortcut(Qt::Key_F9, this), &QShortcut::activated, btnAbbruch, &QPushButton::click);
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(2); });
     connect(btnE2, &QPushButton::clicked, this, [this] { oeffneEinstellungen2(this); });
     connect(btnWaehrung, &QPushButton::clicked, this, [this] { oeffneEinstellungen2(this, e2Waehrung); });

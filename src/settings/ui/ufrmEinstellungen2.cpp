@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -148,6 +149,8 @@ void TfrmEinstellungen2::baueOberflaeche()
     connect(btnLoeschen, &QPushButton::clicked, this, &TfrmEinstellungen2::btnDelPostenClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmEinstellungen2::btnOKClick);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(new QShortcut(Qt::Key_F8, this), &QShortcut::activated, btnOK, &QPushButton::click);
+    connect(new QShortcut(Qt::Key_F9, this), &QShortcut::activated, btnAbbruch, &QPushButton::click);
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(3); });
     connect(btnE1, &QPushButton::clicked, this, &TfrmEinstellungen2::oeffneEigenschaften);
 

@@ -54,8 +54,11 @@ TfrmMandanten::TfrmMandanten(QWidget* parent) : TDialogFenster(parent)
     resize(skaliere(820), skaliere(620));
     zeigeMandant();
     m_logo = gespeichertesLogo();
-    ladeLogo(m_logo);
-    m_logoGewaehlt = false;
+    const QImage gespeichert = leseBildDatei(m_logo, false).bild;
+    if (gespeichert.isNull())
+        zeigeLogoLeer(true);
+    else
+        zeigeLogo(gespeichert);
     zentriereFormular(this);
 }
 
@@ -312,16 +315,22 @@ void TfrmMandanten::tauscheBanken()
 bool TfrmMandanten::ladeLogo(const QString& pfad, QString* fehler)
 {
     if (pfad.isEmpty()) return false;
-    m_logo = pfad;
-    m_logoGewaehlt = true;
+    // A file that is refused or holds no picture changes nothing: the logo
+    // so far stays shown and is the one OK keeps.
     const TBildDatei gelesen = leseBildDatei(pfad, false);
-    const QImage& bild = gelesen.bild;
-    if (bild.isNull()) {
-        zeigeLogoLeer(true);
+    if (!gelesen.ok()) {
         if (fehler)
             *fehler = gelesen.abgelehnt.isEmpty() ? _("Unsupported image file, or not an image!") : gelesen.abgelehnt;
         return false;
     }
+    m_logo = pfad;
+    m_logoGewaehlt = true;
+    zeigeLogo(gelesen.bild);
+    return true;
+}
+
+void TfrmMandanten::zeigeLogo(const QImage& bild)
+{
     grpLogo->setTitle(_("Ihr Logo (%1x%2)").arg(bild.width()).arg(bild.height()));
     grpLogo->setStyleSheet(QString());
     btnLogoBlank->setEnabled(true);
@@ -331,7 +340,6 @@ bool TfrmMandanten::ladeLogo(const QString& pfad, QString* fehler)
     lblDragDropLogo->hide();
     mandantFaerbe(pnlDragFotos, QColor());
     imgLogo->show();
-    return true;
 }
 
 void TfrmMandanten::zeigeLogoLeer(bool fehlt)

@@ -12,6 +12,7 @@
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,8 +24,8 @@ public:
 
     // The logo the dialog shows and stores on OK.
     const QString& logo() const { return m_logo; }
-    // Loads a picture as the logo; false (the box then says the logo is
-    // missing) when it cannot be read, with the reason in fehler when given.
+    // Loads a picture as the logo; false when it cannot be read, with the
+    // reason in fehler when given: the logo so far then stays shown and kept.
     bool ladeLogo(const QString& pfad, QString* fehler = nullptr);
     // Files dropped on the logo box.
     void logoFallenGelassen(const QStringList& dateien);
@@ -38,6 +39,7 @@ private:
     QGroupBox* baueLogo();
     void zeigeMandant();
     void tauscheBanken();
+    void zeigeLogo(const QImage& bild);
     void zeigeLogoLeer(bool fehlt);
     void waehleLogo();
     void zeigeLogoGross();
