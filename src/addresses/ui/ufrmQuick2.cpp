@@ -345,9 +345,7 @@ void TfrmQuick2::baueOberflaeche()
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(70); });
     connect(m_btnNotiz, &QToolButton::clicked, this, &TfrmQuick2::bearbeiteNotiz);
     connect(m_btnFotoLaden, &QPushButton::clicked, this, [this] {
-        const QString datei = dialoge().dateiOeffnen(
-            _("Bild laden"), QString(),
-            _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif);;") + _("Alle Dateien") + QStringLiteral(" (*)"));
+        const QString datei = dialoge().dateiOeffnen(_("Bild laden"), QString(), bildDateiFilter());
         if (!datei.isEmpty()) setzeFoto(datei);
     });
     connect(m_btnFotoLoeschen, &QPushButton::clicked, this, &TfrmQuick2::leereFoto);
