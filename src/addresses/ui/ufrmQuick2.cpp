@@ -534,6 +534,9 @@ void TfrmQuick2::leereEingaben()
     m_cmbTier->setCurrentIndex(-1);
     m_memoNotiz->clear();
     m_memoBehandlung->clear();
+    // No service is shown chosen before the user chooses one: choosing sets
+    // the sum, and the line text is the service shown.
+    m_cmbLeistung->setCurrentIndex(-1);
     // An animal is stored only by a user who may keep the horses.
     m_cbTier->setEnabled(darf(TModul::Pferde));
     m_cbTier->setChecked(m_cbTier->isEnabled());
