@@ -155,3 +155,11 @@ TBildDatei leseBildDatei(const QString& pfad, bool drehen)
     if (ergebnis.bild.isNull()) ergebnis.leseFehler = leser.errorString();
     return ergebnis;
 }
+
+QString bildDateiFilter()
+{
+    return _("Alle") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif *.ico);;") + _("JPEG-Grafikdatei")
+           + QStringLiteral(" (*.jpg *.jpeg);;") + _("PNG-Grafikdatei") + QStringLiteral(" (*.png);;") + _("Bitmaps")
+           + QStringLiteral(" (*.bmp);;") + _("GIF-Grafikdatei") + QStringLiteral(" (*.gif);;") + _("Symbole")
+           + QStringLiteral(" (*.ico)");
+}

@@ -55,3 +55,9 @@ struct TBildDatei {
     bool ok() const { return !bild.isNull(); }
 };
 TBildDatei leseBildDatei(const QString& pfad, bool drehen = true);
+
+// The filter of every dialog that picks a picture (logo, photos, sketches,
+// pictures of templates and diseases): the kinds leseBildDatei reads, all of
+// them first, then each alone. A kind the picture reader does not know
+// (Windows metafiles) is not offered: a file the dialog offers must load.
+QString bildDateiFilter();

@@ -1,8 +1,8 @@
 #include "uDB_Sicherung.h"
 
-#include "uUhr.h"
 #include "uDateiFehler.h"
 #include "uDateien.h"
+#include "uDatum.h"
 #include "uFehler.h"
 #include "uRoheVerbindung.h"
 #include "uTranslate.h"
@@ -112,9 +112,9 @@ QString sichereDatenbank(const QString& datei)
     if (!QDir().mkpath(ordner))
         throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
 
-    // Zero-padded, without blanks; a second copy within the same second gets
-    // a counter, so the first one (often the untouched file) is never replaced.
-    const QString stempel = jetzt().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    // A second copy within the same second gets a counter, so the first one
+    // (often the untouched file) is never replaced.
+    const QString stempel = dateiZeitstempel();
     QString ziel = ordner + QLatin1Char('/') + stempel + QLatin1Char('_') + original.fileName();
     for (int zaehler = 2; QFileInfo::exists(ziel) || QFileInfo::exists(ziel + QStringLiteral(".part")); ++zaehler)
         ziel = ordner + QLatin1Char('/') + stempel + QLatin1Char('-') + QString::number(zaehler) + QLatin1Char('_')

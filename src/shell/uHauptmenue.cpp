@@ -61,12 +61,12 @@ const TPunkt kPunkte[] = {
     {"mnuDatei", "N13", nullptr, nullptr, kTrenner, -1},
     {"mnuDatei", "mnuJournalsync", "S-Y-N-C", nullptr, kUntermenue, -1},
     {"mnuJournalsync", "mnuAssistent", "Assistent", nullptr, kKeine, -1},
-    {"mnuJournalsync", "mnuJournalaufUSBStick", "auf USB-Stick (->)", nullptr, kDe, -1},
-    {"mnuJournalsync", "mnuJournalvonUSBStick", "von USB-Stick (<-)", nullptr, kDe, -1},
+    {"mnuJournalsync", "mnuJournalaufUSBStick", "auf USB-Stick (->)", nullptr, kKeine, -1},
+    {"mnuJournalsync", "mnuJournalvonUSBStick", "von USB-Stick (<-)", nullptr, kKeine, -1},
     {"mnuJournalsync", "mnuJournalaufServer", "auf Server (->)", nullptr, kKeine, -1},
     {"mnuJournalsync", "mnuJournalvonServer", "von Server (<-)", nullptr, kKeine, -1},
     {"mnuJournalsync", "mnuJournalServerEinrichten", "Server einrichten ...", nullptr, kKeine, -1},
-    {"mnuJournalsync", "mnuJournalvonDatei", "von Datei (<-)", nullptr, kDe, -1},
+    {"mnuJournalsync", "mnuJournalvonDatei", "von Datei (<-)", nullptr, kKeine, -1},
     {"mnuDatei", "mnuSicherung", "Sicherung", nullptr, kUntermenue, -1},
     {"mnuSicherung", "mnuUSBStick", "Daten auf USB-Stick (->)", nullptr, kKeine, -1},
     {"mnuSicherung", "mnuUSBStick2", "Daten von USB-Stick (<-)", nullptr, kKeine, -1},
@@ -162,6 +162,9 @@ const QSet<QString>& eigenePunkte()
 
 const char* const kRechtEigenschaft = "rechtBit";
 const char* const kAusEigenschaft = "aus";
+// Hidden by its marks (hidden for good, or German only in another
+// language): no right shows it again.
+const char* const kVerborgenEigenschaft = "verborgen";
 
 }  // namespace
 
@@ -267,7 +270,10 @@ void baueHauptmenue(QMenuBar* leiste, const std::function<void(const QString&)>&
             aktion->setCheckable(true);
             fibuGruppe->addAction(aktion);
         }
-        if ((p.marken & kVersteckt) || ((p.marken & kDe) && !deutsch)) aktion->setVisible(false);
+        if ((p.marken & kVersteckt) || ((p.marken & kDe) && !deutsch)) {
+            aktion->setVisible(false);
+            aktion->setProperty(kVerborgenEigenschaft, true);
+        }
     }
     for (QMenu* menue : std::as_const(menues)) aktualisiereMenueZustand(menue);
 }
@@ -275,6 +281,7 @@ void baueHauptmenue(QMenuBar* leiste, const std::function<void(const QString&)>&
 void wendeRechteAn(QMenuBar* leiste)
 {
     for (QAction* aktion : leiste->findChildren<QAction*>()) {
+        if (aktion->property(kVerborgenEigenschaft).toBool()) continue;
         const int bit = aktion->property(kRechtEigenschaft).toInt();
         if (aktion->property(kRechtEigenschaft).isValid() && bit >= 0)
             aktion->setVisible(hatRecht(nRechte, TModul(bit)));

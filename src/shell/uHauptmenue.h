@@ -20,7 +20,9 @@ void registriereFensterBefehle();
 // their name. Items marked hidden are made invisible, items marked "de"
 // only while the language is German.
 void baueHauptmenue(QMenuBar* leiste, const std::function<void(const QString&)>& ausfuehren);
-// Shows the items that need a right only to users with that bit of nRechte.
+// Shows the items that need a right only to users with that bit of nRechte,
+// and those for the main account only to it; an item its marks hid stays
+// hidden.
 void wendeRechteAn(QMenuBar* leiste);
 // Enables each item of the menu but those switched off; items the main
 // window handles itself stay as they are.

@@ -18,6 +18,7 @@
 #include "uRechte.h"
 #include "uUhr.h"
 #include "uListenModell.h"
+#include "preisU.h"
 #include "ufrmBesitzer.h"
 #include "ufrmQuick.h"
 #include "ufrmMiniEdit.h"
@@ -318,6 +319,42 @@ private Q_SLOTS:
         // 107.10 including 19 %: 90 net.
         QCOMPARE(feld(QStringLiteral("SELECT preis FROM verbindauftrag WHERE bezeichnung = 'Hufe ausgeschnitten'")).toDouble(),
                  90.0);
+    }
+
+    // The treatment from the service list: no service is shown chosen and
+    // "Summe" is empty until the user chooses one (OK before that asks for
+    // a treatment); choosing puts the service's price at level 1 with VAT
+    // into "Summe", and the order line takes the service's name as its text.
+    void leistungAusListe()
+    {
+        QString leistung;
+        QString summe;
+        imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
+            kind<QPlainTextEdit>(d, "memoKunde")->setPlainText(QStringLiteral("Eva Roth\nAm Hang 2\n24103 Kiel"));
+            kind<QCheckBox>(d, "cbTier")->setChecked(false);
+            kind<QPushButton>(d, "btnBehandlungListe")->click();
+            QVERIFY(!kind<QPlainTextEdit>(d, "memoBehandlung")->isVisible());
+            auto* liste = kind<QComboBox>(d, "cmbLeistung");
+            QVERIFY(liste->isVisible());
+            QCOMPARE(liste->currentIndex(), -1);
+            QCOMPARE(kind<QLineEdit>(d, "editSumme")->text(), QString());
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Geben Sie zuerst eine Behandlung ein!"));
+
+            QVERIFY(liste->count() > 1);
+            liste->setCurrentIndex(1);
+            Q_EMIT liste->activated(1);
+            leistung = liste->currentText();
+            summe = betragZuText(holeLeistungsPreisMitMwSt(*DBase, liste->currentData().toLongLong(), 1));
+            QCOMPARE(kind<QLineEdit>(d, "editSumme")->text(), summe);
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QVERIFY(!leistung.isEmpty());
+        QCOMPARE(feld(QStringLiteral("SELECT va.bezeichnung FROM verbindauftrag va JOIN auftrag a ON a.id = va.auftragindex "
+                                     "JOIN besitzer b ON b.id = a.besitzerindex WHERE b.name = 'Roth'")),
+                 leistung);
     }
 
     // A customer picked from the list: no new customer, the order is his.

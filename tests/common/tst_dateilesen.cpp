@@ -1,12 +1,16 @@
 #include "TestDateien.h"
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "TestSonderDateien.h"
 #include "uBild.h"
 #include "uDateiLesen.h"
 
+#include <QBuffer>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 class TestDateiLesen : public QObject {
@@ -108,6 +112,55 @@ private Q_SLOTS:
         const TBildDatei geraet = leseBildDatei(QStringLiteral("/dev/zero"));
         QVERIFY(!geraet.ok());
         QVERIFY(geraet.abgelehnt.contains(QStringLiteral("ist ein Gerät")));
+    }
+    // The one list of the picture dialogs: every kind it offers, alone or
+    // among all, is a file the picture reader loads (a Windows metafile is
+    // none), and no window keeps a list of its own.
+    void bildFilterNurLesbares()
+    {
+        const QStringList eintraege = bildDateiFilter().split(QStringLiteral(";;"));
+        QVERIFY(eintraege.size() > 1);
+        const QRegularExpression muster(QStringLiteral("\\*\\.(\\w+)"));
+        const auto endungen = [&](const QString& eintrag) {
+            QStringList e;
+            for (const QRegularExpressionMatch& m : muster.globalMatch(eintrag)) e << m.captured(1);
+            return e;
+        };
+        const QStringList alle = endungen(eintraege.first());
+        for (const QString& eintrag : eintraege.mid(1))
+            for (const QString& endung : endungen(eintrag)) QVERIFY2(alle.contains(endung), qPrintable(eintrag));
+        QCOMPARE(alle, (QStringList{"jpg", "jpeg", "png", "bmp", "gif", "ico"}));
+
+        QImage quelle(4, 2, QImage::Format_RGB32);
+        quelle.fill(Qt::red);
+        // A GIF of one white pixel: the picture library writes none.
+        const QByteArray gif = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c0000000001000100"
+                                                   "0002024401003b");
+        for (const QString& endung : alle) {
+            QByteArray bytes = gif;
+            if (endung != QLatin1String("gif")) {
+                bytes.clear();
+                QBuffer puffer(&bytes);
+                puffer.open(QIODevice::WriteOnly);
+                QVERIFY2(quelle.save(&puffer, endung == QLatin1String("jpg") ? "JPEG" : qPrintable(endung.toUpper())),
+                         qPrintable(endung));
+            }
+            const QString pfad = m_tmp.filePath(QStringLiteral("muster.") + endung);
+            schreibeDatei(pfad, bytes);
+            QVERIFY2(leseBildDatei(pfad).ok(), qPrintable(endung));
+        }
+
+        QDirIterator quellen(testQuellOrdner() + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                             QDir::Files, QDirIterator::Subdirectories);
+        QStringList eigeneListen;
+        while (quellen.hasNext()) {
+            const QString datei = quellen.next();
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            if (f.readAll().contains("*.jpg") && !datei.endsWith(QLatin1String("/common/uDateiLesen.cpp")))
+                eigeneListen << datei;
+        }
+        QCOMPARE(eigeneListen, QStringList());
     }
 };
 

@@ -119,6 +119,7 @@ private Q_SLOTS:
         markiere(feld, 0, 5);
         klicke(&editor, "btnFett");
         auto* plain = editor.findChild<QCheckBox*>(QStringLiteral("chkPlainText"));
+        QCOMPARE(plain->text(), QStringLiteral("Nur Text"));
         plain->click();
         QVERIFY(bNotizPlainText);
         QVERIFY(!editor.findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled());

@@ -308,7 +308,12 @@ private Q_SLOTS:
                                  iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Journal"),
                                          QStringLiteral("datei"));
         auto& dialoge = installiereTestDialoge();
+        // The local journal stays where it is, as it is: its changes still
+        // leave with the next journal.
+        const QByteArray lokal = liesDatei(b.journal());
+        QVERIFY(!lokal.isEmpty());
         QVERIFY(zeigeTransferErgebnis(journalAusDatei(b.aktiv(), signiert, false)));
+        QCOMPARE(liesDatei(b.journal()), lokal);
         QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("Fertig! 3 Änderungen")), qPrintable(textTransfer(dialoge)));
         QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
         QVERIFY(QFileInfo::exists(b.journalOrdner() + QLatin1Char('/') + QFileInfo(signiert).fileName()));

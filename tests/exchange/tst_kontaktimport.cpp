@@ -9,10 +9,14 @@
 #include "TestMain.h"
 #include "kontaktImportU.h"
 #include "uDB.h"
+#include "uDatum.h"
+#include "uFormat.h"
 #include "uGlobal.h"
+#include "uUhr.h"
 #include "vCardU.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -117,6 +121,26 @@ private Q_SLOTS:
                              "|17.05.1970|NULL|20000|20000|quosk",
                              "O'Neill|Kai|||||kai@example.de|kai2@example.de|Stute \"Bella\"||NULL|20001|20001|quosk"}));
         AutoDebitor = 0;
+    }
+
+    // A customer taken in by the import is taken in on the working date, as
+    // one entered in the customer window: the intake date is that day (no
+    // time of day); only the creation stamp is the moment of the import.
+    void aufgenommenAmArbeitsdatum()
+    {
+        setzeTestUhr(QDateTime(QDate(2025, 7, 5), QTime(14, 30)));
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
+        const auto zurueck = qScopeGuard([] {
+            tdArbeitsdatum = {};
+            setzeTestUhr({});
+        });
+        const TKontaktImportErgebnis e = importiereKontakte(*DBase, fixture(), {0}, TKontaktZuordnung(), -1);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        const auto t = DBase->oeffneAbfrage(
+            "SELECT aufgenommenam, erstelltam FROM besitzer WHERE id <> 0 ORDER BY id DESC LIMIT 1");
+        QVERIFY(!t->istEnde());
+        QCOMPARE(t->feldAlsFloat("aufgenommenam"), tagesnummerAusDatum(QDate(2025, 6, 30)));
+        QCOMPARE(datumAusTagesnummer(t->feldAlsFloat("erstelltam")), QDate(2025, 7, 5));
     }
 
     // Each case: the customers written (name|vorname|birthday), what the

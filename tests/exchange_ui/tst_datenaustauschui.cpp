@@ -174,6 +174,10 @@ private Q_SLOTS:
         f.weiter();
         f.weiter();
         QCOMPARE(f.pcSchritte->currentIndex(), 2);
+        // The tables of the windows whose records a file may bring, no other.
+        QStringList tabellen;
+        for (int i = 0; i < f.cmbTabellen->count(); ++i) tabellen << f.cmbTabellen->itemData(i).toString();
+        QCOMPARE(tabellen, (QStringList{"besitzer", "lieferant", "mitarbeiter", "pferd", "leistungen", "artikel"}));
         f.weiseZu(0, QStringLiteral("name"));
         f.weiseZu(1, QStringLiteral("vorname"));
         f.weiseZu(2, QStringLiteral("ort"));

@@ -14,6 +14,7 @@
 #include "auftragPferdU.h"
 #include "hufprotokollSpeichernU.h"
 #include "uDB.h"
+#include "uDateiLesen.h"
 #include "uDatum.h"
 #include "uGlobal.h"
 #include "uFensterRegister.h"
@@ -526,7 +527,11 @@ private Q_SLOTS:
             QApplication::processEvents();
             PRUEFE_BILD(d, QStringLiteral("tarnisel_frmHufprotokoll_standard.png"),
                         {"editBeschlagAm", "editPPN", "cmbBehandlung", "grp_VL", "editNaechsterTermin"});
-            d->ladeFoto(quelle);
+            // The photo comes through the picture dialog, which offers the
+            // kinds the program reads and no others.
+            m_dialoge->dateien.enqueue(quelle);
+            kind<QPushButton>(d, "btnPhotoLaden")->click();
+            QCOMPARE(m_dialoge->dateiFilter, bildDateiFilter());
             kind<QTabWidget>(d, "pgcProtokoll")->setCurrentIndex(1);
             PRUEFE_BILD(d, QStringLiteral("tarnisel_frmHufprotokoll_erweitert.png"), {"Memo2", "ThumbnailList1"});
         });

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "TestSonderDateien.h"
 #include "TestVollePlatte.h"
+#include "uDateiLesen.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uMandant.h"
@@ -390,6 +391,19 @@ private Q_SLOTS:
         QFETCH(QString, logo);
         QFETCH(QString, zwilling);
         QCOMPARE(logoZwilling(logo), zwilling);
+    }
+
+    // "... Laden" offers the picture kinds the program reads, Windows
+    // metafiles not among them, and loads the picture chosen.
+    void logoUeberDenBilddialog()
+    {
+        auto& dialoge = installiereTestDialoge();
+        dialoge.dateien.enqueue(bildMandant(m_ordner.filePath(QStringLiteral("bilder/hof.jpg")), {30, 20}, Qt::green));
+        TfrmMandanten dialog;
+        klicke(&dialog, "btnLogo");
+        QCOMPARE(dialoge.dateiFilter, bildDateiFilter());
+        QVERIFY(!dialoge.dateiFilter.contains(QLatin1String("wmf")));
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("grpLogo"))->title(), QStringLiteral("Ihr Logo (30x20)"));
     }
 
     void bildAufDerDemo()

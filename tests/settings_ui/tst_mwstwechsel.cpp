@@ -148,9 +148,24 @@ private Q_SLOTS:
         QVERIFY(!DBase->istGeschlossen());
         PRUEFE_BILD(&dialog, QStringLiteral("mwst.png"), {"lblBruttoNetto", "btnDBsichern"});
 
+        QCOMPARE(dialog.lblSicherung->text(),
+                 QStringLiteral("Gesichert und geprüft: ") + QDir::toNativeSeparators(
+                                                                 m_ordner.filePath(QStringLiteral("savebase/") + kopien.first())));
+
+        // Each button asks first, naming the change and the items it
+        // touches; "Nein" changes nothing and the dialog stays.
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        dialog.Button2->click();
+        QCOMPARE(dialoge.fragen.last(),
+                 QStringLiteral("Die Mehrwertsteuer von 19 % (7 %) -> 16 % (5 %) wird jetzt umgestellt; 1 Leistung oder "
+                                "Artikel ist betroffen.\n\nFortfahren?"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(preis(QStringLiteral("SELECT preis1 FROM leistungen WHERE id = 1")), 100.0);
+
         dialoge.antworten.enqueue(TAntwort::Ja);
         dialog.Button2->click();
         QVERIFY(dialoge.fragen.last().contains(QStringLiteral("1 Leistung oder Artikel ist betroffen")));
+        QCOMPARE(dialoge.texte().last(), QStringLiteral("Die Mehrwertsteuer wurde umgestellt."));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(preis(QStringLiteral("SELECT preis1 FROM leistungen WHERE id = 1")), 102.58620689655173);
         QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"), 0), 2);

@@ -151,6 +151,10 @@ private Q_SLOTS:
                                         << "Falsches Datenbankformat (nix.sql)";
         QTest::newRow("Datei fehlt") << "fehlt.db3" << "" << "quosk" << "" << false
                                      << "Datenbank nicht gefunden!\n\nPfad => {pfad}fehlt.db3";
+        // A ".DB3" name without any file of its base name is reported missing
+        // with its path, not as a wrong format.
+        QTest::newRow("Endung .DB3, keine Datei") << "fehlt.DB3" << "" << "quosk" << "" << false
+                                                  << "Datenbank nicht gefunden!\n\nPfad => {pfad}fehlt.DB3";
     }
     void ergebnisse()
     {
@@ -161,7 +165,7 @@ private Q_SLOTS:
         QFETCH(bool, erfolg);
         QFETCH(QString, meldung);
 
-        const QString datei = m_u->datenbank(dbName.endsWith(QLatin1String(".DB3")) ? dbName : QStringLiteral("firma.db3"));
+        const QString datei = m_u->datenbank(dbName == QLatin1String("firma.DB3") ? dbName : QStringLiteral("firma.db3"));
         TAnmeldeUmgebung::fuehreAus(datei, zeilen);
         m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), dbName);
         const QByteArray vorher = pruefsumme(datei);

@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("knopfLoeschen");
         QTest::addColumn<QString>("titelWort");
         QTest::newRow("Kunde") << kFensterAdressen << "besitzer" << "btnNotizNeu" << "btnNotizAendern"
-                               << "btnNotizLoeschen" << "Kunde";
+                               << "btnNotizLoeschen" << "Adresse";
         QTest::newRow("Pferd") << kFensterPferde << "pferd" << "btnNeuNotiz" << "btnEditNotiz" << "btnDelNotiz"
                                << "Pferd";
         QTest::newRow("Stall") << kFensterStaelle << "stall" << "btnNeuNotiz" << "btnEditNotiz" << "btnDelNotiz"
@@ -120,7 +120,13 @@ private Q_SLOTS:
         QString titel;
         antworteEditor(QString(), QStringLiteral("Hufe vorne\nweich"), &titel);
         neu->click();
-        QVERIFY(titel.startsWith(QStringLiteral("Notiz für")));
+        // A new note of a customer or a horse names the record it is for;
+        // a stable's the kind of record.
+        if (tabelle == QLatin1String("stall"))
+            QCOMPARE(titel, QStringLiteral("Notiz für Stall bearbeiten"));
+        else
+            QVERIFY2(titel.startsWith(QStringLiteral("Notiz für \"")) && titel.endsWith(QStringLiteral("\" anlegen")),
+                     qPrintable(titel));
         QList<TNotiz> notizen = notizenVon(*DBase, tabelle, id, QStringLiteral("/"));
         QCOMPARE(notizen.size(), 1);
         QCOMPARE(gitterText(gitter), QStringLiteral("Hufe vorne/weich"));

@@ -1,5 +1,6 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "HauptfensterTestHilfe.h"
+#include "SpracheTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
@@ -44,6 +45,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -142,6 +144,37 @@ private Q_SLOTS:
         QCOMPARE(ohneKuerzelzeichen(a->text()), text);
         QCOMPARE(a->shortcut().toString(), kuerzel);
         QCOMPARE(a->isVisible(), sichtbar);
+    }
+
+    // The journal routes of "S-Y-N-C" are offered in every language: the
+    // main account finds them in the English menu under their English
+    // captions, as the wizard beside them speaks English. The items marked
+    // German only stay hidden there, whatever the rights.
+    void journalWegeInJederSprache_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sichtbar");
+        QTest::newRow("Assistent") << "mnuAssistent" << "Wizard" << true;
+        QTest::newRow("Journal auf Stick") << "mnuJournalaufUSBStick" << "to USB stick (->)" << true;
+        QTest::newRow("Journal von Stick") << "mnuJournalvonUSBStick" << "from USB stick (<-)" << true;
+        QTest::newRow("Journal auf Server") << "mnuJournalaufServer" << "to server (->)" << true;
+        QTest::newRow("Journal von Datei") << "mnuJournalvonDatei" << "from file (<-)" << true;
+        QTest::newRow("Notizen nur deutsch") << "mnuNotizen" << "Notes" << false;
+    }
+    void journalWegeInJederSprache()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, sichtbar);
+        setzeTestSprache(QStringLiteral("en"));
+        const auto deutsch = qScopeGuard([] { setzeTestSprache(QStringLiteral("de")); });
+        TMainForm fenster;
+        QAction* a = aktion(fenster, name);
+        QVERIFY2(a, qPrintable(name));
+        QCOMPARE(ohneKuerzelzeichen(a->text()), text);
+        QCOMPARE(a->isVisible(), sichtbar);
+        if (sichtbar) QVERIFY(aktion(fenster, QStringLiteral("mnuJournalsync"))->isVisible());
     }
 
     // "Daten per EMail an ..." sends the whole database away: the menu offers

@@ -204,7 +204,7 @@ QWidget* TfrmBesitzer::baueSeiteNotizen()
         neueNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), neueNotizTitelBesitzer(*DBase, notizId()));
     });
     const auto bearbeite = [this, notizId] {
-        bearbeiteNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), notizTitel("Kunde"));
+        bearbeiteNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), notizTitel("Adresse"));
     };
     connect(btnPlus, &QPushButton::clicked, this, bearbeite);
     connect(m_grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);

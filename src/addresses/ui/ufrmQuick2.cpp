@@ -345,9 +345,7 @@ void TfrmQuick2::baueOberflaeche()
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(70); });
     connect(m_btnNotiz, &QToolButton::clicked, this, &TfrmQuick2::bearbeiteNotiz);
     connect(m_btnFotoLaden, &QPushButton::clicked, this, [this] {
-        const QString datei = dialoge().dateiOeffnen(
-            _("Bild laden"), QString(),
-            _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif);;") + _("Alle Dateien") + QStringLiteral(" (*)"));
+        const QString datei = dialoge().dateiOeffnen(_("Bild laden"), QString(), bildDateiFilter());
         if (!datei.isEmpty()) setzeFoto(datei);
     });
     connect(m_btnFotoLoeschen, &QPushButton::clicked, this, &TfrmQuick2::leereFoto);
@@ -536,6 +534,9 @@ void TfrmQuick2::leereEingaben()
     m_cmbTier->setCurrentIndex(-1);
     m_memoNotiz->clear();
     m_memoBehandlung->clear();
+    // No service is shown chosen before the user chooses one: choosing sets
+    // the sum, and the line text is the service shown.
+    m_cmbLeistung->setCurrentIndex(-1);
     // An animal is stored only by a user who may keep the horses.
     m_cbTier->setEnabled(darf(TModul::Pferde));
     m_cbTier->setChecked(m_cbTier->isEnabled());

@@ -83,8 +83,7 @@ void keinBild(bool fehlt, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabe
 QString waehleBild(QLabel* bild, QGroupBox* gruppe, QLabel* hinweis, QString& datei, QWidget* panel)
 {
     datei.clear();
-    const QString gewaehlt =
-        dialoge().dateiOeffnen(_("Bild laden"), QString(), _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif)"));
+    const QString gewaehlt = dialoge().dateiOeffnen(_("Bild laden"), QString(), bildDateiFilter());
     if (gewaehlt.isEmpty())
         return {};
     datei = gewaehlt;

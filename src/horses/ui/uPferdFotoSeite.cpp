@@ -1,6 +1,7 @@
 #include "uPferdFotoSeite.h"
 
 #include "ufrm_anzeige_bild.h"
+#include "uDateiLesen.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
@@ -91,8 +92,7 @@ void TPferdFotoSeite::ladeFoto(const QString& datei)
 
 void TPferdFotoSeite::btnFotoLadenClick()
 {
-    const QString datei = dialoge().dateiOeffnen(
-        _("Bild laden"), QString(), _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif *.ico);;") + _("Alle Dateien") + QStringLiteral(" (*)"));
+    const QString datei = dialoge().dateiOeffnen(_("Bild laden"), QString(), bildDateiFilter());
     if (!datei.isEmpty())
         ladeFoto(datei);
 }

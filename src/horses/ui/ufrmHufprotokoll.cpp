@@ -597,9 +597,7 @@ void TfrmHufprotokoll::btnPhotoLadenClick()
 {
     if (!speichereVorFoto())
         return;
-    const QString datei = dialoge().dateiOeffnen(
-        _("Photo Laden"), QString(),
-        _("Alle Dateien") + QStringLiteral(" (*.jpg *.jpeg *.bmp *.png *.ico *.emf *.wmf);;JPEG (*.jpg *.jpeg);;Bitmap (*.bmp);;PNG (*.png)"));
+    const QString datei = dialoge().dateiOeffnen(_("Photo Laden"), QString(), bildDateiFilter());
     if (!datei.isEmpty())
         ladeFoto(datei);
 }

@@ -326,8 +326,7 @@ void TfrmPferdEditor::btnLadenClick()
         zeigeInfo(_("Wählen Sie zuerst eine Tierart (s.o.)!"));
         return;
     }
-    const QString datei = dialoge().dateiOeffnen(_("Bild laden"), QString(),
-                                                 _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.ico)"));
+    const QString datei = dialoge().dateiOeffnen(_("Bild laden"), QString(), bildDateiFilter());
     if (datei.isEmpty())
         return;
     // A file that holds no picture does not replace the kind's sketch.

@@ -683,8 +683,8 @@ void TfrmVorlagenDesigner::waehleBild()
 {
     const TKomponente* alt = m_entwurf->komponente(m_komponente);
     if (!alt) return;
-    const QString datei = dialoge().dateiOeffnen(_("Bild wählen"), QFileInfo(m_entwurf->pfad()).absolutePath(),
-                                                 _("Bilder (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    const QString datei =
+        dialoge().dateiOeffnen(_("Bild wählen"), QFileInfo(m_entwurf->pfad()).absolutePath(), bildDateiFilter());
     if (datei.isEmpty()) return;
     const TBildDatei gelesen = leseBildDatei(datei, false);
     if (!gelesen.ok()) {

@@ -168,10 +168,7 @@ bool TfrmEinstKrankheit::ladeBild(const QString& pfad)
 
 void TfrmEinstKrankheit::btnPhotoLadenClick()
 {
-    const QString pfad = dialoge().dateiOeffnen(
-        _("Bild laden"), {},
-        _("Alle Bilder (*.jpg *.jpeg *.bmp *.png *.ico);;JPEG-Grafikdatei (*.jpg *.jpeg);;Bitmaps (*.bmp);;"
-          "PNG-Grafikdatei (*.png);;Symbole (*.ico)"));
+    const QString pfad = dialoge().dateiOeffnen(_("Bild laden"), {}, bildDateiFilter());
     if (!pfad.isEmpty()) ladeBild(pfad);
 }
 

@@ -359,10 +359,7 @@ void TfrmMandanten::zeigeLogoLeer(bool fehlt)
 
 void TfrmMandanten::waehleLogo()
 {
-    const QString filter = _("Alle") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.ico);;") + _("JPEG-Grafikdatei") +
-                           QStringLiteral(" (*.jpg *.jpeg);;") + _("PNG-Grafikdatei") + QStringLiteral(" (*.png);;") +
-                           _("Bitmaps") + QStringLiteral(" (*.bmp);;") + _("Symbole") + QStringLiteral(" (*.ico)");
-    const QString pfad = dialoge().dateiOeffnen(_("Logo laden"), QFileInfo(m_logo).absolutePath(), filter);
+    const QString pfad = dialoge().dateiOeffnen(_("Logo laden"), QFileInfo(m_logo).absolutePath(), bildDateiFilter());
     QString fehler;
     if (!pfad.isEmpty() && !ladeLogo(pfad, &fehler)) zeigeInfo(fehler);
 }
