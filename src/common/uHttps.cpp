@@ -62,14 +62,30 @@
 
 namespace {
 
+QHash<QString, QPointer<QNetworkAccessManager>>& netze()
+{
+    static QHash<QString, QPointer<QNetworkAccessManager>> alle;
+    return alle;
+}
+
+// The managers and their open connections end while the application object
+// is still whole: as its children they would go only after it, and the
+// network thread that closes a TLS connection then connects to an
+// application object that is gone.
+void beendeNetzZugaenge()
+{
+    for (const QPointer<QNetworkAccessManager>& netz : std::as_const(netze())) delete netz.data();
+    netze().clear();
+}
+
 // A manager for the program's whole life, one per set of trusted
 // authorities: a manager keeps open connections for the next request, which
 // must never carry a connection checked against other authorities; and its
 // network thread must never see it go while a reply is still wound down.
 QNetworkAccessManager& netzZugang(const QString& caDatei)
 {
-    static QHash<QString, QPointer<QNetworkAccessManager>> netze;
-    QPointer<QNetworkAccessManager>& netz = netze[caDatei];
+    if (netze().isEmpty()) qAddPostRoutine(beendeNetzZugaenge);
+    QPointer<QNetworkAccessManager>& netz = netze()[caDatei];
     if (!netz) {
         netz = new QNetworkAccessManager(QCoreApplication::instance());
         netz->setAutoDeleteReplies(false);

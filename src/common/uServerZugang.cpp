@@ -1,6 +1,7 @@
 #include "uServerZugang.h"
 
 #include "uDateiFehler.h"
+#include "uDateiLesen.h"
 #include "uFehler.h"
 #include "uIni.h"
 #include "uTranslate.h"
@@ -104,5 +105,7 @@ QString pruefeServerEinstellungen(const TServerEinstellungen& e)
     if (e.austauschname.size() > 60) return _("Der Austauschname darf höchstens 60 Zeichen lang sein.");
     if (!e.caDatei.isEmpty() && !QFile::exists(e.caDatei))
         return _("Die Zertifikatsdatei %1 gibt es nicht.").arg(QDir::toNativeSeparators(e.caDatei));
+    // A folder, a pipe or a device would be refused only at the next upload.
+    if (!e.caDatei.isEmpty()) return dateiPruefung(e.caDatei, TDateiArt::Zertifikat);
     return {};
 }

@@ -124,12 +124,16 @@ int TDBase::naechsteIdIni(const QString& tabelle)
     // Created as "tbloffset.ini", found in any case (copies from Windows).
     TIniDatei ini(pfadOhneGrossKlein(ordner(), QStringLiteral("tbloffset.ini")));
     const QString schluessel = tabelle.toLower();
-    // A missing key (a new table, or the local file lost with a new
-    // installation) starts from the highest id of this computer's range, so
-    // the rows it made before are never given their ids a second time.
-    const qint64 n = ini.hatSchluessel(QStringLiteral("idMax"), schluessel)
-                         ? ini.liesInt(QStringLiteral("idMax"), schluessel, 0)
-                         : hoechsterZaehler(*this, tabelle, {});
+    // The file is local and anyone may edit it: a value that is no counter of
+    // this computer's range (damaged, empty, a whole id) counts as missing,
+    // like a key lost with a new installation. Whatever it says, the count
+    // goes on above the highest id of this computer's range in the table, so
+    // a row that is there never gets a new record's id (its links would
+    // become the new record's).
+    bool zahl = false;
+    const qint64 gelesen = ini.liesText(QStringLiteral("idMax"), schluessel).trimmed().toLongLong(&zahl);
+    const qint64 n = qMax(zahl && gelesen >= 0 && gelesen < nIdBereich ? gelesen : 0,
+                          hoechsterZaehler(*this, tabelle, {}));
     const int id = idImBereich(n + 1, tabelle);
     ini.schreibeInt(QStringLiteral("idMax"), schluessel, int(n + 1));
     if (!ini.speichere())

@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 double fDbVersion = 0.0;
 
 QString dbVersionText()
@@ -36,6 +38,14 @@ QString mitZweiStellen(QString text, std::initializer_list<double> zahlen)
         text.replace(stelle, 4, QString::number(zahl, 'f', 2));
     }
     return text;
+}
+
+// A version as the steps are named ("6.1", "7.95"), also one read back in
+// single precision (6.09999990463257): one form for a step and the version
+// before it, so that 6.1 never reads as 6.10 beside 6.2.
+QString versionsText(double version)
+{
+    return zahlZuText(std::round(version * 100) / 100, QLatin1Char('.'));
 }
 
 QString fehlertext(const std::exception& fehler)
@@ -139,7 +149,7 @@ bool aktualisiereDb(TDBase& db, const QString& benutzer, const TFortschrittProc&
             throw EFehler(_("Die Anpassung der Datenbank auf Version %1 ist fehlgeschlagen; "
                             "die Änderungen dieses Schritts wurden zurückgenommen. Die Datenbank bleibt auf "
                             "Version %2; bei der nächsten Anmeldung wird die Anpassung erneut angeboten.")
-                              .arg(zahlZuText(schritt.nummer, QLatin1Char('.')), QString::number(fDbVersion, 'f', 2))
+                              .arg(versionsText(schritt.nummer), versionsText(fDbVersion))
                           + QStringLiteral("\n\n") + fehlertext(fehler));
         }
         fDbVersion = schritt.nummer;

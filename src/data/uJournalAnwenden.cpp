@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <sqlite3.h>
@@ -528,8 +529,8 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
         }
     }
     if (!fehlgeschlagen.empty()) {
-        // The failed lines kept (beside the journal, or where the options
-        // say), replayable once mended. They are kept before the replay is
+        // The failed lines kept (beside the journal, or in the folder the
+        // options name), replayable once mended. They are kept before the replay is
         // committed: when they cannot be kept, nothing is applied and the
         // journal can be replayed again.
         e.fehlerDateien = {plan.fehlerDatei};
@@ -549,6 +550,8 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
             meldung.replace(QLatin1String("%s"), QDir::toNativeSeparators(plan.fehlerDatei));
             throw EFehler(meldung + QLatin1Char('\n') + grund);
         };
+        if (const QString ordner = QFileInfo(plan.fehlerDatei).absolutePath(); !QDir().mkpath(ordner))
+            scheitere(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
         if (!ff.open(QIODevice::WriteOnly | QIODevice::Append)) scheitere(ff.errorString());
         // The lines hold the company's data: readable by no one who may not
         // read the database, before the first of them is written.

@@ -109,9 +109,9 @@ struct TJournalOptionen {
     bool ohneSignatur = false;
     // A whole-database load: this computer's own lines apply too.
     bool eigeneZeilen = false;
-    // Where the lines that failed are kept, as "<journal name>_fehler.sql":
-    // empty, beside the journal; a journal that lies in a temporary folder
-    // names a folder that stays.
+    // Where the lines that failed are kept, as "<journal name>_fehler.sql"
+    // (the folder made when missing): empty, beside the journal. Every
+    // transfer names the journal folder beside the database.
     QString fehlerOrdner{};
     // The journal as messages name it; empty: its path. A journal that lies
     // in a temporary folder is named where it came from (the archive on the

@@ -148,7 +148,7 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
     QTemporaryDir zwischen(QDir(ordner).filePath(QStringLiteral(".vom-server-XXXXXX")));
     if (!zwischen.isValid()) throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
     QStringList pfade;
-    TJournalHerkunft herkunft{ordner, {}};
+    TJournalHerkunft herkunft;
     for (const auto& [angaben, name] : noetig) {
         const THttpsAntwort a = httpsHole(ziel.zugang, dateiAdresse(ziel, name));
         if (a.status != 200)
@@ -170,7 +170,7 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
         herkunft.namen.insert(pfad, name);
     }
     // The downloads go with the temporary folder: the messages name each by
-    // its archive on the server, and the lines that fail stay in the journal
-    // folder, as "<archive name>_fehler.sql".
+    // its archive on the server; the lines that fail stay in the journal
+    // folder, as "<archive name>_fehler.sql", as on every route.
     return uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Server"), nullptr, fragen, herkunft);
 }

@@ -1,6 +1,7 @@
 #include "uSync.h"
 
 #include "uDB.h"
+#include "uDateien.h"
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uFehler.h"
@@ -354,6 +355,8 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     const QString name = nativ(datei);
     if (QFileInfo(datei).absoluteFilePath() == QFileInfo(db.datei()).absoluteFilePath())
         return _("%1 ist die Datenbank dieses Rechners.").arg(name);
+    // A folder or a pipe is no database that is missing: nothing is put in its place.
+    if (const QString grund = zielPruefung(datei); !grund.isEmpty()) return grund;
     ziel.sperre = std::make_unique<QLockFile>(sperrDatei(datei));
     ziel.sperre->setStaleLockTime(0);
     if (!ziel.sperre->tryLock(0)) {
@@ -489,18 +492,23 @@ void ersetzeZiel(TDBase& db, const TNetzZiel& ziel, const QString& stempel)
     }
     const QString neu = datei + QStringLiteral(".neu");
     QFile::remove(neu);
-    // Until it takes the target's mode, no wider than the target (or, where
-    // there is none yet, this database).
-    kopiereDatenbankDatei(db.datei(), neu, ziel.vorhanden ? datei : db.datei());
-    {
-        // The copy's row names this computer's journal: it must never cut the target's.
-        TRoheVerbindung v(neu, SQLITE_OPEN_READWRITE);
-        if (sqlite3_exec(v.handle(), "DELETE FROM _journalstand;", nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw EFehler(v.fehlerText(neu));
+    // It holds all of this database's data: no wider than this database
+    // until it takes the target's mode in the target's place.
+    kopiereDatenbankDatei(db.datei(), neu, db.datei());
+    try {
+        {
+            // The copy's row names this computer's journal: it must never cut the target's.
+            TRoheVerbindung v(neu, SQLITE_OPEN_READWRITE);
+            if (sqlite3_exec(v.handle(), "DELETE FROM _journalstand;", nullptr, nullptr, nullptr) != SQLITE_OK)
+                throw EFehler(v.fehlerText(neu));
+        }
+        syncePfad(neu, false);
+        haltepunkt();
+        ersetze(neu, datei);
+    } catch (...) {
+        QFile::remove(neu);
+        throw;
     }
-    syncePfad(neu, false);
-    haltepunkt();
-    ersetze(neu, datei);
 }
 
 }  // namespace
@@ -544,6 +552,7 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
         optionen.still = true;
         optionen.marken = true;
         optionen.signatur = !beiDerDatenbank.contains(journal);
+        optionen.fehlerOrdner = journalOrdner(db);
         uebernehmeJournal(db, journal, optionen, &e);
         haltepunkt();
         if (e.abgelehnt || genommen.contains(journal)) return;

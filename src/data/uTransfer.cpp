@@ -117,30 +117,31 @@ void benenneUm(const QString& von, const QString& nach)
     haltepunkt();
 }
 
-namespace {
-
-// Gives datei the permission bits of vorbild (nothing when there is none).
-void uebernimmModus(const QString& vorbild, const QString& datei)
-{
-    struct stat info{};
-    if (::stat(QFile::encodeName(vorbild).constData(), &info) != 0) return;
-    // A file system without modes (a stick's FAT, some network shares)
-    // refuses the change; there the file has the mode of its folder anyway.
-    if (::chmod(QFile::encodeName(datei).constData(), info.st_mode & 07777) != 0 && errno != EPERM &&
-        errno != EOPNOTSUPP)
-        wirfDateiFehler(_("Kann die Zugriffsrechte nicht setzen:"), datei, errno);
-}
-
-}  // namespace
-
 // Replaces the target on purpose (a file the user chose to load over it). The
-// new file keeps the mode of the one it replaces: a database that only its
-// owner may read stays so.
+// new file keeps the mode of the one it replaces, a database that only its
+// owner may read stays so; it takes that mode only once it stands in its
+// place, so that the temporary file is never wider than it was written
+// (no wider than the data it holds). Only a file is replaced: in the place
+// of a folder, a pipe or a device nothing is written. When the target is
+// refused or the rename fails, the temporary file goes.
 void ersetze(const QString& von, const QString& nach)
 {
-    uebernimmModus(nach, von);
-    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0)
-        wirfDateiFehler(_("Kann nicht umbenennen:"), von, errno);
+    if (const QString grund = zielPruefung(nach); !grund.isEmpty()) {
+        QFile::remove(von);
+        throw EFehler(grund);
+    }
+    const QByteArray ziel = QFile::encodeName(nach);
+    struct stat vorher{};
+    const bool hatModus = ::stat(ziel.constData(), &vorher) == 0;
+    if (::rename(QFile::encodeName(von).constData(), ziel.constData()) != 0) {
+        const int fehler = errno;
+        QFile::remove(von);
+        wirfDateiFehler(_("Kann nicht ersetzen:"), nach, fehler);
+    }
+    // The data is in place: a file system without modes (a stick's FAT, some
+    // network shares) refuses the change, and any other failure leaves the
+    // file narrower than the one it replaced, which loses nothing.
+    if (hatModus) ::chmod(ziel.constData(), vorher.st_mode & 07777);
     syncePfad(QFileInfo(nach).absolutePath(), true);
     haltepunkt();
 }
@@ -252,14 +253,29 @@ void raeumeAuf(const QString& ordner)
         QFile::remove(imOrdner(ordner, rest));
 }
 
+namespace {
+
+// Renames the temporary file to its target; it goes when that fails.
+void legeAb(const QString& zwischen, const QString& ziel)
+{
+    try {
+        benenneUm(zwischen, ziel);
+    } catch (...) {
+        QFile::remove(zwischen);
+        throw;
+    }
+}
+
+}  // namespace
+
 void kopiereNeu(const QString& quelle, const QString& ziel, const QString& datenbank)
 {
-    benenneUm(schreibeZwischen(ziel, &quelle, nullptr, datenbank), ziel);
+    legeAb(schreibeZwischen(ziel, &quelle, nullptr, datenbank), ziel);
 }
 
 void schreibeNeu(const QByteArray& bytes, const QString& ziel, const QString& datenbank = {})
 {
-    benenneUm(schreibeZwischen(ziel, nullptr, &bytes, datenbank), ziel);
+    legeAb(schreibeZwischen(ziel, nullptr, &bytes, datenbank), ziel);
 }
 
 // A copy of the database file as committed: a read transaction keeps every
@@ -523,7 +539,7 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
     optionen.still = true;
     optionen.marken = true;
     optionen.signatur = true;
-    optionen.fehlerOrdner = herkunft.fehlerOrdner;
+    optionen.fehlerOrdner = journalOrdner(db);
     optionen.name = herkunft.namen.value(datei);
     TJournalAbgleich e;
     uebernehmeJournal(db, datei, optionen, &e);
@@ -707,6 +723,7 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
                 optionen.still = true;
                 optionen.marken = true;
                 optionen.eigeneZeilen = true;
+                optionen.fehlerOrdner = journalOrdner(*db);
                 for (const QString& d : dateien) {
                     TJournalAbgleich e;
                     uebernehmeJournal(neu, d, optionen, &e);
@@ -837,6 +854,10 @@ TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& st
 {
     TStickSicherung s;
     if (TTransferErgebnis pruefung = leseStickSicherung(stick, d, s); !pruefung) return pruefung;
+    // Refused before the database is loaded: a template or logo can only be
+    // replaced where a file (or nothing) stands.
+    for (const QString& lokal : {d.rechnungVorlage, d.mahnungVorlage, s.mitLogo ? d.logo : QString()})
+        if (const QString grund = zielPruefung(lokal); !grund.isEmpty()) return TTransferErgebnis::abgelehnt(grund);
     const QString reportOrdner = QFileInfo(d.rechnungVorlage).absolutePath();
     const QString stempel = freierStempel({{QFileInfo(d.datenbank).absolutePath(), d.datenbank},
                                            {reportOrdner, d.rechnungVorlage}, {reportOrdner, d.mahnungVorlage},
@@ -983,7 +1004,13 @@ TTransferErgebnis journalVonUsbStick(TDBase& db, const QString& stick, bool haup
     TTransferErgebnis ergebnis = uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Stick"), luecke, fragen);
     if (ergebnis) {
         ini.schreibeText(kJournal, QStringLiteral("SYNCed"), QStringLiteral("1"));
-        speichereIni(ini);
+        // The changes are taken by now; a write-protected stick only keeps
+        // no note of it.
+        try {
+            speichereIni(ini);
+        } catch (const EFehler& f) {
+            ergebnis.warnung(f.meldung());
+        }
     }
     return ergebnis;
 }

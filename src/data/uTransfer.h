@@ -90,19 +90,19 @@ std::optional<TJournalUmfang> journalUmfang(const QByteArray& inhalt);
 // The local journal as it leaves: its committed bytes (a header of an
 // earlier version gets its numbers) followed by the signature line.
 QByteArray signierteJournalKopie(TDBase& db);
-// Journals that lie in a temporary folder (a download): the folder where
-// the lines that fail are kept, and the name messages give each journal (by
-// its path), as the temporary folder is gone when they are read. Empty:
-// beside each journal, named by its path.
+// Journals that lie in a temporary folder (a download): the name messages
+// give each journal (by its path), as the temporary folder is gone when they
+// are read. Empty: each named by its path.
 struct TJournalHerkunft {
-    QString fehlerOrdner;
     QHash<QString, QString> namen;
 };
 // Replays a journal from elsewhere with marks and signature. An unsigned one
 // is offered to the main account (hauptkonto) through fragen, when there is
 // anyone to ask, unless it was taken once before. An accepted journal is kept
-// in the journal folder. It shows nothing: the result tells what happened, a
-// refusal with its message.
+// in the journal folder, and so are its lines that fail, as
+// "<journal name>_fehler.sql" (never beside the journal: a stick may be
+// write-protected, a mailed file may lie in a folder of anyone's). It shows
+// nothing: the result tells what happened, a refusal with its message.
 TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto,
                                           TTransferFragen* fragen = nullptr, const TJournalHerkunft& herkunft = {});
 // Replays journals from elsewhere, each computer's in the order of their

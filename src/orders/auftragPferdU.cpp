@@ -80,12 +80,14 @@ void loeschePferdZeile(TDBase& db, TPferdSatz satz, qint64 satzId, qint64 nid)
 {
     pruefeOffen(db, satz, satzId);
     TTransaktion transaktion(db);
+    // Journaled, so that the other computers delete the same rows.
     if (satz == TPferdSatz::Auftrag) {
-        db.oeffneAbfrage(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2"),
-                         {satzId, nid});
+        db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = %1 AND nvbauftragindex = %2")
+                            .arg(satzId)
+                            .arg(nid));
         speichereAuftragsSummen(db, satzId);
     }
-    db.oeffneAbfrage(QStringLiteral("DELETE FROM ") + pferdZeilenTabelle(satz) + QStringLiteral(" WHERE nid = ?1"), {nid});
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE nid = %2").arg(pferdZeilenTabelle(satz)).arg(nid));
     transaktion.bestaetige();
 }
 

@@ -203,6 +203,44 @@ private Q_SLOTS:
         QCOMPARE(m_db->naechsteId(QStringLiteral("kunde")), 30000007);
     }
 
+    // A damaged counter in tbloffset.ini never gives a new record the id of a
+    // row that is there: a value that is no counter of this computer's range
+    // counts from the highest id of the range, and a counter below it goes on
+    // above it. A sound counter above it is kept.
+    void iniZaehlerBeschaedigt_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("kein Zahlwert") << "abc" << 10000006;
+        QTest::newRow("leer") << "" << 10000006;
+        QTest::newRow("nur Blanks") << "   " << 10000006;
+        QTest::newRow("negativ") << "-3" << 10000006;
+        QTest::newRow("ganze Id statt Zähler") << "10000002" << 10000006;
+        QTest::newRow("unter der höchsten Id") << "2" << 10000006;
+        QTest::newRow("Zahl mit Rest") << "2x" << 10000006;
+        QTest::newRow("über der höchsten Id") << "9" << 10000010;
+    }
+    void iniZaehlerBeschaedigt()
+    {
+        QFETCH(QString, wert);
+        QFETCH(int, erwartet);
+        bOffsetIni = true;
+        nIdBasis = 10000000;
+        m_db->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO kunde (id, name) VALUES (10000001, 'a'), (10000002, 'b'), (10000005, 'c'), "
+            "(20000007, 'anderer Rechner');"));
+        {
+            TIniDatei ini(m_dir.filePath(QStringLiteral("tbloffset.ini")));
+            ini.schreibeText(QStringLiteral("idMax"), QStringLiteral("kunde"), wert);
+            QVERIFY(ini.speichere());
+        }
+        const int id = neuerKunde(QStringLiteral("neu"), QStringLiteral("Köln"));
+        QCOMPARE(id, erwartet);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT count(*) FROM kunde WHERE id = %1").arg(id)), qint64(1));
+        TIniDatei ini(m_dir.filePath(QStringLiteral("tbloffset.ini")));
+        QCOMPARE(ini.liesInt(QStringLiteral("idMax"), QStringLiteral("kunde"), -1), erwartet - 10000000);
+    }
+
     void einfuegenOhneZeile()
     {
         // Fixed: an INSERT that adds no row must not number the row of an

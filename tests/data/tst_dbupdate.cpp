@@ -406,7 +406,7 @@ private Q_SLOTS:
             QFAIL("the step without its table must fail");
         } catch (const EFehler& fehler) {
             QVERIFY2(fehler.meldung().contains(QStringLiteral("Version 5.4 ")), qPrintable(fehler.meldung()));
-            QVERIFY2(fehler.meldung().contains(QStringLiteral("Die Datenbank bleibt auf Version 5.30;")),
+            QVERIFY2(fehler.meldung().contains(QStringLiteral("Die Datenbank bleibt auf Version 5.3;")),
                      qPrintable(fehler.meldung()));
             QVERIFY2(fehler.meldung().contains(QStringLiteral("belegnrA")), qPrintable(fehler.meldung()));
         }

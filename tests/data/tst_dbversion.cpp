@@ -352,6 +352,50 @@ private Q_SLOTS:
         QVERIFY(m_db->journalAn());
     }
 
+    // The message of a failed step names the version the database stays at
+    // in the step's own form: 6.1 beside 6.2, never 6.10, whether the version
+    // was read back in single precision or reached by a step of this run.
+    void fehlschlagNenntVersionInSchrittForm_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<double>("vorSchritt");  // a step that runs first; 0: none
+        QTest::addColumn<double>("fehlschritt");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("6.1 gelesen, 6.2 scheitert") << "6.09999990463257" << 0.0 << 6.2
+                                                   << "auf Version 6.2 ist fehlgeschlagen; die Änderungen dieses Schritts "
+                                                      "wurden zurückgenommen. Die Datenbank bleibt auf Version 6.1;";
+        QTest::newRow("6.1 erreicht, 6.2 scheitert") << "6" << 6.1 << 6.2
+                                                    << "auf Version 6.2 ist fehlgeschlagen; die Änderungen dieses Schritts "
+                                                       "wurden zurückgenommen. Die Datenbank bleibt auf Version 6.1;";
+        QTest::newRow("7.9 gelesen, 7.95 scheitert") << "7.90000009536743" << 0.0 << 7.95
+                                                    << "auf Version 7.95 ist fehlgeschlagen; die Änderungen dieses "
+                                                       "Schritts wurden zurückgenommen. Die Datenbank bleibt auf Version 7.9;";
+        QTest::newRow("8 gelesen, 8.1 scheitert") << "8" << 0.0 << 8.1
+                                                 << "auf Version 8.1 ist fehlgeschlagen; die Änderungen dieses Schritts "
+                                                    "wurden zurückgenommen. Die Datenbank bleibt auf Version 8;";
+    }
+    void fehlschlagNenntVersionInSchrittForm()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(double, vorSchritt);
+        QFETCH(double, fehlschritt);
+        QFETCH(QString, erwartet);
+        setzeVersion(gespeichert);
+        std::vector<TUpgradeSchritt> schritte;
+        if (vorSchritt > 0) schritte.push_back(tabelleAnlegen(vorSchritt, QStringLiteral("vorher")));
+        schritte.push_back({fehlschritt, fehlschritt, [](TDBase& db, const TFortschrittProc&) {
+                                db.fuehreSqlAus(QStringLiteral("INSERT INTO gibtsnicht VALUES (1);"));
+                            }});
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        QString meldung;
+        try {
+            pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, schritte);
+        } catch (const EFehler& fehler) {
+            meldung = fehler.meldung();
+        }
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Anpassung der Datenbank ") + erwartet), qPrintable(meldung));
+    }
+
     void schritteDieNichtAnsZielFuehren()
     {
         setzeVersion(QStringLiteral("5.4"));

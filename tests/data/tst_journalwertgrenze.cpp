@@ -167,7 +167,7 @@ private Q_SLOTS:
     }
 
     // From the stick: the line of 17 MB is named in the message with the
-    // file that keeps it; nothing of it arrives.
+    // file in the journal folder that keeps it; nothing of it arrives.
     void vomStickInDieFehlerdatei()
     {
         const QString stick = wurzel + QStringLiteral("/stick");
@@ -182,7 +182,7 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, false));
         const QString text = dialoge.texte().join(QLatin1Char('\n'));
-        const QString fehlerDatei = stick + QStringLiteral("/a_fehler.sql");
+        const QString fehlerDatei = b.journalOrdner() + QStringLiteral("/a_fehler.sql");
         QVERIFY2(text.contains(QStringLiteral("1 Zeile konnte nicht übernommen werden; sie steht in der Datei %1:")
                                    .arg(QDir::toNativeSeparators(fehlerDatei))),
                  qPrintable(text.left(2000)));

@@ -14,6 +14,7 @@
 #include "uSync.h"
 #include "uTranslate.h"
 
+#include <QDirIterator>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -112,6 +113,22 @@ class TestSync : public QObject {
             std::swap(erster, zweiter);
         }
         QFAIL("refused twice");
+    }
+
+    // Every entry of the folder and its subfolders (pipes and hidden files
+    // too), with its size and time, by path.
+    static QStringList alleEintraege(const QString& ordner)
+    {
+        QStringList eintraege;
+        QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo fi(it.next());
+            eintraege << QDir(ordner).relativeFilePath(fi.filePath()) + QLatin1Char(' ') + QString::number(fi.size()) +
+                             QLatin1Char(' ') + fi.lastModified().toString(Qt::ISODateWithMs);
+        }
+        eintraege.sort();
+        return eintraege;
     }
 
 private Q_SLOTS:
@@ -437,9 +454,97 @@ private Q_SLOTS:
                                     QStringLiteral("journal/firma.sql") + endung}));
     }
 
+    // A target that is no file (a folder, a named pipe) is no database that
+    // is missing: it is refused at once with one message that names the path
+    // the user chose, nothing is written beside it and nothing replaced.
+    void netzwerkZielKeineDatei_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("was");
+        QTest::newRow("Ordner") << false << "ein Ordner, keine Datei; das Programm schreibt nichts an seine Stelle.";
+        QTest::newRow("benannte Pipe") << true << "eine benannte Pipe, keine Datei; das Programm schreibt nichts an ihre Stelle.";
+    }
+    void netzwerkZielKeineDatei()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QString, was);
+        neu(b);
+        b.schliesse();
+        const QString ziel = b.ordner + QStringLiteral("/dir.db3");
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(ziel).constData(), 0644), 0);
+        else
+            QVERIFY(QDir().mkdir(ziel));
+        const QStringList vorher = alleEintraege(b.ordner);
+        const auto e = synchronisiereNetzwerk(a.aktiv(), {ziel});
+        QCOMPARE(e.size(), size_t(1));
+        QVERIFY(!e[0].uebernommen);
+        QCOMPARE(e[0].meldung, QDir::toNativeSeparators(ziel) + QStringLiteral(" ist ") + was);
+        QCOMPARE(alleEintraege(b.ordner), vorher);
+        QCOMPARE(QFileInfo(ziel).isDir(), !pipe);
+    }
+
+    // The target turns into a folder while its copy is made: the replace is
+    // refused naming the target, and no copy of the database is left beside it.
+    void netzwerkErsetzenScheitert()
+    {
+        neu(b);
+        b.schliesse();
+        const QString ziel = b.datei();
+        const QString kopie = ziel + QStringLiteral(".neu");
+        bool getauscht = false;
+        fTransferHaltepunkt = [&] {
+            if (getauscht || !QFileInfo::exists(kopie)) return;
+            getauscht = QFile::rename(ziel, ziel + QStringLiteral(".weg")) && QDir().mkdir(ziel);
+        };
+        const auto ohneHaltepunkt = qScopeGuard([] { fTransferHaltepunkt = nullptr; });
+        QString meldung;
+        try {
+            synchronisiereNetzwerk(a.aktiv(), {ziel});
+        } catch (const EFehler& f) {
+            meldung = f.meldung();
+        }
+        QVERIFY(getauscht);
+        QCOMPARE(meldung, QDir::toNativeSeparators(ziel) +
+                              QStringLiteral(" ist ein Ordner, keine Datei; das Programm schreibt nichts an seine Stelle."));
+        QCOMPARE(QDir(b.ordner).entryList({QStringLiteral("*.neu"), QStringLiteral("*.unfertig")},
+                                          QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList());
+    }
+
+    // The copy that is to replace the target holds all of this database's
+    // data: at no moment is it wider than this database, whatever the
+    // target's mode; the target keeps its own mode once replaced.
+    void netzwerkKopieNieWeiterAlsDatenbank()
+    {
+        const TUeblicheMaske maske;
+        neu(b);
+        b.schliesse();
+        a.schliesse();
+        setzeDateiModus(a.datei(), 0600);
+        setzeDateiModus(b.datei(), 0644);
+        a.oeffne();
+        QStringList gesehen;
+        fTransferHaltepunkt = [&] {
+            for (const QFileInfo& fi : QDir(b.ordner).entryInfoList({QStringLiteral("*.neu"), QStringLiteral("*.unfertig")},
+                                                                     QDir::Files | QDir::Hidden)) {
+                struct stat info{};
+                if (::stat(QFile::encodeName(fi.absoluteFilePath()).constData(), &info) == 0)
+                    gesehen << QStringLiteral("%1 %2").arg(fi.fileName()).arg(info.st_mode & 0777, 0, 8);
+            }
+        };
+        const auto ohneHaltepunkt = qScopeGuard([] { fTransferHaltepunkt = nullptr; });
+        const auto e = synchronisiereNetzwerk(a.aktiv(), {b.datei()});
+        QVERIFY2(e[0].uebernommen, qPrintable(e[0].meldung));
+        QVERIFY(!gesehen.isEmpty());
+        for (const QString& g : std::as_const(gesehen)) QVERIFY2(g.endsWith(QLatin1String(" 600")), qPrintable(g));
+        QCOMPARE(dateiModi(b.ordner).filter(QRegularExpression(QStringLiteral("^firma\\.db "))),
+                 QStringList{QStringLiteral("firma.db 644")});
+    }
+
     // A line of PC2's journal that fails here (a table only PC2 has) is
-    // counted, kept in the failed-lines file beside that journal, and named
-    // in the result with the file, as the stick route names it.
+    // counted, kept in the failed-lines file in this computer's journal
+    // folder, and named in the result with the file, as every route names it.
     void netzwerkMitFehlerZeile()
     {
         neu(b);
@@ -453,7 +558,7 @@ private Q_SLOTS:
         const auto e = synchronisiereNetzwerk(*a.db, {b.datei()});
         QVERIFY2(e[0].uebernommen, qPrintable(e[0].meldung));
         QCOMPARE(e[0].fehler, 1);
-        const QString fehlerDatei = b.ordner + QStringLiteral("/firma_fehler.sql");
+        const QString fehlerDatei = a.journalOrdner() + QStringLiteral("/firma_fehler.sql");
         QVERIFY2(e[0].meldung.startsWith(QStringLiteral("Fertig! 4 Änderungen aus Journal übernommen.\n\n"
                                                         "1 Zeile konnte nicht übernommen werden; sie steht in "
                                                         "der Datei %1:\nZeile ")

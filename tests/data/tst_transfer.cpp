@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QDirIterator>
 #include <QLocale>
+#include <QScopeGuard>
 #include <csignal>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -225,7 +226,8 @@ private Q_SLOTS:
 
     // An unsigned journal taken from the stick under the main account: the
     // message says it came without a signature and will not be taken twice,
-    // names the file of its failed line, and the journal is logged. Offered
+    // names the file of its failed line in the journal folder, and the
+    // journal is logged. Offered
     // again, it is refused, and nothing says it was taken.
     void ohneSignaturZweimalVomStick()
     {
@@ -239,7 +241,7 @@ private Q_SLOTS:
         erstes.antworten.enqueue(TAntwort::Ja);
         QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, true, nullptr, &dialogTransferFragen())));
         const QString text = textTransfer(erstes);
-        const QString fehlerDatei = QDir::toNativeSeparators(stick + QStringLiteral("/a_fehler.sql"));
+        const QString fehlerDatei = QDir::toNativeSeparators(b.journalOrdner() + QStringLiteral("/a_fehler.sql"));
         QVERIFY2(text.contains(QStringLiteral("Fertig! 2 Änderungen aus Journal übernommen.")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Das Journal trägt keine Signatur")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("keine Zeilennummern")), qPrintable(text));
@@ -261,6 +263,63 @@ private Q_SLOTS:
         QVERIFY2(!nochmal.contains(QStringLiteral("Fertig!")), qPrintable(nochmal));
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Ohne")});
         QCOMPARE(TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).schluessel(QStringLiteral("From_Stick")).size(), 1);
+    }
+
+    // A journal with a line that fails here, in a folder nothing can be
+    // written to (a write-protected stick, a mail folder): the good lines
+    // are applied, the bad one is kept in the journal folder beside the
+    // database, and the message names that file; the folder stays as it was.
+    // Root writes into a read-only folder all the same, so a folder also
+    // stands where the failed lines would lie beside the journal: a write
+    // there fails for every user.
+    void fehlerZeileAusSchreibgeschuetztemOrdner_data()
+    {
+        QTest::addColumn<bool>("vomStick");
+        QTest::newRow("vom USB-Stick") << true;
+        QTest::newRow("von Datei") << false;
+    }
+    void fehlerZeileAusSchreibgeschuetztemOrdner()
+    {
+        QFETCH(bool, vomStick);
+        {
+            TJournalAus aus(a.aktiv());
+            a.db->fuehreSqlAus(QStringLiteral("CREATE TABLE nurHier (x INTEGER)"));
+        }
+        a.neuerKunde(QStringLiteral("Gut"));
+        a.db->fuehreSqlAus(QStringLiteral("INSERT INTO nurHier (x) VALUES (1)"));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
+        const QString name = iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Journal"), QStringLiteral("datei"));
+        QString ordner = stick;
+        if (!vomStick) {
+            ordner = QFileInfo(a.ordner).path() + QStringLiteral("/Post");
+            QVERIFY(QDir().mkpath(ordner));
+            QVERIFY(QFile::copy(stick + QLatin1Char('/') + name, ordner + QLatin1Char('/') + name));
+        }
+        const QString fehlerName = QFileInfo(name).completeBaseName() + QStringLiteral("_fehler.sql");
+        QVERIFY(QDir(ordner).mkdir(fehlerName));
+        const auto inhalt = [&ordner] {
+            QStringList eintraege;
+            for (const QFileInfo& fi : QDir(ordner).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name))
+                // The stick's own note of the exchange is written where it can be.
+                if (fi.fileName() != QLatin1String("__usb_stick.ini"))
+                        eintraege << fi.fileName() + QLatin1Char(' ') + QString::number(fi.size()) + QLatin1Char(' ') +
+                                     fi.lastModified().toString(Qt::ISODateWithMs);
+            return eintraege;
+        };
+        const QStringList vorher = inhalt();
+        const QByteArray pfad = QFile::encodeName(ordner);
+        QCOMPARE(::chmod(pfad.constData(), 0555), 0);
+        const auto schreibbar = qScopeGuard([&pfad] { ::chmod(pfad.constData(), 0755); });
+        const TTransferErgebnis e = vomStick ? journalVonUsbStick(b.aktiv(), stick, false)
+                                             : journalAusDatei(b.aktiv(), ordner + QLatin1Char('/') + name, false);
+        QVERIFY2(e.erfolgreich, qPrintable(e.text()));
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Gut")});
+        const QString fehlerDatei = b.journalOrdner() + QLatin1Char('/') + fehlerName;
+        QVERIFY2(e.text().contains(QStringLiteral("1 Zeile konnte nicht übernommen werden; sie steht in der Datei %1:")
+                                       .arg(QDir::toNativeSeparators(fehlerDatei))),
+                 qPrintable(e.text()));
+        QVERIFY(liesDatei(fehlerDatei).contains("INSERT INTO nurHier (x) VALUES (1)"));
+        QCOMPARE(inhalt(), vorher);
     }
 
     // A transfer shows nothing itself: its outcome and messages come back in
@@ -458,6 +517,48 @@ private Q_SLOTS:
         QCOMPARE(tabellenInhalt(a.aktiv()), vorher);
         QCOMPARE(liesDatei(a.dateien().rechnungVorlage), QByteArray("Rechnung von AAAA0001"));
         QVERIFY(!QFileInfo::exists(a.datei() + QStringLiteral(".laden")));
+    }
+
+    // A folder where a template is to be loaded from the stick: refused before
+    // the database is loaded, naming the folder; nothing changes and no
+    // temporary file is left.
+    void ladenVorlageIstOrdner()
+    {
+        b.neuerKunde(QStringLiteral("Berta"));
+        QVERIFY(zeigeTransferErgebnis(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
+        a.neuerKunde(QStringLiteral("Anna"));
+        const QString vorlage = a.dateien().mahnungVorlage;
+        QVERIFY(QFile::remove(vorlage));
+        QVERIFY(QDir().mkdir(vorlage));
+        const auto vorher = tabellenInhalt(*a.db);
+        const QStringList ordnerVorher = QDir(a.ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        a.aktiv();
+        const TTransferErgebnis e = ladeVonUsbStick(a.db, stick, a.dateien());
+        QVERIFY(!e.erfolgreich);
+        QCOMPARE(e.text(), QDir::toNativeSeparators(vorlage) +
+                               QStringLiteral(" ist ein Ordner, keine Datei; das Programm schreibt nichts an seine Stelle."));
+        QCOMPARE(tabellenInhalt(a.aktiv()), vorher);
+        QCOMPARE(QDir(a.ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ordnerVorher);
+        QCOMPARE(QDir(QFileInfo(vorlage).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("lstMahnung.qr2"), QStringLiteral("lstRechnung.qr2")}));
+    }
+
+    // The target of a replace is gone (its folder removed) when the rename
+    // comes: the message names the target, not the temporary file, and the
+    // temporary file goes.
+    void ersetzenScheitert()
+    {
+        const QString von = stick + QStringLiteral("/firma.db.unfertig");
+        schreibeDatei(von, "Daten");
+        const QString nach = stick + QStringLiteral("/weg/firma.db");
+        QString meldung;
+        try {
+            transfer::ersetze(von, nach);
+        } catch (const EFehler& f) {
+            meldung = f.meldung();
+        }
+        QVERIFY2(meldung.startsWith(QStringLiteral("Kann nicht ersetzen: ") + QDir::toNativeSeparators(nach)), qPrintable(meldung));
+        QVERIFY(!QFileInfo::exists(von));
     }
 
     // A database with another key asks first; No leaves everything.

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
 class TestServerZugangUi : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;
@@ -70,6 +72,40 @@ private Q_SLOTS:
         QVERIFY(!wieder.editKennwort->placeholderText().isEmpty());
         wieder.btnOK->click();
         QCOMPARE(liesServerKennwort(sDatenPfad), QStringLiteral("Sehr-geheim-1"));
+    }
+
+    // A folder or a named pipe as certificate is refused at OK, with the
+    // sentence the upload would give; the dialog stays open, nothing is kept.
+    void zertifikatKeineDatei_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("meldung");  // %1: the path
+        QTest::newRow("Ordner") << false << "Die Datei %1 wurde nicht gefunden.";
+        QTest::newRow("benannte Pipe") << true
+                                       << "%1 ist eine benannte Pipe, keine Datei. Das Programm liest sie nicht: es "
+                                          "müsste warten, bis ein anderes Programm in sie schreibt.";
+    }
+    void zertifikatKeineDatei()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QString, meldung);
+        const QString ca = m_ordner.filePath(QStringLiteral("ca.pem"));
+        QFile::remove(ca);
+        QDir().rmdir(ca);
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(ca).constData(), 0644), 0);
+        else
+            QVERIFY(QDir().mkdir(ca));
+        auto& dialoge = installiereTestDialoge();
+        TfrmServerZugang d;
+        d.show();
+        d.editAdresse->setText(QStringLiteral("https://dav.example.org/tarnisel"));
+        d.editKonto->setText(QStringLiteral("hufschmied"));
+        d.editCADatei->setText(ca);
+        d.btnOK->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(dialoge.texte(), QStringList{meldung.arg(QDir::toNativeSeparators(ca))});
+        QVERIFY(!TIniDatei(sIniDatei).hatAbschnitt(QStringLiteral("Server")));
     }
 
     // OK with the data folder on a full disk: one box that says the disk is

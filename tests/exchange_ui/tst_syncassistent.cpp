@@ -26,6 +26,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <sys/stat.h>
+
 class TestSyncAssistent : public QObject {
     Q_OBJECT
 
@@ -296,6 +298,42 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(m_ordner.filePath(QStringLiteral("pc2/journal"))));
         QCOMPARE(ini(QStringLiteral("SYNC"), QStringLiteral("PC2")), pc2);
         QVERIFY(ini(QStringLiteral("SYNC"), QStringLiteral("PC3")).isEmpty());
+    }
+
+    // A folder or a named pipe as PC2: one message that names the path the
+    // user chose, shown in Label6 too; no copy of the database beside it.
+    void netzwerkZielKeineDatei_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("was");
+        QTest::newRow("Ordner") << false << "ein Ordner, keine Datei; das Programm schreibt nichts an seine Stelle.";
+        QTest::newRow("benannte Pipe") << true << "eine benannte Pipe, keine Datei; das Programm schreibt nichts an ihre Stelle.";
+    }
+    void netzwerkZielKeineDatei()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QString, was);
+        auto& dialoge = installiereTestDialoge();
+        const QString pc2 = m_ordner.filePath(pipe ? QStringLiteral("pc2-pipe/dir.db3") : QStringLiteral("pc2-ordner/dir.db3"));
+        QDir().mkpath(QFileInfo(pc2).absolutePath());
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(pc2).constData(), 0644), 0);
+        else
+            QVERIFY(QDir().mkdir(pc2));
+        TfrmSync f;
+        f.PageControl1->setCurrentWidget(f.tabNetzwerk);
+        f.show();
+        f.chkPC2->setChecked(true);
+        f.editPC2->setText(pc2);
+        f.chkPC3->setChecked(false);
+        f.btnOK->click();
+        const QString meldung = QDir::toNativeSeparators(pc2) + QStringLiteral(" ist ") + was;
+        QCOMPARE(dialoge.texte(), QStringList{meldung});
+        QCOMPARE(f.Label6->text(), meldung);
+        QCOMPARE(QDir(QFileInfo(pc2).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("dir.db3")});
+        QCOMPARE(QFileInfo(pc2).isDir(), !pipe);
     }
 
     // The main menu's "Assistent" opens the wizard.

@@ -18,6 +18,7 @@
 #include "uDatum.h"
 #include "uGlobal.h"
 #include "uFensterRegister.h"
+#include "uJournalMarken.h"
 #include "uKassenPferdeWahl.h"
 #include "uListenModell.h"
 #include "uPferdeFenster.h"
@@ -51,9 +52,9 @@ class TestHufprotokollUi : public QObject {
     TTestDialoge* m_dialoge = nullptr;
     TTabProtokoll m_tabs;
 
-    void kleineDb()
+    void kleineDb(const QString& ordner = {})
     {
-        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
+        oeffneFirmaMit(ordner.isEmpty() ? m_ordner.path() : ordner, QStringLiteral(
             "INSERT INTO zbeschlagsrhythmus (nID, text, tage) VALUES (30, '6 Wochen', 42), (31, 'keiner', 0);"
             "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (7, 'Brandt', 'Claudia', 0);"
             "INSERT INTO pferd (id, name, papierkorb, deaktiv, beschlagsrhythmus, geschlecht, [Alter], "
@@ -346,6 +347,84 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT group_concat(nid) FROM vbauftragpferd")), QStringLiteral("1,3"));
         QCOMPARE(feld(QStringLiteral("SELECT group_concat(nvbauftragindex) FROM verbindauftrag")), QStringLiteral("1"));
         QCOMPARE(feld(QStringLiteral("SELECT rechbetrag || '/' || rechbetrag2 FROM auftrag")), QStringLiteral("100.0/119.0"));
+    }
+
+    // Deleting a stored line is journaled: the journal replayed on a second
+    // database of the same rows leaves there the rows left here (the line,
+    // its order lines and the totals).
+    void geloeschteZeileImJournal()
+    {
+        kleineDb();
+        auftrag();
+        DBase->setzeJournal(true);
+        beiDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+            const auto schliesse = qScopeGuard([d] {
+                if (d->isVisible()) d->reject();
+            });
+            d->lstvZiel->setCurrentItem(d->lstvZiel->findItems(QStringLiteral("Max"), Qt::MatchStartsWith).first());
+            m_dialoge->antworten << TAntwort::Ja;
+            kind<QPushButton>(d, "btnDelPosten")->click();
+            kind<QPushButton>(d, "btnAbbruch")->click();
+        });
+        QCOMPARE(zeigeDialog(QStringLiteral("AuftragPferde"), nullptr, 30), qint64(0));
+        const QString zeilen = QStringLiteral(
+            "SELECT (SELECT group_concat(nid) FROM vbauftragpferd) || ' | ' || "
+            "(SELECT group_concat(id) FROM verbindauftrag) || ' | ' || "
+            "(SELECT rechbetrag || '/' || rechbetrag2 FROM auftrag WHERE id = 30)");
+        const QString hier = feld(zeilen);
+        QCOMPARE(hier, QStringLiteral("1,3 | 1 | 100.0/119.0"));
+        const QString journal = DBase->journalDatei();
+        DBase.reset();
+
+        // The second computer: the same rows, before the deletion.
+        QTemporaryDir anderer;
+        QVERIFY(anderer.isValid());
+        kleineDb(anderer.path());
+        auftrag();
+        QCOMPARE(feld(zeilen), QStringLiteral("1,2,3 | 1,2 | 150.0/178.5"));
+        TJournalAbgleich e;
+        uebernehmeJournal(*DBase, journal, {.still = true}, &e);
+        QCOMPARE(e.fehler, 0);
+        QCOMPARE(feld(zeilen), hier);
+    }
+
+    // "Termin" on a stored line rewrites that row's caption only: a row added
+    // but not stored yet stays, and OK stores it.
+    void terminBehaeltNeueZeilen()
+    {
+        kleineDb();
+        auftrag();
+        const double neuerTag = tag(2025, 3, 10);
+        // The general input dialog stores the date it was given in the line.
+        registriereDialog(QStringLiteral("AllgEingabe.vbauftragpferd"), TModul::Frei,
+                          [neuerTag](QWidget*, qint64 nid, const QString&) -> qint64 {
+                              DBase->fuehreSqlAus(QStringLiteral("UPDATE vbauftragpferd SET termin = %1 WHERE nid = %2")
+                                                      .arg(neuerTag)
+                                                      .arg(nid));
+                              return 1;
+                          });
+        beiDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+            const auto schliesse = qScopeGuard([d] {
+                if (d->isVisible()) d->reject();
+            });
+            QVERIFY(d->lstvQuelle->waehleId(3));
+            d->btnHinzuClick();
+            d->lstvZiel->setCurrentItem(d->lstvZiel->findItems(QStringLiteral("Bella"), Qt::MatchStartsWith).value(0));
+            QVERIFY(d->lstvZiel->currentItem());
+            kind<QPushButton>(d, "btnTermin")->click();
+            QStringList zeilen;
+            for (int i = 0; i < d->lstvZiel->topLevelItemCount(); ++i) zeilen << d->lstvZiel->topLevelItem(i)->text(0);
+            zeilen.sort();
+            QCOMPARE(zeilen, (QStringList{QStringLiteral("Bella - 10.03.2025"), QStringLiteral("Max - 05.03.2025"),
+                                          QStringLiteral("Quirin \"Q\" - neu")}));
+            QCOMPARE(d->neuePferde(), QList<int>{3});
+            kind<QPushButton>(d, "btnOk")->click();
+        });
+        QCOMPARE(zeigeDialog(QStringLiteral("AuftragPferde"), nullptr, 30), qint64(30));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = 30 AND npferdindex = 3")),
+                 QStringLiteral("1"));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(termin AS INTEGER) FROM vbauftragpferd WHERE nid = 1")),
+                 QString::number(qint64(neuerTag)));
     }
 
     // OK stores each new row (the same horse twice, too), dated with the

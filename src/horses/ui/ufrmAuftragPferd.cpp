@@ -34,6 +34,12 @@ QString neuMarke()
     return QStringLiteral(" - ") + _("neu");
 }
 
+// A stored line: the horse's name, and its date when it has one.
+QString gespeicherteZeile(const QString& name, double termin)
+{
+    return termin != 0 ? name + QStringLiteral(" - ") + tagText(termin) : name;
+}
+
 }  // namespace
 
 TfrmAuftragPferd::TfrmAuftragPferd(TModus modus, qint64 satzId, qint64 kunde, const QList<int>& neuePferde,
@@ -133,8 +139,7 @@ void TfrmAuftragPferd::fuelleZiel()
 {
     lstvZiel->clear();
     for (const TPferdZeile& z : holePferdZeilen(*DBase, satz(), m_satzId))
-        new QTreeWidgetItem(lstvZiel, {z.termin != 0 ? z.name + QStringLiteral(" - ") + tagText(z.termin) : z.name,
-                                       QString::number(z.pferd), QString::number(z.nid)});
+        new QTreeWidgetItem(lstvZiel, {gespeicherteZeile(z.name, z.termin), QString::number(z.pferd), QString::number(z.nid)});
 }
 
 void TfrmAuftragPferd::fuelleQuelle()
@@ -216,8 +221,10 @@ void TfrmAuftragPferd::btnTerminClick()
     const QString tabelle = pferdZeilenTabelle(satz());
     const double termin = terminDerPferdZeile(*DBase, satz(), nid);
     // The general input dialog stores the date in the line and moves the horse's shoeing with it.
-    if (zeigeDialog(QStringLiteral("AllgEingabe.") + tabelle, this, nid, termin > 0 ? tagText(termin) : QString()) != 0)
-        fuelleZiel();
+    if (zeigeDialog(QStringLiteral("AllgEingabe.") + tabelle, this, nid, termin > 0 ? tagText(termin) : QString()) == 0)
+        return;
+    // Only this row's caption: the rows added but not stored yet stay until OK.
+    zeile->setText(0, gespeicherteZeile(holePferdName(*DBase, zeile->text(1).toInt()), terminDerPferdZeile(*DBase, satz(), nid)));
 }
 
 void TfrmAuftragPferd::btnHufprotokollClick()
