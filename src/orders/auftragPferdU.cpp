@@ -83,11 +83,10 @@ void loeschePferdZeile(TDBase& db, TPferdSatz satz, qint64 satzId, qint64 nid)
     // Journaled, so that the other computers delete the same rows.
     if (satz == TPferdSatz::Auftrag) {
         db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = %1 AND nvbauftragindex = %2")
-                            .arg(satzId)
-                            .arg(nid));
+                            .arg(QString::number(satzId), QString::number(nid)));
         speichereAuftragsSummen(db, satzId);
     }
-    db.fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE nid = %2").arg(pferdZeilenTabelle(satz)).arg(nid));
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE nid = %2").arg(pferdZeilenTabelle(satz), QString::number(nid)));
     transaktion.bestaetige();
 }
 
