@@ -201,7 +201,7 @@ void sucheBankZuBLZ(const QString& blz, const QString& aktuellerName, TBankBLZ& 
 
 void sucheBankNameUndBIC(const QString& blz, const QString& aktuellerName, QString& name, QString& bic)
 {
-    TBankBLZ bank;
+    TBankBLZ bank{{}, aktuellerName};
     sucheBankZuBLZ(blz, aktuellerName, bank);
     name = bank.name;
     bic = bank.bic;

@@ -81,5 +81,7 @@ void setzeBankAuswahl(TBankAuswahl auswahl);
 // keeps what the user typed. A database error is reported and ends in the
 // same fallback.
 void sucheBankZuBLZ(const QString& blz, const QString& aktuellerName, TBankBLZ& bank);
-// The same in the form the bank fields of a window take (uBankFelder.h).
+// The same in the form the bank fields of a window take (uBankFelder.h);
+// while the database is not open the name stays aktuellerName and the BIC
+// comes back empty, so the fields keep what they hold.
 void sucheBankNameUndBIC(const QString& blz, const QString& aktuellerName, QString& name, QString& bic);

@@ -25,25 +25,32 @@ void TBankFelder::zeigeIbanPruefung(QFrame* anzeige, bool gueltig)
 void TBankFelder::geladen()
 {
     m_gesuchteBlz = entferneLeerzeichen(m_f.blz->text());
+    m_nachgeschlagen = false;
     m_f.anzeige->setStyleSheet(QString());
 }
 
-void TBankFelder::sucheBank()
+void TBankFelder::sucheBank(bool auchGeladene)
 {
     const QString blz = entferneLeerzeichen(m_f.blz->text());
-    if (!m_blzAuto || blz.isEmpty() || blz == m_gesuchteBlz) return;
+    if (!m_blzAuto || blz.isEmpty()) return;
+    const bool neuerCode = blz != m_gesuchteBlz;
+    if (!neuerCode && (m_nachgeschlagen || !auchGeladene)) return;
     m_gesuchteBlz = blz;
+    m_nachgeschlagen = true;
     m_f.blz->setText(formatiereBLZ(m_f.blz->text()));
     QString name;
     QString bic;
     m_suche(m_f.blz->text(), m_f.bank->text(), name, bic);
     m_f.bank->setText(name);
-    m_f.bic->setText(bic);
+    // A BIC of another code is out of date; one the lookup cannot confirm
+    // for the record's own code (typed by hand, a branch not chosen again)
+    // stays.
+    if (neuerCode || !bic.isEmpty()) m_f.bic->setText(bic);
 }
 
 void TBankFelder::blzVerlassen()
 {
-    sucheBank();
+    sucheBank(false);
 }
 
 void TBankFelder::ibanVerlassen()
@@ -61,12 +68,12 @@ void TBankFelder::ibanVerlassen()
         if (!m_blzAuto) m_f.bank->clear();
     }
     if (m_f.konto->text().trimmed().isEmpty()) m_f.konto->setText(teile.kontoNr);
-    sucheBank();
+    sucheBank(false);
 }
 
 void TBankFelder::bicUndIban()
 {
-    sucheBank();
+    sucheBank(true);
     const TIBANErgebnis ergebnis = ibanFuerFeld(m_f.blz->text(), m_f.konto->text(), m_f.iban->text());
     m_f.iban->setText(ergebnis.iban);
     zeigeIbanPruefung(m_f.anzeige, ergebnis.gueltig);

@@ -6,6 +6,12 @@
 //  - leaving a changed bank code formats it and looks up bank name and BIC;
 //    the lookup runs once per code, so a branch chosen from several is not
 //    asked for again (not by "< BIC / IBAN" either);
+//  - the code a record came with counts as unchanged, but its bank was not
+//    looked up: "< BIC / IBAN" does that first (a bank or BIC missing from
+//    the record is filled);
+//  - a lookup that finds no BIC for the code shown (no bank of that code, a
+//    choice cancelled, the lookup database closed) leaves the BIC field as
+//    it is; one for a new code empties it;
 //  - leaving a typed IBAN checks it; a German one fills the bank code (and
 //    with it bank and BIC) and an empty account number;
 //  - "< BIC / IBAN" looks the bank up when still needed, fills the IBAN
@@ -38,8 +44,8 @@ public:
     // blzAuto: the bank-code lookup is on (BLZAuto).
     TBankFelder(const TFelder& felder, TSuche suche, bool blzAuto, QObject* parent);
 
-    // After a record was loaded or emptied: its bank code counts as looked
-    // up, the square shows nothing.
+    // After a record was loaded or emptied: leaving its bank code unchanged
+    // looks nothing up, the square shows nothing.
     void geladen();
 
     void blzVerlassen();
@@ -51,10 +57,13 @@ public:
     static void zeigeIbanPruefung(QFrame* anzeige, bool gueltig);
 
 private:
-    void sucheBank();
+    // The lookup for the code shown; `auchGeladene`: also for the code the
+    // record came with, as long as its bank was not looked up.
+    void sucheBank(bool auchGeladene);
 
     TFelder m_f;
     TSuche m_suche;
     bool m_blzAuto;
-    QString m_gesuchteBlz;  // the code whose bank was looked up last
+    QString m_gesuchteBlz;  // the code whose bank was looked up last, or the record's
+    bool m_nachgeschlagen = false;  // the fields hold the lookup's result for that code
 };

@@ -42,6 +42,8 @@ void fuelleAnreden(QComboBox* combo)
     combo->setEditText(QString());
 }
 
+namespace {
+
 void vervollstaendigeAnrede(QComboBox* combo)
 {
     const QString getippt = combo->currentText();
@@ -51,6 +53,28 @@ void vervollstaendigeAnrede(QComboBox* combo)
             combo->setCurrentIndex(i);
             return;
         }
+}
+
+}  // namespace
+
+void vervollstaendigeGetippteAnrede(QComboBox* combo)
+{
+    static const char* const kGetippt = "getippteAnrede";
+    QLineEdit* feld = combo->lineEdit();
+    QObject::connect(feld, &QLineEdit::textEdited, combo,
+                     [feld](const QString& text) { feld->setProperty(kGetippt, text); });
+    // The box's own completion of the typed letters keeps them in front; a
+    // text the program sets (a record loaded, the field emptied) does not.
+    QObject::connect(feld, &QLineEdit::textChanged, combo, [feld](const QString& text) {
+        const QVariant getippt = feld->property(kGetippt);
+        if (getippt.isValid() && !text.startsWith(getippt.toString(), Qt::CaseInsensitive))
+            feld->setProperty(kGetippt, QVariant());
+    });
+    QObject::connect(feld, &QLineEdit::editingFinished, combo, [combo, feld] {
+        const bool getippt = feld->property(kGetippt).isValid();
+        feld->setProperty(kGetippt, QVariant());
+        if (getippt) vervollstaendigeAnrede(combo);
+    });
 }
 
 QComboBox* neueOrtAuswahl(QWidget* eltern)

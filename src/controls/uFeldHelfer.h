@@ -35,8 +35,11 @@ void zeigeTextImFeld(QComboBox* combo, const QString& text);
 
 // The salutations of ZAnrede (nid as data), nothing chosen, the text empty.
 void fuelleAnreden(QComboBox* combo);
-// The first salutation that begins with the typed text, case ignored.
-void vervollstaendigeAnrede(QComboBox* combo);
+// Leaving the box completes a text the user typed into it to the first
+// salutation that begins with it, case ignored; a text the program put
+// there, a stored salutation above all, stays as it is when the focus only
+// passes through.
+void vervollstaendigeGetippteAnrede(QComboBox* combo);
 
 // With the postcode lookup on and a postcode typed: the towns of that
 // postcode into the town combo (one becomes its text, several drop the list

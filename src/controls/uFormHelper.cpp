@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
@@ -72,7 +74,7 @@ protected:
             return false;
         m_letztes = ereignis;
         m_letzterEmpfaenger = empfaenger;
-        const Eintrag* eintrag = formVon(empfaenger);
+        const Eintrag* eintrag = formVon(arbeitsfensterFuer(empfaenger));
         if (!eintrag)
             return false;
         return eintrag->handler(static_cast<QKeyEvent*>(ereignis));
@@ -103,6 +105,18 @@ private:
     {
         return std::exchange(m_escImPopup, false) && taste->key() == Qt::Key_Escape &&
                (!m_escPopup || !m_escPopup->isVisible());
+    }
+
+    // A key that no widget holds goes to the active window: in the main
+    // window it belongs to the work window the work area shows active, so
+    // Esc there still goes back to the list.
+    static QWidget* arbeitsfensterFuer(QWidget* empfaenger)
+    {
+        if (!empfaenger->isWindow() || QApplication::focusWidget())
+            return empfaenger;
+        const auto* bereich = empfaenger->findChild<QMdiArea*>();
+        const QMdiSubWindow* aktiv = bereich ? bereich->activeSubWindow() : nullptr;
+        return aktiv && aktiv->widget() ? aktiv->widget() : empfaenger;
     }
 
     // The nearest registered form above the control, within its window; an

@@ -98,14 +98,20 @@ void wachseFuerDetail(QWidget* form)
 
 bool TFormMasterDetail::zeigeDetailAnsicht(bool laden)
 {
+    // Without a record to open (an empty list, a separator or sum row
+    // chosen) the list stays: an empty detail would save a new record.
+    const int zeile = zeileZumOeffnen();
+    if (laden && m_liste && zeile < 0)
+        return false;
     // Another record over the changed one shown: asked first.
     if (laden && !darfDatensatzVerlassen())
         return false;
+    const bool ausDerListe = nAnsicht != 0;
     nAnsicht = 0;
     int id = -1;
     if (m_liste) {
-        if (m_liste->gewaehlteZeile() < 0)
-            m_liste->waehleZeile(0);
+        if (m_liste->gewaehlteZeile() < 0 && zeile >= 0)
+            m_liste->waehleZeile(zeile);
         id = m_liste->gewaehlteId();
     }
     if (m_listenTeil)
@@ -127,11 +133,19 @@ bool TFormMasterDetail::zeigeDetailAnsicht(bool laden)
         bGeaendert = 0;
     }
     ansichtGewechselt();
-    // The list that held the focus is hidden now: the keys go on in the
-    // detail (Esc back to the list, letters into its first field).
-    if (m_detailTeil && !m_detailTeil->isAncestorOf(focusWidget()))
+    // The keys go on in the detail (Esc back to the list, letters into its
+    // first field): each opening starts in its first field, whatever field
+    // of the page last shown held the focus; another record shown in the
+    // detail leaves the focus where the user is, while a field holds it.
+    if (m_detailTeil && (ausDerListe || !fokusImDetail()))
         fokusAufErstesFeld(m_detailTeil);
     return true;
+}
+
+bool TFormMasterDetail::fokusImDetail() const
+{
+    const QWidget* feld = focusWidget();
+    return m_detailTeil && feld && m_detailTeil->isAncestorOf(feld) && feld->isVisibleTo(this);
 }
 
 // ---- Unsaved changes ------------------------------------------------------------
@@ -218,19 +232,23 @@ void TFormMasterDetail::setzeHauptliste(TListenAnsicht* liste, int klickSpalten)
     liste->installEventFilter(this);
     connect(liste, &QAbstractItemView::clicked, this, [this] {
         uebernimmAuswahl();
-        if (bKlickErsteSpalte && gewaehltIstDatensatz())
+        if (bKlickErsteSpalte)
             zeigeDetailAnsicht();
     });
     connect(liste, &QAbstractItemView::doubleClicked, this, [this] {
         uebernimmAuswahl();
-        if (gewaehltIstDatensatz())
-            zeigeDetailAnsicht();
+        zeigeDetailAnsicht();
     });
 }
 
-bool TFormMasterDetail::gewaehltIstDatensatz() const
+int TFormMasterDetail::zeileZumOeffnen() const
 {
-    return !m_liste || m_liste->gewaehlteZeile() < 0 || m_liste->gewaehlteId() >= 0;
+    if (!m_liste)
+        return -1;
+    int zeile = m_liste->gewaehlteZeile();
+    if (zeile < 0 && m_liste->anzahl() > 0)
+        zeile = 0;
+    return zeile >= 0 && m_liste->modell()->id(zeile) >= 0 ? zeile : -1;
 }
 
 void TFormMasterDetail::setzeAnsichten(QWidget* listenTeil, QWidget* detailTeil)
@@ -467,8 +485,7 @@ bool TFormMasterDetail::tasteGedrueckt(QKeyEvent* taste)
     if (nAnsicht == 1) {
         if (istEnter(taste)) {
             uebernimmAuswahl();
-            if (gewaehltIstDatensatz())
-                zeigeDetailAnsicht();
+            zeigeDetailAnsicht();
             return true;
         }
         if (taste->key() == Qt::Key_Escape) {

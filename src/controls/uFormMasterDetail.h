@@ -96,8 +96,10 @@ public:
     bool bSpringenMerken = true;
 
     // The views. zeigeDetailAnsicht selects the first row when none is
-    // selected and, with laden, loads the selected record (ladeDetail);
-    // false when the user chose to stay on the changed record shown.
+    // selected and, with laden, loads the selected record (ladeDetail); the
+    // detail opens in its first field. False, and the view stays, when the
+    // list offers no record to load (empty, a separator or sum row chosen)
+    // or the user chose to stay on the changed record shown.
     bool zeigeDetailAnsicht(bool laden = true);
     void zeigeListenAnsicht();
 
@@ -209,9 +211,12 @@ private:
     bool m_fuelltFuerSuche = false;  // the fill running was caused by the search field
     bool m_listeBegrenzt = false;  // the list shown was built so
     void uebernimmAuswahl();
-    // The row chosen in the list is a record: a separator or sum row (id -1)
-    // opens no detail by click, double click or Enter.
-    bool gewaehltIstDatensatz() const;
+    // The row whose record the detail opens: the chosen one, else the
+    // first; -1 when that is no record (an empty list, a separator or sum
+    // row, id -1).
+    int zeileZumOeffnen() const;
+    // A visible field of the detail holds the focus.
+    bool fokusImDetail() const;
     void buchstabeGeklickt(const QString& buchstaben);
     void zeigeSortRichtung();
     bool tippeInsSuchfeld(QKeyEvent* taste);

@@ -552,6 +552,79 @@ private Q_SLOTS:
                  QStringLiteral("37050198/COLSDE33XXX/12030000"));
     }
 
+    // A stored customer with a bank code but no bank: "< BIC / IBAN" looks
+    // the bank up first (a branch chosen among the code's nine), then forms
+    // the IBAN; the save stores all three.
+    void bicIbanFuerGespeicherteBlz()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET blz = '29151700', bank = '', bic_swift = '', "
+                                           "kontonr = '1234567', iban = '' WHERE id = 29"));
+        int gefragt = 0;
+        setzeBankAuswahl([&](const QString&, const QString&, const QStringList&) {
+            ++gefragt;
+            return std::optional<int>(0);
+        });
+        zeigeBesitzerFenster(29);
+        kind<QTabWidget>("pcBesitzer")->setCurrentWidget(kind<QWidget>("tabBank"));
+        verlasse(feld("editBLZ"));
+        QCOMPARE(gefragt, 0);
+        kind<QPushButton>("btnIBAN1")->click();
+        QCOMPARE(gefragt, 1);
+        QCOMPARE(feld("editBank")->text(), QStringLiteral("Kreissparkasse Syke"));
+        QCOMPARE(feld("editBIC")->text(), QStringLiteral("BRLADE21SYK"));
+        const QString iban = berechneIBAN(QStringLiteral("29151700"), QStringLiteral("1234567"));
+        QCOMPARE(feld("editIBAN")->text(), iban);
+        kind<QPushButton>("btnIBAN1")->click();
+        QCOMPARE(gefragt, 1);
+        klickeMenue(0, 1);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT bank || '/' || bic_swift || '/' || iban FROM besitzer WHERE id = 29")),
+                 QStringLiteral("Kreissparkasse Syke/BRLADE21SYK/") + iban);
+    }
+
+    // A stored customer opens in his number, a new one in the salutation.
+    // Passing through the salutation leaves a stored one as it is, also
+    // where it is only the beginning of a listed one ("Herr" with "Herr2"
+    // listed): the save of another change keeps it. A typed one is
+    // completed.
+    void gespeicherteAnredeBleibt()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE zanrede SET text = 'Herr2' WHERE text = 'Herr'"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET anrede = 'Herr' WHERE id = 29"));
+        // The window reads the salutations when it opens.
+        m_fenster->schliesseFenster();
+        QTRY_VERIFY(!frmBesitzer);
+        m_fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(kFensterAdressen));
+        QVERIFY(m_fenster);
+        m_fenster->resize(1100, 700);
+        m_fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+        auto* anrede = kind<QComboBox>("cmbAnrede");
+        QVERIFY(anrede->findText(QStringLiteral("Herr2")) >= 0);
+
+        QVERIFY(liste()->waehleId(29));
+        liste()->setFocus();
+        QTest::keyClick(liste(), Qt::Key_Return);
+        QCOMPARE(m_fenster->nAnsicht, 0);
+        QCOMPARE(QApplication::focusWidget(), feld("editKundenNr"));
+        QCOMPARE(anrede->currentText(), QStringLiteral("Herr"));
+        QTest::mouseClick(anrede->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(anrede->hasFocus());
+        verlasse(anrede);
+        QCOMPARE(anrede->currentText(), QStringLiteral("Herr"));
+        auto* zusatz = feld("editZusatz");
+        zusatz->setFocus();
+        QTest::keyClicks(zusatz, QStringLiteral("x"));
+        QCOMPARE(m_fenster->bGeaendert, 1);
+        klickeMenue(0, 1);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT anrede FROM besitzer WHERE id = 29")), QStringLiteral("Herr"));
+
+        klickeMenue(0, 2);  // "NEU"
+        QCOMPARE(QApplication::focusWidget(), anrede);
+        QTest::keyClicks(anrede->lineEdit(), QStringLiteral("he"));
+        verlasse(anrede);
+        QCOMPARE(anrede->currentText(), QStringLiteral("Herr2"));
+    }
+
     // A typed IBAN fills the bank data; a branch is chosen once; "< BIC /
     // IBAN" never wipes a typed IBAN; the postcode brings the country.
     void ibanUndBankNurEinmalGefragt()

@@ -112,7 +112,8 @@ private Q_SLOTS:
         klickeBefehl(f->befehle(), 0, TStammFenster::mNeu);
         kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Brückner"));
         auto* anrede = kind<QComboBox>(f, "cmbAnrede");
-        anrede->setEditText(getippt);
+        anrede->setFocus();
+        QTest::keyClicks(anrede->lineEdit(), getippt);
         Q_EMIT anrede->lineEdit()->editingFinished();
         klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
         QCOMPARE(feld(QStringLiteral("SELECT IFNULL(anrede, '') FROM mitarbeiter WHERE id = %1").arg(nAktMitarbeiter)),

@@ -1,7 +1,10 @@
 // The bank fields every window with bank data shares: "< BIC / IBAN" after
-// an earlier press had formed a valid IBAN and turned the square green.
+// an earlier press had formed a valid IBAN and turned the square green; the
+// button looks up the bank of the code a record came with, and a lookup
+// that finds no BIC keeps the record's.
 #include "TestMain.h"
 #include "uBankFelder.h"
+#include "uIBAN.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -54,6 +57,66 @@ private Q_SLOTS:
         QCOMPARE(f.iban->text(), iban);
         QVERIFY2(f.anzeige->styleSheet().contains(QLatin1String(gruen ? "#00ff00" : "#ff0000")),
                  qPrintable(f.anzeige->styleSheet()));
+    }
+
+    // A stored record with a bank code: leaving the code unchanged asks
+    // nothing; "< BIC / IBAN" looks its bank up once. What the lookup gives
+    // (a bank with its BIC, a branch not chosen, none found) fills the
+    // fields; the BIC stored stays where the lookup finds none.
+    void knopfSchlaegtGespeicherteBlzNach_data()
+    {
+        QTest::addColumn<QString>("bankGespeichert");
+        QTest::addColumn<QString>("bicGespeichert");
+        QTest::addColumn<QString>("gefunden");  // bank;BIC the lookup finds, empty: none
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QString>("bic");
+        QTest::newRow("ohne Bank") << "" << "" << "Kreissparkasse Syke;BRLADE21SYK" << "Kreissparkasse Syke"
+                                   << "BRLADE21SYK";
+        QTest::newRow("Bank ohne BIC") << "KSK Syke" << "" << "Kreissparkasse Syke;BRLADE21SYK"
+                                       << "Kreissparkasse Syke" << "BRLADE21SYK";
+        QTest::newRow("keine gefunden") << "KSK Syke" << "BRLADE21XXX" << "" << "KSK Syke" << "BRLADE21XXX";
+    }
+    void knopfSchlaegtGespeicherteBlzNach()
+    {
+        QFETCH(QString, bankGespeichert);
+        QFETCH(QString, bicGespeichert);
+        QFETCH(QString, gefunden);
+        QFETCH(QString, bank);
+        QFETCH(QString, bic);
+        QWidget fenster;
+        TBankFelder::TFelder f;
+        for (QLineEdit** feld : {&f.blz, &f.bank, &f.bic, &f.konto, &f.iban}) *feld = new QLineEdit(&fenster);
+        f.anzeige = new QFrame(&fenster);
+        int gefragt = 0;
+        TBankFelder felder(f, [&](const QString&, const QString& bisher, QString& name, QString& neuerBic) {
+            ++gefragt;
+            name = gefunden.isEmpty() ? bisher : gefunden.section(QLatin1Char(';'), 0, 0);
+            neuerBic = gefunden.section(QLatin1Char(';'), 1, 1);
+        }, true, &fenster);
+        f.blz->setText(QStringLiteral("291 517 00"));
+        f.bank->setText(bankGespeichert);
+        f.bic->setText(bicGespeichert);
+        f.konto->setText(QStringLiteral("1234567"));
+        felder.geladen();
+
+        felder.blzVerlassen();
+        QCOMPARE(gefragt, 0);
+        felder.bicUndIban();
+        QCOMPARE(gefragt, 1);
+        QCOMPARE(f.bank->text(), bank);
+        QCOMPARE(f.bic->text(), bic);
+        QCOMPARE(f.iban->text(), berechneIBAN(QStringLiteral("29151700"), QStringLiteral("1234567")));
+        QVERIFY(f.anzeige->styleSheet().contains(QLatin1String("#00ff00")));
+        // Once looked up, the code is not asked for again.
+        felder.bicUndIban();
+        QCOMPARE(gefragt, 1);
+
+        // Another code whose bank is not found: the BIC of the old one goes.
+        f.blz->setText(QStringLiteral("99999999"));
+        gefunden.clear();
+        felder.blzVerlassen();
+        QCOMPARE(gefragt, 2);
+        QCOMPARE(f.bic->text(), QString());
     }
 };
 

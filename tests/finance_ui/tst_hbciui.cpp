@@ -252,7 +252,9 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung"), 0);
     }
 
-    // Column widths go to the main ini; the user's structure file stays as it was.
+    // Column widths go to the main ini; the user's structure file stays as
+    // it was. The statement list, whose columns come with the file, gets
+    // them back when the next file is read.
     void spaltenbreiten()
     {
         TfrmHBCI* f = oeffne();
@@ -260,9 +262,13 @@ private Q_SLOTS:
         zieheSpaltenbreite(f->lstvBuchungen->header(), 1, 177);
         QCOMPARE(f->lstvBuchungen->columnWidth(1), 177);
         f->schliesseFenster();
-        QApplication::processEvents();
+        QTRY_VERIFY(!frmHBCI);
         QCOMPARE(liesDatei(m_ordner.filePath(QStringLiteral("hbci/hbci.ini"))), kStruktur);
         QVERIFY(liesDatei(sIniDatei).contains("frmHBCI.lstvBuchungen"));
+
+        f = oeffne();
+        QVERIFY(f->ladeBuchungsdatei(m_datei));
+        QCOMPARE(f->lstvBuchungen->columnWidth(1), 177);
     }
 
     // Clicks the tag of that word in the word viewer.

@@ -440,15 +440,16 @@ private Q_SLOTS:
         QCOMPARE(f->dKundenUst2, -1.0);
     }
 
-    // A sum row opens an empty detail.
-    void summenZeileOeffnetLeeresDetail()
+    // A sum row opens no detail: the list stays, nothing is loaded and
+    // "Speichern" writes nothing.
+    void summenZeileOeffnetKeinDetail()
     {
         TfrmAuftrag* f = oeffneAuftraege();
         f->show();
         const int n = auftragsListe(f)->modell()->anzahlDatenzeilen();
         auftragsListe(f)->waehleZeile(n + 1);
-        f->zeigeDetailAnsicht();
-        QCOMPARE(f->nAnsicht, 0);
+        QVERIFY(!f->zeigeDetailAnsicht());
+        QCOMPARE(f->nAnsicht, 1);
         QVERIFY(kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text().isEmpty());
         QCOMPARE(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->anzahl(), 0);
         QVERIFY(!f->speichereAuftrag());

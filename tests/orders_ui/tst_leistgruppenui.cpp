@@ -35,6 +35,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
 qint64 wertLeistgruppenui(const QString& sql)
@@ -368,15 +371,17 @@ private Q_SLOTS:
         QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT m FROM verbindprofil WHERE kdindex = %1").arg(kunde)), 2);
     }
 
-    // The pick lists start with the widths the main ini keeps under
-    // "[frmLeistgruppen.<list>]" (the upgrade writes them), and a width the
-    // user drags is stored at closing.
+    // The lines of a group and the pick lists start with the widths the
+    // main ini keeps under "[frmLeistgruppen.<list>]" (the upgrade writes
+    // the pick lists'), and a width the user drags is stored at closing and
+    // comes back at the next opening.
     void spaltenbreitenBleiben_data()
     {
         QTest::addColumn<QString>("liste");
         QTest::addColumn<int>("spalte");
         QTest::newRow("Leistungen") << "lstvLeist" << 0;
         QTest::newRow("Artikel") << "lstvArtikel" << 0;
+        QTest::newRow("Glieder, Bezeichnung") << "lstvPosten" << 2;
     }
     void spaltenbreitenBleiben()
     {
@@ -389,17 +394,28 @@ private Q_SLOTS:
             ini.schreibeInt(abschnitt, schluessel, 300);
             ini.speichere();
         }
-        TfrmLeistgruppen* f = gruppen();
-        QVERIFY(f->zeigeLeistgruppe(1));
-        auto* ansicht = f->findChild<QTreeView*>(liste);
+        const auto zeige = [&] {
+            TfrmLeistgruppen* f = gruppen();
+            [&] { QVERIFY(f->zeigeLeistgruppe(1)); }();
+            auto* ansicht = f->findChild<QTreeView*>(liste);
+            if (f->pcKatalog->indexOf(ansicht) >= 0)
+                f->pcKatalog->setCurrentWidget(ansicht);
+            return std::make_pair(f, ansicht);
+        };
+        auto [f, ansicht] = zeige();
         QVERIFY(ansicht);
-        f->pcKatalog->setCurrentWidget(ansicht);
         QTRY_VERIFY(ansicht->isVisible());
         QCOMPARE(ansicht->header()->sectionSize(spalte), 300);
         zieheSpaltenbreite(ansicht->header(), spalte, 240);
         QCOMPARE(ansicht->header()->sectionSize(spalte), 240);
         QVERIFY(f->schliesseFenster());
         QCOMPARE(TIniDatei(sIniDatei).liesInt(abschnitt, schluessel, 0), 240);
+        QTRY_VERIFY(frmLeistgruppen.isNull());
+
+        std::tie(f, ansicht) = zeige();
+        QVERIFY(ansicht);
+        QTRY_VERIFY(ansicht->isVisible());
+        QCOMPARE(ansicht->header()->sectionSize(spalte), 240);
     }
 
     // The catalogue search matches an entry's number as its description,

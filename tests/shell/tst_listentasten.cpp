@@ -3,9 +3,12 @@
 // in the search field whatever it holds, and the list shows what it names;
 // a letter button hands the focus to the list. A record opened from the
 // list by double click or Enter takes the keys in its first field, and Esc
-// goes back to the list. Only a key that can change a value marks the
-// record as changed.
+// goes back to the list, also after the question about unsaved changes and
+// a page switched in the detail, and with no field focused at all. Only a
+// key that can change a value marks the record as changed. With no record
+// in the list, Enter and "Detail" open nothing.
 #include "../controls/ControlsTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "AuftragFensterTestHilfe.h"
 #include "DemoFensterTestHilfe.h"
 #include "TestBild.h"
@@ -24,19 +27,27 @@
 #include "ufrmStall.h"
 #include "ufrmTelefonbuch.h"
 
+#include "VL_Menu.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -51,7 +62,7 @@ struct TTastenFenster {
 const QList<TTastenFenster>& tastenFenster()
 {
     static const QList<TTastenFenster> arten = {
-        {"Kunden", [] { return new TfrmBesitzer; }, "besitzer", true, "cmbAnrede"},
+        {"Kunden", [] { return new TfrmBesitzer; }, "besitzer", true, "editKundenNr"},
         {"Pferde", [] { return new TfrmPferde; }, "pferd", true, "editName"},
         {"Ställe", [] { return new TfrmStall; }, "stall", true, "editName"},
         {"Lieferanten", [] { return new TfrmLieferant; }, "lieferant", true, "editName"},
@@ -97,6 +108,40 @@ QString eingabeText(const QWidget* w)
     return {};
 }
 
+// A key as the user presses it: to the widget that holds the focus, with
+// none to the active window, as the window system hands it over.
+void drueckeTaste(Qt::Key taste)
+{
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(ziel);
+    QTest::keyClick(ziel, taste);
+}
+
+// The page control of the detail, if it has one, and a page of it other
+// than the one in front (the last one visible from the end, when `letzte`).
+QTabWidget* seitenDesDetails(const TFormMasterDetail* fenster)
+{
+    return fenster->detailTeil()->findChild<QTabWidget*>();
+}
+int andereSeite(const QTabWidget* seiten, bool letzte)
+{
+    for (int i = letzte ? seiten->count() - 1 : 1; i >= 1 && i < seiten->count(); i += letzte ? -1 : 1)
+        if (seiten->isTabVisible(i) && seiten->isTabEnabled(i) && i != seiten->currentIndex())
+            return i;
+    return -1;
+}
+
+// Clicks "Detail", the first entry of the window's side menu.
+void klickeDetail(TFormMasterDetail* fenster)
+{
+    if (auto* stamm = qobject_cast<TStammFenster*>(fenster))
+        klickeBefehl(stamm->befehle(), 0, TStammFenster::mDetail);
+    else if (auto* kunden = qobject_cast<TfrmBesitzer*>(fenster))
+        klickeSeitenMenue(kunden->seitenMenue(), 0, 0);
+    else if (auto* auftraege = qobject_cast<TfrmAuftrag*>(fenster))
+        klickeSeitenMenue(auftraege->seitenMenue(), 0, 0);
+}
+
 }  // namespace
 
 class TestListenTasten : public QObject {
@@ -127,6 +172,37 @@ class TestListenTasten : public QObject {
             m_dialoge = bereiteDemoFensterVor(m_ordner);
         }
     }
+    // The same window inside the work area of a main window, as the program
+    // shows it: a key that no field holds goes to the main window.
+    std::unique_ptr<QMainWindow> m_haupt;
+    bool zeigeFensterImBereich(int art)
+    {
+        m_haupt = std::make_unique<QMainWindow>();
+        auto* bereich = new QMdiArea(m_haupt.get());
+        m_haupt->setCentralWidget(bereich);
+        m_haupt->resize(1300, 850);
+        mdiHauptbereich = bereich;
+        m_haupt->show();
+        if (!QTest::qWaitForWindowActive(m_haupt.get()))
+            return false;
+        m_fenster = tastenFenster().at(art).bau();
+        QMdiSubWindow* rahmen = qobject_cast<QMdiSubWindow*>(fensterRahmen(m_fenster));
+        if (!rahmen)
+            rahmen = bereich->addSubWindow(m_fenster);
+        rahmen->resize(1150, 750);
+        rahmen->show();
+        bereich->setActiveSubWindow(rahmen);
+        return QTest::qWaitForWindowActive(m_haupt.get());
+    }
+    // A record of the list whose fields take typing (for the orders one not
+    // billed yet).
+    int offeneZeile()
+    {
+        return m_auftraege ? m_fenster->hauptliste()->modell()->zeileMitId(int(zahl(*DBase, QStringLiteral(
+                                 "SELECT id FROM auftrag WHERE abgerechnet = 0 AND papierkorb = 0 AND termin >= 45809 "
+                                 "AND termin < 45839 AND auftragstyp <> -99 ORDER BY id LIMIT 1"))))
+                           : 0;
+    }
     bool zeigeDatensatz(int id)
     {
         if (auto* stamm = qobject_cast<TStammFenster*>(m_fenster))
@@ -144,6 +220,8 @@ private Q_SLOTS:
         } else {
             schliesseDemoFenster(m_fenster);
         }
+        m_haupt.reset();
+        mdiHauptbereich = nullptr;
     }
 
     void suchfeldBehaeltGetipptes_data()
@@ -394,6 +472,152 @@ private Q_SLOTS:
             QCOMPARE(eingabeText(ziel), vorher);
         if (taste == Qt::Key_C)
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a@"));
+    }
+
+    // A record opened with a page of the detail in front (the customers'
+    // "Tel./Info"), a letter typed, Esc and "Nein" to the question (a
+    // window of its own that takes the activation while it is open), the
+    // same record opened again, another page clicked: Esc goes back to the
+    // list.
+    void escNachDerFrageUndEinerSeite_data()
+    {
+        QTest::addColumn<int>("art");
+        for (int art = 0; art < tastenFenster().size(); ++art)
+            if (qstrlen(tastenFenster().at(art).erstes) > 0)
+                QTest::newRow(tastenFenster().at(art).name) << art;
+    }
+    void escNachDerFrageUndEinerSeite()
+    {
+        QFETCH(int, art);
+        bereiteVor(art);
+        QVERIFY(zeigeFensterImBereich(art));
+        TListenAnsicht* liste = m_fenster->hauptliste();
+        QTRY_VERIFY(liste->modell()->anzahlDatenzeilen() > 0);
+        const int nr = offeneZeile();
+        QVERIFY(nr >= 0);
+        QTabWidget* seiten = seitenDesDetails(m_fenster);
+        if (seiten && andereSeite(seiten, false) >= 0)
+            seiten->setCurrentIndex(andereSeite(seiten, false));
+        const auto oeffne = [&] {
+            liste->waehleZeile(nr);
+            liste->setFocus();
+            drueckeTaste(Qt::Key_Return);
+        };
+        m_dialoge->beimZeigen = [](const QString&) {
+            QDialog frage(QApplication::activeWindow());
+            frage.setModal(true);
+            frage.show();
+            QVERIFY(QTest::qWaitForWindowActive(&frage));
+            frage.hide();
+        };
+
+        oeffne();
+        QCOMPARE(m_fenster->nAnsicht, 0);
+        drueckeTaste(Qt::Key_Q);
+        QCOMPARE(m_fenster->bGeaendert, 1);
+        m_dialoge->antworten.enqueue(TAntwort::Nein);
+        drueckeTaste(Qt::Key_Escape);
+        QCOMPARE(m_dialoge->fragen.size(), 1);
+        QCOMPARE(m_fenster->nAnsicht, 1);
+        QVERIFY(QTest::qWaitForWindowActive(m_haupt.get()));
+
+        oeffne();
+        QCOMPARE(m_fenster->nAnsicht, 0);
+        QWidget* feld = QApplication::focusWidget();
+        QVERIFY(feld);
+        QCOMPARE(feld->objectName(), QString::fromLatin1(tastenFenster().at(art).erstes));
+        if (seiten && andereSeite(seiten, true) >= 0) {
+            const int seite = andereSeite(seiten, true);
+            QTest::mouseClick(seiten->tabBar(), Qt::LeftButton, {}, seiten->tabBar()->tabRect(seite).center());
+            QTRY_COMPARE(seiten->currentIndex(), seite);
+        }
+        drueckeTaste(Qt::Key_Escape);
+        QTRY_COMPARE(m_fenster->nAnsicht, 1);
+        QCOMPARE(m_dialoge->fragen.size(), 1);
+    }
+
+    // Esc goes back to the list while no widget holds the focus: in the
+    // main window the key goes to the main window itself.
+    void escOhneFeldImFokus_data()
+    {
+        QTest::addColumn<int>("art");
+        for (int art = 0; art < tastenFenster().size(); ++art)
+            if (qstrlen(tastenFenster().at(art).erstes) > 0)
+                QTest::newRow(tastenFenster().at(art).name) << art;
+    }
+    void escOhneFeldImFokus()
+    {
+        QFETCH(int, art);
+        bereiteVor(art);
+        QVERIFY(zeigeFensterImBereich(art));
+        TListenAnsicht* liste = m_fenster->hauptliste();
+        QTRY_VERIFY(liste->modell()->anzahlDatenzeilen() > 0);
+        liste->waehleZeile(offeneZeile());
+        liste->setFocus();
+        drueckeTaste(Qt::Key_Return);
+        QCOMPARE(m_fenster->nAnsicht, 0);
+        QApplication::focusWidget()->clearFocus();
+        QTRY_VERIFY(!QApplication::focusWidget());
+        drueckeTaste(Qt::Key_Escape);
+        QCOMPARE(m_fenster->nAnsicht, 1);
+        QVERIFY(m_fenster->isVisible());
+    }
+
+    // With no record in the list (a search that finds none, or every record
+    // in the recycle bin), Enter and the side menu's "Detail" leave the list
+    // in front: no empty detail that "Speichern" would store as a new record.
+    void leereListeOeffnetNichts_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("suche");
+        for (int art = 0; art < tastenFenster().size(); ++art) {
+            const TTastenFenster& f = tastenFenster().at(art);
+            // The phone book opens its entries in a dialog of their own.
+            if (qstrlen(f.erstes) == 0)
+                continue;
+            if (f.mitSuche || qstrlen(f.tabelle) == 0)
+                QTest::addRow("%s, Suche", f.name) << art << true;
+            QTest::addRow("%s, Papierkorb", f.name) << art << false;
+        }
+    }
+    void leereListeOeffnetNichts()
+    {
+        QFETCH(int, art);
+        QFETCH(bool, suche);
+        bereiteVor(art);
+        const QString tabelle = m_auftraege ? QStringLiteral("auftrag") : QString::fromLatin1(tastenFenster().at(art).tabelle);
+        if (!suche)
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE %1 SET papierkorb = 1").arg(tabelle));
+        const qint64 vorher = zahl(*DBase, QStringLiteral("SELECT count(*) FROM %1").arg(tabelle));
+        QVERIFY(zeigeFenster(art));
+        TListenAnsicht* liste = m_fenster->hauptliste();
+        if (suche) {
+            auto* feld = kindMitName<QLineEdit>(m_fenster, "editSuche");
+            QTest::mouseClick(feld, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), feld);
+            // The orders search runs once the typing pauses.
+            QDateTime uhr(QDate(2025, 6, 15), QTime(10, 0));
+            for (const char zeichen : {'z', 'z', 'q', 'x'}) {
+                uhr = uhr.addSecs(2);
+                setzeTestUhr(uhr);
+                QTest::keyClick(feld, zeichen);
+            }
+            if (auto* uhrwerk = m_fenster->findChild<QTimer*>(QStringLiteral("Timer1")))
+                QTRY_VERIFY(!uhrwerk->isActive());
+        }
+        QCOMPARE(liste->modell()->anzahlDatenzeilen(), 0);
+
+        drueckeTaste(Qt::Key_Return);
+        QCOMPARE(m_fenster->nAnsicht, 1);
+        // A sum row chosen is no record either.
+        if (liste->anzahl() > 0)
+            liste->waehleZeile(0);
+        drueckeTaste(Qt::Key_Return);
+        QCOMPARE(m_fenster->nAnsicht, 1);
+        klickeDetail(m_fenster);
+        QCOMPARE(m_fenster->nAnsicht, 1);
+        QVERIFY(m_dialoge->fragen.isEmpty());
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM %1").arg(tabelle)), vorher);
     }
 };
 

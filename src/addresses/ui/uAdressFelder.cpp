@@ -95,7 +95,7 @@ QLabel* TKundenKurzFelder::baue(QWidget* eltern, QGridLayout* raster, QLabel* lb
     feld(beschriftung("lblEmail", _("e-Mail")), editEmail);
     raster->setColumnStretch(2, 1);
 
-    QObject::connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, eltern, [this] { vervollstaendigeAnrede(cmbAnrede); });
+    vervollstaendigeGetippteAnrede(cmbAnrede);
     QObject::connect(editPLZ, &QLineEdit::editingFinished, eltern, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt, editLand); });
     return lblPLZAuto;
 }

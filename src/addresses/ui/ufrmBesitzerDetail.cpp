@@ -94,6 +94,9 @@ void TfrmBesitzer::bindeFeld(QWidget* widget, const char* spalte)
 QWidget* TfrmBesitzer::baueDetailTeil()
 {
     auto* teil = benannt(new QWidget(this), "pnlDetail");
+    // The address fields come first in the tab order, before the pages: the
+    // detail opens in the same field whichever page is showing.
+    QWidget* adresse = baueAdressFelder();
     m_pcBesitzer = benannt(new QTabWidget(teil), "pcBesitzer");
     m_pcBesitzer->addTab(baueSeitePferde(), _("Pferde"));
     // The dates, company and second contact are taller than the window at
@@ -113,7 +116,7 @@ QWidget* TfrmBesitzer::baueDetailTeil()
     m_pcBesitzer->setCurrentIndex(0);
 
     auto* layout = new QHBoxLayout(teil);
-    layout->addWidget(baueAdressFelder(), 0);
+    layout->addWidget(adresse, 0);
     layout->addWidget(m_pcBesitzer, 1);
     return teil;
 }
@@ -125,6 +128,9 @@ QWidget* TfrmBesitzer::baueAdressFelder()
     m_cmbStatus = benannt(new THtmlComboBox(gruppe), "cmbStatus");
     m_cmbStatus->setProperty(kMitId, true);
     bindeFeld(m_cmbStatus, "nStatus");
+    // A stored customer opens in his number; the salutation is the first
+    // field of a new one only (neuerBesitzer).
+    auto* editKundenNr = feld("editKundenNr", "KundenNr");
     m_cmbAnrede = benannt(new QComboBox(gruppe), "cmbAnrede");
     m_cmbAnrede->setEditable(true);
     bindeFeld(m_cmbAnrede, "Anrede");
@@ -164,7 +170,7 @@ QWidget* TfrmBesitzer::baueAdressFelder()
 
     auto* formular = new QFormLayout;
     formular->addRow(_("Status"), m_cmbStatus);
-    formular->addRow(_("Kunden-Nr."), feld("editKundenNr", "KundenNr"));
+    formular->addRow(_("Kunden-Nr."), editKundenNr);
     formular->addRow(_("Anrede"), reihe({m_cmbAnrede, m_chkDuzen}));
     formular->addRow(m_lblName, reihe({m_editName, m_editVorname}));
     formular->addRow(_("Zusatz"), feld("editZusatz", "Zusatz"));
@@ -185,7 +191,7 @@ QWidget* TfrmBesitzer::baueAdressFelder()
     connect(m_editName, &QLineEdit::textChanged, this, &TfrmBesitzer::editNameChange);
     connect(m_editName, &QLineEdit::editingFinished, this, [this] { editNameExit(false); });
     connect(m_editVorname, &QLineEdit::editingFinished, this, [this] { editNameExit(true); });
-    connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbAnrede); });
+    vervollstaendigeGetippteAnrede(m_cmbAnrede);
     connect(m_editPLZ, &QLineEdit::editingFinished, this, &TfrmBesitzer::editPLZExit);
     connect(m_cmbOrt->lineEdit(), &QLineEdit::editingFinished, this, &TfrmBesitzer::cmbOrtExit);
     connect(m_chkDuzen, &QCheckBox::toggled, this,

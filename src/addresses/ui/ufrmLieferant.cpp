@@ -139,7 +139,7 @@ QWidget* TfrmLieferant::baueDetail()
 
     cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");
     cmbAnrede->setEditable(true);
-    connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(cmbAnrede); });
+    vervollstaendigeGetippteAnrede(cmbAnrede);
     feld(panel, editAnsprechpartner, "editAnsprechpartner");
     feld(panel, editATelefon, "editATelefon");
     feld(panel, editAHandy, "editAHandy");

@@ -83,7 +83,7 @@ void TfrmLieferantNeu::baueOberflaeche()
     QPushButton* btnOK = baueSchnellerfassung(this, kopfText, raster, 420);
 
     connect(editName, &QLineEdit::textChanged, this, &TfrmLieferantNeu::editNameChange);
-    connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, &TfrmLieferantNeu::cmbAnredeExit);
+    vervollstaendigeGetippteAnrede(m_cmbAnrede);
     connect(m_editPLZ, &QLineEdit::editingFinished, this, &TfrmLieferantNeu::editPLZExit);
     connect(btnOK, &QPushButton::clicked, this, &TfrmLieferantNeu::btnOKClick);
 }
@@ -102,11 +102,6 @@ void TfrmLieferantNeu::keyPressEvent(QKeyEvent* ereignis)
 void TfrmLieferantNeu::editNameChange()
 {
     zeigePflichtfeld(m_lblName, editName->text().trimmed().isEmpty());
-}
-
-void TfrmLieferantNeu::cmbAnredeExit()
-{
-    vervollstaendigeAnrede(m_cmbAnrede);
 }
 
 void TfrmLieferantNeu::editPLZExit()

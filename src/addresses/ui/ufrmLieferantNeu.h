@@ -26,7 +26,6 @@ protected:
 private:
     void baueOberflaeche();
     void editNameChange();
-    void cmbAnredeExit();
     void editPLZExit();
     void btnOKClick();
 

@@ -124,7 +124,7 @@ QWidget* TfrmMitarbeiter::baueDetail()
     connect(btnFarbe, &QPushButton::clicked, this, &TfrmMitarbeiter::waehleFarbe);
     cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");
     cmbAnrede->setEditable(true);
-    connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(cmbAnrede); });
+    vervollstaendigeGetippteAnrede(cmbAnrede);
     baueNamensFeld(panel, lblName, editName);
     feld(panel, editVorname, "editVorname");
     feld(panel, editKuerzel, "editKuerzel");

@@ -181,8 +181,7 @@ void TfrmQuick::baueOberflaeche()
     connect(m_kunde.editVorname, &QLineEdit::editingFinished, this, [this] {
         if (!m_kunde.editVorname->text().isEmpty()) pruefeDoppelt();
     });
-    connect(m_cmbStallAnrede->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { vervollstaendigeAnrede(m_cmbStallAnrede); });
+    vervollstaendigeGetippteAnrede(m_cmbStallAnrede);
     connect(m_editStallPLZ, &QLineEdit::editingFinished, this,
             [this] { fuelleOrtZurPLZ(m_editStallPLZ, m_cmbStallOrt, m_editStallLand); });
     connect(m_cmbRhythmus, &QComboBox::activated, this, &TfrmQuick::rhythmusGewaehlt);

@@ -36,6 +36,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 QPointer<TfrmHBCI> frmHBCI;
 
 namespace {
@@ -489,10 +491,14 @@ void TfrmHBCI::zeigeBuchungen()
         }
     }
     // A file of other columns gets widths fitting its texts; the widths the
-    // user set for the same columns stay.
-    if (neueSpalten && !m_auszug.zeilen.isEmpty())
+    // user set for the same columns stay. The first file of the window gets
+    // those kept in the main ini when it last closed.
+    if (neueSpalten && !m_auszug.zeilen.isEmpty()) {
         for (int s = 0; s < kopf.size(); ++s)
             lstvBuchungen->resizeColumnToContents(s);
+        if (!std::exchange(m_buchungsBreitenGeladen, true))
+            ladeSpaltenbreiten(this, lstvBuchungen);
+    }
 }
 
 int TfrmHBCI::gewaehlteRechnung() const

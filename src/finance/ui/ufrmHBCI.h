@@ -84,6 +84,9 @@ private:
     TBankStruktur m_struktur;
     TKontoauszug m_auszug;
     QVector<TOffeneRechnung> m_rechnungen;
+    // The widths kept from an earlier run were given to the statement list,
+    // whose columns come with the first file read.
+    bool m_buchungsBreitenGeladen = false;
 };
 
 extern QPointer<TfrmHBCI> frmHBCI;

@@ -147,7 +147,7 @@ void TfrmPferdNeu::baueOberflaeche()
     connect(m_cmbBeschlRhythmus, &QComboBox::activated, this, &TfrmPferdNeu::cmbBeschlRhythmusChange);
     connect(btnChooseStall, &QToolButton::clicked, this, &TfrmPferdNeu::btnChooseStallClick);
     connect(m_editSPlz, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editSPlz, m_cmbSOrt, m_editSLand); });
-    connect(m_cmbSAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbSAnrede); });
+    vervollstaendigeGetippteAnrede(m_cmbSAnrede);
     connect(btnOk, &QPushButton::clicked, this, &TfrmPferdNeu::btnOkClick);
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmPferdNeu::reject);
 }

@@ -103,7 +103,7 @@ QWidget* TfrmStall::baueDetail()
     feld(panel, editFax, "editFax");
     cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");
     cmbAnrede->setEditable(true);
-    connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(cmbAnrede); });
+    vervollstaendigeGetippteAnrede(cmbAnrede);
     feld(panel, editAnsprechpartner, "editAnsprechpartner");
     feld(panel, editTelefonPrivat, "editTelefonPrivat");
     feld(panel, editTelefonHandy, "editTelefonHandy");

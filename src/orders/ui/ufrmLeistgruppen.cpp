@@ -74,8 +74,10 @@ TfrmLeistgruppen::TfrmLeistgruppen(QWidget* parent)
     QWidget* pnlDetail = baueDetail();
     setWindowTitle(_("Leistungs- und Artikel- (L+A) Gruppen"));
     setzeRahmen(pnlListe, pnlDetail, lstvLeistgruppen, 900, 520);
-    // The pick lists keep their widths in the main ini as the group list
-    // does (the upgrade writes them, as for the orders window's).
+    // The lines and the pick lists keep their widths in the main ini as the
+    // group list does (the upgrade writes the pick lists', as for the
+    // orders window's).
+    merkeSpaltenbreiten(lstvPosten);
     merkeSpaltenbreiten(lstvLeist);
     merkeSpaltenbreiten(lstvArtikel);
     leereDetail();
@@ -349,6 +351,7 @@ void TfrmLeistgruppen::zeigeGruppenPosten()
         for (int s : {int(sAnzahl), int(sPreis), int(sMwSt)})
             zeile->setTextAlignment(s, Qt::AlignRight | Qt::AlignVCenter);
     }
+    passeLetzteSpalteAn(lstvPosten);
     rechnePreisfelder();
 }
 
@@ -461,6 +464,7 @@ void TfrmLeistgruppen::fuegePostenHinzu(int typ, int id)
     zeile->setText(sPreis, betragZuText(item->feldAlsFloat(preisSpalte(katalog, 1, Hauptwaehrung == 1))));
     const double satz = item->feldAlsFloat("mwst");
     zeile->setText(sMwSt, satz == 0 ? QString() : betragZuText(satz, 1) + QStringLiteral(" %"));
+    passeLetzteSpalteAn(lstvPosten);
     rechnePreisfelder();
 }
 
