@@ -3,6 +3,7 @@
 #include "uDB.h"
 #include "uFehler.h"
 #include "uFuellen.h"
+#include "uGespeicherteAuswahl.h"
 #include "uHtmlDelegate.h"
 #include "uHtmlText.h"
 #include "uListenEinstellungen.h"
@@ -21,6 +22,58 @@ const QString& buttonFaceText()
 {
     static const QString text = QString::number(qint32(clBtnFace));
     return text;
+}
+
+// How the staff, supplier and customer boxes list a row.
+QString mitarbeiterText(const TDBTable& t)
+{
+    QString text = t.feldAlsText("name");
+    const QString vorname = t.feldAlsText("vorname");
+    if (!vorname.isEmpty())
+        text += QStringLiteral(", ") + vorname;
+    return text + QStringLiteral("  (") + t.feldAlsText("nr") + QLatin1Char(')');
+}
+
+QString lieferantText(const TDBTable& t)
+{
+    QString text = t.feldAlsText("Name");
+    const QString zusatz = t.feldAlsText("zusatz");
+    if (!zusatz.isEmpty())
+        text += QStringLiteral(", ") + zusatz;
+    return text;
+}
+
+QString besitzerText(const TDBTable& t)
+{
+    QString text = t.feldAlsText("name");
+    const QString vorname = t.feldAlsText("vorname");
+    const QString kundennr = t.feldAlsText("kundennr");
+    if (!vorname.isEmpty())
+        text += QStringLiteral(", ") + vorname;
+    if (!kundennr.isEmpty())
+        text += QStringLiteral("  (") + kundennr + QLatin1Char(')');
+    return text;
+}
+
+// Selects the record `id` (above 0) in a box that lists the live records of
+// the table. One it leaves out is shown all the same, as the box would list
+// it, with the recycle bin named; a row that is gone as `fehlt`.
+void waehleGespeichertenDatensatz(QComboBox* combo, const QString& tabelle, int id,
+                                  QString (*text)(const TDBTable&), const QString& fehlt)
+{
+    entferneGespeichertenEintrag(combo);
+    if (const int index = combo->findData(id); index >= 0) {
+        combo->setCurrentIndex(index);
+        return;
+    }
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(tabelle), {id});
+    QString anzeige = QStringLiteral("*** ") + fehlt + QStringLiteral(" ***");
+    if (!t->istEnde()) {
+        anzeige = text(*t);
+        if (t->feldAlsInt("papierkorb") != 0)
+            anzeige += QStringLiteral("  [") + _("Papierkorb") + QLatin1Char(']');
+    }
+    waehleGespeicherteId(combo, id, anzeige);
 }
 
 // A colour stored as its decimal text. White names would vanish on the white
@@ -132,16 +185,9 @@ void fuelleBesitzerCombo(THtmlComboBox* combo, const QString& modus, int id)
     sql += QStringLiteral(" ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH ASC");
     auto t = DBase->oeffneAbfrage(sql, parameter);
     combo->clear();
-    for (; !t->istEnde(); t->naechster()) {
-        QString text = t->feldAlsText("name");
-        const QString vorname = t->feldAlsText("vorname");
-        const QString kundennr = t->feldAlsText("kundennr");
-        if (!vorname.isEmpty())
-            text += QStringLiteral(", ") + vorname;
-        if (!kundennr.isEmpty())
-            text += QStringLiteral("  (") + kundennr + QLatin1Char(')');
-        fuegeHtmlEintragHinzu(combo, htmlFarbText(text, lesbareFarbe(t->feldAlsText("farbe"))), t->feldAlsInt("id"));
-    }
+    for (; !t->istEnde(); t->naechster())
+        fuegeHtmlEintragHinzu(combo, htmlFarbText(besitzerText(*t), lesbareFarbe(t->feldAlsText("farbe"))),
+                              t->feldAlsInt("id"));
     if (combo->count() == 0)
         fuegeHtmlEintragHinzu(combo, htmlFarbText(QStringLiteral("*** ") + _("Besitzer fehlt") + QStringLiteral(" ***"), clRed), -1);
     if (modus == QLatin1String("idx_besitzer"))
@@ -155,15 +201,24 @@ void fuelleMitarbeiterCombo(QComboBox* combo, int id)
     auto t = DBase->oeffneAbfrage(
         QStringLiteral("SELECT * FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH ASC"));
     combo->clear();
-    for (; !t->istEnde(); t->naechster()) {
-        QString text = t->feldAlsText("name");
-        const QString vorname = t->feldAlsText("vorname");
-        if (!vorname.isEmpty())
-            text += QStringLiteral(", ") + vorname;
-        text += QStringLiteral("  (") + t->feldAlsText("nr") + QLatin1Char(')');
-        combo->addItem(text, t->feldAlsInt("id"));
-    }
+    for (; !t->istEnde(); t->naechster())
+        combo->addItem(mitarbeiterText(*t), t->feldAlsInt("id"));
     waehleId(combo, id);
+}
+
+void waehleMitarbeiter(QComboBox* combo, int id)
+{
+    waehleGespeichertenDatensatz(combo, QStringLiteral("mitarbeiter"), id, mitarbeiterText, _("Mitarbeiter fehlt"));
+}
+
+void waehleLieferant(QComboBox* combo, int id)
+{
+    waehleGespeichertenDatensatz(combo, QStringLiteral("lieferant"), id, lieferantText, _("Lieferant fehlt"));
+}
+
+void waehleBesitzer(QComboBox* combo, int id)
+{
+    waehleGespeichertenDatensatz(combo, QStringLiteral("besitzer"), id, besitzerText, _("Besitzer fehlt"));
 }
 
 void fuelleLieferantenCombo(QComboBox* combo, int id)
@@ -171,13 +226,8 @@ void fuelleLieferantenCombo(QComboBox* combo, int id)
     auto t = DBase->oeffneAbfrage(
         QStringLiteral("SELECT * FROM lieferant WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH ASC"));
     combo->clear();
-    for (; !t->istEnde(); t->naechster()) {
-        QString text = t->feldAlsText("Name");
-        const QString zusatz = t->feldAlsText("zusatz");
-        if (!zusatz.isEmpty())
-            text += QStringLiteral(", ") + zusatz;
-        combo->addItem(text, t->feldAlsInt("id"));
-    }
+    for (; !t->istEnde(); t->naechster())
+        combo->addItem(lieferantText(*t), t->feldAlsInt("id"));
     waehleId(combo, id);
 }
 

@@ -43,6 +43,16 @@ void fuelleBesitzerCombo(THtmlComboBox* combo, const QString& modus, int id);
 void fuelleMitarbeiterCombo(QComboBox* combo, int id);
 // Suppliers "Name, zusatz"; the supplier `id` selected.
 void fuelleLieferantenCombo(QComboBox* combo, int id);
+// Select the stored staff member, supplier or customer `id` (above 0) in a
+// box of the fillers above. One the box leaves out (in the recycle bin,
+// deactivated) is shown all the same, as an entry of its own
+// (waehleGespeicherteId, uGespeicherteAuswahl.h): as the box would list
+// it, followed by "[Papierkorb]" when it lies there, or "*** Mitarbeiter
+// fehlt ***" (… Lieferant, Besitzer) when the row is gone. So the box never
+// shows blank what the record holds, and saving it unchanged keeps it.
+void waehleMitarbeiter(QComboBox* combo, int id);
+void waehleLieferant(QComboBox* combo, int id);
+void waehleBesitzer(QComboBox* combo, int id);
 // Horses (of one owner when `nurVonBesitzer`), "(d) " before a deactivated
 // one; ordnung 0: "name / stall" by name, 1: "stall / name" by stable; in the
 // colour of the horse's status; the horse `auswahl` selected.

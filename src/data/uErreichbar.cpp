@@ -13,14 +13,18 @@ QString erreichbarAus(const QString& gespeichert)
     if (text.contains(QLatin1Char(':')))
         return text.left(5);
     // An older row: the index of the quarter-hour list times 30 minutes,
-    // as a fraction of a day.
-    const double wert = eingabeAlsZahl(text).value_or(0.0);
-    if (wert <= 0)
+    // as a fraction of a day (none at 0 or below).
+    const std::optional<double> wert = eingabeAlsZahl(text);
+    if (wert && *wert <= 0)
         return {};
-    const long index = std::lround(wert * 48.0);
-    if (index >= long(aViertelstunden.size()))
-        return index == long(aViertelstunden.size()) ? QStringLiteral("00:00") : QString();
-    return aViertelstunden[std::size_t(index)];
+    const long index = wert ? std::lround(*wert * 48.0) : -1;
+    if (index == long(aViertelstunden.size()))
+        return QStringLiteral("00:00");
+    if (index >= 0 && index < long(aViertelstunden.size()))
+        return aViertelstunden[std::size_t(index)];
+    // Any other text is shown as it is stored, so the field says what the
+    // row holds.
+    return text.left(5);
 }
 
 QVariant erreichbarWert(const QString& text)

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QVariant>
 
-// "hh:mm" of a stored value; empty for none (0, NULL, empty, unreadable).
+// "hh:mm" of a stored value; empty for none (0, NULL, empty, an older
+// value of 0 or below); any other text (typed where a time belonged, "abc")
+// by its first five characters, as it is stored.
 QString erreichbarAus(const QString& gespeichert);
 // What is stored for a time field's text: the trimmed "hh:mm", 0 when empty.
 QVariant erreichbarWert(const QString& text);

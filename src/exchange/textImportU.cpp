@@ -383,6 +383,9 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
     }
 
     const bool kunden = tabelle == QStringLiteral("besitzer");
+    QStringList zugeordnet;
+    for (const TFeldZuordnung& z : zuordnung)
+        zugeordnet << z.spalte;
     TTransaktion transaktion(db);
     int satzNr = 0;
     QString name;
@@ -413,7 +416,7 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
                         zeile.setze(spalte, wert);
                 }
                 if (kunden)
-                    ergaenzeNeuenKunden(db, zeile, status);
+                    ergaenzeNeuenKunden(db, zeile, status, zugeordnet);
                 if (fuegeDatensatzEin(db, tabelle, QStringLiteral("id"), zeile) == 0)
                     throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
                 ++ergebnis.eingefuegt;

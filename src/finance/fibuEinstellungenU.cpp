@@ -44,6 +44,17 @@ QString vorhandeneDatei(const QString& ordner, const QStringList& namen)
     return {};
 }
 
+TDatensatz beraterZeile(const TDatevBerater& b)
+{
+    return TDatensatz()
+        .setze(QStringLiteral("Beraternummer"), b.beraternummer.left(7))
+        .setze(QStringLiteral("Beratername"), b.beratername)
+        .setze(QStringLiteral("anrede"), b.anrede)
+        .setze(QStringLiteral("Namenskuerzel"), b.namenskuerzel)
+        .setze(QStringLiteral("BeraterEMail"), b.email)
+        .setze(QStringLiteral("Mandantennummer"), b.mandantennummer.left(5));
+}
+
 }  // namespace
 
 QString gripsIni() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/grips/tarnisel_grips.ini")); }
@@ -89,15 +100,10 @@ TDatevBerater ladeDatevBerater(TDBase& db)
     return b;
 }
 
-bool speichereDatevBerater(TDBase& db, const TDatevBerater& b)
+bool speichereDatevBerater(TDBase& db, const TDatevBerater& b, const std::optional<TDatevBerater>& gezeigt)
 {
-    const TDatensatz zeile = TDatensatz()
-                                 .setze(QStringLiteral("Beraternummer"), b.beraternummer.left(7))
-                                 .setze(QStringLiteral("Beratername"), b.beratername)
-                                 .setze(QStringLiteral("anrede"), b.anrede)
-                                 .setze(QStringLiteral("Namenskuerzel"), b.namenskuerzel)
-                                 .setze(QStringLiteral("BeraterEMail"), b.email)
-                                 .setze(QStringLiteral("Mandantennummer"), b.mandantennummer.left(5));
+    const TDatensatz zeile = gezeigt ? nurGeaenderte(beraterZeile(*gezeigt), beraterZeile(b)) : beraterZeile(b);
+    if (zeile.istLeer()) return true;
     TTransaktion transaktion(db);
     for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT nid FROM kontenrahmen WHERE nid <> 0")); !t->istEnde();
          t->naechster())

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class TDBase;
 
 QString gripsIni();
@@ -42,7 +44,11 @@ struct TDatevBerater {
 TDatevBerater ladeDatevBerater(TDBase& db);
 // Writes the data into every chart row (nid <> 0), in one transaction;
 // without a chart row nothing changes. False when a row could not be written.
-bool speichereDatevBerater(TDBase& db, const TDatevBerater& b);
+// Only what differs from `gezeigt`, the data as the dialog showed them, is
+// written: a text left as shown stays as each row stores it (NULL stays
+// NULL, a trailing blank stays), and an unchanged dialog writes and journals
+// nothing.
+bool speichereDatevBerater(TDBase& db, const TDatevBerater& b, const std::optional<TDatevBerater>& gezeigt);
 
 struct TGripsEinstellungen {
     QString verzeichnis, buchungen, konten, kostenstellen;

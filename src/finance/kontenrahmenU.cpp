@@ -149,22 +149,31 @@ qint64 leseKontoNummer(const QString& text)
     return nummer;
 }
 
-qint64 speichereKonto(TDBase& db, const TKontoEingabe& e)
+namespace {
+
+TDatensatz kontoZeile(const TKontoEingabe& e)
 {
-    const qint64 nummer = leseKontoNummer(e.nummer);
-    TTransaktion transaktion(db);
-    TDatensatz konto;
-    konto.setze(QStringLiteral("KontoNr"), QString::number(nummer))
+    return TDatensatz()
+        .setze(QStringLiteral("KontoNr"), QString::number(leseKontoNummer(e.nummer)))
         .setze(QStringLiteral("KontoName"), e.name.trimmed())
         .setze(QStringLiteral("Bemerkung"), e.bemerkung);
+}
+
+}  // namespace
+
+qint64 speichereKonto(TDBase& db, const TKontoEingabe& e, const std::optional<TKontoEingabe>& gezeigt)
+{
+    const qint64 nummer = leseKontoNummer(e.nummer);
+    TDatensatz konto = kontoZeile(e);
+    TTransaktion transaktion(db);
     qint64 id = e.id;
     if (id == 0) {
         konto.setze(QStringLiteral("Kontenrahmen"), QStringLiteral("1"));
         id = fuegeDatensatzEin(db, kKonten, QStringLiteral("nid"), konto);
         if (id == 0)
             throw EFehler(_("Das Konto konnte nicht gespeichert werden."));
-    } else {
-        aendereZeile(db, kKonten, QStringLiteral("nid"), id, konto);
+    } else if (const TDatensatz geaendert = nurGeaendertSeitGezeigt(gezeigt, konto, kontoZeile); !geaendert.istLeer()) {
+        aendereZeile(db, kKonten, QStringLiteral("nid"), id, geaendert);
     }
     TDatensatz standard;
     if (e.erloese) standard.setze(QStringLiteral("standardkonto"), nummer);

@@ -83,8 +83,13 @@ struct TKontoEingabe {
 };
 // Writes the account and the defaults chosen, in one transaction; the chart
 // row is made when there is none. Returns the account's id. A number that is
-// no whole number raises EConvertError and writes nothing.
-qint64 speichereKonto(TDBase& db, const TKontoEingabe& eingabe);
+// no whole number raises EConvertError and writes nothing. A change with
+// `gezeigt`, the account as the dialog showed it, writes only the columns
+// that differ from it: a name or remark left as shown stays as stored (NULL
+// stays NULL, a trailing blank stays), and an unchanged dialog writes and
+// journals nothing.
+qint64 speichereKonto(TDBase& db, const TKontoEingabe& eingabe,
+                      const std::optional<TKontoEingabe>& gezeigt = std::nullopt);
 // Deletes the account (never row 0).
 void loescheKonto(TDBase& db, qint64 id);
 

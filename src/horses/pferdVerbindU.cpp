@@ -9,6 +9,16 @@
 
 namespace {
 
+TDatensatz krankheitsZeile(const TKrankheitsVerbindung& k)
+{
+    return TDatensatz()
+        .setze(QStringLiteral("krankheitindex"), k.krankheitId)
+        .setze(QStringLiteral("von"), k.von)
+        .setze(QStringLiteral("bis"), k.bis)
+        .setze(QStringLiteral("behandlung"), k.behandlung)
+        .setze(QStringLiteral("therapie"), k.therapie)
+        .setze(QStringLiteral("iZustand"), k.zustand);
+}
 
 }  // namespace
 
@@ -100,17 +110,14 @@ std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(TDBase& db, int li
     return k;
 }
 
-int speichereKrankheitsVerbindung(TDBase& db, int pferdId, int linkId, const TKrankheitsVerbindung& k)
+int speichereKrankheitsVerbindung(TDBase& db, int pferdId, int linkId, const TKrankheitsVerbindung& k,
+                                  const std::optional<TKrankheitsVerbindung>& gezeigt)
 {
-    TDatensatz zeile;
-    zeile.setze(QStringLiteral("krankheitindex"), k.krankheitId)
-        .setze(QStringLiteral("von"), k.von)
-        .setze(QStringLiteral("bis"), k.bis)
-        .setze(QStringLiteral("behandlung"), k.behandlung)
-        .setze(QStringLiteral("therapie"), k.therapie)
-        .setze(QStringLiteral("iZustand"), k.zustand);
+    const TDatensatz zeile = krankheitsZeile(k);
     if (linkId != 0) {
-        schreibeAenderung(db, QStringLiteral("verbindpferdkrankheit"), sIdSpalte, linkId, zeile);
+        const TDatensatz geaendert = gezeigt ? nurGeaenderte(krankheitsZeile(*gezeigt), zeile) : zeile;
+        if (!geaendert.istLeer())
+            schreibeAenderung(db, QStringLiteral("verbindpferdkrankheit"), sIdSpalte, linkId, geaendert);
         return linkId;
     }
     TDatensatz neu;

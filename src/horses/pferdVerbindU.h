@@ -42,8 +42,12 @@ struct TKrankheitsVerbindung {
 };
 std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(TDBase& db, int linkId);
 // Adds the illness to the horse (linkId 0, returns the new link's id) or
-// changes the link.
-int speichereKrankheitsVerbindung(TDBase& db, int pferdId, int linkId, const TKrankheitsVerbindung& krankheit);
+// changes the link. A change with `gezeigt`, the illness as the dialog showed
+// it, writes only what differs from it: a text left as shown stays as stored
+// (NULL stays NULL, line breaks as they were), and an unchanged dialog
+// writes and journals nothing.
+int speichereKrankheitsVerbindung(TDBase& db, int pferdId, int linkId, const TKrankheitsVerbindung& krankheit,
+                                  const std::optional<TKrankheitsVerbindung>& gezeigt = std::nullopt);
 // Removes one illness of the horse.
 void loescheKrankheitsVerbindung(TDBase& db, int pferdId, int linkId);
 // Deletes one hoof protocol of the horse; the horse's shoeing dates stay.

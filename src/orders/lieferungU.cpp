@@ -32,6 +32,21 @@ int gebuchtAus(const QString& gespeichert)
     return int(std::lround(eingabeAlsZahl(gespeichert).value_or(0.0)));
 }
 
+TDatensatz lieferKopf(const TLieferung& l)
+{
+    return TDatensatz()
+        .setze(QStringLiteral("lieferung"), l.bits)
+        .setze(QStringLiteral("geliefertam"), l.datum > 0 ? l.datum : 0.0)
+        .setze(QStringLiteral("liefernotiz"), l.notiz);
+}
+
+// Whether the line's count stands as the dialog showed it.
+bool wieGezeigt(const TLieferZeile& z, qsizetype i, const std::optional<TLieferung>& gezeigt)
+{
+    return gezeigt && i < gezeigt->zeilen.size() && gezeigt->zeilen[i].id == z.id &&
+           gezeigt->zeilen[i].geliefert.trimmed() == z.geliefert.trimmed();
+}
+
 }  // namespace
 
 TLieferung ladeLieferung(TDBase& db, qint64 auftragId)
@@ -81,19 +96,19 @@ void alleGeliefert(TLieferung& lieferung)
         z.geliefert = QString::number(std::lround(z.bestellt));
 }
 
-void speichereLieferung(TDBase& db, const TLieferung& l)
+void speichereLieferung(TDBase& db, const TLieferung& l, const std::optional<TLieferung>& gezeigt)
 {
     QList<std::optional<int>> anzahlen;
     for (const TLieferZeile& z : l.zeilen)
         anzahlen << geliefertAus(z);
     TTransaktion transaktion(db);
-    schreibeAenderung(db, QStringLiteral("auftrag"), QStringLiteral("id"), l.auftrag,
-                      TDatensatz()
-                          .setze(QStringLiteral("lieferung"), l.bits)
-                          .setze(QStringLiteral("geliefertam"), l.datum > 0 ? l.datum : 0.0)
-                          .setze(QStringLiteral("liefernotiz"), l.notiz));
+    const TDatensatz kopf = gezeigt ? nurGeaenderte(lieferKopf(*gezeigt), lieferKopf(l)) : lieferKopf(l);
+    if (!kopf.istLeer())
+        schreibeAenderung(db, QStringLiteral("auftrag"), QStringLiteral("id"), l.auftrag, kopf);
     for (qsizetype i = 0; i < l.zeilen.size(); ++i) {
         const TLieferZeile& z = l.zeilen[i];
+        if (wieGezeigt(z, i, gezeigt))
+            continue;
         // What the line booked so far is read inside the transaction, so a
         // delivery saved twice (or from two windows) never books twice.
         const auto alt = db.oeffneAbfrage(QStringLiteral("SELECT typ, [index], geliefert FROM verbindauftrag WHERE id = ?"),

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class TDBase;
 
 enum TLieferBit { lbGeliefert = 1, lbVerspaetet = 2, lbUnvollstaendig = 4, lbDefekt = 8 };
@@ -48,5 +50,10 @@ void alleGeliefert(TLieferung& lieferung);
 // Writes the state, the date, the note and every line's delivered count and
 // books the articles' difference into stock, all in one transaction. A
 // delivered count that is no whole number of 0 or more raises EConvertError
-// naming the line, before anything is written.
-void speichereLieferung(TDBase& db, const TLieferung& lieferung);
+// naming the line, before anything is written. With `gezeigt`, the delivery
+// as the dialog showed it, only what differs from it is written: a value
+// left as shown keeps what the row holds (a note stored NULL stays NULL), a
+// line whose count was left as shown is neither written nor booked, and an
+// unchanged delivery writes and journals nothing.
+void speichereLieferung(TDBase& db, const TLieferung& lieferung,
+                        const std::optional<TLieferung>& gezeigt = std::nullopt);

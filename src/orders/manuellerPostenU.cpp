@@ -68,18 +68,22 @@ qint64 fuegeManuellenPostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, cons
     return id;
 }
 
-void aenderePosten(TDBase& db, qint64 zeilenId, const TPostenWerte& werte, bool trotzSperre)
+void aenderePosten(TDBase& db, qint64 zeilenId, const TPostenWerte& werte, bool trotzSperre,
+                   const std::optional<TPostenWerte>& gezeigt)
 {
     const TGespeicherterPosten alt = ladePosten(db, zeilenId);
     if (!alt.vorhanden)
         throw EFehler(_("Datensatz nicht gefunden!"));
     pruefeSperre(db, alt.auftragId, trotzSperre);
+    const TDatensatz zeile = gezeigt ? nurGeaenderte(werteZeile(*gezeigt), werteZeile(werte)) : werteZeile(werte);
+    if (zeile.istLeer())
+        return;
     TTransaktion transaktion(db);
     // The count goes through the line service: it books the stock and keeps
     // the rate lines of a group together.
-    if (werte.anzahl != alt.werte.anzahl)
+    if (zeile.enthaelt(QStringLiteral("anzahl")) && werte.anzahl != alt.werte.anzahl)
         aenderePostenAnzahl(db, zeilenId, werte.anzahl, trotzSperre);
-    aendereZeile(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilenId, werteZeile(werte));
+    aendereZeile(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilenId, zeile);
     speichereAuftragsSummen(db, alt.auftragId, trotzSperre);
     transaktion.bestaetige();
 }

@@ -38,8 +38,12 @@ qint64 fuegeManuellenPostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, cons
                                  bool trotzSperre = false);
 
 // Writes text, count, price, rate and minutes of an existing line; its type
-// and catalogue item stay.
-void aenderePosten(TDBase& db, qint64 zeilenId, const TPostenWerte& werte, bool trotzSperre = false);
+// and catalogue item stay. With `gezeigt`, the line as the dialog showed it,
+// only what differs from it is written: a text left as shown stays as
+// stored (NULL stays NULL, its line breaks as they were), and an unchanged
+// line writes and journals nothing.
+void aenderePosten(TDBase& db, qint64 zeilenId, const TPostenWerte& werte, bool trotzSperre = false,
+                   const std::optional<TPostenWerte>& gezeigt = std::nullopt);
 
 // A typed unit price as stored: under net accounting a price typed gross
 // (eingabeArt 1) is divided by 1 + rate/100, under gross accounting a price

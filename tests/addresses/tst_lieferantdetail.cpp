@@ -176,7 +176,10 @@ private Q_SLOTS:
         QTest::newRow("leer") << "" << "";
         QTest::newRow("alt Index 32") << QString::number(32 * 30 * 0.00069444444444) << "08:00";
         QTest::newRow("alt letzter") << QString::number(96 * 30 * 0.00069444444444) << "00:00";
-        QTest::newRow("Unsinn") << "abc" << "";
+        QTest::newRow("keine Uhrzeit") << "abc" << "abc";
+        QTest::newRow("keine Uhrzeit, lang") << "bis Mittag" << "bis M";
+        QTest::newRow("keine Uhrzeit, Zahl") << "17" << "17";
+        QTest::newRow("alt keine") << QString::number(-30 * 0.00069444444444) << "";
     }
     void alteZeitwerte()
     {

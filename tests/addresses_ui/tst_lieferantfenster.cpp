@@ -114,6 +114,35 @@ private Q_SLOTS:
                  QStringLiteral("Hufnagel Nord|-1"));
     }
 
+    // A reachable time stored as no time is shown as stored (the box gets
+    // it as an entry of its own), saved unchanged the row keeps it; the next
+    // supplier's box no longer offers it.
+    void erreichbarOhneUhrzeit()
+    {
+        kleineDb();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE lieferant SET AErreichVon = 'abc', AErreichBis = '17:10' WHERE id = 1"));
+        TfrmLieferant* f = oeffne();
+        auto* cmbVon = kind<QComboBox>(f, "cmbVon");
+        auto* cmbBis = kind<QComboBox>(f, "cmbBis");
+        const int eintraege = cmbVon->count();
+        const QString zeile = QStringLiteral("SELECT quote(AErreichVon) || quote(AErreichBis) || quote(fibu) "
+                                             "FROM lieferant WHERE id = 1");
+        const QString vorher = feld(zeile);
+        QVERIFY(f->zeigeLieferant(1));
+        QCOMPARE(cmbVon->currentText(), QStringLiteral("abc"));
+        QCOMPARE(cmbBis->currentText(), QStringLiteral("17:10"));
+        QVERIFY(f->speichereLieferant());
+        QCOMPARE(feld(zeile), vorher);
+        QVERIFY(f->zeigeLieferant(2));
+        QCOMPARE(cmbVon->currentIndex(), -1);
+        QCOMPARE(cmbVon->count(), eintraege);
+        QVERIFY(f->zeigeLieferant(1));
+        cmbVon->setCurrentIndex(32);
+        QVERIFY(f->speichereLieferant());
+        QCOMPARE(feld(QStringLiteral("SELECT AErreichVon || '|' || AErreichBis FROM lieferant WHERE id = 1")),
+                 QStringLiteral("08:00|17:10"));
+    }
+
     // The contact's "Erreichbar [von] bis [bis] Uhr" in the language shown:
     // the word after the times is a time's suffix, not a time field's label.
     void erreichbarZeile_data()

@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "textImportU.h"
 #include "uDB.h"
+#include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -418,6 +419,51 @@ private Q_SLOTS:
             nummern << t->feldAlsText("debitornr") + "/" + t->feldAlsText("kundennr") + "/" + t->feldAlsText("nstatus");
         QCOMPARE(nummern, (QStringList{"10000/10000/2", "10001/10001/2", "10002/10002/2"}));
         AutoDebitor = 0;
+    }
+
+    // A file that brings the customer number, the debtor number or the day
+    // of joining keeps them, with automatic debtor numbers on: a number
+    // mapped draws neither number, a date mapped is not replaced by the
+    // working date; what the file leaves out is added as for every new customer.
+    void dateiWerteBleiben_data()
+    {
+        QTest::addColumn<QStringList>("spalten");
+        QTest::addColumn<QString>("erwartet");  // kundennr|debitornr|aufgenommenam
+        QTest::newRow("Nummer und Datum") << QStringList{"name", "kundennr", "aufgenommenam"}
+                                          << "K-4711|NULL|2024-02-01";
+        QTest::newRow("Kundennummer") << QStringList{"name", "KundenNr"} << "K-4711|NULL|2025-02-03";
+        QTest::newRow("Debitornummer") << QStringList{"name", "debitornr"} << "NULL|4711|2025-02-03";
+        QTest::newRow("Datum") << QStringList{"name", "aufgenommenam"} << "10000|10000|2024-02-01";
+        QTest::newRow("keins") << QStringList{"name"} << "10000|10000|2025-02-03";
+    }
+    void dateiWerteBleiben()
+    {
+        QFETCH(QStringList, spalten);
+        QFETCH(QString, erwartet);
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::German, QLocale::Germany)));
+        AutoDebitor = 1;
+        StartDebitor = 10000;
+        const TDatum vorher = tdArbeitsdatum;
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 2, 3)));
+        const QHash<QString, QString> werte{{"name", "Nr-Probe"},
+                                            {"kundennr", "K-4711"},
+                                            {"debitornr", "4711"},
+                                            {"aufgenommenam", "01.02.2024"}};
+        QStringList satz;
+        TZuordnungen zuordnung;
+        for (const QString& spalte : std::as_const(spalten)) {
+            zuordnung << TFeldZuordnung{int(satz.size()), spalte};
+            satz << werte.value(spalte.toLower());
+        }
+        const TImportErgebnis e = importiereSaetze(*DBase, "besitzer", {satz}, {0}, zuordnung, -1);
+        AutoDebitor = 0;
+        tdArbeitsdatum = vorher;
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QCOMPARE(e.eingefuegt, 1);
+        const auto t = DBase->oeffneAbfrage(
+            "SELECT IFNULL(kundennr, 'NULL') || '|' || IFNULL(debitornr, 'NULL') || '|' || "
+            "date(aufgenommenam + 2415018.5) AS w FROM besitzer WHERE name = 'Nr-Probe'");
+        QCOMPARE(t->feldAlsText("w"), erwartet);
     }
 
     void abgelehnterSatzHinterlaesstNichts()

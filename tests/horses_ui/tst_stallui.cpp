@@ -141,6 +141,37 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM stall")), QStringLiteral("5"));
     }
 
+    // A reachable time stored as no time (typed where the field warned, or
+    // from an earlier version) is shown as stored, by its first five
+    // characters; saved unchanged, the row keeps it whole; a time typed
+    // over it is stored.
+    void erreichbarOhneUhrzeit_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("abc") << "abc" << "abc";
+        QTest::newRow("lang") << "bis Mittag" << "bis M";
+        QTest::newRow("mit Uhr") << "8:00 Uhr" << "8:00 ";
+    }
+    void erreichbarOhneUhrzeit()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, gezeigt);
+        kleineDb();
+        const int id = feld(QStringLiteral("SELECT id FROM stall WHERE name = 'Isernhof'")).toInt();
+        const QString spalte = QStringLiteral("SELECT AErreichVon FROM stall WHERE id = %1").arg(id);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE stall SET AErreichVon = '%1' WHERE id = %2").arg(gespeichert).arg(id));
+        TfrmStall* f = oeffne();
+        QVERIFY(f->zeigeStall(id));
+        auto* editVon = kind<QLineEdit>(f, "editVon");
+        QCOMPARE(editVon->text(), gezeigt);
+        QVERIFY(f->speichereStall());
+        QCOMPARE(feld(spalte), gespeichert);
+        editVon->setText(QStringLiteral("09:30"));
+        QVERIFY(f->speichereStall());
+        QCOMPARE(feld(spalte), QStringLiteral("09:30"));
+    }
+
     // The bank code is looked up as in the customers window, the postcode
     // brings the country; the jump box starts unticked every time.
     void bankUndLand()

@@ -238,6 +238,35 @@ private Q_SLOTS:
         QCOMPARE(qRound(termin->feldAlsFloat("beginnzeit") * 1440), 9 * 60 + 15);
     }
 
+    // A deactivated customer and a staff member in the recycle bin stay
+    // shown in the header, though their boxes list neither, and the order
+    // saved unchanged keeps both; the next order's box no longer offers her.
+    void ausgelasseneBleibenGezeigt()
+    {
+        const qint64 id = offenerAuftrag();
+        const qint64 kunde = qint64(feldAuftragdetail(id, "besitzerindex"));
+        QVERIFY(kunde > 0);
+        DBase->fuehreSqlAus(QStringLiteral(
+            "INSERT INTO mitarbeiter (id, nr, name, vorname, papierkorb) VALUES (990001, 'MA9', 'Weber', 'Anna', 1)"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = 990001 WHERE id = %1").arg(id));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv = 1 WHERE id = %1").arg(kunde));
+        TfrmAuftrag* f = oeffne(id);
+        auto* mitarbeiter = kindMitName<QComboBox>(f->detail(), "cmbMitarbeiter");
+        auto* besitzer = kindMitName<QComboBox>(f->detail(), "cmbBesitzer");
+        QCOMPARE(mitarbeiter->currentText(), QStringLiteral("Weber, Anna  (MA9)  [Papierkorb]"));
+        QCOMPARE(besitzer->currentData().toLongLong(), kunde);
+        const int eintraege = mitarbeiter->count();
+        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("geändert"));
+        QVERIFY(f->speichereAuftrag());
+        QCOMPARE(textFeld(id, "bezeichnung"), QStringLiteral("geändert"));
+        QCOMPARE(qint64(feldAuftragdetail(id, "mitarbeiterindex")), qint64(990001));
+        QCOMPARE(qint64(feldAuftragdetail(id, "besitzerindex")), kunde);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = -1 WHERE id = %1").arg(id));
+        QTest::keyClick(f, Qt::Key_F5);
+        QCOMPARE(mitarbeiter->currentIndex(), -1);
+        QCOMPARE(mitarbeiter->count(), eintraege - 1);
+    }
+
     // An editable box of the header clicked into and left again with the
     // mouse, as the user does it, leaves the order unchanged (the save entry
     // plain, no question on leaving); a new value typed into it changes it.

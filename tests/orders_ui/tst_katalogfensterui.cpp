@@ -270,6 +270,45 @@ private Q_SLOTS:
         QVERIFY(kindMitName<TListenAnsicht>(auftraege->zeilen(), "lstvLeist")->modell()->zeileMitId(int(id)) >= 0);
     }
 
+    // A new service or article numbered with letters (the demo's own "L100",
+    // "A100") saves with its number and an empty position; a whole number is
+    // still taken as the position when the number field is left.
+    void nummerMitBuchstaben_data()
+    {
+        QTest::addColumn<bool>("artikelFenster");
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("Leistung L999") << false << "L999" << "";
+        QTest::newRow("Artikel A999") << true << "A999" << "";
+        QTest::newRow("Leistung 777") << false << "777" << "777";
+        QTest::newRow("Artikel 778") << true << "778" << "778";
+    }
+    void nummerMitBuchstaben()
+    {
+        QFETCH(bool, artikelFenster);
+        QFETCH(QString, nummer);
+        QFETCH(QString, position);
+        TfrmArtikel* a = artikelFenster ? artikel() : nullptr;
+        TfrmLeistungen* l = artikelFenster ? nullptr : leistungen();
+        TStammFenster* f = a ? static_cast<TStammFenster*>(a) : l;
+        auto& dialoge = installiereTestDialoge();
+        f->befehle()->geklickt(0, TStammFenster::mNeu);
+        auto* editNummer = kindMitName<QLineEdit>(f, "editNummer");
+        auto* editPosition = kindMitName<QLineEdit>(f, "editPosition");
+        editNummer->setText(nummer);
+        Q_EMIT editNummer->editingFinished();
+        QCOMPARE(editPosition->text(), position);
+        kindMitName<QLineEdit>(f, "editBezeichnung")->setText(QStringLiteral("Nummer ") + nummer);
+        QVERIFY(speichere(f));
+        QVERIFY(dialoge.texte().isEmpty());
+        const QString tabelle = artikelFenster ? QStringLiteral("artikel") : QStringLiteral("leistungen");
+        const qint64 id = a ? a->nAktArtikel : l->nAktLeistung;
+        QVERIFY(id > 0);
+        QCOMPARE(abfrageText(*DBase, QStringLiteral("SELECT nr FROM %1 WHERE id = %2").arg(tabelle).arg(id)), nummer);
+        QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT position FROM %1 WHERE id = %2").arg(tabelle).arg(id)),
+                 position.isEmpty() ? 0 : position.toLongLong());
+    }
+
     // A copy is named "(Kopie)"; the recycle bin asks once for several rows
     // and names the orders that use them.
     void kopieUndPapierkorb()

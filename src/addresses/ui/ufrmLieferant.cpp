@@ -12,6 +12,7 @@
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
 #include "uFormat.h"
+#include "uGespeicherteAuswahl.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uI.h"
@@ -66,11 +67,18 @@ void fuelleZeiten(QComboBox* combo, bool mitMitternacht)
     combo->setCurrentIndex(-1);
 }
 
-// "00:00" in the "to" list is the midnight at its end.
+// "00:00" in the "to" list is the midnight at its end. A stored text the
+// list lacks (no quarter hour) is shown as it is stored.
 void zeigeZeit(QComboBox* combo, const QString& zeit)
 {
+    entferneGespeichertenEintrag(combo);
     const int mitternacht = combo->count() > int(aViertelstunden.size()) ? combo->count() - 1 : 0;
-    combo->setCurrentIndex(zeit.isEmpty() ? -1 : zeit == QLatin1String("00:00") ? mitternacht : combo->findText(zeit));
+    if (zeit.isEmpty())
+        combo->setCurrentIndex(-1);
+    else if (zeit == QLatin1String("00:00"))
+        combo->setCurrentIndex(mitternacht);
+    else
+        waehleGespeichertenText(combo, zeit);
 }
 
 }  // namespace
@@ -339,8 +347,8 @@ void TfrmLieferant::leereDetail()
     cmbOrt->setEditText({});
     cmbAnrede->setCurrentIndex(-1);
     cmbAnrede->setEditText({});
-    cmbVon->setCurrentIndex(-1);
-    cmbBis->setCurrentIndex(-1);
+    zeigeZeit(cmbVon, {});
+    zeigeZeit(cmbBis, {});
     editSkonto->setValue(0);
     editSkontoTage->setValue(0);
     m_notizen->zeige(0);

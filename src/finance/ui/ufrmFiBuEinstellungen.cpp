@@ -224,9 +224,10 @@ TfrmDatev::TfrmDatev(QWidget* parent) : TDialogFenster(parent)
     });
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(44); });
     installiereTastenVorschau(this);
+    m_gezeigt = felder();
 }
 
-void TfrmDatev::btnOkClick()
+TDatevBerater TfrmDatev::felder() const
 {
     TDatevBerater b;
     b.beraternummer = editBeraternummer->text().trimmed();
@@ -235,8 +236,13 @@ void TfrmDatev::btnOkClick()
     b.namenskuerzel = editNamenskuerzel->text().trimmed();
     b.email = editEMail->text().trimmed();
     b.mandantennummer = editMandantennummer->text().trimmed();
+    return b;
+}
+
+void TfrmDatev::btnOkClick()
+{
     bool gut = false;
-    if (!fuehreAusMitFehlerMeldung([&] { gut = speichereDatevBerater(*DBase, b); })) return;
+    if (!fuehreAusMitFehlerMeldung([&] { gut = speichereDatevBerater(*DBase, felder(), m_gezeigt); })) return;
     if (!gut) {
         zeigeFehler(DBase->letzterFehler());
         return;

@@ -44,6 +44,12 @@ public:
     QPushButton* btnNaechstes = nullptr;
     QPushButton* btnHilfe = nullptr;
     void btnOkClick();
+
+private:
+    // The adviser's data as the fields hold them.
+    TDatevBerater felder() const;
+    // What the fields gave as they showed the stored data.
+    TDatevBerater m_gezeigt;
 };
 
 class TfrmGrips : public TDialogFenster {

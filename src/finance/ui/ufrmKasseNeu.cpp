@@ -621,12 +621,20 @@ void TfrmKasseNeu::zeigeVorschau()
 void TfrmKasseNeu::fuellePersonen()
 {
     m_pferdWahl = true;
+    // A customer or supplier the box leaves out (deactivated, in the recycle
+    // bin) is shown all the same, so an unchanged save keeps him.
     if (richtung() == 0) {
         fuelleBesitzerCombo(cmbKunde, QStringLiteral("idx_besitzer"), int(m_kunde));
-        if (m_kunde == 0) cmbKunde->setCurrentIndex(-1);
+        if (m_kunde > 0)
+            waehleBesitzer(cmbKunde, int(m_kunde));
+        else
+            cmbKunde->setCurrentIndex(-1);
     } else {
         fuelleLieferantenCombo(cmbKunde, int(m_lieferant));
-        if (m_lieferant == 0) cmbKunde->setCurrentIndex(-1);
+        if (m_lieferant > 0)
+            waehleLieferant(cmbKunde, int(m_lieferant));
+        else
+            cmbKunde->setCurrentIndex(-1);
     }
     m_pferdWahl = false;
     personGewaehlt();
@@ -785,7 +793,10 @@ void TfrmKasseNeu::ladeEintrag()
     m_kunde = e->besitzer;
     m_lieferant = e->lieferant;
     m_mitarbeiter = e->mitarbeiter;
-    cmbMitarbeiter->setCurrentIndex(qMax(0, cmbMitarbeiter->findData(int(e->mitarbeiter))));
+    if (e->mitarbeiter > 0)
+        waehleMitarbeiter(cmbMitarbeiter, int(e->mitarbeiter));
+    else
+        cmbMitarbeiter->setCurrentIndex(0);
     lblPferdeAnzahl->setText(QStringLiteral("(%1)").arg(anzahlKassenPferde(*DBase, nKassenEintragID)));
     tagViewer->SetSelected(e->tags);
     m_init = init;

@@ -368,9 +368,11 @@ void TfrmKonto::fuelle()
         box->setChecked(an);
         box->setEnabled(!an);
     }
+    if (bAendern)
+        m_gezeigt = eingabe();
 }
 
-bool TfrmKonto::btnOkClick()
+TKontoEingabe TfrmKonto::eingabe() const
 {
     TKontoEingabe e;
     e.id = nKontoID;
@@ -382,8 +384,13 @@ bool TfrmKonto::btnOkClick()
     e.erloese2 = chkErloese2->isChecked();
     e.kasse = chkKasse->isChecked();
     e.buchen = chkBuchen->isChecked();
+    return e;
+}
+
+bool TfrmKonto::btnOkClick()
+{
     try {
-        speichereKonto(*DBase, e);
+        speichereKonto(*DBase, eingabe(), m_gezeigt);
     } catch (const EFehler& f) {
         zeigeFehler(f.meldung());
         editKontoNr->setFocus();

@@ -9,7 +9,10 @@
 // it only lists: a double click, or a click on the number, hands the
 // account number back in nKontoNr and closes; the order and payment dialogs
 // open it that way through the registry ("Kontenrahmen").
+#include "kontenrahmenU.h"
 #include "uFensterAbbau.h"
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -92,6 +95,10 @@ public:
 
 private:
     void fuelle();
+    // The account as the fields hold it.
+    TKontoEingabe eingabe() const;
+    // What the fields gave as they showed the stored account.
+    std::optional<TKontoEingabe> m_gezeigt;
 };
 
 // Registers the chart in the main menu (mnuFibuKontenrahmen) and its

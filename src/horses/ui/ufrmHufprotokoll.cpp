@@ -18,6 +18,7 @@
 #include "uFormHelper.h"
 #include "uFuellen.h"
 #include "uFuellenDatensaetze.h"
+#include "uGespeicherteAuswahl.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uHtmlDelegate.h"
@@ -469,7 +470,14 @@ void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)
         editPferdID->setText(p.pferdNr);
     zeigeTextImFeld(cmbBehandlung, p.behandlung);
     memoDiagnose->setPlainText(p.diagnose);
-    cmbMitarbeiter->setCurrentIndex(p.mitarbeiter > 0 ? cmbMitarbeiter->findData(p.mitarbeiter) : -1);
+    // A stored protocol shows its staff member even from the recycle bin; a
+    // template offers only the staff of today.
+    if (p.mitarbeiter > 0 && !alsVorlage) {
+        waehleMitarbeiter(cmbMitarbeiter, int(p.mitarbeiter));
+    } else {
+        entferneGespeichertenEintrag(cmbMitarbeiter);
+        cmbMitarbeiter->setCurrentIndex(p.mitarbeiter > 0 ? cmbMitarbeiter->findData(p.mitarbeiter) : -1);
+    }
     zeigeTextImFeld(cmbBesonderheiten, p.besonderheiten);
     zeigeTextImFeld(cmbPflegeHinweis, p.pflegehinweis);
     for (int h = 0; h < 4; ++h) {

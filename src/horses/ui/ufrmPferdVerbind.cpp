@@ -167,6 +167,26 @@ void TfrmPferdVerbind::fuelleListe()
     if (!(krankheit && nKrankheitModus == 1 && m_lv->waehleId(nAuswahlID)))
         m_lv->waehleZeile(0);
     m_btnOK->setEnabled(m_lv->anzahl() > 0);
+    m_krankheitGezeigt.reset();
+    if (krankheit && nKrankheitModus == 1) {
+        try {
+            m_krankheitGezeigt = krankheitAusFeldern();
+        } catch (const EConvertError&) {
+            // A stored date the field cannot give back: the save writes it all.
+        }
+    }
+}
+
+TKrankheitsVerbindung TfrmPferdVerbind::krankheitAusFeldern() const
+{
+    TKrankheitsVerbindung k;
+    k.von = tagAusFeld(m_editVon);
+    k.bis = tagAusFeld(m_editBis);
+    k.krankheitId = m_lv->gewaehlteZeile() < 0 ? 0 : m_lv->gewaehlteId();
+    k.behandlung = m_memoBehandlung->toPlainText();
+    k.therapie = m_memoTherapie->toPlainText();
+    k.zustand = nZustand;
+    return k;
 }
 
 void TfrmPferdVerbind::waehleZustand(int zustand)
@@ -197,19 +217,15 @@ bool TfrmPferdVerbind::speichereAuswahl()
     if (nVerbindModus == TVerbindModus::Krankheit) {
         TKrankheitsVerbindung k;
         try {
-            k.von = tagAusFeld(m_editVon);
-            k.bis = tagAusFeld(m_editBis);
+            k = krankheitAusFeldern();
         } catch (const EConvertError& fehler) {
             zeigeFehler(fehler.meldung());
             return false;
         }
-        k.krankheitId = nAuswahlID;
-        k.behandlung = m_memoBehandlung->toPlainText();
-        k.therapie = m_memoTherapie->toPlainText();
-        k.zustand = nZustand;
+        const bool aendern = nKrankheitModus == 1;
         if (!fuehreAusMitFehlerMeldung([&] {
-                nKrankheitLinkID =
-                    speichereKrankheitsVerbindung(*DBase, nPferdID, nKrankheitModus == 1 ? nKrankheitLinkID : 0, k);
+                nKrankheitLinkID = speichereKrankheitsVerbindung(*DBase, nPferdID, aendern ? nKrankheitLinkID : 0, k,
+                                                                 aendern ? m_krankheitGezeigt : std::nullopt);
             }))
             return false;
         sAuswahlText = titel;

@@ -52,6 +52,9 @@ private:
     void baueOberflaeche();
     void waehleZustand(int zustand);
     void btnOKClick();
+    // The illness as its controls hold it; a date that is no date raises
+    // EConvertError.
+    TKrankheitsVerbindung krankheitAusFeldern() const;
 
     QLabel* m_lblKopf = nullptr;
     TListenAnsicht* m_lv = nullptr;
@@ -62,4 +65,6 @@ private:
     QLineEdit* m_editBis = nullptr;
     QList<QFrame*> m_zustand;
     QPushButton* m_btnOK = nullptr;
+    // What the controls gave as they showed the illness to change.
+    std::optional<TKrankheitsVerbindung> m_krankheitGezeigt;
 };

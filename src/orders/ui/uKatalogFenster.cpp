@@ -94,11 +94,16 @@ void TKatalogFenster::baueNummerUndName(QWidget* panel, bool positionAusNummer)
     connect(editBezeichnung, &QLineEdit::textChanged, this,
             [this](const QString& text) { zeigePflichtfeld(lblBezeichnung, text.trimmed().isEmpty()); });
     editPosition = neuesFeld(panel, "editPosition", 60);
-    // The number is the usual position on the invoice.
+    // The number is the usual position on the invoice. The catalogue number
+    // is a text ("L100", "A100"); a position is a whole number, so only such
+    // a number is taken, and a number with letters leaves the position empty.
     if (positionAusNummer)
         connect(editNummer, &QLineEdit::editingFinished, this, [this] {
-            if (editPosition->text().trimmed().isEmpty())
-                editPosition->setText(editNummer->text().trimmed());
+            const QString nummer = editNummer->text().trimmed();
+            bool ganzeZahl = false;
+            nummer.toInt(&ganzeZahl);
+            if (ganzeZahl && editPosition->text().trimmed().isEmpty())
+                editPosition->setText(nummer);
         });
 }
 

@@ -23,6 +23,7 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uFuellenDatensaetze.h"
+#include "uGespeicherteAuswahl.h"
 #include "uNachschlageMelder.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
@@ -489,7 +490,12 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     editBezeichnung->setText(t.bezeichnung);
     editDate->setText(datumText(t.termin));
     zeigeTextImFeld(cmbUhrzeit, t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
-    cmbMitarbeiter->setCurrentIndex(t.mitarbeiterindex > 0 ? cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
+    if (t.mitarbeiterindex > 0) {
+        waehleMitarbeiter(cmbMitarbeiter, t.mitarbeiterindex);
+    } else {
+        entferneGespeichertenEintrag(cmbMitarbeiter);
+        cmbMitarbeiter->setCurrentIndex(-1);
+    }
     zeigeWaehrung(t.waehrung);
     editPreisStufe->setText(t.preisstufe);
     editDauer->setText(t.arbeitsdauer);
@@ -521,8 +527,9 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
         fuelleBesitzerCombo(cmbBesitzer, QStringLiteral("kein"), 0);
         lblBesitzer->setText(_("Kunde"));
     }
-    if (t.besitzerindex != 0)
-        cmbBesitzer->setCurrentIndex(cmbBesitzer->findData(int(t.besitzerindex)));
+    // A deactivated customer, one in the recycle bin, stays shown.
+    if (t.besitzerindex > 0)
+        (lieferant ? waehleLieferant : waehleBesitzer)(cmbBesitzer, int(t.besitzerindex));
 }
 
 void TAuftragDetail::zeigeZahlungsart(int bezahltwie)

@@ -169,10 +169,16 @@ void TfrmAuftragPosten::ladePosten()
     preisFeld()->setText(feldBetragText(p.werte.preis, 4));
     editDauer->setText(QString::number(p.werte.dauer));
     waehleMwSt(cmbMwSt, p.werte.mwst);
-    if (const double satz = festerMwStSatz(*DBase, p.auftragId); satz != 0.0)
-        setzeFesteMwSt(satz);
+    const double festerSatz = festerMwStSatz(*DBase, p.auftragId);
+    if (festerSatz != 0.0)
+        setzeFesteMwSt(festerSatz);
     m_geladenerSatz = mwStAusCombo(cmbMwSt);
     m_gezeigterPreis = TGezeigterPreis{preisFeld()->text(), p.werte.preis};
+    m_gezeigteWerte = werteAusFeldern(false);
+    // The rate an order of an older database fixes is the order's: the line
+    // takes it with the next OK, as a change.
+    if (m_gezeigteWerte && festerSatz != 0.0)
+        m_gezeigteWerte->mwst = p.werte.mwst;
 }
 
 bool TfrmAuftragPosten::satzGeaendert() const
@@ -302,41 +308,50 @@ void TfrmAuftragPosten::btnOkClick()
         accept();
 }
 
-bool TfrmAuftragPosten::speicherePosten()
+std::optional<TPostenWerte> TfrmAuftragPosten::werteAusFeldern(bool melden) const
 {
+    const auto fehler = [melden](QWidget* feld, const QString& text) -> std::optional<TPostenWerte> {
+        if (melden) {
+            zeigeInfo(text);
+            feld->setFocus();
+        }
+        return std::nullopt;
+    };
     TPostenWerte werte;
     try {
         werte.anzahl = eingabeZuZahl(editAnzahl->text());
     } catch (const EConvertError&) {
-        zeigeInfo(_("Geben Sie eine gültige Anzahl ein."));
-        editAnzahl->setFocus();
-        return false;
+        return fehler(editAnzahl, _("Geben Sie eine gültige Anzahl ein."));
     }
     const QString dauer = editDauer->text().trimmed();
     bool ganz = true;
     werte.dauer = dauer.isEmpty() ? 0 : dauer.toInt(&ganz);
-    if (!ganz) {
-        zeigeInfo(_("Geben Sie die Dauer in ganzen Minuten ein."));
-        editDauer->setFocus();
-        return false;
-    }
+    if (!ganz)
+        return fehler(editDauer, _("Geben Sie die Dauer in ganzen Minuten ein."));
     werte.mwst = mwStAusCombo(cmbMwSt);
     try {
         // Only the order's currency is stored; the other field only follows
         // it. The fields keep what the user sees, so a refused save leaves
         // them as typed and a second OK reads them the same way.
         werte.preis = gespeicherterPreis(preisFeld()->text(), werte.mwst, eingabeArt(), m_gezeigterPreis, satzGeaendert());
-    } catch (const EConvertError& fehler) {
-        zeigeInfo(fehler.meldung());
-        preisFeld()->setFocus();
-        return false;
+    } catch (const EConvertError& f) {
+        return fehler(preisFeld(), f.meldung());
     }
     werte.bezeichnung = mitCrLf(memoBezeichnung->toPlainText());
+    return werte;
+}
+
+bool TfrmAuftragPosten::speicherePosten()
+{
+    const std::optional<TPostenWerte> gelesen = werteAusFeldern(true);
+    if (!gelesen)
+        return false;
+    const TPostenWerte& werte = *gelesen;
     try {
         if (bearbeiten == 0) {
             nGespeichertID = fuegeManuellenPostenHinzu(*DBase, nAuftragID, nPferdVerbindung, werte, bTrotzSperre);
         } else {
-            aenderePosten(*DBase, nPostenID, werte, bTrotzSperre);
+            aenderePosten(*DBase, nPostenID, werte, bTrotzSperre, m_gezeigteWerte);
             nGespeichertID = nPostenID;
         }
     } catch (const EFehler& fehler) {

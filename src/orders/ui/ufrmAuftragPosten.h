@@ -8,6 +8,7 @@
 // The orders window sets the public fields, calls leereFelder (new line) or
 // ladePosten (a stored line), shows the dialog modally and refreshes its lines
 // after it.
+#include "manuellerPostenU.h"
 #include "preisU.h"
 #include "uFensterAbbau.h"
 
@@ -88,6 +89,9 @@ private:
     void rbBruttoNettoClick();
     void btnOkClick();
     bool speicherePosten();
+    // The line as the fields hold it; none when a field does not read, which
+    // with `melden` is said and gets the focus.
+    std::optional<TPostenWerte> werteAusFeldern(bool melden) const;
 
     // Whether the rate differs from the one the stored line was shown with.
     bool satzGeaendert() const;
@@ -102,4 +106,6 @@ private:
     // line (none for a new one) and the rate it was shown with.
     std::optional<TGezeigterPreis> m_gezeigterPreis;
     double m_geladenerSatz = 0;
+    // What the fields gave as they showed the stored line.
+    std::optional<TPostenWerte> m_gezeigteWerte;
 };

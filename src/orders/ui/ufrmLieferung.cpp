@@ -1,6 +1,7 @@
 #include "ufrmLieferung.h"
 
 #include "uDB.h"
+#include "uFehler.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
@@ -137,6 +138,11 @@ void TfrmLieferung::lade()
     }
     if (sg->rowCount() > 0)
         sg->setCurrentCell(0, spGeliefert);
+    try {
+        m_gezeigt = felder();
+    } catch (const EConvertError&) {
+        // A stored date the field cannot give back: the save writes it all.
+    }
 }
 
 void TfrmLieferung::rbGeliefertClick()
@@ -148,7 +154,7 @@ void TfrmLieferung::rbGeliefertClick()
         sg->item(r, spGeliefert)->setText(l.zeilen[r].geliefert);
 }
 
-void TfrmLieferung::btnOkClick()
+TLieferung TfrmLieferung::felder() const
 {
     TLieferung l = m_lieferung;
     l.bits = (rbJa->isChecked() ? lbGeliefert : 0) | (chkVerspaetet->isChecked() ? lbVerspaetet : 0) |
@@ -156,11 +162,14 @@ void TfrmLieferung::btnOkClick()
     l.notiz = editVermerk->text();
     for (int r = 0; r < sg->rowCount() && r < l.zeilen.size(); ++r)
         l.zeilen[r].geliefert = sg->item(r, spGeliefert)->text();
-    if (!fuehreAusMitFehlerMeldung([&] {
-            const QString datum = editDate->text().trimmed();
-            l.datum = datum.isEmpty() ? 0 : datumTextZuTagesnummer(datum);
-            speichereLieferung(*DBase, l);
-        }))
+    const QString datum = editDate->text().trimmed();
+    l.datum = datum.isEmpty() ? 0 : datumTextZuTagesnummer(datum);
+    return l;
+}
+
+void TfrmLieferung::btnOkClick()
+{
+    if (!fuehreAusMitFehlerMeldung([&] { speichereLieferung(*DBase, felder(), m_gezeigt); }))
         return;
     accept();
 }

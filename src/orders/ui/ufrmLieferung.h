@@ -6,6 +6,8 @@
 #include "lieferungU.h"
 #include "uFensterAbbau.h"
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -27,8 +29,13 @@ public:
 
 private:
     void lade();
+    // The delivery as the controls hold it; a date that is no date raises
+    // EConvertError.
+    TLieferung felder() const;
 
     TLieferung m_lieferung;
+    // What the controls gave as they showed the stored delivery.
+    std::optional<TLieferung> m_gezeigt;
     QRadioButton* rbNein = nullptr;
     QRadioButton* rbJa = nullptr;
     QCheckBox* chkVerspaetet = nullptr;

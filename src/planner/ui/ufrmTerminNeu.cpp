@@ -949,7 +949,7 @@ void TfrmTerminNeu::zeigeTerminInfo()
         }
     }
     if (f.mitarbeiter > 0)
-        waehle(cmbMitarbeiter, f.mitarbeiter);
+        waehleMitarbeiter(cmbMitarbeiter, f.mitarbeiter);
     if (f.kategorie > 0)
         waehle(cmbKategorie, f.kategorie);
     if (a.info.contains(QLatin1String("</a>"))) {

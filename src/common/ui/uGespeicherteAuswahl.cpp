@@ -1,0 +1,40 @@
+#include "uGespeicherteAuswahl.h"
+
+#include <QComboBox>
+
+namespace {
+
+// Marks the entry added for a stored value. Above the roles of the list
+// models and the HTML entries.
+constexpr int nGespeichertRolle = Qt::UserRole + 20;
+
+void waehleOderFuegeHinzu(QComboBox* combo, int index, const QString& text, const QVariant& daten)
+{
+    if (index < 0) {
+        combo->addItem(text, daten);
+        index = combo->count() - 1;
+        combo->setItemData(index, true, nGespeichertRolle);
+    }
+    combo->setCurrentIndex(index);
+}
+
+}  // namespace
+
+void entferneGespeichertenEintrag(QComboBox* combo)
+{
+    for (int i = combo->count() - 1; i >= 0; --i)
+        if (combo->itemData(i, nGespeichertRolle).toBool())
+            combo->removeItem(i);
+}
+
+void waehleGespeicherteId(QComboBox* combo, const QVariant& id, const QString& text)
+{
+    entferneGespeichertenEintrag(combo);
+    waehleOderFuegeHinzu(combo, combo->findData(id), text, id);
+}
+
+void waehleGespeichertenText(QComboBox* combo, const QString& text)
+{
+    entferneGespeichertenEintrag(combo);
+    waehleOderFuegeHinzu(combo, combo->findText(text), text, {});
+}

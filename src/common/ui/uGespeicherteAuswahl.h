@@ -1,0 +1,19 @@
+#pragma once
+// A choice box that shows a stored value its list lacks: a staff member or
+// customer in the recycle bin (the lists leave them out), a time between the
+// quarter hours, a text an earlier version stored. The value gets an entry
+// of its own, marked as such, which is selected: the box shows what the row
+// holds, never blank, and a save that reads the box writes the value back
+// unchanged. Showing the next record takes the marked entry away again.
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+
+// Selects the entry whose data is `id`; when the list has none, adds one with
+// `text` and that id.
+void waehleGespeicherteId(QComboBox* combo, const QVariant& id, const QString& text);
+// Selects the entry that reads `text`; when the list has none, adds one.
+void waehleGespeichertenText(QComboBox* combo, const QString& text);
+// Takes away the entry added for a stored value (none: nothing changes).
+void entferneGespeichertenEintrag(QComboBox* combo);

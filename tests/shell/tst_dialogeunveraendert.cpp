@@ -1,0 +1,265 @@
+// The dialogs that change a stored row, on a copy of the demo database: OK
+// without a change writes nothing and journals nothing, whatever the row
+// holds (NULL, a text with a trailing blank or line feeds alone, a number
+// with a leading zero, a text longer than its field takes, a staff member or
+// customer the boxes no longer list); a stored value the box cannot list is
+// shown, never blank. One change is stored as typed.
+#include "../data/DBTestHilfe.h"
+#include "DemoFensterTestHilfe.h"
+#include "TestAbfrage.h"
+#include "TestMain.h"
+#include "uKassenEintragAufruf.h"
+#include "ufrmAuftragPosten.h"
+#include "ufrmFiBuEinstellungen.h"
+#include "ufrmHufprotokoll.h"
+#include "ufrmKasseNeu.h"
+#include "ufrmKontenrahmen.h"
+#include "ufrmLieferung.h"
+#include "ufrmPferdVerbind.h"
+#include "ufrmTerminNeu.h"
+#include "terminDialogU.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One dialog on one stored row.
+struct TDialogFall {
+    QString vorbereitung;                    // SQL: the rows the dialog shows
+    std::function<QDialog*()> oeffne;        // the dialog on them, shown
+    std::function<QString(QDialog*)> zeigt;  // what the field of the odd value shows
+    std::function<void(QDialog*)> ok;        // "OK" ("Speichern")
+    std::function<void(QDialog*)> aendere;   // the user's one change
+    QString geschrieben;                     // SELECT: what the change wrote
+    // The one table whose rows and journal lines are compared; empty: all.
+    // A hoof protocol's save sets its horse's shoeing dates as well.
+    QString nurTabelle;
+};
+
+template <class T>
+T* feldUnveraendert(QDialog* d, const char* name)
+{
+    T* feld = d->findChild<T*>(QString::fromLatin1(name));
+    if (!feld)
+        qFatal("no field %s", name);
+    return feld;
+}
+
+QString comboText(QDialog* d, const char* name)
+{
+    return feldUnveraendert<QComboBox>(d, name)->currentText();
+}
+
+qint64 zahlUnveraendert(const QString& sql)
+{
+    return abfrageText(sql).toLongLong();
+}
+
+// A staff member in the recycle bin, as her boxes show her.
+const char* const kMitarbeiterImPapierkorb =
+    "INSERT INTO mitarbeiter (id, nr, name, vorname, papierkorb) VALUES (990001, 'MA9', 'Weber', 'Anna', 1);";
+const QString kMitarbeiterGezeigt = QStringLiteral("Weber, Anna  (MA9)  [Papierkorb]");
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TDialogFall)
+
+class TestDialogeUnveraendert : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
+
+private Q_SLOTS:
+    void init() { m_dialoge = bereiteDemoFensterVor(m_ordner); }
+    void cleanup() { schliesseDemoFenster(nullptr); }
+
+    void okOhneAenderung_data()
+    {
+        QTest::addColumn<TDialogFall>("fall");
+        QTest::addColumn<QString>("gezeigt");   // what the odd value's field shows
+        QTest::addColumn<QString>("erwartet");  // what the change wrote
+
+        TDialogFall lieferung;
+        lieferung.vorbereitung = QStringLiteral(
+            "INSERT INTO auftrag (id, auftragsnr, lieferung, geliefertam, liefernotiz) VALUES (990001, 'B-9001', NULL, NULL, NULL);"
+            "INSERT INTO verbindauftrag (id, auftragindex, typ, [index], bezeichnung, anzahl, geliefert) "
+            "VALUES (990001, 990001, 1, 0, 'Anfahrt', 1, NULL);");
+        lieferung.oeffne = [] { return new TfrmLieferung(990001); };
+        lieferung.zeigt = [](QDialog* d) { return feldUnveraendert<QLineEdit>(d, "editVermerk")->text(); };
+        lieferung.ok = [](QDialog* d) { static_cast<TfrmLieferung*>(d)->btnOkClick(); };
+        lieferung.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editVermerk")->setText(QStringLiteral("Karton nass")); };
+        lieferung.geschrieben = QStringLiteral("SELECT quote(liefernotiz) || quote(lieferung) || quote(geliefertam) FROM auftrag WHERE id = 990001");
+        QTest::newRow("Lieferung, NULL") << lieferung << "" << "'Karton nass'NULLNULL";
+
+        TDialogFall krankheit;
+        krankheit.vorbereitung = QStringLiteral(
+            "INSERT INTO verbindpferdkrankheit (id, pferdindex, krankheitindex, von, bis, behandlung, therapie, iZustand) "
+            "VALUES (990001, (SELECT MIN(id) FROM pferd WHERE id <> 0), (SELECT MIN(nid) FROM zpferdekrankheiten WHERE nid <> 0), "
+            "NULL, NULL, NULL, 'Salbe' || char(13, 10) || 'dreimal ', NULL);");
+        krankheit.oeffne = [] {
+            auto* d = new TfrmPferdVerbind(TVerbindModus::Krankheit, nullptr,
+                                           int(zahlUnveraendert(QStringLiteral("SELECT pferdindex FROM verbindpferdkrankheit WHERE id = 990001"))),
+                                           QStringLiteral("Bella"));
+            d->nKrankheitModus = 1;
+            d->nKrankheitLinkID = 990001;
+            d->show();
+            return d;
+        };
+        krankheit.zeigt = [](QDialog* d) { return feldUnveraendert<QPlainTextEdit>(d, "memoTherapie")->toPlainText(); };
+        krankheit.ok = [](QDialog* d) { QVERIFY(static_cast<TfrmPferdVerbind*>(d)->speichereAuswahl()); };
+        krankheit.aendere = [](QDialog* d) { feldUnveraendert<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Ruhe")); };
+        krankheit.geschrieben = QStringLiteral("SELECT quote(behandlung) || quote(therapie) || quote(von) || quote(iZustand) "
+                                               "FROM verbindpferdkrankheit WHERE id = 990001");
+        QTest::newRow("Krankheit, NULL und Zeilenumbruch") << krankheit << "Salbe\ndreimal "
+                                                           << "'Ruhe''Salbe\r\ndreimal 'NULLNULL";
+
+        TDialogFall berater;
+        berater.vorbereitung = QStringLiteral(
+            "INSERT INTO kontenrahmen (nID, kontenrahmen) SELECT 990001, 'SKR03' WHERE NOT EXISTS "
+            "(SELECT 1 FROM kontenrahmen WHERE nID <> 0);"
+            "UPDATE kontenrahmen SET Beraternummer = '12345678', Beratername = 'Müller ', anrede = NULL, "
+            "Namenskuerzel = NULL, BeraterEMail = NULL, Mandantennummer = '042' WHERE nID <> 0;");
+        berater.oeffne = [] {
+            auto* d = new TfrmDatev;
+            d->show();
+            return d;
+        };
+        berater.zeigt = [](QDialog* d) {
+            return feldUnveraendert<QLineEdit>(d, "editBeraternummer")->text() + QLatin1Char('|') +
+                   feldUnveraendert<QLineEdit>(d, "editBeratername")->text();
+        };
+        berater.ok = [](QDialog* d) { static_cast<TfrmDatev*>(d)->btnOkClick(); };
+        berater.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editNamenskuerzel")->setText(QStringLiteral("MÜ")); };
+        berater.geschrieben = QStringLiteral("SELECT quote(Namenskuerzel) || quote(Beraternummer) || quote(Beratername) || quote(anrede) "
+                                             "FROM kontenrahmen WHERE nID = (SELECT MIN(nID) FROM kontenrahmen WHERE nID <> 0)");
+        QTest::newRow("Steuerberater, Leerzeichen und zu lang") << berater << "1234567|Müller "
+                                                                << "'MÜ''12345678''Müller 'NULL";
+
+        TDialogFall konto;
+        konto.vorbereitung = QStringLiteral(
+            "INSERT INTO konten (nID, Kontenrahmen, KontoNr, KontoName, Bemerkung) VALUES (990001, '1', '098765', 'Kasse Süd ', NULL);");
+        konto.oeffne = [] {
+            auto* d = new TfrmKonto(nullptr, 990001);
+            d->show();
+            return d;
+        };
+        konto.zeigt = [](QDialog* d) { return feldUnveraendert<QLineEdit>(d, "editKontoNr")->text(); };
+        konto.ok = [](QDialog* d) { QVERIFY(static_cast<TfrmKonto*>(d)->btnOkClick()); };
+        konto.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editKontoName")->setText(QStringLiteral("Kasse Nord")); };
+        konto.geschrieben = QStringLiteral("SELECT quote(KontoName) || quote(KontoNr) || quote(Bemerkung) FROM konten WHERE nID = 990001");
+        QTest::newRow("Konto, führende Null und NULL") << konto << "098765" << "'Kasse Nord''098765'NULL";
+
+        TDialogFall posten;
+        posten.vorbereitung = QStringLiteral(
+            "INSERT INTO auftrag (id, auftragsnr, waehrung) VALUES (990002, 'AUF-9002', 0);"
+            "INSERT INTO verbindauftrag (id, auftragindex, typ, [index], bezeichnung, anzahl, preis, mwst, dauer) "
+            "VALUES (990002, 990002, 99, 0, 'Zuschlag' || char(10) || 'Nacht', 1, 10, NULL, NULL);");
+        posten.oeffne = [] {
+            auto* d = new TfrmAuftragPosten;
+            d->bearbeiten = 1;
+            d->nPostenID = 990002;
+            d->ladePosten();
+            d->show();
+            return d;
+        };
+        posten.zeigt = [](QDialog* d) { return static_cast<TfrmAuftragPosten*>(d)->memoBezeichnung->toPlainText(); };
+        posten.ok = [](QDialog* d) { static_cast<TfrmAuftragPosten*>(d)->btnOk->click(); };
+        posten.aendere = [](QDialog* d) { static_cast<TfrmAuftragPosten*>(d)->editDauer->setText(QStringLiteral("20")); };
+        posten.geschrieben = QStringLiteral("SELECT quote(dauer) || quote(bezeichnung) || quote(mwst) FROM verbindauftrag WHERE id = 990002");
+        QTest::newRow("Auftragsposten, NULL und Zeilenvorschub") << posten << "Zuschlag\nNacht"
+                                                                << "20'Zuschlag\nNacht'NULL";
+
+        TDialogFall termin;
+        termin.vorbereitung = QString::fromLatin1(kMitarbeiterImPapierkorb) + QStringLiteral(
+            "INSERT INTO termine (id, thema, beginn, ende, beginnzeit, endezeit, nMitarbeiter, kategorie, papierkorb) "
+            "VALUES (990001, 'Zahnarzt ', 45728, 45728, 0.375, 0.4375, 990001, -1, 0);");
+        termin.oeffne = [] {
+            auto* d = new TfrmTerminNeu(1, 990001, nullptr, {}, {}, nArtEinzel);
+            d->show();
+            return d;
+        };
+        termin.zeigt = [](QDialog* d) { return comboText(d, "cmbMitarbeiter"); };
+        termin.ok = [](QDialog* d) { static_cast<TfrmTerminNeu*>(d)->btnSpeichern->click(); };
+        termin.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editBetreff")->setText(QStringLiteral("Zahnarzt Dr. Weber")); };
+        termin.geschrieben = QStringLiteral("SELECT quote(thema) || quote(nMitarbeiter) || quote(ort) FROM termine WHERE id = 990001");
+        QTest::newRow("Termin, Mitarbeiterin im Papierkorb") << termin << kMitarbeiterGezeigt
+                                                            << "'Zahnarzt Dr. Weber'990001NULL";
+
+        TDialogFall huf;
+        huf.vorbereitung = QString::fromLatin1(kMitarbeiterImPapierkorb) + QStringLiteral(
+            "INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4, id_mit, behandlung, [alter], id_pferd) "
+            "VALUES (990001, (SELECT MIN(id) FROM pferd WHERE id <> 0), 45000, 0, 990001, NULL, 12, 7);");
+        huf.oeffne = [] {
+            auto* d = new TfrmHufprotokoll;
+            d->nModus = 1;
+            d->nProtokollID = 990001;
+            d->show();
+            return d;
+        };
+        huf.zeigt = [](QDialog* d) { return comboText(d, "cmbMitarbeiter"); };
+        huf.ok = [](QDialog* d) { QVERIFY(static_cast<TfrmHufprotokoll*>(d)->speichereProtokoll()); };
+        huf.aendere = [](QDialog* d) { feldUnveraendert<QPlainTextEdit>(d, "Memo2")->setPlainText(QStringLiteral("Eisen ab")); };
+        huf.nurTabelle = QStringLiteral("verbindbeschlag");
+        huf.geschrieben = QStringLiteral("SELECT quote(bemerkung) || quote(id_mit) || quote(behandlung) FROM verbindbeschlag WHERE id = 990001");
+        QTest::newRow("Hufprotokoll, Mitarbeiterin im Papierkorb") << huf << kMitarbeiterGezeigt << "'Eisen ab'990001NULL";
+
+        TDialogFall kasse;
+        kasse.vorbereitung = QString::fromLatin1(kMitarbeiterImPapierkorb) + QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, deaktiv, papierkorb) VALUES (990002, 'Alt', 'Otto', 1, 0);"
+            "INSERT INTO kasse (id, neinaus, bezeichnung, termin, betrag, mwst, waehrung, mitarbeiterindex, besitzerindex, "
+            "papierkorb, bemerkung) VALUES (990001, 0, 'Hufschuh', 45000, 10, 19, 0, 990001, 990002, 0, NULL);");
+        kasse.oeffne = [] {
+            TKassenEintragAufruf aufruf;
+            aufruf.eintragId = 990001;
+            auto* d = new TfrmKasseNeu(aufruf);
+            d->show();
+            return d;
+        };
+        kasse.zeigt = [](QDialog* d) { return comboText(d, "cmbMitarbeiter") + QLatin1Char('|') + comboText(d, "cmbKunde"); };
+        kasse.ok = [](QDialog* d) { static_cast<TfrmKasseNeu*>(d)->btnOK->click(); };
+        kasse.aendere = [](QDialog* d) { feldUnveraendert<QPlainTextEdit>(d, "memoBemerkung")->setPlainText(QStringLiteral("bar")); };
+        kasse.geschrieben = QStringLiteral("SELECT quote(bemerkung) || quote(mitarbeiterindex) || quote(besitzerindex) FROM kasse WHERE id = 990001");
+        QTest::newRow("Kasse, Mitarbeiterin im Papierkorb, Kunde deaktiviert")
+            << kasse << kMitarbeiterGezeigt + QStringLiteral("|Alt, Otto") << "'bar'990001990002";
+    }
+    void okOhneAenderung()
+    {
+        QFETCH(TDialogFall, fall);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, erwartet);
+        DBase->fuehreSkriptAus(fall.vorbereitung);
+        DBase->setzeJournal(true);
+        const QMap<QString, QStringList> vorher = tabellenInhalt(*DBase);
+        const QStringList journalVorher = journalZeilen(DBase->journalDatei());
+        {
+            const std::unique_ptr<QDialog> d(fall.oeffne());
+            QCOMPARE(fall.zeigt(d.get()), gezeigt);
+            fall.ok(d.get());
+        }
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+        const QMap<QString, QStringList> nachher = tabellenInhalt(*DBase);
+        for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+            if (fall.nurTabelle.isEmpty() || it.key() == fall.nurTabelle)
+                QVERIFY2(nachher.value(it.key()) == it.value(), qPrintable(it.key()));
+        QStringList neueZeilen = journalZeilen(DBase->journalDatei()).mid(journalVorher.size());
+        if (!fall.nurTabelle.isEmpty())
+            neueZeilen = neueZeilen.filter(fall.nurTabelle, Qt::CaseInsensitive);
+        QVERIFY2(neueZeilen.isEmpty(), qPrintable(neueZeilen.join(QLatin1Char('\n'))));
+
+        {
+            const std::unique_ptr<QDialog> d(fall.oeffne());
+            fall.aendere(d.get());
+            fall.ok(d.get());
+        }
+        QCOMPARE(abfrageText(fall.geschrieben), erwartet);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestDialogeUnveraendert)
+#include "tst_dialogeunveraendert.moc"
