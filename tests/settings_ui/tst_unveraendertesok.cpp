@@ -213,11 +213,12 @@ class TestUnveraendertesOk : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
 
 private Q_SLOTS:
     void init()
     {
-        bereiteEinstellungenVor(m_ordner);
+        m_dialoge = &bereiteEinstellungenVor(m_ordner);
         bNotizPlainText = false;
         Mandant = TMandant();
         ladeMandant(*DBase, 1, Mandant);
@@ -282,7 +283,8 @@ private Q_SLOTS:
     }
 
     // Each dialog confirmed without a change leaves its table and the
-    // journal as they were; with one change, that change is stored.
+    // journal as they were; with one change, that change is stored. Neither
+    // asks or warns.
     void okOhneAenderungSchreibtNichts_data()
     {
         QTest::addColumn<int>("fall");
@@ -302,6 +304,7 @@ private Q_SLOTS:
         const QStringList zeilen = zeilenVon(f.tabelle);
         const QStringList journal = journalZeilen(DBase->journalDatei());
         f.okDruecken(aendern);
+        QCOMPARE(m_dialoge->texte(), QStringList());
         if (aendern) {
             QCOMPARE(wert(f.abfrage), f.nachAenderung);
             QVERIFY(journalZeilen(DBase->journalDatei()).size() > journal.size());
