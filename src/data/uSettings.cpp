@@ -1,7 +1,6 @@
 #include "uSettings.h"
 
 #include "uDB.h"
-#include "uDB_Help.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"

@@ -112,8 +112,8 @@ QList<TDialogFall> dialogFaelle()
              d.btnAbbruch->click();
          },
          QStringLiteral("SELECT instr(mahnstufe2text, 'Letzte Erinnerung') > 0 FROM settings"), QStringLiteral("1")},
-        {"Mahnüberschrift NULL", QStringLiteral("settings"),
-         {QStringLiteral("UPDATE settings SET mahnstufe2caption = NULL")},
+        {"Mahnüberschrift mit Blank am Ende", QStringLiteral("settings"),
+         {QStringLiteral("UPDATE settings SET mahnstufe2caption = 'Zweite Erinnerung '")},
          [](bool aendern) {
              TfrmEigenschaften d;
              d.show();

@@ -163,8 +163,14 @@ void TfrmAllgEingabe::richteModusEin()
         btnKalender->show();
         UpDown1->show();
     }
+    // The stored text, against which OK compares the field: a start text the
+    // caller hands over that differs from it (a proposed caption) is stored.
+    QString gespeichert = editBez->text();
     const auto tabelle = nachschlageTabelle(sModus);
-    m_gezeigt = {editBez->text(), tabelle ? zweiterWert(*tabelle) : QVariant()};
+    if (tabelle && nEdit == 1)
+        if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID)) gespeichert = z->text;
+    if (const int stufe = mahnUeberschriftStufe(sModus)) gespeichert = mahnUeberschrift(*DBase, stufe);
+    m_gezeigt = {gespeichert, tabelle ? zweiterWert(*tabelle) : QVariant()};
 }
 
 void TfrmAllgEingabe::btnKalenderClick()

@@ -17,10 +17,11 @@
 //
 // A mode not in the table only closes the dialog. Every value is written
 // as typed (quotes included); an empty name or an invalid date is refused
-// and the dialog stays open. A value of a stored entry or a caption that
-// the user left as the dialog showed it is not written, and a stored number
-// of days the list does not offer is shown as an entry of its own. The callers of other subsystems open it through
-// the registry (zeigeDialog("AllgEingabe.<mode>", …), uEinstellungenFenster.h).
+// and the dialog stays open. A stored entry's text or a caption left as it
+// is stored, and a choice left as shown, is not written; a stored number of
+// days the list does not offer is shown as an entry of its own. The
+// callers of other subsystems open it through the registry
+// (zeigeDialog("AllgEingabe.<mode>", …), uEinstellungenFenster.h).
 #include "nachschlageU.h"
 #include "uFensterAbbau.h"
 
@@ -72,7 +73,7 @@ private:
 
     bool m_eingerichtet = false;
     double m_datum = 0;
-    // The text and the choice as the dialog showed them.
+    // The stored text and the choice as the dialog showed it.
     TNachschlageWerte m_gezeigt;
 };
 

@@ -306,7 +306,6 @@ void TfrmMandanten::tauscheBanken()
     // Each code came with its bank and BIC; the squares spoke of the other IBAN.
     m_bankRegeln1->geladen();
     m_bankRegeln2->geladen();
-    m_gezeigt = eingabe();
 }
 
 // --- Logo -------------------------------------------------------------------------
