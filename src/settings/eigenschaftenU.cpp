@@ -56,7 +56,9 @@ double mahngebuehrWert(const QString& text)
 // The columns of settings the dialog writes, as OK stores the fields.
 TDatensatz settingsSpalten(const TEigenschaften& e)
 {
-    const int autoAktuell = e.startFenster == TStartFenster::Aktuell ? 1 : e.startFenster == TStartFenster::Staelle ? 2 : 0;
+    const int autoAktuell = e.startFenster == TStartFenster::Aktuell   ? 1
+                            : e.startFenster == TStartFenster::Staelle ? 2
+                                                                       : 0;
     TDatensatz z;
     z.setze(QStringLiteral("AutoAktuell"), autoAktuell)
         .setze(QStringLiteral("Listviewstyle"), e.listviewstyle)

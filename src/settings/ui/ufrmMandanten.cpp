@@ -446,8 +446,8 @@ void TfrmMandanten::okGeklickt()
 {
     QString fehler;
     bool gespeichert = false;
-    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = speichereMandantEingabe(*DBase, eingabe(), fehler, m_gezeigt); }))
-        return;
+    const auto speichere = [&] { gespeichert = speichereMandantEingabe(*DBase, eingabe(), fehler, m_gezeigt); };
+    if (!fuehreAusMitFehlerMeldung(speichere)) return;
     if (!gespeichert) {
         zeigeFehler(_("Die Mandanten-Daten konnten nicht gespeichert werden.") + QLatin1Char('\n') + fehler);
         return;
