@@ -63,7 +63,7 @@ bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QS
         return false;
     TfrmMiniEdit editor(eltern);
     editor.setzeText(notiz->bemerkung);
-    if (!zeigeEditor(editor, titel))
+    if (!zeigeEditor(editor, titel) || !editor.geaendert())
         return false;
     bool geaendert = false;
     if (!fuehreAusMitFehlerMeldung(

@@ -222,6 +222,12 @@ void TfrmMiniEdit::setzeText(const QString& text)
 {
     notizInDokument(text, *m_richEdit->document(), istPlainText());
     m_richEdit->moveCursor(QTextCursor::End);
+    m_gezeigt = this->text();
+}
+
+bool TfrmMiniEdit::geaendert() const
+{
+    return text() != m_gezeigt;
 }
 
 void TfrmMiniEdit::zeigeLegende(bool zeigen)

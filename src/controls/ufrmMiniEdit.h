@@ -30,6 +30,12 @@ public:
     // Loads a stored text (RTF or plain text); in plain-text mode the
     // formatting is dropped.
     void setzeText(const QString& text);
+    // Whether text() differs from what it gave right after setzeText. The
+    // editor writes a stored text in its own form (a plain text as RTF, RTF
+    // of another writer anew), so comparing text() with the stored text
+    // would count every text shown as changed; a caller stores nothing
+    // while this is false.
+    bool geaendert() const;
     // The legend link below the text (hidden for notes).
     void zeigeLegende(bool zeigen);
 
@@ -58,4 +64,5 @@ private:
     QCheckBox* m_chkPlainText;
     QTextEdit* m_richEdit;
     QLabel* m_legende;
+    QString m_gezeigt;
 };

@@ -1,7 +1,6 @@
 #include "uSettings.h"
 
 #include "uDB.h"
-#include "uDB_Help.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -69,32 +68,63 @@ double eurofaktor(double gespeichert)
     return gespeichert == 0.0 ? 1.0 : gespeichert;
 }
 
-QString sqlZahl(double wert)
-{
-    return floatZuSqlPunkt(wert);
-}
-
-QString sqlZahl(int wert)
-{
-    return QString::number(wert);
-}
-
-// Runs the UPDATE (no WHERE: the table holds one row); when the table has no
-// row yet, inserts one with the same values instead.
-void schreibeEinzigeZeile(TDBase& db, const QString& tabelle, const QString& idSpalte,
-                          const QStringList& spalten, const QStringList& werte)
+// Runs the UPDATE of the given columns (no WHERE: the table holds one row);
+// when the table has no row yet, inserts the whole row with them instead.
+void schreibeEinzigeZeile(TDBase& db, const QString& tabelle, const QString& idSpalte, const TDatensatz& spalten,
+                          TDatensatz ganzeZeile)
 {
     QStringList zuweisungen;
-    for (qsizetype i = 0; i < spalten.size(); ++i)
-        zuweisungen << spalten[i] + QLatin1Char('=') + werte[i];
+    for (const auto& [spalte, wert] : spalten.felder()) {
+        if (!ganzeZeile.enthaelt(spalte))
+            throw EAssertionFailed(QStringLiteral("Keine Spalte von %1: %2").arg(tabelle, spalte));
+        zuweisungen << spalte + QLatin1Char('=') + sqlWert(wert);
+        ganzeZeile.setze(spalte, wert);
+    }
 
     TTransaktion transaktion(db);
     db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET %2;").arg(tabelle, zuweisungen.join(QLatin1Char(','))));
     if (db.anzahlGeaendert() == 0)
-        db.fuegeEinSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-                           .arg(tabelle, spalten.join(QLatin1Char(',')), werte.join(QLatin1Char(','))),
-                       tabelle, idSpalte);
+        fuegeDatensatzEin(db, tabelle, idSpalte, ganzeZeile);
     transaktion.bestaetige();
+}
+
+// The row of settings as the program-wide values give it.
+TDatensatz settingsZeile()
+{
+    TDatensatz z;
+    z.setze(QStringLiteral("AutoAktuell"), autoaktuell ? 1 : (bAutoStaelle ? 2 : 0))
+        .setze(QStringLiteral("Listviewstyle"), Listviewstyle)
+        .setze(QStringLiteral("Buttonstyle"), Buttonstyle)
+        .setze(QStringLiteral("AutoDebitor"), AutoDebitor)
+        .setze(QStringLiteral("StartDebitor"), StartDebitor)
+        .setze(QStringLiteral("AutoKreditor"), AutoKreditor)
+        .setze(QStringLiteral("StartKreditor"), StartKreditor)
+        .setze(QStringLiteral("Eurofaktor1"), Eurofaktor1)
+        .setze(QStringLiteral("Eurofaktor1seit"), Eurofaktor1seit)
+        .setze(QStringLiteral("Eurofaktor2"), Eurofaktor2)
+        .setze(QStringLiteral("Eurofaktor2seit"), Eurofaktor2seit)
+        .setze(QStringLiteral("Basiswaehrung"), Basiswaehrung)
+        .setze(QStringLiteral("Hauptwaehrung"), int(Hauptwaehrung))
+        .setze(QStringLiteral("MwSt"), MwSt)
+        .setze(QStringLiteral("mwst2"), MwSt2);
+    for (int i = 0; i < 4; ++i) z.setze(QStringLiteral("mahnstufe%1").arg(i + 1), Mahnstufe[i]);
+    z.setze(QStringLiteral("mahnbiszum"), mahnbiszum);
+    for (int i = 0; i < 4; ++i) z.setze(QStringLiteral("mahngebuehr%1").arg(i + 1), rundeBetrag(mahngebuehr[i]));
+    z.setze(QStringLiteral("mahngebuehrein"), mahngebuehrein)
+        .setze(QStringLiteral("hufprotokollaufrechnung"), hufprotokollaufrechnung)
+        .setze(QStringLiteral("nBelegAuto"), nBelegAuto ? 1 : 0)
+        .setze(QStringLiteral("nabrechnungstyp"), int(nabrechnungstyp));
+    return z;
+}
+
+TDatensatz settingsPlanerZeile()
+{
+    return TDatensatz()
+        .setze(QStringLiteral("nautoplaner"), nautoplaner)
+        .setze(QStringLiteral("naktivvon"), naktivvon)
+        .setze(QStringLiteral("naktivbis"), naktivbis)
+        .setze(QStringLiteral("nzeiteinheit"), nzeiteinheit)
+        .setze(QStringLiteral("nfarbe"), nfarbe);
 }
 
 } // namespace
@@ -168,76 +198,19 @@ void ladeSettings2(TDBase& db)
     }
 }
 
-void speichereSettings(TDBase& db)
+void speichereSettings(TDBase& db, const TDatensatz& spalten)
 {
-    const int autoAktuellWert = autoaktuell ? 1 : (bAutoStaelle ? 2 : 0);
-    const QStringList spalten = {
-        QStringLiteral("AutoAktuell"),     QStringLiteral("Listviewstyle"),   QStringLiteral("Buttonstyle"),
-        QStringLiteral("AutoDebitor"),     QStringLiteral("StartDebitor"),    QStringLiteral("AutoKreditor"),
-        QStringLiteral("StartKreditor"),   QStringLiteral("Eurofaktor1"),     QStringLiteral("Eurofaktor1seit"),
-        QStringLiteral("Eurofaktor2"),     QStringLiteral("Eurofaktor2seit"), QStringLiteral("Basiswaehrung"),
-        QStringLiteral("Hauptwaehrung"),   QStringLiteral("MwSt"),            QStringLiteral("mwst2"),
-        QStringLiteral("mahnstufe1"),      QStringLiteral("mahnstufe2"),      QStringLiteral("mahnstufe3"),
-        QStringLiteral("mahnstufe4"),      QStringLiteral("mahnbiszum"),      QStringLiteral("mahngebuehr1"),
-        QStringLiteral("mahngebuehr2"),    QStringLiteral("mahngebuehr3"),    QStringLiteral("mahngebuehr4"),
-        QStringLiteral("mahngebuehrein"),  QStringLiteral("hufprotokollaufrechnung"),
-        QStringLiteral("nBelegAuto"),      QStringLiteral("nabrechnungstyp")};
-    const QStringList werte = {
-        sqlZahl(autoAktuellWert),
-        sqlZahl(Listviewstyle),
-        sqlZahl(Buttonstyle),
-        sqlZahl(AutoDebitor),
-        sqlZahl(StartDebitor),
-        sqlZahl(AutoKreditor),
-        sqlZahl(StartKreditor),
-        sqlZahl(Eurofaktor1),
-        sqlZahl(Eurofaktor1seit),
-        sqlZahl(Eurofaktor2),
-        sqlZahl(Eurofaktor2seit),
-        sqlText(Basiswaehrung),
-        sqlZahl(int(Hauptwaehrung)),
-        sqlZahl(MwSt),
-        sqlZahl(MwSt2),
-        sqlZahl(Mahnstufe[0]),
-        sqlZahl(Mahnstufe[1]),
-        sqlZahl(Mahnstufe[2]),
-        sqlZahl(Mahnstufe[3]),
-        sqlZahl(mahnbiszum),
-        sqlZahl(rundeBetrag(mahngebuehr[0])),
-        sqlZahl(rundeBetrag(mahngebuehr[1])),
-        sqlZahl(rundeBetrag(mahngebuehr[2])),
-        sqlZahl(rundeBetrag(mahngebuehr[3])),
-        sqlZahl(mahngebuehrein),
-        sqlText(hufprotokollaufrechnung),
-        sqlZahl(nBelegAuto ? 1 : 0),
-        sqlZahl(int(nabrechnungstyp))};
-    schreibeEinzigeZeile(db, QStringLiteral("settings"), QStringLiteral("id"), spalten, werte);
+    if (!spalten.istLeer())
+        schreibeEinzigeZeile(db, QStringLiteral("settings"), QStringLiteral("id"), spalten, settingsZeile());
+    ladeSettings(db);
 }
 
-void speichereSettingsPlaner(TDBase& db)
+void speichereSettingsPlaner(TDBase& db, const TDatensatz& spalten)
 {
-    schreibeEinzigeZeile(db, QStringLiteral("settingsplaner"), QStringLiteral("nID"),
-                         {QStringLiteral("nautoplaner"), QStringLiteral("naktivvon"), QStringLiteral("naktivbis"),
-                          QStringLiteral("nzeiteinheit"), QStringLiteral("nfarbe")},
-                         {sqlZahl(nautoplaner), sqlZahl(naktivvon), sqlZahl(naktivbis), sqlZahl(nzeiteinheit),
-                          sqlZahl(nfarbe)});
-}
-
-void speichereSettings2(TDBase& db)
-{
-    TTransaktion transaktion(db);
-    for (std::size_t i = 0; i < aktivitaetBuchstaben.size(); ++i) {
-        const QString buchstabe = sqlText(QLatin1String(aktivitaetBuchstaben[i]));
-        const QString wert = sqlText(sAktivitaetWert[i]);
-        const QString kuerzel = sqlText(sAktivitaetKuerzel[i]);
-        db.fuehreSqlAus(QStringLiteral("UPDATE settings2 SET wert=%1,kuerzel=%2 WHERE var=%3;")
-                            .arg(wert, kuerzel, buchstabe));
-        if (db.anzahlGeaendert() == 0)
-            db.fuegeEinSql(QStringLiteral("INSERT INTO settings2 (var,wert,kuerzel) VALUES (%1,%2,%3);")
-                               .arg(buchstabe, wert, kuerzel),
-                           QStringLiteral("settings2"), QStringLiteral("id"));
-    }
-    transaktion.bestaetige();
+    if (!spalten.istLeer())
+        schreibeEinzigeZeile(db, QStringLiteral("settingsplaner"), QStringLiteral("nID"), spalten,
+                             settingsPlanerZeile());
+    ladeSettingsPlaner(db);
 }
 
 QString hauptwaehrungsText()

@@ -2,8 +2,10 @@
 // uSettings: the settings that travel with the company's data. The tables
 // settings (one row), settingsplaner (one row) and settings2 (one row per
 // activity of a horse's weekly programme) are read into the program-wide
-// values of uGlobal.h and written back from them. Every other unit reads the
-// program-wide values, never the tables.
+// values of uGlobal.h; the settings pages write the columns they changed.
+// Every other unit reads the program-wide values, never the tables.
+#include "uDatensatz.h"
+
 #include <QString>
 
 class TDBase;
@@ -18,11 +20,15 @@ void ladeSettingsPlaner(TDBase& db);
 // wins, a letter without a row keeps what it had.
 void ladeSettings2(TDBase& db);
 
-// Write the program-wide values back (journaled when the journal is on). A
-// table without its row gets one, so a save is never lost.
-void speichereSettings(TDBase& db);
-void speichereSettingsPlaner(TDBase& db);
-void speichereSettings2(TDBase& db);
+// Writes the columns into the table's one row (journaled when the journal is
+// on), then reads the row back into the program-wide values; no column
+// writes nothing. Only what a page changed is given: a column written from a
+// value loaded earlier would undo what another computer changed since. A
+// table without its row gets one, every column from its program-wide value
+// with the given ones over them, so a save is never lost. A column that is
+// not one of the table's settings is a programming error (EAssertionFailed).
+void speichereSettings(TDBase& db, const TDatensatz& spalten);
+void speichereSettingsPlaner(TDBase& db, const TDatensatz& spalten);
 
 // The main currency's short name as the settings give it: "EUR" when the
 // euro is the main currency (Hauptwaehrung), else the base currency.

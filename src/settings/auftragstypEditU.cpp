@@ -36,15 +36,25 @@ QString umbenennungVerboten(TDBase& db, const TAuftragstyp& typ)
         .arg(typ.text);
 }
 
-int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ)
+namespace {
+
+TDatensatz auftragstypZeile(const TAuftragstyp& typ)
 {
-    if (const QString grund = umbenennungVerboten(db, typ); !grund.isEmpty()) throw EFehler(grund);
-    TDatensatz zeile;
-    zeile.setze(QStringLiteral("text"), typ.text)
+    return TDatensatz()
+        .setze(QStringLiteral("text"), typ.text)
         .setze(QStringLiteral("report"), typ.report)
         .setze(QStringLiteral("titel"), typ.titel.left(nTitelLaenge));
+}
+
+}  // namespace
+
+int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ, const std::optional<TAuftragstyp>& gezeigt)
+{
+    if (const QString grund = umbenennungVerboten(db, typ); !grund.isEmpty()) throw EFehler(grund);
+    const TDatensatz zeile = auftragstypZeile(typ);
     if (typ.id == 0) return fuegeDatensatzEin(db, QStringLiteral("zauftragstyp"), QStringLiteral("nid"), zeile);
-    if (!aendereDatensatz(db, QStringLiteral("zauftragstyp"), QStringLiteral("nid"), typ.id, zeile))
+    if (!aendereDatensatz(db, QStringLiteral("zauftragstyp"), QStringLiteral("nid"), typ.id,
+                          nurGeaendertSeitGezeigt(gezeigt, zeile, auftragstypZeile)))
         throw EFehler(db.letzterFehler());
     return typ.id;
 }

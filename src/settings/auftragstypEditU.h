@@ -5,6 +5,7 @@
 // never deleted, nor a type that orders use.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TDBase;
 
@@ -20,8 +21,12 @@ inline constexpr int nTitelLaenge = 50;
 TAuftragstyp ladeAuftragstyp(TDBase& db, int id);
 // A new type (id 0) or the changed row; returns the id. The title is cut to
 // 50 characters. A change of name that umbenennungVerboten refuses raises
-// EFehler with its reason, and nothing is stored.
-int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ);
+// EFehler with its reason, and nothing is stored. With `gezeigt`, the type
+// as the dialog showed it, a stored type gets only the columns the user
+// changed since: a longer stored title, and a template named in other
+// letters than its file, stay as they are.
+int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ,
+                         const std::optional<TAuftragstyp>& gezeigt = std::nullopt);
 
 // Supplier orders are known by their type's name ("Bestellung an
 // Lieferant", in German or the current language): an order of such a type

@@ -29,6 +29,13 @@ QString gespeichertesKennwort(TDBase& db, int nid)
     return t->istEnde() ? QString() : t->feldAlsText(u"Password");
 }
 
+// The row's whole rights mask, bits the boxes do not show included.
+qint64 gespeicherteRechte(TDBase& db, int nid)
+{
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT rechte FROM kennwort WHERE nID=?1"), {nid});
+    return t->istEnde() ? 0 : t->feldAlsInt64(u"rechte");
+}
+
 void aendere(TDBase& db, int nid, const TDatensatz& zeile)
 {
     if (!aendereDatensatz(db, kTabelle, QStringLiteral("nID"), nid, zeile)) throw EFehler(db.letzterFehler());
@@ -232,7 +239,14 @@ QString aendereBenutzer(TDBase& db, const QString& angemeldet, int nid, const QS
 
     TDatensatz zeile;
     if (kennwortSetzen) zeile.setze(QStringLiteral("Password"), kennwortHash(neuesKennwort));
-    if (hauptkonto) zeile.setze(QStringLiteral("rechte"), int(rechte & nAlleRechte));
+    if (hauptkonto) {
+        // The boxes show the known rights only: bits beyond them, set by a
+        // later version, stay as stored, and rights left as shown are not
+        // written at all (a NULL mask stays NULL).
+        const qint64 gespeichert = gespeicherteRechte(db, nid);
+        if ((gespeichert & nAlleRechte) != (rechte & nAlleRechte))
+            zeile.setze(QStringLiteral("rechte"), (gespeichert & ~qint64(nAlleRechte)) | (rechte & nAlleRechte));
+    }
     if (!zeile.istLeer()) aendere(db, nid, zeile);
     return {};
 }

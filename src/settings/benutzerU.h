@@ -100,7 +100,9 @@ QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& nam
 // a password change (either field not empty) needs the old password, which
 // is checked; the main account sets another user's password without it and
 // keeps it when the new field is empty. Only the main account changes rights;
-// anyone else keeps the stored mask. Empty on success, else the message.
+// anyone else keeps the stored mask. The rights are written only when a
+// known right changed, and the bits beyond the known rights keep their
+// stored state. Empty on success, else the message.
 QString aendereBenutzer(TDBase& db, const QString& angemeldet, int nid, const QString& altesKennwort,
                         const QString& neuesKennwort, quint16 rechte);
 

@@ -6,6 +6,7 @@
 #include "uAllgemein.h"
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uDatensatz.h"
 #include "uDateiFehler.h"
 #include "uDatum.h"
 #include "uFehler.h"
@@ -44,6 +45,48 @@ int ganzzahl(const QString& text)
     const int wert = text.trimmed().toInt(&ok);
     if (!ok) keinGueltigerIntegerwert(text);
     return wert;
+}
+
+// A dunning fee as OK stores it: empty is 0.
+double mahngebuehrWert(const QString& text)
+{
+    return text.trimmed().isEmpty() ? 0.0 : rundeBetrag(textZuBetrag(text));
+}
+
+// The columns of settings the dialog writes, as OK stores the fields.
+TDatensatz settingsSpalten(const TEigenschaften& e)
+{
+    const int autoAktuell = e.startFenster == TStartFenster::Aktuell   ? 1
+                            : e.startFenster == TStartFenster::Staelle ? 2
+                                                                       : 0;
+    TDatensatz z;
+    z.setze(QStringLiteral("AutoAktuell"), autoAktuell)
+        .setze(QStringLiteral("Listviewstyle"), e.listviewstyle)
+        .setze(QStringLiteral("Buttonstyle"), e.buttonstyle)
+        .setze(QStringLiteral("AutoDebitor"), e.autoDebitor ? 1 : 0)
+        .setze(QStringLiteral("StartDebitor"), ganzzahl(e.startDebitor))
+        .setze(QStringLiteral("AutoKreditor"), e.autoKreditor ? 1 : 0)
+        .setze(QStringLiteral("StartKreditor"), ganzzahl(e.startKreditor))
+        .setze(QStringLiteral("hufprotokollaufrechnung"), e.hufprotokoll);
+    for (int i = 0; i < 4; ++i)
+        z.setze(QStringLiteral("mahnstufe%1").arg(i + 1), ganzzahl(begrenzeMahnTag(e.mahnTage[i])));
+    z.setze(QStringLiteral("mahnbiszum"), ganzzahl(e.mahnBisZum));
+    for (int i = 0; i < 4; ++i) z.setze(QStringLiteral("mahngebuehr%1").arg(i + 1), mahngebuehrWert(e.mahnGebuehr[i]));
+    return z.setze(QStringLiteral("mahngebuehrein"), e.mahngebuehrAktiv ? 1 : 0)
+        .setze(QStringLiteral("nBelegAuto"), e.belegAuto ? 1 : 0);
+}
+
+// The row of settingsplaner as OK stores the fields: the end of the active
+// hours not before their start.
+TDatensatz planerSpalten(const TEigenschaften& e)
+{
+    const int von = std::clamp(e.aktivVon, 0, 95);
+    return TDatensatz()
+        .setze(QStringLiteral("nautoplaner"), e.startFenster == TStartFenster::Planer ? 1 : 0)
+        .setze(QStringLiteral("naktivvon"), von)
+        .setze(QStringLiteral("naktivbis"), std::clamp(e.aktivBis, von, 95))
+        .setze(QStringLiteral("nzeiteinheit"), e.zeiteinheit)
+        .setze(QStringLiteral("nfarbe"), e.planerFarbe);
 }
 
 QString langIniDatei()
@@ -285,7 +328,7 @@ std::optional<TEigenschaftenFehler> pruefeEigenschaften(TDBase& db, const TEigen
     return std::nullopt;
 }
 
-void speichereEigenschaften(TDBase& db, const TEigenschaften& e)
+void speichereEigenschaften(TDBase& db, const TEigenschaften& e, const std::optional<TEigenschaften>& gezeigt)
 {
     if (const auto fehler = pruefeEigenschaften(db, e)) throw EFehler(fehler->meldung);
 
@@ -334,7 +377,7 @@ void speichereEigenschaften(TDBase& db, const TEigenschaften& e)
     InfoZeile = e.infoZeile;
     for (int i = 0; i < 4; ++i) {
         Mahnstufe[i] = ganzzahl(begrenzeMahnTag(e.mahnTage[i]));
-        mahngebuehr[i] = e.mahnGebuehr[i].trimmed().isEmpty() ? 0.0 : rundeBetrag(textZuBetrag(e.mahnGebuehr[i]));
+        mahngebuehr[i] = mahngebuehrWert(e.mahnGebuehr[i]);
     }
     mahnbiszum = ganzzahl(e.mahnBisZum);
     mahngebuehrein = e.mahngebuehrAktiv ? 1 : 0;
@@ -353,8 +396,8 @@ void speichereEigenschaften(TDBase& db, const TEigenschaften& e)
     const bool spracheNeu = e.sprache != sSprache;
     try {
         TTransaktion transaktion(db);
-        speichereSettings(db);
-        speichereSettingsPlaner(db);
+        speichereSettings(db, nurGeaendertSeitGezeigt(gezeigt, settingsSpalten(e), settingsSpalten));
+        speichereSettingsPlaner(db, nurGeaendertSeitGezeigt(gezeigt, planerSpalten(e), planerSpalten));
         if (bool platteVoll = false; !schreibeIniDateien(e, spracheNeu, platteVoll))
             throw EFehler(dateiFehlerText(formatiere(_("Die Einstellungen konnten nicht in %s gespeichert werden."),
                                                      {QFileInfo(sIniDatei).absolutePath()}),

@@ -96,8 +96,12 @@ std::optional<TEigenschaftenFehler> pruefeEigenschaften(TDBase& db, const TEigen
 
 // Checks everything first; refused values raise EFehler and nothing is
 // written. Then writes lang.ini, the main ini, the settings tables (one
-// transaction) and the program-wide values.
-void speichereEigenschaften(TDBase& db, const TEigenschaften& e);
+// transaction) and the program-wide values. With `gezeigt`, what the dialog
+// showed, only the columns of the settings tables the user changed since
+// are written (the others keep what the rows hold now, another computer's
+// change included), and an unchanged OK writes no row.
+void speichereEigenschaften(TDBase& db, const TEigenschaften& e,
+                            const std::optional<TEigenschaften>& gezeigt = std::nullopt);
 
 // --- Lists the pages offer -----------------------------------------------------
 // The seven language names of the language list.

@@ -40,16 +40,23 @@ int zeitraumWert(const QString& datumText, int jahr)
                              {datumText, jahr - 1, jahr}));
 }
 
-int speichereZeitraum(TDBase& db, int id, const QString& von, const QString& bis, const QString& text, int jahr)
+int speichereZeitraum(TDBase& db, int id, const QString& von, const QString& bis, const QString& text, int jahr,
+                      const std::optional<TZeitraumFelder>& gezeigt)
 {
-    const int vonWert = zeitraumWert(von, jahr);
-    const int bisWert = zeitraumWert(bis, jahr);
-    if (zeitraumDatum(bisWert, jahr) < zeitraumDatum(vonWert, jahr))
+    TZeitraum gespeichert;
+    if (gezeigt && id != 0)
+        for (const TZeitraum& z : ladeZeitraeume(db))
+            if (z.id == id) gespeichert = z;
+    const bool vonWieGezeigt = gezeigt && id != 0 && von == gezeigt->von;
+    const bool bisWieGezeigt = gezeigt && id != 0 && bis == gezeigt->bis;
+    const int vonWert = vonWieGezeigt ? gespeichert.von : zeitraumWert(von, jahr);
+    const int bisWert = bisWieGezeigt ? gespeichert.bis : zeitraumWert(bis, jahr);
+    if (!(vonWieGezeigt && bisWieGezeigt) && zeitraumDatum(bisWert, jahr) < zeitraumDatum(vonWert, jahr))
         throw EFehler(_("Das Datum-bis liegt vor dem Datum-von."));
-    const TDatensatz zeile = TDatensatz()
-                                 .setze(QStringLiteral("nVon"), vonWert)
-                                 .setze(QStringLiteral("nBis"), bisWert)
-                                 .setze(QStringLiteral("text"), text);
+    TDatensatz zeile;
+    if (!vonWieGezeigt) zeile.setze(QStringLiteral("nVon"), vonWert);
+    if (!bisWieGezeigt) zeile.setze(QStringLiteral("nBis"), bisWert);
+    if (!gezeigt || id == 0 || text != gezeigt->text) zeile.setze(QStringLiteral("text"), text);
     if (id == 0) return fuegeDatensatzEin(db, QStringLiteral("zeitraeume"), QStringLiteral("nID"), zeile);
     if (!aendereDatensatz(db, QStringLiteral("zeitraeume"), QStringLiteral("nID"), id, zeile))
         throw EFehler(db.letzterFehler());
@@ -77,20 +84,31 @@ int kategorieFarbe(TDBase& db, int id)
 {
     if (id == 0) return 0;
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT farbe FROM zkategorie WHERE nid = ?1"), {id});
-    return t->istEnde() ? 0 : t->feldAlsInt("farbe");
+    if (t->istEnde()) return 0;
+    return t->istNull("farbe") ? kKategorieWeiss : t->feldAlsInt("farbe");
 }
 
-int speichereKategorie(TDBase& db, const TKategorie& kategorie)
+namespace {
+
+TDatensatz kategorieZeile(const TKategorie& k)
+{
+    return TDatensatz()
+        .setze(QStringLiteral("tabelle"), k.tabelle)
+        .setze(QStringLiteral("name"), k.name.trimmed())
+        .setze(QStringLiteral("farbe"), k.farbe);
+}
+
+}  // namespace
+
+int speichereKategorie(TDBase& db, const TKategorie& kategorie, const std::optional<TKategorie>& gezeigt)
 {
     if (!kategorieTabellen().contains(kategorie.tabelle))
         throw EFehler(_("Bitte wählen Sie die Tabelle der Kategorie."));
     if (kategorie.name.trimmed().isEmpty()) throw EFehler(_("Bitte geben Sie den Namen der Kategorie ein."));
-    const TDatensatz zeile = TDatensatz()
-                                 .setze(QStringLiteral("tabelle"), kategorie.tabelle)
-                                 .setze(QStringLiteral("name"), kategorie.name.trimmed())
-                                 .setze(QStringLiteral("farbe"), kategorie.farbe);
-    if (kategorie.id == 0) return fuegeDatensatzEin(db, QStringLiteral("zkategorie"), QStringLiteral("nid"), zeile);
-    if (!aendereDatensatz(db, QStringLiteral("zkategorie"), QStringLiteral("nid"), kategorie.id, zeile))
+    if (kategorie.id == 0)
+        return fuegeDatensatzEin(db, QStringLiteral("zkategorie"), QStringLiteral("nid"), kategorieZeile(kategorie));
+    if (!aendereDatensatz(db, QStringLiteral("zkategorie"), QStringLiteral("nid"), kategorie.id,
+                          nurGeaendertSeitGezeigt(gezeigt, kategorieZeile(kategorie), kategorieZeile)))
         throw EFehler(db.letzterFehler());
     return kategorie.id;
 }

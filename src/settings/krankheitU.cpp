@@ -36,6 +36,14 @@ void schreibeSkizze(TDBase& db, int id, const QString& dateiname)
         throw EFehler(db.letzterFehler());
 }
 
+TDatensatz krankheitsZeile(const TKrankheit& k)
+{
+    return TDatensatz()
+        .setze(QStringLiteral("text"), k.name)
+        .setze(QStringLiteral("typ"), k.typ)
+        .setze(QStringLiteral("beschreibung"), k.beschreibung);
+}
+
 }  // namespace
 
 TKrankheit ladeKrankheit(TDBase& db, int id)
@@ -100,17 +108,16 @@ QString skizzenDateiname(const QString& name, const QString& endung, int id)
     return sicher + endung;
 }
 
-int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAenderung& skizze)
+int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAenderung& skizze,
+                       const std::optional<TKrankheit>& gezeigt)
 {
     TTransaktion transaktion(db);
-    TDatensatz zeile;
-    zeile.setze(QStringLiteral("text"), krankheit.name)
-        .setze(QStringLiteral("typ"), krankheit.typ)
-        .setze(QStringLiteral("beschreibung"), krankheit.beschreibung);
     int id = krankheit.id;
     if (id == 0)
-        id = fuegeDatensatzEin(db, QStringLiteral("zpferdekrankheiten"), QStringLiteral("nid"), zeile);
-    else if (!aendereDatensatz(db, QStringLiteral("zpferdekrankheiten"), QStringLiteral("nid"), id, zeile))
+        id = fuegeDatensatzEin(db, QStringLiteral("zpferdekrankheiten"), QStringLiteral("nid"),
+                               krankheitsZeile(krankheit));
+    else if (!aendereDatensatz(db, QStringLiteral("zpferdekrankheiten"), QStringLiteral("nid"), id,
+                               nurGeaendertSeitGezeigt(gezeigt, krankheitsZeile(krankheit), krankheitsZeile)))
         throw EFehler(db.letzterFehler());
 
     const QString alterPfad = skizzenPfad(krankheit.skizze);

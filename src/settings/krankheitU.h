@@ -8,6 +8,7 @@
 // name typed or read from the database ever reaches another folder.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TDBase;
 
@@ -48,5 +49,8 @@ struct TSkizzenAenderung {
 // takes its sketch file along; a removed sketch's file is deleted. When the
 // picture cannot be copied, nothing is saved and EFehler says why; when the
 // old file cannot be renamed the row keeps the old file name, so the picture
-// is still found.
-int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAenderung& skizze);
+// is still found. With `gezeigt`, the disease as the editor showed it, a
+// stored disease gets only the columns the user changed since: a NULL type
+// stays NULL, a description stays in the form it was stored in.
+int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAenderung& skizze,
+                       const std::optional<TKrankheit>& gezeigt = std::nullopt);

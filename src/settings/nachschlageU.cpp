@@ -153,7 +153,7 @@ std::optional<TNachschlageTabelle> nachschlageTabelle(const QString& modus)
 }
 
 int speichereNachschlageEintrag(TDBase& db, const TNachschlageTabelle& tabelle, int id, const QString& text,
-                                const QVariant& zweiterWert)
+                                const QVariant& zweiterWert, const std::optional<TNachschlageWerte>& gezeigt)
 {
     if (id < 0) throw EFehler(_("Der reservierte Eintrag kann nicht geändert werden."));
     // A new entry of a one-column list whose text is there already is that entry.
@@ -163,11 +163,16 @@ int speichereNachschlageEintrag(TDBase& db, const TNachschlageTabelle& tabelle, 
                                         {text.trimmed()});
         if (!t->istEnde()) return t->feldAlsInt(tabelle.idSpalte);
     }
-    TDatensatz zeile;
-    zeile.setze(tabelle.textSpalte, text);
-    if (!tabelle.zweiteSpalte.isEmpty()) zeile.setze(tabelle.zweiteSpalte, zweiterWert);
+    const auto bau = [&tabelle](const TNachschlageWerte& werte) {
+        TDatensatz zeile;
+        zeile.setze(tabelle.textSpalte, werte.text);
+        if (!tabelle.zweiteSpalte.isEmpty()) zeile.setze(tabelle.zweiteSpalte, werte.zweiterWert);
+        return zeile;
+    };
+    const TDatensatz zeile = bau({text, zweiterWert});
     if (id == 0) return fuegeDatensatzEin(db, tabelle.tabelle, tabelle.idSpalte, zeile);
-    if (!aendereDatensatz(db, tabelle.tabelle, tabelle.idSpalte, id, zeile)) throw EFehler(db.letzterFehler());
+    if (!aendereDatensatz(db, tabelle.tabelle, tabelle.idSpalte, id, nurGeaendertSeitGezeigt(gezeigt, zeile, bau)))
+        throw EFehler(db.letzterFehler());
     return id;
 }
 

@@ -29,12 +29,20 @@ struct TNachschlageTabelle {
 // for any other mode.
 std::optional<TNachschlageTabelle> nachschlageTabelle(const QString& modus);
 
+// The text and the second value of an entry as its editor showed them.
+struct TNachschlageWerte {
+    QString text;
+    QVariant zweiterWert;
+};
+
 // Writes the entry: with id 0 a new row with a new id, else the text (and the
 // second value, when the table has a second column) of row id. Returns the
 // row's id. A new entry of a list without second column whose text is there
-// already adds nothing and gives that entry's id.
+// already adds nothing and gives that entry's id. With `gezeigt`, what the
+// editor showed for row id, only a value the user changed since is written.
 int speichereNachschlageEintrag(TDBase& db, const TNachschlageTabelle& tabelle, int id, const QString& text,
-                                const QVariant& zweiterWert = {});
+                                const QVariant& zweiterWert = {},
+                                const std::optional<TNachschlageWerte>& gezeigt = std::nullopt);
 
 // One entry of a lookup table as the lookup-lists dialog and the entry's
 // editor show it; a column the table lacks stays empty.

@@ -86,18 +86,28 @@ TSkontoZeile skontoZeileAus(const TSkontoEingabe& e)
     return z;
 }
 
-int speichereSkonto(TDBase& db, int id, const TSkontoEingabe& e)
+namespace {
+
+TDatensatz skontoDatensatz(const TSkontoEingabe& e)
 {
     const TSkontoZeile z = skontoZeileAus(e);
-    TDatensatz zeile;
-    zeile.setze(QStringLiteral("text"), e.bezeichnung)
+    return TDatensatz()
+        .setze(QStringLiteral("text"), e.bezeichnung)
         .setze(QStringLiteral("tage"), z.tage)
         .setze(QStringLiteral("betrag"), z.betrag)
         .setze(QStringLiteral("prozent"), z.prozent)
         .setze(QStringLiteral("rechtext"), e.rechtext)
         .setze(QStringLiteral("rechbemerkung"), e.bemerkung);
+}
+
+}  // namespace
+
+int speichereSkonto(TDBase& db, int id, const TSkontoEingabe& e, const std::optional<TSkontoEingabe>& gezeigt)
+{
+    const TDatensatz zeile = skontoDatensatz(e);
     if (id == 0) return fuegeDatensatzEin(db, QStringLiteral("zskonto"), QStringLiteral("nid"), zeile);
-    if (!aendereDatensatz(db, QStringLiteral("zskonto"), QStringLiteral("nid"), id, zeile))
+    if (!aendereDatensatz(db, QStringLiteral("zskonto"), QStringLiteral("nid"), id,
+                          nurGeaendertSeitGezeigt(gezeigt, zeile, skontoDatensatz)))
         throw EFehler(db.letzterFehler());
     return id;
 }

@@ -6,6 +6,7 @@
 // when the customer pays within the days, adds it as a surcharge when the
 // customer pays after them (stored negative), or only carries a text.
 #include <QString>
+#include <optional>
 
 class TDBase;
 
@@ -49,5 +50,9 @@ struct TSkontoZeile {
 TSkontoZeile skontoZeileAus(const TSkontoEingabe& eingabe);
 
 // Stores the checked input (name, days, amount, percentage, invoice text and
-// remark) as a new row (id 0) or into row id; returns the row's id.
-int speichereSkonto(TDBase& db, int id, const TSkontoEingabe& eingabe);
+// remark) as a new row (id 0) or into row id; returns the row's id. With
+// `gezeigt`, the input as the editor showed row id, only the columns the
+// user changed since are written: NULL texts stay NULL, an amount of more
+// decimals than the field shows stays as stored.
+int speichereSkonto(TDBase& db, int id, const TSkontoEingabe& eingabe,
+                    const std::optional<TSkontoEingabe>& gezeigt = std::nullopt);

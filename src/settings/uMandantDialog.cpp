@@ -119,11 +119,34 @@ QString kopiereLogo(const QString& bild, const TBildDatei& geladen)
     return logo;
 }
 
+TDatensatz mandantZeile(const TMandantEingabe& e)
+{
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("nMandantNr"), e.mandantNr)
+        .setze(QStringLiteral("nFilialNr"), e.filialNr.trimmed().isEmpty() ? QVariant() : QVariant(e.filialNr.trimmed().toInt()))
+        .setze(QStringLiteral("name"), e.name)
+        .setze(QStringLiteral("vorname"), e.vorname)
+        .setze(QStringLiteral("bezeichnung"), e.bezeichnung)
+        .setze(QStringLiteral("Strasse"), e.strasse)
+        .setze(QStringLiteral("Land"), e.land)
+        .setze(QStringLiteral("PLZ"), e.plz)
+        .setze(QStringLiteral("Ort"), e.ort)
+        .setze(QStringLiteral("Telefon"), e.telefon)
+        .setze(QStringLiteral("Mobil"), e.mobil)
+        .setze(QStringLiteral("FAX"), e.fax)
+        .setze(QStringLiteral("email"), e.email)
+        .setze(QStringLiteral("webseite"), e.webseite);
+    setzeBank(zeile, 1, e.bank1);
+    setzeBank(zeile, 2, e.bank2);
+    return zeile.setze(QStringLiteral("Steuernummer"), e.steuernummer).setze(QStringLiteral("UStIDNummer"), e.ustIdNummer);
+}
+
 } // namespace
 
 TMandantEingabe ladeMandantEingabe(TDBase& db)
 {
     TMandantEingabe e;
+    ladeMandant(db, e.mandantNr, Mandant);
     e.vorname = Mandant.vorname;
     e.name = Mandant.name;
     e.bezeichnung = Mandant.bezeichnung;
@@ -147,26 +170,10 @@ TMandantEingabe ladeMandantEingabe(TDBase& db)
     return e;
 }
 
-bool speichereMandantEingabe(TDBase& db, const TMandantEingabe& e, QString& fehler)
+bool speichereMandantEingabe(TDBase& db, const TMandantEingabe& e, QString& fehler,
+                             const std::optional<TMandantEingabe>& gezeigt)
 {
-    TDatensatz zeile;
-    zeile.setze(QStringLiteral("nMandantNr"), e.mandantNr)
-        .setze(QStringLiteral("nFilialNr"), e.filialNr.trimmed().isEmpty() ? QVariant() : QVariant(e.filialNr.trimmed().toInt()))
-        .setze(QStringLiteral("name"), e.name)
-        .setze(QStringLiteral("vorname"), e.vorname)
-        .setze(QStringLiteral("bezeichnung"), e.bezeichnung)
-        .setze(QStringLiteral("Strasse"), e.strasse)
-        .setze(QStringLiteral("Land"), e.land)
-        .setze(QStringLiteral("PLZ"), e.plz)
-        .setze(QStringLiteral("Ort"), e.ort)
-        .setze(QStringLiteral("Telefon"), e.telefon)
-        .setze(QStringLiteral("Mobil"), e.mobil)
-        .setze(QStringLiteral("FAX"), e.fax)
-        .setze(QStringLiteral("email"), e.email)
-        .setze(QStringLiteral("webseite"), e.webseite);
-    setzeBank(zeile, 1, e.bank1);
-    setzeBank(zeile, 2, e.bank2);
-    zeile.setze(QStringLiteral("Steuernummer"), e.steuernummer).setze(QStringLiteral("UStIDNummer"), e.ustIdNummer);
+    const TDatensatz zeile = nurGeaendertSeitGezeigt(gezeigt, mandantZeile(e), mandantZeile);
     if (!aendereDatensatz(db, sTabelle, QStringLiteral("nID"), e.mandantNr, zeile)) {
         fehler = db.letzterFehler();
         return false;

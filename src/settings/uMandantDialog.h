@@ -12,6 +12,7 @@
 #include "uMandant.h"
 
 #include <QString>
+#include <optional>
 
 class TDBase;
 
@@ -37,13 +38,19 @@ struct TMandantEingabe {
     QString filialNr;
 };
 
-// Row 1 as the dialog shows it: postcode, town, country and branch from the
-// row, everything else from the program-wide Mandant.
+// Row 1 as the dialog shows it: the program-wide Mandant is first loaded
+// anew from the row, since another computer may have changed the company
+// since the login; postcode, town, country and branch come from the row,
+// everything else from Mandant.
 TMandantEingabe ladeMandantEingabe(TDBase& db);
 // Writes row 1 (only the changed columns reach the journal; bank codes
-// without blanks) and loads Mandant anew. False with the reason in `fehler`
-// when the row could not be written; nothing is changed then.
-bool speichereMandantEingabe(TDBase& db, const TMandantEingabe& eingabe, QString& fehler);
+// without blanks) and loads Mandant anew. With `gezeigt`, the fields as the
+// dialog showed them, only the columns the user changed since are written:
+// a NULL the dialog showed empty stays NULL, and an unchanged OK writes
+// nothing. False with the reason in `fehler` when the row could not be
+// written; nothing is changed then.
+bool speichereMandantEingabe(TDBase& db, const TMandantEingabe& eingabe, QString& fehler,
+                             const std::optional<TMandantEingabe>& gezeigt = std::nullopt);
 
 // The logo files.
 QString logoZwilling(const QString& logo);

@@ -1,6 +1,7 @@
 #include "waehrungU.h"
 
 #include "uDB.h"
+#include "uDatensatz.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -24,6 +25,21 @@ QString faktorText(double faktor)
 QString datumText(double datum)
 {
     return datum == 0.0 ? QString() : datumZuText(datum);
+}
+
+// The page's columns of settings as OK stores the fields.
+TDatensatz waehrungsSpalten(const TWaehrungEingabe& e)
+{
+    const bool hauptwaehrungGewaehlt = e.hauptwaehrung == 0 || e.hauptwaehrung == 1;
+    return TDatensatz()
+        .setze(QStringLiteral("Basiswaehrung"), e.basiswaehrung.trimmed())
+        .setze(QStringLiteral("Hauptwaehrung"), hauptwaehrungGewaehlt ? e.hauptwaehrung : int(Hauptwaehrung))
+        .setze(QStringLiteral("Eurofaktor1"), eingabeZuZahl(e.euro1, 1))
+        .setze(QStringLiteral("Eurofaktor1seit"), datumOder0(e.euro1Seit))
+        .setze(QStringLiteral("Eurofaktor2"), eingabeZuZahl(e.euro2, 1))
+        .setze(QStringLiteral("Eurofaktor2seit"), datumOder0(e.euro2Seit))
+        .setze(QStringLiteral("MwSt"), eingabeZuZahl(e.mwst, 0))
+        .setze(QStringLiteral("mwst2"), eingabeZuZahl(e.mwst2, 0));
 }
 
 }  // namespace
@@ -60,24 +76,10 @@ std::optional<QString> pruefeWaehrung(const TWaehrungEingabe& e)
     return std::nullopt;
 }
 
-void speichereWaehrung(TDBase& db, const TWaehrungEingabe& e)
+void speichereWaehrung(TDBase& db, const TWaehrungEingabe& e, const std::optional<TWaehrungEingabe>& gezeigt)
 {
     if (const auto meldung = pruefeWaehrung(e)) throw EFehler(*meldung);
-    if (e.hauptwaehrung == 0 || e.hauptwaehrung == 1) Hauptwaehrung = quint8(e.hauptwaehrung);
-    Eurofaktor1 = eingabeZuZahl(e.euro1, 1);
-    Eurofaktor1seit = datumOder0(e.euro1Seit);
-    Eurofaktor2 = eingabeZuZahl(e.euro2, 1);
-    Eurofaktor2seit = datumOder0(e.euro2Seit);
-    MwSt = eingabeZuZahl(e.mwst, 0);
-    MwSt2 = eingabeZuZahl(e.mwst2, 0);
-    Basiswaehrung = e.basiswaehrung.trimmed();
-    try {
-        speichereSettings(db);
-    } catch (...) {
-        ladeSettings(db);
-        throw;
-    }
-    sWaehrungText = hauptwaehrungsText();
+    speichereSettings(db, nurGeaendertSeitGezeigt(gezeigt, waehrungsSpalten(e), waehrungsSpalten));
 }
 
 bool istInListe(const QString& id, const QString& liste)

@@ -31,10 +31,14 @@ TWaehrungEingabe ladeWaehrung();
 // does not read, and a factor of 0 or below (every converted price would be
 // lost).
 std::optional<QString> pruefeWaehrung(const TWaehrungEingabe& e);
-// Checks, then sets the program-wide values (an empty factor is 1, an empty
-// date or rate 0; the currency text follows the main currency) and writes
-// them to settings. EFehler for a refused value; nothing changes then.
-void speichereWaehrung(TDBase& db, const TWaehrungEingabe& e);
+// Checks, then writes the page's columns of settings (an empty factor is 1,
+// an empty date or rate 0) and reads the row back into the program-wide
+// values (the currency text follows the main currency). With `gezeigt`, the
+// fields as the page showed them, only the columns the user changed since
+// are written: the others keep what the row holds now, and an unchanged OK
+// writes nothing. EFehler for a refused value; nothing changes then.
+void speichereWaehrung(TDBase& db, const TWaehrungEingabe& e,
+                       const std::optional<TWaehrungEingabe>& gezeigt = std::nullopt);
 
 // Whether the id is one of the comma-separated entries of the list (blanks
 // around an entry do not count).

@@ -140,31 +140,29 @@ private Q_SLOTS:
     {
         ladeSettings(*m_db);
         ladeSettingsPlaner(*m_db);
-        ladeSettings2(*m_db);
-        MwSt = 16.0;
-        MwSt2 = 5.5;
-        Basiswaehrung = QStringLiteral("O'Franc");
-        Hauptwaehrung = 0;
-        bAutoStaelle = true;
-        autoaktuell = false;
-        mahngebuehr[2] = 12.7500001;
-        Eurofaktor2seit = 36526.5;
-        nautoplaner = 1;
-        naktivvon = 32;
-        sAktivitaetWert[3] = QStringLiteral("Springen\r\nim Freien");
-        speichereSettings(*m_db);
-        speichereSettingsPlaner(*m_db);
-        speichereSettings2(*m_db);
+        speichereSettings(*m_db, TDatensatz()
+                                     .setze(QStringLiteral("MwSt"), 16.0)
+                                     .setze(QStringLiteral("mwst2"), 5.5)
+                                     .setze(QStringLiteral("Basiswaehrung"), QStringLiteral("O'Franc"))
+                                     .setze(QStringLiteral("Hauptwaehrung"), 0)
+                                     .setze(QStringLiteral("AutoAktuell"), 2)
+                                     .setze(QStringLiteral("mahngebuehr3"), 12.7500001)
+                                     .setze(QStringLiteral("Eurofaktor2seit"), 36526.5));
+        speichereSettingsPlaner(*m_db, TDatensatz()
+                                           .setze(QStringLiteral("nautoplaner"), 1)
+                                           .setze(QStringLiteral("naktivvon"), 32));
+        // Read back at once.
+        QCOMPARE(MwSt, 16.0);
+        QCOMPARE(sWaehrungText, QStringLiteral("O'Franc"));
+        QCOMPARE(nautoplaner, 1);
 
         MwSt = MwSt2 = Eurofaktor2seit = 0;
         Basiswaehrung.clear();
         bAutoStaelle = false;
         mahngebuehr[2] = 0;
         nautoplaner = naktivvon = 0;
-        sAktivitaetWert[3].clear();
         ladeSettings(*m_db);
         ladeSettingsPlaner(*m_db);
-        ladeSettings2(*m_db);
         QCOMPARE(MwSt, 16.0);
         QCOMPARE(MwSt2, 5.5);
         QCOMPARE(Basiswaehrung, QStringLiteral("O'Franc"));
@@ -172,37 +170,67 @@ private Q_SLOTS:
         QVERIFY(bAutoStaelle);
         QVERIFY(!autoaktuell);
         QCOMPARE(mahngebuehr[2], 12.75);
-        QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT CAST(mahngebuehr3 AS TEXT) AS t FROM settings"))->feldAlsText("t"),
-                 QStringLiteral("12.75"));
         QCOMPARE(Eurofaktor2seit, 36526.5);
         QCOMPARE(nautoplaner, 1);
         QCOMPARE(naktivvon, 32);
-        QCOMPARE(sAktivitaetWert[3], QStringLiteral("Springen\r\nim Freien"));
         QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM settings"))->anzahlSaetze(), 1);
-        QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM settings2"))->anzahlSaetze(), 6);
+    }
+
+    // Only the given columns are written: another computer's value in any
+    // other column stays, and is what the program-wide value reads then.
+    void nurDieGegebenenSpalten()
+    {
+        ladeSettings(*m_db);
+        ladeSettingsPlaner(*m_db);
+        m_db->setzeJournal(true);
+        {
+            TJournalAus aus(*m_db);
+            setze(QStringLiteral("UPDATE settings SET mahnstufe1 = 21, mahngebuehr1 = 7.5"));
+            setze(QStringLiteral("UPDATE settingsplaner SET nfarbe = 1"));
+        }
+        speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("MwSt"), 16.0));
+        speichereSettingsPlaner(*m_db, TDatensatz().setze(QStringLiteral("nzeiteinheit"), 30));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT mahnstufe1 FROM settings")), 21);
+        QCOMPARE(Mahnstufe[0], 21);
+        QCOMPARE(mahngebuehr[0], 7.5);
+        QCOMPARE(nfarbe, 1);
+        QCOMPARE(nzeiteinheit, 30);
+        const QStringList zeilen = journalZeilen(m_db->journalDatei());
+        QCOMPARE(zeilen.filter(QStringLiteral("UPDATE settings SET")), QStringList{QStringLiteral("UPDATE settings SET MwSt=16;")});
+        QCOMPARE(zeilen.filter(QStringLiteral("UPDATE settingsplaner SET")),
+                 QStringList{QStringLiteral("UPDATE settingsplaner SET nzeiteinheit=30;")});
+
+        // No column: nothing written, the row read back.
+        {
+            TJournalAus aus(*m_db);
+            setze(QStringLiteral("UPDATE settings SET mahnstufe2 = 40"));
+        }
+        speichereSettings(*m_db, TDatensatz());
+        QCOMPARE(journalZeilen(m_db->journalDatei()), zeilen);
+        QCOMPARE(Mahnstufe[1], 40);
+        QVERIFY_THROWS_EXCEPTION(EAssertionFailed,
+                                 speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("mahnstufe1text"), QString())));
     }
 
     void speichernOhneZeileLegtSieAn()
     {
         setze(QStringLiteral("DELETE FROM settings"));
         setze(QStringLiteral("DELETE FROM settingsplaner"));
-        setze(QStringLiteral("DELETE FROM settings2 WHERE var='L'"));
         MwSt = 19.0;
+        Basiswaehrung = QStringLiteral("CHF");
         nzeiteinheit = 10;
-        sAktivitaetWert[1] = QStringLiteral("Longe");
-        speichereSettings(*m_db);
-        speichereSettingsPlaner(*m_db);
-        speichereSettings2(*m_db);
+        speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("Basiswaehrung"), QStringLiteral("DKK")));
+        speichereSettingsPlaner(*m_db, TDatensatz().setze(QStringLiteral("nfarbe"), 1));
 
         MwSt = 0;
         nzeiteinheit = 0;
-        sAktivitaetWert[1].clear();
+        Basiswaehrung.clear();
         ladeSettings(*m_db);
         ladeSettingsPlaner(*m_db);
-        ladeSettings2(*m_db);
         QCOMPARE(MwSt, 19.0);
+        QCOMPARE(Basiswaehrung, QStringLiteral("DKK"));
         QCOMPARE(nzeiteinheit, 10);
-        QCOMPARE(sAktivitaetWert[1], QStringLiteral("Longe"));
+        QCOMPARE(nfarbe, 1);
         const auto zeile = m_db->oeffneAbfrage(QStringLiteral("SELECT id FROM settings"));
         QCOMPARE(zeile->anzahlSaetze(), 1);
         QVERIFY(zeile->feldAlsInt("id") > 0);
@@ -211,8 +239,7 @@ private Q_SLOTS:
     void speichernWirdJournalisiert()
     {
         m_db->setzeJournal(true);
-        MwSt = 21.0;
-        speichereSettings(*m_db);
+        speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("MwSt"), 21.0));
         QVERIFY(liesDatei(m_db->journalDatei()).contains("UPDATE settings SET"));
     }
 };

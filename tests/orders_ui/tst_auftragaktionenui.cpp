@@ -283,6 +283,21 @@ private Q_SLOTS:
         QVERIFY(!kindMitName<QToolButton>(f->detail(), "btnEditBemerkung")->isEnabled());
     }
 
+    // The editor confirmed without a change leaves a plain-text remark as it
+    // is stored, not rewritten as RTF.
+    void bemerkungUnveraendertBleibt()
+    {
+        const qint64 id = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bemerkung = 'Hufe kürzen' WHERE id = %1").arg(id));
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(id);
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) { editor->accept(); });
+        kindMitName<QToolButton>(f->detail(), "btnEditBemerkung")->click();
+        QCOMPARE(DBase->oeffneAbfrage(QStringLiteral("SELECT bemerkung FROM auftrag WHERE id = ?1"), {id})
+                     ->feldAlsText("bemerkung"),
+                 QStringLiteral("Hufe kürzen"));
+    }
+
     // ">" beside the customer shows the order's customer in the customers
     // window, reached through the main window's registry.
     void kundeZeigen()

@@ -207,6 +207,26 @@ private Q_SLOTS:
         QCOMPARE(dialoge.texte(), QStringList{erwartet});
     }
 
+    // A stored template confirmed in the editor without a change keeps its
+    // file byte for byte; a change is written.
+    void unveraenderteVorlageBleibt()
+    {
+        const QString pfad = sDatenPfad + QStringLiteral("RTF/Sommerfest.rtf");
+        auto* vorlagen = kind<QTreeWidget>("lstvVorlagen");
+        vorlagen->setCurrentItem(vorlagen->topLevelItem(0));
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
+            editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        klicke("btnAendern");
+        QCOMPARE(liesDatei(pfad), kBriefSerienbriefui);
+        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) {
+            editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("Einladung"));
+            editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        klicke("btnAendern");
+        QVERIFY(liesDatei(pfad).contains("Einladung"));
+    }
+
     void neueVorlageImEditor()
     {
         TTestDialoge& dialoge = installiereTestDialoge();

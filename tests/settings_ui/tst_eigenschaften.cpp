@@ -387,6 +387,24 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zauftragstyp WHERE nid = %1").arg(neu)), 1);
     }
 
+    // Double quotes in the three fields of an order type are stored as typed.
+    void vorgangstypMitAnfuehrungszeichen()
+    {
+        TfrmEigenschaften d;
+        d.show();
+        d.zeigeSeite(esVorgang);
+        beimModalenDialog<TfrmAllgEingabe2>([](TfrmAllgEingabe2* e) {
+            e->editBez->setText(QStringLiteral("Reparatur \"vor Ort\""));
+            e->cmbTyp->setEditText(QStringLiteral("lst\"Eigen\".qr2"));
+            e->editTitel->setText(QStringLiteral("Rechnung \"Reparatur\""));
+            e->btnOK->click();
+        });
+        d.btnAufTypNeuClick();
+        const int neu = d.lstvAuftragstyp->gewaehlteId();
+        QCOMPARE(wert(QStringLiteral("SELECT text || '|' || report || '|' || titel FROM zauftragstyp WHERE nid = ?1"), {neu}),
+                 QStringLiteral("Reparatur \"vor Ort\"|lst\"Eigen\".qr2|Rechnung \"Reparatur\""));
+    }
+
     // An order type without a name (empty or blanks only) is refused with
     // the field's message; the dialog stays open and nothing is stored, new
     // or changed.
@@ -583,15 +601,20 @@ private Q_SLOTS:
         QCOMPARE(gespeichert(QStringLiteral("settingsplaner:naktivbis")), QStringLiteral("95"));
     }
 
+    // Stored settings that ask for the planner and the current-day view show
+    // the planner chosen; OK without a change keeps both (the buttons cannot
+    // show them), choosing another start window stores that one alone.
     void startFensterBleibtPlaner()
     {
         DBase->fuehreSqlAus(QStringLiteral("UPDATE settings SET AutoAktuell = 1"));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE settingsplaner SET nautoplaner = 1"));
-        TfrmEigenschaften d;
-        d.show();
-        QVERIFY(d.rbAutoTerminplaner->isChecked());
-        d.btnOK->click();
-        QCOMPARE(gespeichert(QStringLiteral("settings:AutoAktuell")), QStringLiteral("0"));
+        {
+            TfrmEigenschaften d;
+            d.show();
+            QVERIFY(d.rbAutoTerminplaner->isChecked());
+            d.btnOK->click();
+        }
+        QCOMPARE(gespeichert(QStringLiteral("settings:AutoAktuell")), QStringLiteral("1"));
         QCOMPARE(gespeichert(QStringLiteral("settingsplaner:nautoplaner")), QStringLiteral("1"));
         TfrmEigenschaften aktuell;
         aktuell.show();

@@ -195,6 +195,34 @@ private Q_SLOTS:
         QCOMPARE(pruefeAnmeldung(*DBase, wen, giltDann), nid);
     }
 
+    // The boxes show the known rights only: the main account saving another
+    // user keeps the bits beyond them, and rights left as shown write
+    // nothing (a NULL mask stays NULL).
+    void unbekannteRechteBleiben_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<int>("rechteNeu");
+        QTest::addColumn<QString>("rechteDann");
+        QTest::newRow("unverändert") << "67" << 3 << "67";
+        QTest::newRow("geändert") << "67" << 19 << "83";
+        QTest::newRow("NULL unverändert") << "NULL" << 0 << "NULL";
+        QTest::newRow("NULL geändert") << "NULL" << 8 << "8";
+    }
+    void unbekannteRechteBleiben()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(int, rechteNeu);
+        QFETCH(QString, rechteDann);
+        meldeAn(QStringLiteral("quosk"));
+        const int nid = nidVon(QStringLiteral("anna"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kennwort SET rechte = %1 WHERE nID = %2").arg(gespeichert).arg(nid));
+        const QByteArray journal = liesDatei(DBase->journalDatei());
+        QCOMPARE(aendereBenutzer(*DBase, QStringLiteral("quosk"), nid, {}, {}, quint16(rechteNeu)), QString());
+        auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT quote(rechte) AS r FROM kennwort WHERE nID=?1"), {nid});
+        QCOMPARE(t->feldAlsText(u"r"), rechteDann);
+        if (rechteDann == gespeichert) QCOMPARE(liesDatei(DBase->journalDatei()), journal);
+    }
+
     void loeschen_data()
     {
         QTest::addColumn<QString>("angemeldet");

@@ -188,7 +188,7 @@ void TfrmAuftrag::btnEditBemerkungClick()
     editor.zeigeLegende(false);
     editor.setWindowTitle(formatiere(_("Text für Auftrag \"%s\" bearbeiten"), {m_detail->auftragsNr()}));
     editor.setzeText(m_detail->bemerkung());
-    if (editor.exec() != QDialog::Accepted)
+    if (editor.exec() != QDialog::Accepted || !editor.geaendert())
         return;
     m_detail->setzeBemerkung(editor.text());
     try {

@@ -385,7 +385,7 @@ QString TfrmSerienbrief::gewaehlteVorlage() const
     return zeile ? vorlagenPfad(zeile->text(0)) : QString();
 }
 
-bool TfrmSerienbrief::bearbeite(const QString& name, QString& text)
+bool TfrmSerienbrief::bearbeite(const QString& name, QString& text, bool neu)
 {
     TfrmMiniEdit editor(this);
     editor.setzeText(text);
@@ -398,7 +398,9 @@ bool TfrmSerienbrief::bearbeite(const QString& name, QString& text)
         if (auto* k = editor.findChild<QWidget*>(QLatin1String(knopf))) k->hide();
     editor.zeigeLegende(true);
     editor.setWindowTitle(_("Serienbrief '%1' bearbeiten").arg(name));
-    if (editor.exec() != QDialog::Accepted) return false;
+    // A stored template left as shown keeps its file as it is (the editor
+    // would write it anew in its own RTF).
+    if (editor.exec() != QDialog::Accepted || (!neu && !editor.geaendert())) return false;
     text = editor.text();
     return true;
 }
@@ -416,7 +418,7 @@ void TfrmSerienbrief::neueVorlage()
         return;
     }
     QString text;
-    if (!bearbeite(name, text)) return;
+    if (!bearbeite(name, text, true)) return;
     if (TSchreibFehler fehler; !QDir().mkpath(serienbriefOrdner()) || !schreibeDateiAtomar(pfad, rtfBytes(text), &fehler)) {
         zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
                                     {}, fehler.platteVoll));
@@ -438,7 +440,7 @@ void TfrmSerienbrief::aendereVorlage()
         return;
     }
     QString text = alsEditorText(*inhalt);
-    if (!bearbeite(m_lstvVorlagen->currentItem()->text(0), text)) return;
+    if (!bearbeite(m_lstvVorlagen->currentItem()->text(0), text, false)) return;
     if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, rtfBytes(text), &fehler))
         zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
                                     {}, fehler.platteVoll));

@@ -56,8 +56,9 @@ private:
     QWidget* baueSeiten();
     void uebernehme(const QList<QTreeWidgetItem*>& eintraege);
     void aktualisiereZaehler();
-    // Opens the note editor on the template's text; true after OK.
-    bool bearbeite(const QString& name, QString& text);
+    // Opens the note editor on the template's text; true after OK, for a
+    // stored template (neu false) only when the user changed the text.
+    bool bearbeite(const QString& name, QString& text, bool neu);
     bool taste(QKeyEvent* ereignis);
 
     THtmlComboBox* m_cmbStatus;

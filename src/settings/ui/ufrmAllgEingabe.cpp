@@ -119,7 +119,17 @@ void TfrmAllgEingabe::richteModusEin()
         for (int tage = 0; tage <= 365; ++tage) cmbTyp->addItem(QString::number(tage), tage);
         cmbTyp->setCurrentIndex(-1);
         if (nEdit == 1)
-            if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID)) cmbTyp->setCurrentIndex(z->tage.toInt());
+            if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID); z && !z->tage.isEmpty()) {
+                // Days the list does not offer are shown as they are stored, and kept.
+                bool zahl = false;
+                const int tage = z->tage.toInt(&zahl);
+                int index = zahl ? cmbTyp->findData(tage) : -1;
+                if (index < 0) {
+                    cmbTyp->addItem(z->tage, zahl ? QVariant(tage) : QVariant(z->tage));
+                    index = cmbTyp->count() - 1;
+                }
+                cmbTyp->setCurrentIndex(index);
+            }
     } else if (sModus == QLatin1String("zzahlungsart")) {
         lblTyp->setText(_("Zahlungskondition"));
         cmbTyp->addItem(QString(), -1);
@@ -153,6 +163,14 @@ void TfrmAllgEingabe::richteModusEin()
         btnKalender->show();
         UpDown1->show();
     }
+    // The stored text, against which OK compares the field: a start text the
+    // caller hands over that differs from it (a proposed caption) is stored.
+    QString gespeichert = editBez->text();
+    const auto tabelle = nachschlageTabelle(sModus);
+    if (tabelle && nEdit == 1)
+        if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID)) gespeichert = z->text;
+    if (const int stufe = mahnUeberschriftStufe(sModus)) gespeichert = mahnUeberschrift(*DBase, stufe);
+    m_gezeigt = {gespeichert, tabelle ? zweiterWert(*tabelle) : QVariant()};
 }
 
 void TfrmAllgEingabe::btnKalenderClick()
@@ -183,7 +201,7 @@ void TfrmAllgEingabe::btnOKClick()
             }
             nErgebnisId = legeFutterplanTypAn(*DBase, editBez->text(), cmbTyp->currentText());
         } else if (const int stufe = mahnUeberschriftStufe(sModus)) {
-            speichereMahnUeberschrift(*DBase, stufe, editBez->text());
+            if (editBez->text() != m_gezeigt.text) speichereMahnUeberschrift(*DBase, stufe, editBez->text());
         }
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
@@ -192,22 +210,27 @@ void TfrmAllgEingabe::btnOKClick()
     accept();
 }
 
+QVariant TfrmAllgEingabe::zweiterWert(const TNachschlageTabelle& tabelle) const
+{
+    if (tabelle.zweiteSpalte == QLatin1String("tage"))
+        return cmbTyp->currentIndex() < 0 ? QVariant() : cmbTyp->currentData();
+    if (tabelle.zweiteSpalte == QLatin1String("nskonto")) {
+        const int kondition = cmbTyp->currentData().toInt();
+        return kondition < 0 ? 0 : kondition;
+    }
+    // An offered salutation is kept in German, so letters in every language read it.
+    if (tabelle.zweiteSpalte == QLatin1String("briefanrede")) return briefanredeZumSpeichern(cmbTyp->currentText());
+    return {};
+}
+
 void TfrmAllgEingabe::speichereNachschlage()
 {
     const TNachschlageTabelle tabelle = *nachschlageTabelle(sModus);
     if (editBez->text().trimmed().isEmpty())
         throw EFehler(formatiere(_("Das Feld < %s > darf nicht leer sein!"), {lblFeld->text()}));
-    QVariant zweiterWert;
-    if (tabelle.zweiteSpalte == QLatin1String("tage")) {
-        zweiterWert = cmbTyp->currentIndex() < 0 ? QVariant() : QVariant(cmbTyp->currentData().toInt());
-    } else if (tabelle.zweiteSpalte == QLatin1String("nskonto")) {
-        const int kondition = cmbTyp->currentData().toInt();
-        zweiterWert = kondition < 0 ? 0 : kondition;
-    } else if (tabelle.zweiteSpalte == QLatin1String("briefanrede")) {
-        // An offered salutation is kept in German, so letters in every language read it.
-        zweiterWert = briefanredeZumSpeichern(cmbTyp->currentText());
-    }
-    nErgebnisId = speichereNachschlageEintrag(*DBase, tabelle, nEdit == 1 ? nID : 0, editBez->text(), zweiterWert);
+    const bool aendern = nEdit == 1;
+    nErgebnisId = speichereNachschlageEintrag(*DBase, tabelle, aendern ? nID : 0, editBez->text(),
+                                              zweiterWert(tabelle), aendern ? std::optional(m_gezeigt) : std::nullopt);
     meldeNachschlageGeaendert(tabelle.tabelle);
 }
 

@@ -17,8 +17,12 @@
 //
 // A mode not in the table only closes the dialog. Every value is written
 // as typed (quotes included); an empty name or an invalid date is refused
-// and the dialog stays open. The callers of other subsystems open it through
-// the registry (zeigeDialog("AllgEingabe.<mode>", …), uEinstellungenFenster.h).
+// and the dialog stays open. A stored entry's text or a caption left as it
+// is stored, and a choice left as shown, is not written; a stored number of
+// days the list does not offer is shown as an entry of its own. The
+// callers of other subsystems open it through the registry
+// (zeigeDialog("AllgEingabe.<mode>", …), uEinstellungenFenster.h).
+#include "nachschlageU.h"
 #include "uFensterAbbau.h"
 
 #include <QPointer>
@@ -63,11 +67,14 @@ private:
     void btnKalenderClick();
     void verschiebeTag(int tage);
     void btnOKClick();
+    QVariant zweiterWert(const TNachschlageTabelle& tabelle) const;
     void speichereNachschlage();
     void speichereDatum();
 
     bool m_eingerichtet = false;
     double m_datum = 0;
+    // The stored text and the choice as the dialog showed it.
+    TNachschlageWerte m_gezeigt;
 };
 
 extern QPointer<TfrmAllgEingabe> frmAllgEingabe;

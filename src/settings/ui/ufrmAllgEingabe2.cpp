@@ -69,10 +69,21 @@ void TfrmAllgEingabe2::showEvent(QShowEvent* ereignis)
         // the field, so OK keeps it unless the user picks or types another.
         cmbTyp->setCurrentIndex(vorlagenIndex(vorlagen, typ.report));
         if (cmbTyp->currentIndex() < 0) cmbTyp->setEditText(typ.report);
+        if (typ.id != 0) m_gezeigt = eingabe();
         adjustSize();
         zentriereFormular(this);
     }
     QDialog::showEvent(ereignis);
+}
+
+TAuftragstyp TfrmAllgEingabe2::eingabe() const
+{
+    TAuftragstyp typ;
+    typ.id = nID;
+    typ.text = editBez->text();
+    typ.report = cmbTyp->currentText();
+    typ.titel = editTitel->text();
+    return typ;
 }
 
 void TfrmAllgEingabe2::btnOKClick()
@@ -81,11 +92,7 @@ void TfrmAllgEingabe2::btnOKClick()
         zeigeWarnung(formatiere(_("Das Feld < %s > darf nicht leer sein!"), {lblFeld->text()}));
         return;
     }
-    TAuftragstyp typ;
-    typ.id = nID;
-    typ.text = editBez->text();
-    typ.report = cmbTyp->currentText();
-    typ.titel = editTitel->text();
+    const TAuftragstyp typ = eingabe();
     // The supplier type keeps its name: the stored one comes back, and OK
     // again stores form and title under it.
     if (const QString grund = umbenennungVerboten(*DBase, typ); !grund.isEmpty()) {
@@ -94,7 +101,7 @@ void TfrmAllgEingabe2::btnOKClick()
         return;
     }
     try {
-        nID = speichereAuftragstyp(*DBase, typ);
+        nID = speichereAuftragstyp(*DBase, typ, m_gezeigt);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
         return;

@@ -4,7 +4,10 @@
 // or typed) and the title printed on them (at most 50 characters). Opened by
 // the options dialog for a new type (nID 0) or to change one; OK stores
 // (auftragstypEditU.h).
+#include "auftragstypEditU.h"
 #include "uFensterAbbau.h"
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -31,6 +34,9 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
+    TAuftragstyp eingabe() const;
     void btnOKClick();
     bool m_geladen = false;
+    // The stored type as the fields showed it: OK writes what changed since.
+    std::optional<TAuftragstyp> m_gezeigt;
 };

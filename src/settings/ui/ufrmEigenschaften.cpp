@@ -79,6 +79,7 @@ TfrmEigenschaften::TfrmEigenschaften(QWidget* parent) : TDialogFenster(parent)
     btnHilfe->setVisible(hilfeInSprache());
     installiereTastenVorschau(this);
     zeige(ladeEigenschaften(*DBase));
+    m_gezeigt = eingabe();
     fuelleAuftragstypenListe();
     m_laedt = false;
     // The invoice-number preview once at creation; the receipt previews likewise.
@@ -354,7 +355,7 @@ void TfrmEigenschaften::btnOKClick()
         return;
     }
     try {
-        speichereEigenschaften(*DBase, e);
+        speichereEigenschaften(*DBase, e, m_gezeigt);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
         return;
@@ -578,7 +579,7 @@ void TfrmEigenschaften::btnEditMahnClick(int stufe)
     legende += QStringLiteral("</font>");
     sEditorLegende = legende;
     editor.zeigeLegende(true);
-    if (editor.exec() != QDialog::Accepted) return;
+    if (editor.exec() != QDialog::Accepted || !editor.geaendert()) return;
     speichereMahnText(*DBase, stufe, editor.text());
 }
 

@@ -186,6 +186,8 @@ private:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     bool m_laedt = true;
+    // The pages as they showed the stored settings: OK writes what changed since.
+    std::optional<TEigenschaften> m_gezeigt;
 };
 
 extern QPointer<TfrmEigenschaften> frmEigenschaften;

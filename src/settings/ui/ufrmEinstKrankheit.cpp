@@ -123,11 +123,23 @@ void TfrmEinstKrankheit::lade()
     cmbTyp->setEditText(k.typ);
     setzeRtfText(k.beschreibung, RichEdit1);
     m_skizze = k.skizze;
+    if (k.id != 0) m_gezeigt = eingabe();
     const TBildDatei gelesen = leseBildDatei(skizzenPfad(m_skizze), false);
     if (gelesen.ok())
         zeigeBild(gelesen.bild);
     else
         zeigeLeeresBild();
+}
+
+TKrankheit TfrmEinstKrankheit::eingabe() const
+{
+    TKrankheit k;
+    k.id = nID;
+    k.name = editBez->text();
+    k.typ = cmbTyp->currentText();
+    k.beschreibung = holeRtfText(RichEdit1);
+    k.skizze = m_skizze;
+    return k;
 }
 
 void TfrmEinstKrankheit::zeigeLeeresBild()
@@ -185,7 +197,7 @@ void TfrmEinstKrankheit::btnRTFClick()
     editor.zeigeLegende(false);
     editor.setWindowTitle(_("Krankheit bearbeiten"));
     editor.setzeText(holeRtfText(RichEdit1));
-    if (editor.exec() == QDialog::Accepted) setzeRtfText(editor.text(), RichEdit1);
+    if (editor.exec() == QDialog::Accepted && editor.geaendert()) setzeRtfText(editor.text(), RichEdit1);
 }
 
 void TfrmEinstKrankheit::btnOKClick()
@@ -195,14 +207,8 @@ void TfrmEinstKrankheit::btnOKClick()
         editBez->setFocus();
         return;
     }
-    TKrankheit k;
-    k.id = nID;
-    k.name = editBez->text();
-    k.typ = cmbTyp->currentText();
-    k.beschreibung = holeRtfText(RichEdit1);
-    k.skizze = m_skizze;
     try {
-        nID = speichereKrankheit(*DBase, k, TSkizzenAenderung{m_neuesBild, m_bildLoeschen});
+        nID = speichereKrankheit(*DBase, eingabe(), TSkizzenAenderung{m_neuesBild, m_bildLoeschen}, m_gezeigt);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
         return;

@@ -5,10 +5,12 @@
 // disease or to change one; OK stores (krankheitU.h), "Abbruch" stores
 // nothing and copies no picture. The entry is loaded once, so what the user
 // typed or chose survives the larger editor and the picture dialog.
+#include "krankheitU.h"
 #include "uFensterAbbau.h"
 
 #include <QImage>
 #include <QPointer>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -50,6 +52,7 @@ protected:
 
 private:
     void lade();
+    TKrankheit eingabe() const;
     void zeigeLeeresBild();
     void zeigeBild(const QImage& bild);
     void btnPhotoLadenClick();
@@ -62,4 +65,6 @@ private:
     QString m_neuesBild;    // the chosen picture's full path
     bool m_bildLoeschen = false;
     QImage m_bild;
+    // The disease as the fields showed it: OK writes what changed since.
+    std::optional<TKrankheit> m_gezeigt;
 };

@@ -13,6 +13,7 @@
 // it. OK stores the currency page; the cash-book choice of the payment kinds
 // is stored at once.
 #include "uFensterAbbau.h"
+#include "waehrungU.h"
 
 #include <QPointer>
 
@@ -108,10 +109,13 @@ private:
     void btnZahlungsartKasseClick();
     void kassenHakenGeaendert(QTreeWidgetItem* zeile);
     void zeigeHauptwaehrung();
+    TWaehrungEingabe waehrungEingabe() const;
     void btnOKClick();
     void oeffneEigenschaften();
 
     bool m_fuellt = false;
+    // The currency page as it showed the settings: OK writes what changed since.
+    std::optional<TWaehrungEingabe> m_gezeigteWaehrung;
 };
 
 extern QPointer<TfrmEinstellungen2> frmEinstellungen2;

@@ -254,6 +254,7 @@ void TfrmEinstellungen2::fuelleWaehrung()
     txtEuro2->setText(e.euro2);
     txtEuro2seit->setText(e.euro2Seit);
     zeigeHauptwaehrung();
+    m_gezeigteWaehrung = waehrungEingabe();
 }
 
 void TfrmEinstellungen2::zeigeHauptwaehrung()
@@ -262,7 +263,7 @@ void TfrmEinstellungen2::zeigeHauptwaehrung()
     lblHauptwaehrungEuro->setVisible(rbEuro->isChecked());
 }
 
-void TfrmEinstellungen2::btnOKClick()
+TWaehrungEingabe TfrmEinstellungen2::waehrungEingabe() const
 {
     TWaehrungEingabe e;
     e.mwst = txtMwSt->text();
@@ -273,8 +274,14 @@ void TfrmEinstellungen2::btnOKClick()
     e.euro1Seit = txtEuro1seit->text();
     e.euro2 = txtEuro2->text();
     e.euro2Seit = txtEuro2seit->text();
+    return e;
+}
+
+void TfrmEinstellungen2::btnOKClick()
+{
+    const TWaehrungEingabe e = waehrungEingabe();
     try {
-        speichereWaehrung(*DBase, e);
+        speichereWaehrung(*DBase, e, m_gezeigteWaehrung);
     } catch (const EFehler& fehler) {
         zeigeSeite(e2Waehrung);
         zeigeWarnung(fehler.meldung());

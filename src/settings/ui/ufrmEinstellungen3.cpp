@@ -149,6 +149,7 @@ void TfrmEinstellungen3::leereFelder()
 void TfrmEinstellungen3::btnNeuClick()
 {
     m_bearbeiteteId = 0;
+    m_gezeigt.reset();
     wechsleZustand();
     editVon->setFocus();
     nModus = 0;
@@ -162,6 +163,7 @@ void TfrmEinstellungen3::lstvZeitraeumeDblClick()
     editBis->setText(zeile->text(1));
     editBemerkung->setText(zeile->text(2));
     m_bearbeiteteId = zeile->data(0, Qt::UserRole).toInt();
+    m_gezeigt = TZeitraumFelder{editVon->text(), editBis->text(), editBemerkung->text()};
     wechsleZustand();
     editVon->setFocus();
     nModus = 1;
@@ -174,7 +176,7 @@ void TfrmEinstellungen3::btnSpeichernClick()
     // A date that does not fit keeps the fields open with what was typed.
     if (!fuehreAusMitFehlerMeldung([&] {
             gespeichert = speichereZeitraum(*DBase, id, editVon->text(), editBis->text(), editBemerkung->text(),
-                                            tdArbeitsdatum.jahr);
+                                            tdArbeitsdatum.jahr, m_gezeigt);
         }))
         return;
     wechsleZustand();

@@ -3,7 +3,10 @@
 // stored periods with their dates in the working year; "Neu" and a double
 // click open the entry fields, "Speichern" checks the dates and stores the
 // period at once (einstellungenZeitKatU.h), "Abbrechen" leaves the fields.
+#include "einstellungenZeitKatU.h"
 #include "uFensterAbbau.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -41,4 +44,6 @@ private:
     void wechsleZustand();
     void leereFelder();
     int m_bearbeiteteId = 0;
+    // The period as the fields showed it: "Speichern" writes what changed since.
+    std::optional<TZeitraumFelder> m_gezeigt;
 };

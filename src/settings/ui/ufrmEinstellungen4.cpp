@@ -182,6 +182,8 @@ void TfrmEinstellungen4::tvKatClick()
     fuehreAusMitFehlerMeldung([&] { farbe = kategorieFarbe(*DBase, id); });
     setzeFarbe(farbe);
     zeigeModus(1);
+    m_gezeigt.reset();
+    if (id != 0) m_gezeigt = TKategorie{id, cmbTabelle->currentData().toString(), name, farbe};
 }
 
 void TfrmEinstellungen4::waehleNeu()
@@ -189,6 +191,7 @@ void TfrmEinstellungen4::waehleNeu()
     zeigeModus(0);
     editKategorie->clear();
     m_id = 0;
+    m_gezeigt.reset();
 }
 
 bool TfrmEinstellungen4::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -211,7 +214,11 @@ void TfrmEinstellungen4::btnSpeichernClick()
     // A table node selected in change mode carries no id: the category is new.
     const TKategorie kategorie{m_modus == 1 ? m_id : 0, cmbTabelle->currentData().toString(), editKategorie->text(), m_farbe};
     int gespeichert = 0;
-    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = speichereKategorie(*DBase, kategorie); })) return;
-    if (m_modus == 1) m_id = gespeichert;
+    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = speichereKategorie(*DBase, kategorie, m_gezeigt); })) return;
+    if (m_modus == 1) {
+        m_id = gespeichert;
+        m_gezeigt = kategorie;
+        m_gezeigt->id = gespeichert;
+    }
     fuehreAusMitFehlerMeldung([this] { baueBaum(); });
 }

@@ -3,7 +3,10 @@
 // four kinds of record with their categories (coloured, with the id), and on
 // the right the fields of the category being made or changed. "Speichern"
 // writes at once (einstellungenZeitKatU.h) and rebuilds the tree.
+#include "einstellungenZeitKatU.h"
 #include "uFensterAbbau.h"
+
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -50,4 +53,6 @@ private:
     int m_modus = 0;
     int m_id = 0;
     int m_farbe = 16777215;
+    // The category as the fields showed it: "Speichern" writes what changed since.
+    std::optional<TKategorie> m_gezeigt;
 };

@@ -291,6 +291,7 @@ void TfrmMandanten::zeigeMandant()
     }
     m_bankRegeln1->geladen();
     m_bankRegeln2->geladen();
+    m_gezeigt = eingabe();
 }
 
 void TfrmMandanten::tauscheBanken()
@@ -421,7 +422,7 @@ bool TfrmMandanten::eventFilter(QObject* objekt, QEvent* ereignis)
 
 // --- Saving -------------------------------------------------------------------------
 
-void TfrmMandanten::okGeklickt()
+TMandantEingabe TfrmMandanten::eingabe() const
 {
     TMandantEingabe e;
     e.vorname = editVorname->text().trimmed();
@@ -443,9 +444,15 @@ void TfrmMandanten::okGeklickt()
     for (auto [felder, bank] : {std::pair{&m_bank1, &e.bank1}, std::pair{&m_bank2, &e.bank2}})
         *bank = {felder->bank->text(), felder->konto->text(), felder->blz->text(), felder->iban->text(),
                  felder->bic->text()};
+    return e;
+}
+
+void TfrmMandanten::okGeklickt()
+{
     QString fehler;
     bool gespeichert = false;
-    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = speichereMandantEingabe(*DBase, e, fehler); })) return;
+    const auto speichere = [&] { gespeichert = speichereMandantEingabe(*DBase, eingabe(), fehler, m_gezeigt); };
+    if (!fuehreAusMitFehlerMeldung(speichere)) return;
     if (!gespeichert) {
         zeigeFehler(_("Die Mandanten-Daten konnten nicht gespeichert werden.") + QLatin1Char('\n') + fehler);
         return;

@@ -6,8 +6,10 @@
 // (uMandantDialog.h); a failed save is shown and the dialog stays open.
 #include "uBankFelder.h"
 #include "uFensterAbbau.h"
+#include "uMandantDialog.h"
 
 #include <QPointer>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -38,6 +40,7 @@ private:
     QWidget* baueBank(TBankFelder::TFelder& felder, TBankFelder*& regeln, int nr);
     QGroupBox* baueLogo();
     void zeigeMandant();
+    TMandantEingabe eingabe() const;
     void tauscheBanken();
     void zeigeLogo(const QImage& bild);
     void zeigeLogoLeer(bool fehlt);
@@ -72,6 +75,8 @@ private:
     QPushButton* btnLogoBlank = nullptr;
     QString m_logo;
     bool m_logoGewaehlt = false;  // a picture was loaded or "kein Logo" pressed
+    // The fields as they showed the company: OK writes what changed since.
+    std::optional<TMandantEingabe> m_gezeigt;
 };
 
 extern QPointer<TfrmMandanten> frmMandanten;

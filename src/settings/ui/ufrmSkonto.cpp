@@ -205,6 +205,7 @@ void TfrmSkonto::lade()
     Memo1->setPlainText(e.rechtext);
     Memo2->setPlainText(e.bemerkung);
     m_laedt = false;
+    if (nID != 0) m_gezeigt = eingabe(false);
 }
 
 void TfrmSkonto::waehleArt(QRadioButton* art)
@@ -359,7 +360,7 @@ void TfrmSkonto::btnOKClick()
         break;
     }
     try {
-        nID = speichereSkonto(*DBase, nID, e);
+        nID = speichereSkonto(*DBase, nID, e, m_gezeigt);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
         return;

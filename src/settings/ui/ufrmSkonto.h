@@ -6,9 +6,11 @@
 // lookup-lists dialog for a new condition (nID 0, starting from the
 // reserved row's defaults) or to change one; OK checks and stores
 // (skontoU.h), "Abbrechen" stores nothing.
+#include "skontoU.h"
 #include "uFensterAbbau.h"
 
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -74,4 +76,6 @@ private:
     bool m_laedt = false;
     double m_betrag = 0;
     double m_prozent = 0;
+    // The stored condition as the editor showed it: OK writes what changed since.
+    std::optional<TSkontoEingabe> m_gezeigt;
 };
