@@ -385,7 +385,7 @@ QString TfrmSerienbrief::gewaehlteVorlage() const
     return zeile ? vorlagenPfad(zeile->text(0)) : QString();
 }
 
-bool TfrmSerienbrief::bearbeite(const QString& name, QString& text)
+bool TfrmSerienbrief::bearbeite(const QString& name, const QString& text, const QString& pfad)
 {
     TfrmMiniEdit editor(this);
     editor.setzeText(text);
@@ -398,9 +398,19 @@ bool TfrmSerienbrief::bearbeite(const QString& name, QString& text)
         if (auto* k = editor.findChild<QWidget*>(QLatin1String(knopf))) k->hide();
     editor.zeigeLegende(true);
     editor.setWindowTitle(_("Serienbrief '%1' bearbeiten").arg(name));
-    if (editor.exec() != QDialog::Accepted) return false;
-    text = editor.text();
-    return true;
+    editor.setzeSpeichern([&pfad](const QString& neu) {
+        const QString ordner = QFileInfo(pfad).absolutePath();
+        if (!QDir().mkpath(ordner)) {
+            zeigeFehler(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+            return false;
+        }
+        TSchreibFehler fehler;
+        if (schreibeDateiAtomar(pfad, rtfBytes(neu), &fehler)) return true;
+        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+                                    fehler));
+        return false;
+    });
+    return editor.exec() == QDialog::Accepted;
 }
 
 void TfrmSerienbrief::neueVorlage()
@@ -415,13 +425,7 @@ void TfrmSerienbrief::neueVorlage()
         zeigeInfo(_("Eine Vorlage \"%1\" gibt es schon.").arg(name));
         return;
     }
-    QString text;
-    if (!bearbeite(name, text)) return;
-    if (TSchreibFehler fehler; !QDir().mkpath(serienbriefOrdner()) || !schreibeDateiAtomar(pfad, rtfBytes(text), &fehler)) {
-        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
-                                    {}, fehler.platteVoll));
-        return;
-    }
+    if (!bearbeite(name, QString(), pfad)) return;
     ladeBriefVorlagen();
     const QList<QTreeWidgetItem*> neu = m_lstvVorlagen->findItems(name + QStringLiteral(".rtf"), Qt::MatchFixedString);
     if (!neu.isEmpty()) m_lstvVorlagen->setCurrentItem(neu.first());
@@ -437,11 +441,7 @@ void TfrmSerienbrief::aendereVorlage()
         zeigeFehler(grund);
         return;
     }
-    QString text = alsEditorText(*inhalt);
-    if (!bearbeite(m_lstvVorlagen->currentItem()->text(0), text)) return;
-    if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, rtfBytes(text), &fehler))
-        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
-                                    {}, fehler.platteVoll));
+    bearbeite(m_lstvVorlagen->currentItem()->text(0), alsEditorText(*inhalt), pfad);
 }
 
 void TfrmSerienbrief::oeffneInTextverarbeitung()

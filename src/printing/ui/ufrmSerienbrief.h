@@ -56,8 +56,9 @@ private:
     QWidget* baueSeiten();
     void uebernehme(const QList<QTreeWidgetItem*>& eintraege);
     void aktualisiereZaehler();
-    // Opens the note editor on the template's text; true after OK.
-    bool bearbeite(const QString& name, QString& text);
+    // Opens the note editor on the template's text; OK saves it to pfad, and
+    // a save refused keeps the editor open. True once saved.
+    bool bearbeite(const QString& name, const QString& text, const QString& pfad);
     bool taste(QKeyEvent* ereignis);
 
     THtmlComboBox* m_cmbStatus;
