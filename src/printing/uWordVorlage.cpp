@@ -321,13 +321,13 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
     const QString endung = QLatin1Char('.') + QFileInfo(vorlage).suffix();
     if (!QDir().mkpath(ordner))
         return nein(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
-    // Written under a name of its own first; the rename never replaces a
-    // file that meanwhile took the free name, it takes the next one.
     // The message names the file and the system's reason (a full disk as such).
     const auto nichtGeschrieben = [&nein](const QString& ziel, const QString& systemText, bool platteVoll) {
         return nein(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
                                     systemText, platteVoll));
     };
+    // Written under a name of its own first; the rename never replaces a
+    // file that meanwhile took the free name, it takes the next one.
     for (int versuch = 0; versuch < 100; ++versuch) {
         const QString ziel = freierDateiName(ordner, basis, endung, QStringLiteral(".unfertig"));
         QFile unfertig(ziel + QStringLiteral(".unfertig"));
