@@ -76,6 +76,11 @@ QString ohneTrenner(QString text)
     return text.replace(trenner, QStringLiteral(" ")).trimmed();
 }
 
+QString nichtGeschrieben(const QString& pfad)
+{
+    return formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {pfad});
+}
+
 }  // namespace
 
 TStandardkonten ladeStandardkonten(TDBase& db)
@@ -280,15 +285,6 @@ QStringList exportZeilen(const QList<TKonto>& konten)
                  + ohneTrenner(k.bemerkung) + QLatin1Char(';');
     return r;
 }
-
-namespace {
-
-QString nichtGeschrieben(const QString& pfad)
-{
-    return formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {pfad});
-}
-
-}  // namespace
 
 QString kontenExportZielFehler(const QString& pfad)
 {
