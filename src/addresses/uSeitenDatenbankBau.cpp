@@ -2,14 +2,20 @@
 
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uDateiFehler.h"
 #include "uFehler.h"
 #include "uTranslate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -63,6 +69,12 @@ void schreibeInfo(TDBase& db, const QString& quelle, const QString& lizenz, cons
     info.beende();
 }
 
+// The message names the file the user knows, never its temporary twin.
+QString nichtAngelegt(const QString& ziel, const QString& grund)
+{
+    return dateiFehlerText(_("Datenbank-Datei kann nicht angelegt werden: ") + QDir::toNativeSeparators(ziel), grund, false);
+}
+
 // Creates the file under a temporary name, lets fuelle write it in one
 // transaction, compacts it and renames it into place, read-only.
 template <typename Fuelle>
@@ -74,8 +86,7 @@ int baueDatei(const QString& ziel, Fuelle fuelle)
     try {
         {
             QFile datei(neu);
-            if (!datei.open(QIODevice::WriteOnly))
-                throw EFehler(_("Datenbank-Datei kann nicht angelegt werden: ") + neu);
+            if (!datei.open(QIODevice::WriteOnly)) throw EFehler(nichtAngelegt(ziel, datei.errorString()));
         }
         TDBase db(neu);
         {
@@ -88,10 +99,11 @@ int baueDatei(const QString& ziel, Fuelle fuelle)
         QFile::remove(neu);
         throw;
     }
-    QFile::remove(ziel);
-    if (!QFile::rename(neu, ziel)) {
+    // Replaces the old file in one step, whatever its rights.
+    if (std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) != 0) {
+        const QString grund = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(neu);
-        throw EFehler(_("Datenbank-Datei kann nicht angelegt werden: ") + ziel);
+        throw EFehler(nichtAngelegt(ziel, grund));
     }
     QFile::setPermissions(ziel, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return anzahl;

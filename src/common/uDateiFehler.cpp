@@ -2,10 +2,12 @@
 
 #include "uTranslate.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 QString dateiFehlerText(const QString& was, int fehlerNr)
 {
@@ -40,4 +42,13 @@ QString schreibFehlerGrund(const TSchreibFehler& fehler)
     if (fehler.platteVoll) teile << platteVollSatz();
     if (!fehler.systemText.isEmpty()) teile << fehler.systemText;
     return teile.join(QLatin1Char('\n'));
+}
+
+QString schreibZielGrund(const QString& pfad)
+{
+    struct stat status{};
+    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode)) return _("Unter diesem Namen steht ein Ordner.");
+    return _("Unter diesem Namen steht keine gewöhnliche Datei, sondern zum Beispiel eine benannte Pipe oder ein Gerät.");
 }

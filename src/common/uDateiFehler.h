@@ -23,3 +23,11 @@ QString dateiFehlerText(const QString& was, const TSchreibFehler& fehler);
 // The reason alone, for a message that names the file in its own way: the
 // full-disk sentence where there was no room, and the system's text on a line of its own.
 QString schreibFehlerGrund(const TSchreibFehler& fehler);
+
+// Why no file can be written under the name pfad because a folder stands
+// there, or another thing that is no file (a named pipe, a device); empty
+// when nothing or a file stands there. The reason alone, without the name,
+// for the sentence that names the file: a save dialog's "replace?" question
+// must not be asked for a folder, and a write that would replace a pipe or
+// a device is no save.
+QString schreibZielGrund(const QString& pfad);

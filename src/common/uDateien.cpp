@@ -27,6 +27,17 @@ void holeSpezialordner(QString& pfad)
     pfad = desktop;
 }
 
+QString desktopOderHeimordner()
+{
+    QString desktop;
+    try {
+        holeSpezialordner(desktop);
+    } catch (const EFehler&) {
+        // Its message speaks of another system's call; the home folder serves.
+    }
+    return ordnerVorhanden(desktop) ? desktop : QDir::homePath();
+}
+
 qint64 holeDateiGroesse(const QString& dateiOderMuster)
 {
     const QFileInfo info(dateiOderMuster);

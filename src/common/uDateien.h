@@ -8,6 +8,9 @@ enum class TDateiArt;
 
 // The current user's desktop folder; raises EFehler when there is none.
 void holeSpezialordner(QString& pfad);
+// Where a document made for the user goes: the desktop folder, or the home
+// folder where the desktop folder does not exist. Never raises.
+QString desktopOderHeimordner();
 // Size in bytes of the first file (by name) matching the name or wildcard
 // pattern, -1 when there is none.
 qint64 holeDateiGroesse(const QString& dateiOderMuster);

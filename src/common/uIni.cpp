@@ -407,9 +407,12 @@ TIniSpeicherung TIniDatei::speichere()
     Gelesen aktuell = liesDatei(m_pfad);
     if (!aktuell.abgelehnt.isEmpty()) {
         // What stands there is no ini that could be read: it stays as it is.
-        m_speicherFehler = aktuell.abgelehnt;
+        // A folder or a pipe is said without the name, which the message
+        // names already.
+        m_speicherFehler = schreibZielGrund(m_pfad);
+        if (m_speicherFehler.isEmpty()) m_speicherFehler = aktuell.abgelehnt;
         m_platteVoll = false;
-        return TIniSpeicherung(m_pfad, false, {aktuell.abgelehnt, false});
+        return TIniSpeicherung(m_pfad, false, {m_speicherFehler, false});
     }
     for (const auto& aenderung : m_aenderungen) wendeAn(aktuell.zeilen, aenderung);
 

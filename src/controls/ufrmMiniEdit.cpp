@@ -272,8 +272,14 @@ void TfrmMiniEdit::plainTextGeklickt(bool an)
     }
 }
 
+void TfrmMiniEdit::setzeSpeichern(std::function<bool(const QString&)> speichern)
+{
+    m_speichern = std::move(speichern);
+}
+
 void TfrmMiniEdit::okGeklickt()
 {
+    if (m_speichern && !m_speichern(text())) return;
     if (!sIniDatei.isEmpty()) {
         TIniDatei ini(sIniDatei);
         ini.schreibeBool(QStringLiteral("Allgemein"), QStringLiteral("Notiz_ist_PlainText"), istPlainText());

@@ -6,6 +6,8 @@
 // after OK (uNotizDialoge.h does this for notes).
 #include "uFensterAbbau.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
@@ -38,6 +40,10 @@ public:
     bool geaendert() const;
     // The legend link below the text (hidden for notes).
     void zeigeLegende(bool zeigen);
+    // What OK does with the text before the editor closes (a template saved
+    // to its file): false, once the function has told the user why, keeps
+    // the editor open with everything typed.
+    void setzeSpeichern(std::function<bool(const QString& text)> speichern);
 
     bool istPlainText() const;
 
@@ -65,4 +71,5 @@ private:
     QTextEdit* m_richEdit;
     QLabel* m_legende;
     QString m_gezeigt;
+    std::function<bool(const QString&)> m_speichern;
 };

@@ -4,12 +4,10 @@
 
 #include "uDB.h"
 #include "uDBIntern.h"
-#include "uDateiFehler.h"
 #include "uDateiLesen.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -65,9 +63,8 @@ TGelesenesJournal leseJournalDatei(const QString& datei, const QByteArray& schlu
     if (!QFileInfo::exists(datei)) return j;
     QString grund;
     std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Journal, &grund);
-    if (!inhalt)
-        throw EFehler(dateiFehlerText(
-            _("Das Journal %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(datei)), grund, false));
+    // The refusal names the file.
+    if (!inhalt) throw EFehler(_("Das Journal kann nicht gelesen werden.") + QLatin1Char('\n') + grund);
     if (inhalt->isEmpty()) return j;
     j.leer = false;
     QByteArray alles = std::move(*inhalt);

@@ -1,6 +1,7 @@
 #include "uSchema.h"
 
 #include "uDB.h"
+#include "uDateiFehler.h"
 #include "uDB_Help.h"
 #include "uDB_Suche.h"
 #include "uFormat.h"
@@ -568,12 +569,14 @@ void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version)
     transaktion.bestaetige();
 }
 
-void erzeugeLeereDatenbankDatei(const QString& pfad, const TVersionsZeile& version)
+void erzeugeLeereDatenbankDatei(const QString& pfad, const TVersionsZeile& version, const QString& genannt)
 {
     QFile::remove(pfad);
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
-        throw EFehler(_("Datenbank-Datei kann nicht angelegt werden: ") + QDir::toNativeSeparators(pfad));
+        throw EFehler(dateiFehlerText(
+            _("Datenbank-Datei kann nicht angelegt werden: ") + QDir::toNativeSeparators(genannt.isEmpty() ? pfad : genannt),
+            datei.errorString(), false));
     datei.close();
     TDBase db(pfad);
     erzeugeLeereDatenbank(db, version);

@@ -182,5 +182,7 @@ QString sqlErgaenzeTabellenOffset(const QString& tabelle);
 QString sqlHebeTabellenOffset(const QString& tabelle, const QString& idSpalte);
 
 // Creates a new database file at the path (an existing file is replaced)
-// and fills it as erzeugeLeereDatenbank does.
-void erzeugeLeereDatenbankDatei(const QString& pfad, const TVersionsZeile& version);
+// and fills it as erzeugeLeereDatenbank does. A file that cannot be created
+// raises EFehler naming it with the system's reason; genannt is the file
+// named instead, when pfad is a temporary file that is to take its place.
+void erzeugeLeereDatenbankDatei(const QString& pfad, const TVersionsZeile& version, const QString& genannt = {});

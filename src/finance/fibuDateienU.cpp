@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 TFiBuDateien::~TFiBuDateien()
@@ -74,17 +76,22 @@ bool TFiBuDateien::verknuepfe(const QString& ziel, const QString& pfad, QString&
 {
     const QByteArray quelle = QFile::encodeName(unfertig(ziel));
     if (::link(quelle.constData(), QFile::encodeName(pfad).constData()) == 0) return true;
-    if (QFile::copy(unfertig(ziel), pfad)) return true;
-    fehler = _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+    QFile kopie(unfertig(ziel));
+    if (kopie.copy(pfad)) return true;
+    fehler = dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+                             kopie.errorString(), false);
     return false;
 }
 
 bool TFiBuDateien::pruefeZiele(QString& fehler) const
 {
     for (const Eintrag& e : m_eintraege) {
-        const QFileInfo ziel(e.ziel);
-        if (ziel.isDir() || (e.istOrdner && ziel.exists())) {
-            fehler = _("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(e.ziel));
+        const QString grund = e.istOrdner && QFileInfo::exists(e.ziel)
+                                  ? QString::fromLocal8Bit(std::strerror(EEXIST))
+                                  : schreibZielGrund(e.ziel);
+        if (!grund.isEmpty()) {
+            fehler = dateiFehlerText(_("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(e.ziel)),
+                                     grund, false);
             return false;
         }
     }
@@ -98,7 +105,8 @@ bool TFiBuDateien::vollziehe(QString& fehler)
         for (const Eintrag& e : std::as_const(m_eintraege)) {
             if (e.istOrdner != ordner) continue;
             if (std::rename(QFile::encodeName(unfertig(e.ziel)).constData(), QFile::encodeName(e.ziel).constData()) != 0) {
-                fehler = _("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(e.ziel));
+                fehler = dateiFehlerText(_("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(e.ziel)),
+                                         errno);
                 m_vollzogen = false;
                 return false;
             }

@@ -31,8 +31,9 @@ public:
     // as a second name of the same file where the file system allows,
     // otherwise as a copy.
     bool verknuepfe(const QString& ziel, const QString& pfad, QString& fehler);
-    // Whether every target can take its file: false with fehler when a
-    // target is a folder (or, for a run folder, exists already).
+    // Whether every target can take its file: false with fehler and the
+    // reason when a target is a folder, a pipe or a device (or, for a run
+    // folder, exists already).
     bool pruefeZiele(QString& fehler) const;
     // Renames everything into place, files first; false with fehler at the
     // first that fails (what was renamed stays).

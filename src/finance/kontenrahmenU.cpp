@@ -76,6 +76,11 @@ QString ohneTrenner(QString text)
     return text.replace(trenner, QStringLiteral(" ")).trimmed();
 }
 
+QString nichtGeschrieben(const QString& pfad)
+{
+    return formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {pfad});
+}
+
 }  // namespace
 
 TStandardkonten ladeStandardkonten(TDBase& db)
@@ -290,8 +295,18 @@ QStringList exportZeilen(const QList<TKonto>& konten)
     return r;
 }
 
+QString kontenExportZielFehler(const QString& pfad)
+{
+    const QString grund = schreibZielGrund(pfad);
+    return grund.isEmpty() ? QString() : dateiFehlerText(nichtGeschrieben(pfad), grund, false);
+}
+
 int exportiereKonten(TDBase& db, const QString& pfad, QString* fehler)
 {
+    if (const QString ziel = kontenExportZielFehler(pfad); !ziel.isEmpty()) {
+        if (fehler) *fehler = ziel;
+        return -1;
+    }
     const QStringList zeilen = exportZeilen(holeKonten(db));
     if (zeilen.isEmpty())
         return 0;
@@ -299,6 +314,6 @@ int exportiereKonten(TDBase& db, const QString& pfad, QString* fehler)
     if (schreibeDateiAtomar(pfad, textZuCp1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), &grund))
         return int(zeilen.size());
     if (fehler)
-        *fehler = dateiFehlerText(formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {pfad}), {}, grund.platteVoll);
+        *fehler = dateiFehlerText(nichtGeschrieben(pfad), grund);
     return -1;
 }

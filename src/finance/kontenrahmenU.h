@@ -113,7 +113,11 @@ void uebernimmKontenrahmen(TDBase& db, const TKontenImport& import);
 
 // The lines of the export.
 QStringList exportZeilen(const QList<TKonto>& konten);
+// Why the export cannot go to pfad because a folder (or another thing that
+// is no file) bears its name: the whole message, asked before the question
+// whether to replace the file; empty when the name is free or a file's.
+QString kontenExportZielFehler(const QString& pfad);
 // Writes the export file (replacing it); no file when there is no account.
 // The number of lines written; -1 with fehler when the file could not be
-// written.
+// written or the name is refused (kontenExportZielFehler).
 int exportiereKonten(TDBase& db, const QString& pfad, QString* fehler = nullptr);

@@ -79,8 +79,7 @@ QString speicherePferdFoto(int pferdId, const QString& quelle, TFotoArt art)
 
     TSchreibFehler fehler;
     if (!schreibeDateiAtomar(ziel, bild.inhalt, &fehler))
-        throw EFehler(dateiFehlerText(formatiere(_("Das Foto kann nicht gespeichert werden: %s"), {ziel}), {},
-                                      fehler.platteVoll));
+        throw EFehler(dateiFehlerText(formatiere(_("Das Foto kann nicht gespeichert werden: %s"), {ziel}), fehler));
 
     TIniDatei ini(fotosIni());
     ini.schreibeText(kAbschnittHerkunft, QFileInfo(name).completeBaseName(), herkunft.fileName());

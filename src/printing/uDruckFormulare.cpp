@@ -143,10 +143,14 @@ bool kopiereOriginalVorlage(int formular)
         return false;
     }
     // Written whole or not at all: a failed copy leaves the user's template.
+    if (!QDir().mkpath(arbeitsOrdner())) {
+        zeigeFehler(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(arbeitsOrdner())));
+        return false;
+    }
     TSchreibFehler fehler;
-    if (!QDir().mkpath(arbeitsOrdner()) || !schreibeDateiAtomar(ziel, *original, &fehler)) {
+    if (!schreibeDateiAtomar(ziel, *original, &fehler)) {
         zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
-                                    {}, fehler.platteVoll));
+                                    fehler));
         return false;
     }
     return true;

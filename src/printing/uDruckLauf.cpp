@@ -26,6 +26,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -91,15 +94,25 @@ QString freierPdfName(const QString& basis)
 
 // The unfinished file takes its own name; one that meanwhile appeared keeps
 // its place and the file gets the next free name, unless the file is to
-// replace it. The name, or empty.
-QString gibEigenenNamen(const QString& unfertig, const QString& pfad, bool ersetzen)
+// replace it. The name, or empty with the system's reason in grund.
+QString gibEigenenNamen(const QString& unfertig, const QString& pfad, bool ersetzen, QString* grund = nullptr)
 {
-    if (ersetzen && QFile::exists(pfad)) QFile::remove(pfad);
-    if (QFile::rename(unfertig, pfad)) return pfad;
-    if (ersetzen) return {};
-    const QString basis = QFileInfo(pfad).completeBaseName();
-    const QString frei = freierPdfName(basis);
-    return QFile::rename(unfertig, frei) ? frei : QString();
+    if (ersetzen) {
+        if (std::rename(QFile::encodeName(unfertig).constData(), QFile::encodeName(pfad).constData()) == 0) return pfad;
+        if (grund) *grund = QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    QFile datei(unfertig);
+    if (datei.rename(pfad)) return pfad;
+    const QString frei = freierPdfName(QFileInfo(pfad).completeBaseName());
+    if (datei.rename(frei)) return frei;
+    if (grund) *grund = datei.errorString();
+    return {};
+}
+
+QString nichtGeschrieben(const QString& pfad)
+{
+    return _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
 }
 
 // The record of a run whose files wait for its COMMIT, the file
@@ -151,9 +164,7 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, QString* fehler)
     QDir().mkpath(archivOrdner());
     TSchreibFehler grund;
     if (schreibeDateiAtomar(datei, inhalt, &grund)) return true;
-    if (fehler)
-        *fehler = dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei)),
-                                  {}, grund.platteVoll);
+    if (fehler) *fehler = dateiFehlerText(nichtGeschrieben(datei), grund);
     return false;
 }
 
@@ -373,7 +384,8 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         if (!istMahnFormular(formular)) return belegDateiName(db, id);
         return sauber(_("Mahnung") + QLatin1Char('_') + belegAngaben(db, id).nummer);
     };
-    std::vector<std::pair<TBeleg, QString>> emailDateien;
+    std::vector<std::pair<const TBeleg*, QString>> emailDateien;
+    std::vector<std::pair<QString, const TBeleg*>> archivBelege;  // unfinished archive copy, its document
     TBelegLauf lauf;
     QString archivFehler;
     // The files and the record of the run go when it is rolled back.
@@ -411,6 +423,13 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
                                       : sauber(auftrag.titel + QLatin1Char('_')
                                                + jetzt().toString(QStringLiteral("yyyy-MM-dd_HH.mm.ss")));
             const QString pfad = auftrag.pdfDatei.isEmpty() ? freierPdfName(basis) : auftrag.pdfDatei;
+            // A folder or a pipe where the file is to replace one is found
+            // now, before anything is billed or stamped: the rename after
+            // the COMMIT would fail.
+            if (const QString grund = schreibZielGrund(pfad); !grund.isEmpty()) {
+                fehler = dateiFehlerText(nichtGeschrieben(pfad), grund, false);
+                break;
+            }
             ergebnis.ausgegeben = schreibePdfDatei(dokument, unfertigerName(pfad), 0, -1, &fehler);
             if (ergebnis.ausgegeben) ergebnis.dateien << pfad;
             break;
@@ -424,7 +443,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
                     break;
                 }
                 ergebnis.dateien << pfad;
-                emailDateien.emplace_back(b, pfad);
+                emailDateien.emplace_back(&b, pfad);
             }
             break;
         }
@@ -436,7 +455,12 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         // The archived copies are written unfinished too, and the run is
         // recorded with its files before the COMMIT, its mark inside it: a
         // run killed after the COMMIT is completed at the next start.
-        ergebnis.archiv = archiviereBelege(dokument, archivOrdner(), auftrag.ausgabe, &archivFehler, true);
+        for (const TBeleg& b : dokument.belege) {
+            const QString a = archiviereBeleg(dokument, b, archivOrdner(), auftrag.ausgabe, &archivFehler, true);
+            if (a.isEmpty()) continue;
+            ergebnis.archiv << a;
+            archivBelege.emplace_back(a, &b);
+        }
         lauf.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         lauf.datenbank = QFileInfo(db.datei()).absoluteFilePath();
         for (const QString& d : std::as_const(ergebnis.dateien)) lauf.pdfs.emplace_back(d, d == auftrag.pdfDatei);
@@ -459,29 +483,45 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     haltepunkt(TDruckSchritt::NachIni);
 
     // Billed and committed: now the files may show their numbers.
+    QSet<const TBeleg*> nichtAusgegeben;  // documents whose file was refused
     for (QString& pfad : ergebnis.dateien) {
-        const QString genannt = gibEigenenNamen(unfertigerName(pfad), pfad, pfad == auftrag.pdfDatei);
+        QString grund;
+        const QString genannt = gibEigenenNamen(unfertigerName(pfad), pfad, pfad == auftrag.pdfDatei, &grund);
         if (genannt.isEmpty()) {
-            zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)));
+            zeigeFehler(dateiFehlerText(nichtGeschrieben(pfad), grund, false));
             QFile::remove(unfertigerName(pfad));
+            // The one PDF file holds every document of the run.
+            if (auftrag.ausgabe == TAusgabeArt::Pdf)
+                for (const TBeleg& b : ergebnis.dokument.belege) nichtAusgegeben.insert(&b);
         }
-        for (auto& [beleg, datei] : emailDateien)
-            if (datei == pfad) datei = genannt;
+        for (auto& [beleg, datei] : emailDateien) {
+            if (datei != pfad) continue;
+            datei = genannt;
+            if (genannt.isEmpty()) nichtAusgegeben.insert(beleg);
+        }
         pfad = genannt;
     }
     ergebnis.dateien.removeAll(QString());
     std::erase_if(emailDateien, [](const auto& e) { return e.second.isEmpty(); });
     haltepunkt(TDruckSchritt::NachUmbenennen);
 
-    for (QString& a : ergebnis.archiv) a = gibArchivEigenenNamen(a);
-    ergebnis.archiv.removeAll(QString());
+    // The archive keeps what went out: a document whose file was refused
+    // leaves no copy.
+    ergebnis.archiv.clear();
+    for (const auto& [a, beleg] : archivBelege) {
+        if (nichtAusgegeben.contains(beleg)) {
+            QFile::remove(unfertigerName(a));
+            continue;
+        }
+        if (const QString genannt = gibArchivEigenenNamen(a); !genannt.isEmpty()) ergebnis.archiv << genannt;
+    }
     haltepunkt(TDruckSchritt::NachArchiv);
     beendeBelegLauf(lauf, false);
     if (!archivFehler.isEmpty()) zeigeFehler(archivFehler);
     fueller->nachDruck(*report);
 
     for (const auto& [beleg, pfad] : emailDateien) {
-        const qint64 id = auftragDesBelegs(beleg);
+        const qint64 id = auftragDesBelegs(*beleg);
         const QString anhang = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
         const std::optional<TMail> email = wege.nachricht ? wege.nachricht(id, anhang) : belegNachricht(db, formular, id, anhang);
         if (!email) continue;

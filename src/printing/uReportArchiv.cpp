@@ -15,6 +15,7 @@
 // of one document; component names are not kept.
 #include "uReportArchiv.h"
 
+#include "uDateiFehler.h"
 #include "uDateiLesen.h"
 #include "uReportSchrift.h"
 #include "uTranslate.h"
@@ -211,14 +212,21 @@ QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, co
     // complete or absent; not synced to disk one by one, which would make a
     // run of many invoices wait for the disk once per invoice.
     QFile datei(pfad + QStringLiteral(".part"));
-    if (datei.open(QIODevice::WriteOnly)) {
+    const bool geoeffnet = datei.open(QIODevice::WriteOnly);
+    if (geoeffnet) {
         const QByteArray daten = archivDaten(dokument.ausschnitt(beleg.ersteSeite, beleg.letzteSeite));
         const bool geschrieben = datei.write(daten) == daten.size();
         datei.close();
         if (geschrieben && datei.error() == QFileDevice::NoError && datei.rename(pfad + zwilling)) return pfad;
-        datei.remove();
     }
-    if (fehler) *fehler = _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+    // The system's reason before the remove, which would overwrite it. A
+    // write that found no room is a ResourceError; an open, never.
+    const QString systemText = datei.errorString();
+    const bool platteVoll = geoeffnet && datei.error() == QFileDevice::ResourceError;
+    datei.remove();
+    if (fehler)
+        *fehler = dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+                                  systemText, platteVoll);
     return {};
 }
 

@@ -141,8 +141,7 @@ QStringList schreibePngSeiten(const TReportDokument& dokument, const QString& ba
         if (png.isEmpty() || !schreibeDateiAtomar(pfad, png, &grund)) {
             if (fehler)
                 *fehler = dateiFehlerText(
-                    _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)), {},
-                    grund.platteVoll);
+                    _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)), grund);
             return {};
         }
         dateien.append(pfad);

@@ -459,7 +459,10 @@ TVorlageErgebnis ladeVorlage(const QString& pfad)
 {
     TVorlageErgebnis abgelehnt;
     const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Dokument, &abgelehnt.fehler);
-    if (!inhalt) return abgelehnt;
+    if (!inhalt) {
+        abgelehnt.dateiAbgelehnt = true;
+        return abgelehnt;
+    }
     return liesVorlage(*inhalt, QFileInfo(pfad).absolutePath());
 }
 

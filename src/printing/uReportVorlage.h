@@ -75,6 +75,7 @@ struct TVorlage {
 struct [[nodiscard]] TVorlageErgebnis {
     std::optional<TVorlage> vorlage;
     QString fehler;
+    bool dateiAbgelehnt = false;  // fehler is the file reader's refusal, which names the file
     explicit operator bool() const { return vorlage.has_value(); }
 };
 

@@ -1,5 +1,6 @@
 #include "uSerienbrief.h"
 
+#include "uDateiFehler.h"
 #include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uDB.h"
@@ -7,6 +8,7 @@
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uDruckFunctions.h"
+#include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uKodierung.h"
@@ -51,9 +53,13 @@ QByteArray ersetzeAlle(const QByteArray& vorlage, const QByteArray& anrede, cons
     return r;
 }
 
+// A copy the run cannot keep stops the run, as any file it fails to write.
 void schreibeTmpText(const QString& text)
 {
-    schreibeDateiAtomar(sDatenPfad + QStringLiteral("tmp.txt"), text.toUtf8());
+    const QString pfad = sDatenPfad + QStringLiteral("tmp.txt");
+    if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, text.toUtf8(), &fehler))
+        throw EFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+                                      fehler));
 }
 
 }  // namespace
@@ -125,9 +131,8 @@ std::optional<QByteArray> oeffneSerienbriefDokument(const TDruckAnfrage& anfrage
     const QString pfad = daten ? daten->vorlage : QString();
     QString grund;
     std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Brief, &grund);
-    if (!inhalt)
-        zeigeFehler(_("Fehler beim Öffnen von ") + QDir::toNativeSeparators(pfad) + QLatin1Char('\n') + grund +
-                    QLatin1Char('\n') + _("Haben Sie das Dokument z.B. gerade in Word geöffnet?"));
+    // The refusal names the file; the question follows it.
+    if (!inhalt) zeigeFehler(grund + QLatin1Char('\n') + _("Haben Sie das Dokument z.B. gerade in Word geöffnet?"));
     return inhalt;
 }
 

@@ -58,8 +58,8 @@ QList<TSerienbriefKunde> ladeSerienbriefKunden(TDBase& db, const TListenAbfrage&
 TListenAbfrage serienbriefEmpfaengerAbfrage(const QList<qint64>& ids);
 
 // The bytes of the request's template. A template that cannot be read shows
-// "Fehler beim Öffnen von <path>" with the hint that it may be open in a
-// word processor, and gives none: the run stops there.
+// the refusal, which names the file, with the question whether it is open in
+// a word processor, and gives none: the run stops there.
 std::optional<QByteArray> oeffneSerienbriefDokument(const TDruckAnfrage& anfrage);
 
 // The letter of one recipient: every "#anrede" and "#name" of the template
@@ -71,7 +71,8 @@ QByteArray ersetzeSerienbriefVariablen(const QByteArray& vorlage, const QString&
 // own page: the logo, the address block (qrMemo1, qrMemo5), the customer
 // number (QRLabel12), the working date (QRLabel21), the letter as rich text (qRTF3) and as plain text
 // (qrMemo2); the plain text of each letter is also written to "tmp.txt" in
-// the data folder, which so holds the last letter of the run.
+// the data folder, which so holds the last letter of the run. A copy that
+// cannot be written raises EFehler naming it with the reason: the run stops.
 class TSerienbriefFueller : public TReportEreignisse {
 public:
     TSerienbriefFueller(TDBase& db, TDBTable* empfaenger, QByteArray brief);

@@ -4,7 +4,9 @@
 #include "besitzerU.h"
 #include "pferdU.h"
 #include "uDB.h"
+#include "uDateiFehler.h"
 #include "uDateiLesen.h"
+#include "uDateien.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -319,18 +321,29 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
     const QString endung = QLatin1Char('.') + QFileInfo(vorlage).suffix();
     if (!QDir().mkpath(ordner))
         return nein(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+    // The message names the file and the system's reason (a full disk as such).
+    const auto nichtGeschrieben = [&nein](const QString& ziel, const QString& systemText, bool platteVoll) {
+        return nein(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
+                                    systemText, platteVoll));
+    };
     // Written under a name of its own first; the rename never replaces a
     // file that meanwhile took the free name, it takes the next one.
     for (int versuch = 0; versuch < 100; ++versuch) {
         const QString ziel = freierDateiName(ordner, basis, endung, QStringLiteral(".unfertig"));
         QFile unfertig(ziel + QStringLiteral(".unfertig"));
-        if (!unfertig.open(QIODevice::WriteOnly | QIODevice::NewOnly)) continue;
-        const bool geschrieben = unfertig.write(dokument) == dokument.size() && unfertig.flush();
-        unfertig.close();
-        if (!geschrieben) {
-            unfertig.remove();
-            return nein(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)));
+        if (!unfertig.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            // Taken meanwhile: the next free name; otherwise the folder refuses.
+            if (QFileInfo::exists(unfertig.fileName())) continue;
+            return nichtGeschrieben(ziel, unfertig.errorString(), false);
         }
+        if (unfertig.write(dokument) != dokument.size() || !unfertig.flush()) {
+            const QString systemText = unfertig.errorString();
+            const bool platteVoll = unfertig.error() == QFileDevice::ResourceError;
+            unfertig.close();
+            unfertig.remove();
+            return nichtGeschrieben(ziel, systemText, platteVoll);
+        }
+        unfertig.close();
         if (QFile::rename(unfertig.fileName(), ziel)) return ziel;
         unfertig.remove();
     }
@@ -349,7 +362,7 @@ QString erstelleEinstellvertrag(TDBase& db, int besitzerId, QString* fehler)
         if (fehler) *fehler = _("Der Kunde ist nicht gespeichert.");
         return {};
     }
-    const QString ordner = QFileInfo(vorlage).absolutePath();
+    const QString ordner = desktopOderHeimordner();
     const QString basis = QFileInfo(einstellvertragDatei(ordner, adresse.name, adresse.vorname, QString())).fileName();
     return fuelleWordVorlage(vorlage, ordner, basis, vertragsPlatzhalter(db, adresse, Mandant, jetzt().date()), fehler);
 }

@@ -47,7 +47,7 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
 
 // The boarding contract of the database's customer: the template of the data
 // folder (einstellvertragVorlage) filled with the customer's and the company's
-// data and written into the data folder's "word" folder as "EV_<name>_<first
-// name>" with the template's ending, beside any earlier one. The path, or
-// empty with the reason in fehler.
+// data and written onto the user's desktop (the home folder where there is no
+// desktop folder) as "EV_<name>_<first name>" with the template's ending,
+// beside any earlier one. The path, or empty with the reason in fehler.
 QString erstelleEinstellvertrag(TDBase& db, int besitzerId, QString* fehler);

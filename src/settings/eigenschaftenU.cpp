@@ -109,7 +109,7 @@ void ladeAllesNeu(TDBase& db)
 // The keys of lang.ini and the main ini that OK writes; the files are only
 // written by speichere(), so a refused save leaves them as they were;
 // platteVoll: the refusal was a full disk.
-bool schreibeIniDateien(const TEigenschaften& e, bool spracheNeu, bool& platteVoll)
+bool schreibeIniDateien(const TEigenschaften& e, bool spracheNeu, TSchreibFehler& fehler)
 {
     TIniDatei lang(langIniDatei());
     // A language the list does not offer is kept with its code.
@@ -155,11 +155,11 @@ bool schreibeIniDateien(const TEigenschaften& e, bool spracheNeu, bool& platteVo
         // OK is refused as a whole: the new language must not reach lang.ini
         // through its destructor's save either.
         lang.oeffne(lang.pfad());
-        platteVoll = ini.platteVoll();
+        fehler = {ini.speicherFehler(), ini.platteVoll()};
         return false;
     }
     if (lang.speichere()) return true;
-    platteVoll = lang.platteVoll();
+    fehler = {lang.speicherFehler(), lang.platteVoll()};
     return false;
 }
 
@@ -398,10 +398,10 @@ void speichereEigenschaften(TDBase& db, const TEigenschaften& e, const std::opti
         TTransaktion transaktion(db);
         speichereSettings(db, nurGeaendertSeitGezeigt(gezeigt, settingsSpalten(e), settingsSpalten));
         speichereSettingsPlaner(db, nurGeaendertSeitGezeigt(gezeigt, planerSpalten(e), planerSpalten));
-        if (bool platteVoll = false; !schreibeIniDateien(e, spracheNeu, platteVoll))
+        if (TSchreibFehler fehler; !schreibeIniDateien(e, spracheNeu, fehler))
             throw EFehler(dateiFehlerText(formatiere(_("Die Einstellungen konnten nicht in %s gespeichert werden."),
                                                      {QFileInfo(sIniDatei).absolutePath()}),
-                                          QString(), platteVoll));
+                                          fehler));
         transaktion.bestaetige();
     } catch (...) {
         ladeAllesNeu(db);

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -77,12 +78,17 @@ QString legeLeereDatenbankAn(const QString& ordner)
     QString name = QStringLiteral("tarnisel_firma.db3");
     for (int n = 2; QFileInfo::exists(QDir(ordner).filePath(name)); ++n)
         name = QStringLiteral("tarnisel_firma_%1.db3").arg(n);
-    const QString zwischen = QDir(ordner).filePath(name + QStringLiteral(".unfertig"));
+    const QString ziel = QDir(ordner).filePath(name);
+    const QString zwischen = ziel + QStringLiteral(".unfertig");
     QFile::remove(zwischen);
-    erzeugeLeereDatenbankDatei(zwischen, {sVersion, sBenutzer, sRechnerID, jetzt()});
-    if (!QFile::rename(zwischen, QDir(ordner).filePath(name))) {
-        QFile::remove(zwischen);
-        throw EFehler(_("Kann nicht umbenennen:") + QLatin1Char(' ') + QDir::toNativeSeparators(zwischen));
+    erzeugeLeereDatenbankDatei(zwischen, {sVersion, sBenutzer, sRechnerID, jetzt()}, ziel);
+    // Never over a file that took the name meanwhile.
+    QFile datei(zwischen);
+    if (!datei.rename(ziel)) {
+        const QString grund = datei.errorString();
+        datei.remove();
+        throw EFehler(dateiFehlerText(_("Datenbank-Datei kann nicht angelegt werden: ") + QDir::toNativeSeparators(ziel),
+                                      grund, false));
     }
     return name;
 }
@@ -138,7 +144,8 @@ QString ladeNebenDatenbanken(const TUpdateServer& server, const QString& land, c
             raeumeAuf();
             QFile::remove(zwischen);  // one left by an earlier run
             return dateiFehlerText(
-                _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(zwischen)), schreibFehler);
+                _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(QDir(zielOrdner).filePath(name))),
+                schreibFehler);
         }
         geprueft << zwischen;
         const QString fehler = pruefeDatenbank(zwischen, tabelle);
@@ -150,8 +157,10 @@ QString ladeNebenDatenbanken(const TUpdateServer& server, const QString& land, c
     for (int i = 0; i < dateien.size(); ++i) {
         const QString ziel = QDir(zielOrdner).filePath(dateien[i].first);
         if (std::rename(QFile::encodeName(geprueft[i]).constData(), QFile::encodeName(ziel).constData()) != 0) {
+            const int fehlerNr = errno;
             raeumeAuf();
-            return _("Kann nicht umbenennen:") + QLatin1Char(' ') + QDir::toNativeSeparators(geprueft[i]);
+            return dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
+                                   fehlerNr);
         }
     }
     return {};

@@ -5,11 +5,14 @@
 #include "TestMain.h"
 #include "plzBlzU.h"
 #include "uDB.h"
+#include "uFehler.h"
 #include "uGlobal.h"
 #include "uSeitenDatenbankBau.h"
 #include "TestDateien.h"
 #include "TestSeitenDb.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -88,6 +91,34 @@ private Q_SLOTS:
         m_antwort.reset();
     }
     void cleanupTestCase() { schliesseTestSeitenDb(); }
+
+    // A side database that cannot be made: the message names the file the
+    // user asked for, never its temporary twin, and gives the reason; no
+    // temporary file is left.
+    void nichtAngelegteDatenbankNenntIhreDatei_data()
+    {
+        QTest::addColumn<QString>("ordnerStatt");
+        QTest::newRow("Zwischendatei") << ".neu";
+        QTest::newRow("Ziel") << "";
+    }
+    void nichtAngelegteDatenbankNenntIhreDatei()
+    {
+        QFETCH(QString, ordnerStatt);
+        const QString ziel = m_ordner.filePath(QStringLiteral("gesperrt/x_plz.db3"));
+        QVERIFY(QDir().mkpath(ziel + ordnerStatt + QStringLiteral("/drin")));
+        QString meldung;
+        try {
+            erzeugePLZDatenbank(m_ordner.filePath(QStringLiteral("plz.tsv")), ziel);
+        } catch (const EFehler& e) {
+            meldung = e.meldung();
+        }
+        QDir(m_ordner.filePath(QStringLiteral("gesperrt"))).removeRecursively();
+        const QStringList zeilen = meldung.split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 2);
+        QCOMPARE(zeilen[0], QStringLiteral("Datenbank-Datei kann nicht angelegt werden: ") + ziel);
+        QVERIFY2(!zeilen[1].isEmpty(), qPrintable(meldung));
+        if (ordnerStatt.isEmpty()) QVERIFY(!QFileInfo::exists(ziel + QStringLiteral(".neu")));
+    }
 
     void satzDerBankleitzahlDatei()
     {

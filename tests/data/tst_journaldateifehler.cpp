@@ -53,7 +53,8 @@ private Q_SLOTS:
             << "Das Journal %1 kann nicht geschrieben werden. Der Datenträger ist voll. Bitte schaffen Sie dort "
                "Platz und versuchen Sie es erneut.\n"
             << true;
-        QTest::newRow("lesen") << "lesen" << "fremd.sql" << "Das Journal %1 kann nicht gelesen werden.\n" << false;
+        // The file reader's refusal names the file.
+        QTest::newRow("lesen") << "lesen" << "fremd.sql" << "Das Journal kann nicht gelesen werden.\nDie Datei %1 " << false;
         QTest::newRow("Zähler-Datei") << "ini" << "tbloffset.ini" << "Die Datei %1 kann nicht geschrieben werden.\n"
                                       << false;
         QTest::newRow("Zähler-Datei, Datenträger voll")
@@ -119,6 +120,7 @@ private Q_SLOTS:
         const QString anfang = erwartet.arg(QDir::toNativeSeparators(pfad));
         QVERIFY2(meldung.startsWith(anfang), qPrintable(meldung));
         QVERIFY2(meldung.size() > anfang.size(), "the system's text follows");
+        QVERIFY2(meldung.count(QDir::toNativeSeparators(pfad)) == 1, qPrintable(meldung));  // named once
         QCOMPARE(meldung.contains(QStringLiteral("Datenträger ist voll")), voll);
         QCOMPARE(zahl(*db, QStringLiteral("SELECT count(*) FROM kunde")), 0);
         QCOMPARE(db->transaktionsTiefe(), 0);

@@ -103,6 +103,10 @@ private Q_SLOTS:
         QVERIFY2(dialoge.meldungen.last().text.startsWith(QStringLiteral("Der FiBu-Lauf ist abgeschlossen.")),
                  qPrintable(dialoge.meldungen.last().text));
         QVERIFY(QFile::exists(datevOrdner() + QStringLiteral("/buchung.csv")));
+        // The closing message names the booking file the run wrote.
+        QVERIFY2(dialoge.meldungen.last().text.contains(
+                     QStringLiteral("\n\n(%1)").arg(QDir::toNativeSeparators(fibuDatei(datevOrdner(), QStringLiteral("buchung.csv"))))),
+                 qPrintable(dialoge.meldungen.last().text));
         QVERIFY(f->chkGeschriebene->isChecked());
         QVERIFY(spalte(f->lstvFiBu, fsTauglichkeit).contains(QStringLiteral("schon geschrieben")));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE nfibu = 1 AND abgerechnetam >= 45748 "
@@ -387,6 +391,46 @@ private Q_SLOTS:
         u.btnProt->click();
         QCOMPARE(dialoge.meldungen.size(), 1);
         QVERIFY2(dialoge.meldungen.first().text.contains(gezeigt), qPrintable(dialoge.meldungen.first().text));
+    }
+
+    // "Deb.-/Kreditoren" of a DATEV-CSV run opens the run's master data;
+    // a run that wrote none says so in its own words; a file that no
+    // program takes says that no program was found, not that it is missing.
+    void stammdatenDesLaufs_data()
+    {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<bool>("programm");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("ohne Datei") << false << true << "Keine OPOS-ST Datei geschrieben!";
+        QTest::newRow("geöffnet") << true << true << "";
+        QTest::newRow("ohne Programm") << true << false << "wurde kein Programm gefunden, das sie öffnen kann.";
+    }
+    void stammdatenDesLaufs()
+    {
+        QFETCH(bool, vorhanden);
+        QFETCH(bool, programm);
+        QFETCH(QString, gezeigt);
+        const QString ordner = QDir(datevOrdner()).filePath(QStringLiteral("lauf1"));
+        QVERIFY(QDir().mkpath(ordner));
+        legeSonderDateiAn(ordner, TSonderDatei::Datei, QStringLiteral("buchung.csv"), 0, "a\n");
+        const QString stamm = QDir(ordner).filePath(QStringLiteral("deb_kred.txt"));
+        if (vorhanden) legeSonderDateiAn(ordner, TSonderDatei::Datei, QStringLiteral("deb_kred.txt"), 0, "10000;Probe\n");
+        sFiBuSystem = QStringLiteral("DATEVCSV");
+        auto& dialoge = installiereTestDialoge();
+        QStringList geoeffnet;
+        setzeUrlOeffner([&](const QUrl& url) {
+            geoeffnet << url.toLocalFile();
+            return programm;
+        });
+        TfrmFiBuUebersicht u;
+        QCOMPARE(u.lstvFiBUUebersicht->topLevelItem(0)->text(2), QStringLiteral("CSV"));
+        u.lstvFiBUUebersicht->setCurrentItem(u.lstvFiBUUebersicht->topLevelItem(0));
+        u.btnDebitor->click();
+        setzeUrlOeffner({});
+        QCOMPARE(geoeffnet, vorhanden ? QStringList{QFileInfo(stamm).canonicalFilePath()} : QStringList{});
+        QCOMPARE(dialoge.meldungen.size(), gezeigt.isEmpty() ? 0 : 1);
+        if (!gezeigt.isEmpty())
+            QVERIFY2(dialoge.meldungen.first().text.contains(gezeigt), qPrintable(dialoge.meldungen.first().text));
     }
 
     // A DATEV-CSV run counts the lines of its booking file, a last one

@@ -6,7 +6,9 @@
 #include "../data/DBTestHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
+#include "TestDateien.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "TestWidgets.h"
 #include "kontenrahmenU.h"
 #include "uDB.h"
@@ -19,6 +21,7 @@
 #include "ufrmKontenrahmen.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +228,42 @@ private Q_SLOTS:
         QCOMPARE(dialoge.fragen.last(), QStringLiteral("Möchten Sie jetzt den alten Kontenrahmen durch den neuen ersetzen?"));
     }
 
+    // A folder of the export's name: refused at once with its reason, no
+    // question whether to replace it, nothing written.
+    void exportInEinenOrdner()
+    {
+        TfrmKontenrahmen fenster;
+        const QString ziel = m_ordner.filePath(QStringLiteral("konten.txt"));
+        QVERIFY(QDir().mkpath(ziel));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        fenster.editDatei->setText(ziel);
+        fenster.btnExport->click();
+        QVERIFY(dialoge.fragen.isEmpty());
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen.first().art, TMeldungsArt::Fehler);
+        QCOMPARE(dialoge.meldungen.first().text,
+                 QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.\nUnter diesem Namen steht ein Ordner.").arg(ziel));
+        QVERIFY(QDir(ziel).isEmpty());
+    }
+
+    // On a full disk the export says so, and the file there stays whole.
+    void exportAufVollePlatte()
+    {
+        TKleinePlatte platte(m_ordner.filePath(QStringLiteral("platte")));
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        const QString ziel = m_ordner.filePath(QStringLiteral("platte/konten.txt"));
+        schreibeDatei(ziel, "alt\r\n");
+        platte.fuelle();
+        TfrmKontenrahmen fenster;
+        TTestDialoge& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        QCOMPARE(fenster.exportiereKonten(ziel), -1);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        const QString text = dialoge.meldungen.first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. Der Datenträger ist voll.").arg(ziel)),
+                 qPrintable(text));
+        QCOMPARE(liesDatei(ziel), QByteArray("alt\r\n"));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestKontenrahmenUi)

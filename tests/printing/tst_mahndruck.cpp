@@ -253,6 +253,51 @@ private Q_SLOTS:
         QVERIFY(QDir(archivOrdner()).entryList({QStringLiteral("*_M*")}, QDir::Files).isEmpty());
     }
 
+    // The PDF file that replaces "Mahnung.pdf" in the data folder. A folder
+    // of that name refuses the letter before anything is stamped; one that
+    // takes the name after the COMMIT leaves the stamp (the letter was
+    // made) but no archive copy; a letter written is archived.
+    void verweigertesPdfOhneArchivkopie()
+    {
+        const TDemoRechnung r = gedruckteRechnung();
+        TDruckAuftragsDaten d = auftragFuerMahndruck(TAusgabeArt::Pdf);
+        d.pdfDatei = sDatenPfad + QStringLiteral("Mahnung.pdf");
+        const auto stempel = [&] {
+            return wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        };
+        const auto archiviert = [] { return QDir(archivOrdner()).entryList({QStringLiteral("*_M*")}, QDir::Files); };
+
+        QVERIFY(QDir().mkpath(d.pdfDatei));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        QVERIFY(!fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), d, {}).ausgegeben);
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.\n"
+                                                             "Unter diesem Namen steht ein Ordner.").arg(d.pdfDatei)});
+        QCOMPARE(stempel(), 0.0);
+        QVERIFY2(archiviert().isEmpty(), qPrintable(archiviert().join(QLatin1Char(' '))));
+
+        QVERIFY(QDir(d.pdfDatei).removeRecursively());
+        fDruckHaltepunkt = [&d](TDruckSchritt s) {
+            if (s == TDruckSchritt::NachCommit) QDir().mkpath(d.pdfDatei);
+        };
+        const TDruckLaufErgebnis spaet = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), d, {});
+        fDruckHaltepunkt = {};
+        QVERIFY(spaet.dateien.isEmpty());
+        QVERIFY(spaet.archiv.isEmpty());
+        QVERIFY2(archiviert().isEmpty(), qPrintable(archiviert().join(QLatin1Char(' '))));
+        QCOMPARE(stempel(), tdArbeitsdatum.datum);
+        QVERIFY2(dialoge.texte().last().startsWith(
+                     QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.\n").arg(d.pdfDatei)),
+                 qPrintable(dialoge.texte().last()));
+        QVERIFY(QDir(sDatenPfad).entryList({QStringLiteral("*.unfertig")}, QDir::Files).isEmpty());
+
+        QVERIFY(QDir(d.pdfDatei).removeRecursively());
+        const TDruckLaufErgebnis gut = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), d, {});
+        QVERIFY(gut.ausgegeben);
+        QCOMPARE(gut.dateien, QStringList{d.pdfDatei});
+        QCOMPARE(gut.archiv.size(), 1);
+        QCOMPARE(archiviert().size(), 1);
+    }
+
     void jederBriefAufEigenenSeitenArchiviert()
     {
         const TDemoRechnung a = gedruckteRechnung(0);

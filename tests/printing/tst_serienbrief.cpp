@@ -190,9 +190,27 @@ private Q_SLOTS:
         QVERIFY(!e.ausgegeben);
         QVERIFY(e.dokument.seiten.empty());
         QCOMPARE(dialoge.meldungen.size(), 1);
-        QVERIFY(dialoge.meldungen.front().text.startsWith(QStringLiteral("Fehler beim Öffnen von ")));
-        QVERIFY(dialoge.meldungen.front().text.contains(QStringLiteral("gibtsnicht.rtf")));
+        // The refusal names the file once; the question follows it.
+        QCOMPARE(dialoge.meldungen.front().text,
+                 QStringLiteral("Die Datei %1 wurde nicht gefunden.\nHaben Sie das Dokument z.B. gerade in Word geöffnet?")
+                     .arg(fehlt));
         QVERIFY(!QFile::exists(sDatenPfad + QStringLiteral("tmp.txt")));
+    }
+
+    // The letter's copy "tmp.txt" that cannot be written stops the run with
+    // the file and the reason.
+    void kopieNichtGeschriebenStopptDenLauf()
+    {
+        const QString tmp = sDatenPfad + QStringLiteral("tmp.txt");
+        QVERIFY(QDir().mkpath(tmp));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const TDruckLaufErgebnis e = drucke(anfrage({99001}, briefDatei()));
+        QDir(tmp).removeRecursively();
+        QVERIFY(!e.ausgegeben);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        const QString text = dialoge.meldungen.front().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.\n").arg(tmp)), qPrintable(text));
+        QVERIFY2(text.section(QLatin1Char('\n'), 1).size() > 0, qPrintable(text));
     }
 
     void vorlagenListe()

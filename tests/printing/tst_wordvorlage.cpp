@@ -8,6 +8,7 @@
 #include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "besitzerKontaktU.h"
 #include "uDB.h"
 #include "uFormat.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -77,6 +79,13 @@ class TestWordVorlage : public QObject {
     QTemporaryDir m_ordner;
 
     QString wordOrdner() const { return m_ordner.filePath(QStringLiteral("daten/word")); }
+    // The test home's desktop folder, under the name its desktop gives it.
+    static QString desktop() { return QDir::home().filePath(QStringLiteral("Schreibtisch")); }
+    // The contracts lying in the folder.
+    static QStringList vertraege(const QString& ordner)
+    {
+        return QDir(ordner).entryList({QStringLiteral("EV_*")}, QDir::Files | QDir::Hidden);
+    }
 
 private Q_SLOTS:
     void init()
@@ -91,6 +100,13 @@ private Q_SLOTS:
         DBase = oeffneDemoKopie(m_ordner.path());
         ladeDemoMandant(*DBase);
         setzeTestUhr(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
+        // The desktop names its folder in the user's folder list.
+        schreibeDatei(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                          + QStringLiteral("/user-dirs.dirs"),
+                      "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+        QDir(desktop()).removeRecursively();
+        QVERIFY(QDir().mkpath(desktop()));
+        for (const QString& alt : vertraege(QDir::homePath())) QFile::remove(QDir::home().filePath(alt));
     }
     void cleanup()
     {
@@ -156,9 +172,10 @@ private Q_SLOTS:
         const QString datei = erstelleEinstellvertrag(*DBase, int(kunde.kunde), &fehler);
         QVERIFY2(!datei.isEmpty(), qPrintable(fehler));
         // The sample came into the new data folder's "word" folder, the
-        // contract lies beside it.
+        // contract lies on the desktop.
         QVERIFY(QFile::exists(wordOrdner() + QStringLiteral("/Einstellvertrag.odt")));
-        QCOMPARE(QFileInfo(datei).absolutePath(), wordOrdner());
+        QCOMPARE(QFileInfo(datei).absolutePath(), desktop());
+        QVERIFY(vertraege(wordOrdner()).isEmpty());
         const auto vorname = DBase->oeffneAbfrage(QStringLiteral("SELECT vorname FROM besitzer WHERE id = ?1"), {kunde.kunde})
                                  ->feldAlsText("vorname");
         QCOMPARE(QFileInfo(datei).fileName(),
@@ -195,11 +212,37 @@ private Q_SLOTS:
         QString fehler;
         const QString datei = erstelleEinstellvertrag(*DBase, 99001, &fehler);
         QVERIFY2(!datei.isEmpty(), qPrintable(fehler));
-        QCOMPARE(QFileInfo(datei).absolutePath(), wordOrdner());
+        QCOMPARE(QFileInfo(datei).absolutePath(), desktop());
         QCOMPARE(QFileInfo(datei).fileName(), QStringLiteral("EV_etcBerg_AB.odt"));
         const QString text = lesbarerText(eintrag(datei, QStringLiteral("content.xml")));
         QVERIFY2(text.contains(QStringLiteral("stellt 0 Pferd(e) im Betrieb des Stallbetreibers ein: .")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Herr A/B ../../etc/Berg")));
+    }
+
+    // Without a desktop folder the contract goes into the home folder.
+    void vertragOhneDesktopImHeimordner()
+    {
+        QVERIFY(QDir(desktop()).removeRecursively());
+        QString fehler;
+        const QString datei = erstelleEinstellvertrag(*DBase, int(waehleDemoKunde(*DBase).kunde), &fehler);
+        QVERIFY2(!datei.isEmpty(), qPrintable(fehler));
+        QCOMPARE(QFileInfo(datei).absolutePath(), QDir::homePath());
+        QVERIFY(!QFileInfo::exists(desktop()));
+    }
+
+    // A full desktop: the message names the file and says the disk is
+    // full; no contract, whole or part, is left.
+    void vertragAufVollerPlatte()
+    {
+        TKleinePlatte platte(desktop());
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        platte.fuelle();
+        const TDemoRechnung kunde = waehleDemoKunde(*DBase);
+        QString fehler;
+        QVERIFY(erstelleEinstellvertrag(*DBase, int(kunde.kunde), &fehler).isEmpty());
+        QVERIFY2(fehler.startsWith(QStringLiteral("Die Datei \"%1/EV_").arg(desktop())), qPrintable(fehler));
+        QVERIFY2(fehler.contains(QStringLiteral(" kann nicht geschrieben werden. Der Datenträger ist voll.")), qPrintable(fehler));
+        QVERIFY2(vertraege(desktop()).isEmpty(), qPrintable(vertraege(desktop()).join(QLatin1Char(' '))));
     }
 
     void docxMitKopfzeile()

@@ -11,6 +11,7 @@
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "TestWidgets.h"
 #include "uDB.h"
 #include "uDateiLesen.h"
@@ -261,6 +262,38 @@ private Q_SLOTS:
         klicke("btnWordoeffnen");
         QCOMPARE(m_geoeffnet.size(), 1);
         QCOMPARE(m_geoeffnet.front().toLocalFile(), QFileInfo(sDatenPfad + QStringLiteral("RTF/Rundschreiben März.rtf")).canonicalFilePath());
+    }
+
+    // A template that cannot be saved (a full disk) keeps the editor open
+    // with its text, for the user to save once there is room or to copy;
+    // nothing half is written.
+    void abgelehntesSpeichernBehaeltDenText()
+    {
+        TKleinePlatte platte(sDatenPfad + QStringLiteral("RTF"));
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        platte.fuelle();
+        TTestDialoge& dialoge = installiereTestDialoge();
+        dialoge.eingaben.enqueue(QStringLiteral("Voller Brief"));
+        const QString text = QStringLiteral("Liebe(r) #anrede #name, ein langer Brief. ").repeated(50);
+        bool offen = false;
+        QString behalten;
+        beimModalenDialog<TfrmMiniEdit>([&](TfrmMiniEdit* editor) {
+            editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(text);
+            editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            offen = editor->isVisible();
+            behalten = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+            editor->findChild<QPushButton*>(QStringLiteral("btnAbbrechen"))->click();
+        });
+        klicke("btnNeu");
+        QVERIFY(offen);
+        QCOMPARE(behalten, text);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        const QString pfad = sDatenPfad + QStringLiteral("RTF/Voller Brief.rtf");
+        QVERIFY2(dialoge.meldungen.front().text.startsWith(
+                     QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. Der Datenträger ist voll.").arg(pfad)),
+                 qPrintable(dialoge.meldungen.front().text));
+        QVERIFY(!QFileInfo::exists(pfad));
+        QCOMPARE(kind<QTreeWidget>("lstvVorlagen")->topLevelItemCount(), 1);
     }
 };
 

@@ -193,7 +193,8 @@ private Q_SLOTS:
         QTest::newRow("kaputte Datenbank") << "kaputt" << "beschädigt";
         QTest::newRow("falsche Tabelle") << "tabelle" << "a_blz0004";
         QTest::newRow("Datei fehlt") << "fehlt" << "a_plz.db3";
-        QTest::newRow("volle Platte") << "voll" << "kann nicht geschrieben werden. Der Datenträger ist voll.";
+        // Named as the user knows it, not as its unfinished copy.
+        QTest::newRow("volle Platte") << "voll" << "a_blz.db3 kann nicht geschrieben werden. Der Datenträger ist voll.";
     }
     void nebenDatenbanken()
     {

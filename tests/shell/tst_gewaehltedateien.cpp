@@ -17,9 +17,11 @@
 #include "uJournalUebernahme.h"
 #include "uPferdFotos.h"
 #include "uReportVorlage.h"
+#include "uSerienbrief.h"
 #include "uWordVorlage.h"
 #include "uZip.h"
 #include "ufrmMiniEdit.h"
+#include "ufrmVorlagenDesigner.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -110,6 +112,22 @@ const std::vector<TLeser>& alleLeser()
          }},
         {"Formularvorlage", TDateiArt::Dokument, "qr2", schreibeVorlage(TVorlage{}), {},
          [](const QString& pfad, const QString&) { return ladeVorlage(pfad).fehler; }},
+        {"Formular-Designer", TDateiArt::Dokument, "qr2", "object QuickRep1: TQuickRep\n",
+         QStringLiteral("keine Tarnisel-Vorlage"),
+         [](const QString& pfad, const QString&) {
+             TTestDialoge& d = installiereTestDialoge();
+             zeigeVorlagenDesigner(pfad, 7, nullptr);
+             return d.texte().join(QLatin1Char('\n'));
+         }},
+        {"Serienbrief", TDateiArt::Brief, "rtf", "{\\rtf1 Sehr geehrte(r) #anrede #name}", {},
+         [](const QString& pfad, const QString&) {
+             TTestDialoge& d = installiereTestDialoge();
+             TDruckAnfrage anfrage;
+             auto daten = std::make_shared<TSerienbriefDaten>();
+             daten->vorlage = pfad;
+             anfrage.listenDaten = daten;
+             return oeffneSerienbriefDokument(anfrage) ? QString() : d.texte().join(QLatin1Char('\n'));
+         }},
         {"Word-Vorlage", TDateiArt::Dokument, "odt", packeEinzeln(QStringLiteral("content.xml"), "<t>NAME</t>"), {},
          [](const QString& pfad, const QString& ordner) {
              QString fehler;
@@ -186,6 +204,8 @@ private Q_SLOTS:
             return;
         }
         QVERIFY2(gesagt.contains(sonderDateiSatz(sonder, grenze)), qPrintable(gesagt));
+        // Named once, by the refusal.
+        QVERIFY2(gesagt.count(QDir::toNativeSeparators(pfad)) == 1, qPrintable(gesagt));
     }
 };
 

@@ -522,9 +522,12 @@ bool TfrmFiBu::fuehreLaufAus(const QString& frage, TFiBuErgebnis& ergebnis)
 
 QString TfrmFiBu::laufMeldung(const TFiBuErgebnis& e) const
 {
+    // The converter's run names its run folder, where its results lie;
+    // every other run the booking file it wrote.
+    const QString wo = sFiBuSystem == QLatin1String("DATEV") && !e.laufVerz.isEmpty() ? e.laufVerz : e.datei;
     QString text = _("Der FiBu-Lauf ist abgeschlossen.") + QStringLiteral("\n\n") +
                    _("Es wurden %1 Sätze geschrieben.").arg(e.anzahl) + QStringLiteral("\n\n(") +
-                   QDir::toNativeSeparators(e.laufVerz.isEmpty() ? e.datei : e.laufVerz) + QLatin1Char(')');
+                   QDir::toNativeSeparators(wo) + QLatin1Char(')');
     if (e.ausgelassen > 0)
         text += QStringLiteral("\n\n") + anzahlText(e.ausgelassen, "%1 Satz ohne Kunde oder Lieferant wurde nicht übergeben.",
                                                     "%1 Sätze ohne Kunde oder Lieferant wurden nicht übergeben.")

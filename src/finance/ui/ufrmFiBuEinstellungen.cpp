@@ -106,7 +106,11 @@ void zeigeTextDatei(const QString& datei)
 
 void oeffneTextDatei(const QString& datei)
 {
-    if (datei.isEmpty() || !oeffneDatei(datei))
+    if (!datei.isEmpty() && oeffneDatei(datei)) return;
+    // A file of ours that is there and still not opened found no program.
+    if (darfOeffnen(datei))
+        zeigeFehler(_("Für die Datei %1 wurde kein Programm gefunden, das sie öffnen kann.").arg(QDir::toNativeSeparators(datei)));
+    else
         zeigeFehler(_("Die Datei %1 kann nicht geöffnet werden.").arg(QDir::toNativeSeparators(datei)));
 }
 

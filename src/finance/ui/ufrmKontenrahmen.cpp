@@ -253,6 +253,11 @@ bool TfrmKontenrahmen::importiereKontenrahmen(const QString& datei)
 
 int TfrmKontenrahmen::exportiereKonten(const QString& datei)
 {
+    // A folder is refused at once: there is no file to replace.
+    if (const QString ziel = kontenExportZielFehler(datei); !ziel.isEmpty()) {
+        zeigeFehler(ziel);
+        return -1;
+    }
     if (QFile::exists(datei)
         && !frageJaNein(formatiere(_("Die Datei \"%s\" existiert bereits. Möchten Sie diese überschreiben?"), {datei})))
         return -1;

@@ -385,7 +385,7 @@ QString TfrmSerienbrief::gewaehlteVorlage() const
     return zeile ? vorlagenPfad(zeile->text(0)) : QString();
 }
 
-bool TfrmSerienbrief::bearbeite(const QString& name, QString& text, bool neu)
+bool TfrmSerienbrief::bearbeite(const QString& name, const QString& text, const QString& pfad, bool neu)
 {
     TfrmMiniEdit editor(this);
     editor.setzeText(text);
@@ -400,9 +400,20 @@ bool TfrmSerienbrief::bearbeite(const QString& name, QString& text, bool neu)
     editor.setWindowTitle(_("Serienbrief '%1' bearbeiten").arg(name));
     // A stored template left as shown keeps its file as it is (the editor
     // would write it anew in its own RTF).
-    if (editor.exec() != QDialog::Accepted || (!neu && !editor.geaendert())) return false;
-    text = editor.text();
-    return true;
+    editor.setzeSpeichern([&pfad, &editor, neu](const QString& neuerText) {
+        if (!neu && !editor.geaendert()) return true;
+        const QString ordner = QFileInfo(pfad).absolutePath();
+        if (!QDir().mkpath(ordner)) {
+            zeigeFehler(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+            return false;
+        }
+        TSchreibFehler fehler;
+        if (schreibeDateiAtomar(pfad, rtfBytes(neuerText), &fehler)) return true;
+        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+                                    fehler));
+        return false;
+    });
+    return editor.exec() == QDialog::Accepted;
 }
 
 void TfrmSerienbrief::neueVorlage()
@@ -417,13 +428,7 @@ void TfrmSerienbrief::neueVorlage()
         zeigeInfo(_("Eine Vorlage \"%1\" gibt es schon.").arg(name));
         return;
     }
-    QString text;
-    if (!bearbeite(name, text, true)) return;
-    if (TSchreibFehler fehler; !QDir().mkpath(serienbriefOrdner()) || !schreibeDateiAtomar(pfad, rtfBytes(text), &fehler)) {
-        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
-                                    {}, fehler.platteVoll));
-        return;
-    }
+    if (!bearbeite(name, QString(), pfad, true)) return;
     ladeBriefVorlagen();
     const QList<QTreeWidgetItem*> neu = m_lstvVorlagen->findItems(name + QStringLiteral(".rtf"), Qt::MatchFixedString);
     if (!neu.isEmpty()) m_lstvVorlagen->setCurrentItem(neu.first());
@@ -439,11 +444,7 @@ void TfrmSerienbrief::aendereVorlage()
         zeigeFehler(grund);
         return;
     }
-    QString text = alsEditorText(*inhalt);
-    if (!bearbeite(m_lstvVorlagen->currentItem()->text(0), text, false)) return;
-    if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, rtfBytes(text), &fehler))
-        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
-                                    {}, fehler.platteVoll));
+    bearbeite(m_lstvVorlagen->currentItem()->text(0), alsEditorText(*inhalt), pfad, false);
 }
 
 void TfrmSerienbrief::oeffneInTextverarbeitung()

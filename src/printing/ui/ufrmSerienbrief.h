@@ -56,9 +56,10 @@ private:
     QWidget* baueSeiten();
     void uebernehme(const QList<QTreeWidgetItem*>& eintraege);
     void aktualisiereZaehler();
-    // Opens the note editor on the template's text; true after OK, for a
-    // stored template (neu false) only when the user changed the text.
-    bool bearbeite(const QString& name, QString& text, bool neu);
+    // Opens the note editor on the template's text; OK saves it to pfad (a
+    // stored template, neu false, only when the user changed the text), and
+    // a save refused keeps the editor open. True once confirmed.
+    bool bearbeite(const QString& name, const QString& text, const QString& pfad, bool neu);
     bool taste(QKeyEvent* ereignis);
 
     THtmlComboBox* m_cmbStatus;
