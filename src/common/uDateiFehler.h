@@ -31,3 +31,8 @@ QString schreibFehlerGrund(const TSchreibFehler& fehler);
 // must not be asked for a folder, and a write that would replace a pipe or
 // a device is no save.
 QString schreibZielGrund(const QString& pfad);
+// The same check for a message of its own that names pfad, the path the user
+// chose: what stands there is no file (a folder, a named pipe, a device),
+// which a rename could not replace or would take away. Empty when nothing or
+// a regular file is there.
+QString zielPruefung(const QString& pfad);

@@ -125,21 +125,6 @@ int modusWieDatenbank(const QString& datei, const QString& datenbank)
     return errno == EPERM || errno == EOPNOTSUPP ? 0 : errno;
 }
 
-QString zielPruefung(const QString& pfad)
-{
-    struct stat status{};
-    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return {};
-    const QString name = QDir::toNativeSeparators(pfad);
-    if (S_ISDIR(status.st_mode))
-        return _("%1 ist ein Ordner, keine Datei; das Programm schreibt nichts an seine Stelle.").arg(name);
-    if (S_ISFIFO(status.st_mode))
-        return _("%1 ist eine benannte Pipe, keine Datei; das Programm schreibt nichts an ihre Stelle.").arg(name);
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-        return _("%1 ist ein Gerät, keine Datei; das Programm schreibt nichts an seine Stelle.").arg(name);
-    return _("%1 ist keine gewöhnliche Datei; das Programm schreibt nichts an ihre Stelle.").arg(name);
-}
-
 bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreibFehler* fehler)
 {
     // Unbuffered, so that every write meets the disk at once and its failure

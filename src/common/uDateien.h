@@ -43,11 +43,6 @@ bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TDateiArt ar
 // where there is no database to go by. 0, or the system's error number of
 // the change that failed.
 int modusWieDatenbank(const QString& datei, const QString& datenbank);
-// Why nothing is written in the place of pfad: what stands there is no file
-// (a folder, a named pipe, a device), which a rename could not replace or
-// would take away. Empty when nothing or a regular file is there. The
-// sentence names pfad, the path the user chose.
-QString zielPruefung(const QString& pfad);
 // The folder dialog of the dialog service; on OK the chosen path goes into
 // ordner and the result is true; on cancel ordner stays.
 bool waehleOrdner(QString& ordner, const QString& titel);

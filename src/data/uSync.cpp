@@ -1,6 +1,7 @@
 #include "uSync.h"
 
 #include "uDB.h"
+#include "uDateiFehler.h"
 #include "uDateien.h"
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
