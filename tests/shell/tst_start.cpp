@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -400,21 +401,25 @@ private Q_SLOTS:
             bool aktuellOffen = false;
             QStringList beimStart;
             bool kasseGemeldet = false;
+            bool leererRahmen = true;
             const int ergebnis = fuehreProgrammAus([&](QWidget& fenster) {
                 auto& haupt = static_cast<TMainForm&>(fenster);
                 const auto nachDemStart = [&] {
                     hauptfenster = haupt.isVisible();
                     aktuellOffen = offenesArbeitsfenster(kFensterAktuell) != nullptr;
                     beimStart = m_dialoge->texte();
+                    const qsizetype rahmen = haupt.mdiArea()->subWindowList().size();
                     // Finanzen → Kasse as a click runs it: inside an event.
                     QAction* kasse = haupt.menuBar()->findChild<QAction*>(QStringLiteral("mnuKasse"));
                     QVERIFY(kasse);
                     QMetaObject::invokeMethod(kasse, &QAction::trigger, Qt::QueuedConnection);
                     QMetaObject::invokeMethod(
                         &haupt,
-                        [&] {
+                        [&, rahmen] {
                             kasseGemeldet = m_dialoge->meldungen.size() == beimStart.size() + 1 &&
                                             m_dialoge->meldungen.last().text.contains(QLatin1String("kasse"));
+                            // The window that could not be built left no empty frame.
+                            leererRahmen = haupt.mdiArea()->subWindowList().size() != rahmen;
                             QApplication::quit();
                         },
                         Qt::QueuedConnection);
@@ -431,6 +436,7 @@ private Q_SLOTS:
             QVERIFY2(beimStart.first().contains(QLatin1String("no such table: aufgaben")), qPrintable(beimStart.first()));
             QVERIFY2(kasseGemeldet, qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
             QCOMPARE(m_dialoge->meldungen.last().art, TMeldungsArt::Fehler);
+            QVERIFY(!leererRahmen);
         }
     }
 
