@@ -92,6 +92,7 @@ qint64 dateiGrenze(TDateiArt art)
     case TDateiArt::Journal: return 512 * kMB;
     case TDateiArt::Datenbank: return 16 * 1024 * kMB;
     case TDateiArt::Buchungen: return 256 * kMB;
+    case TDateiArt::Katalog: return 16 * kMB;
     }
     return 0;
 }

@@ -29,6 +29,7 @@ enum class TDateiArt {
     Journal,       // a change journal, this computer's or another's
     Datenbank,     // a company database, opened by the engine itself
     Buchungen,     // a bookkeeping file: a year's export, the converter's results
+    Katalog,       // a language's message catalogue (.mo): every text of the program is well below 1 MB
 };
 
 // The bound of a kind in bytes.

@@ -9,7 +9,12 @@ bool fuehreAusMitFehlerMeldung(const std::function<void()>& aktion)
         aktion();
         return true;
     } catch (const EFehler& fehler) {
-        zeigeFehler(fehler.meldung());
+        zeigeFehlerMeldung(fehler);
         return false;
     }
+}
+
+void zeigeFehlerMeldung(const EFehler& fehler)
+{
+    zeigeFehler(fehler.meldung());
 }

@@ -170,6 +170,22 @@ QString gespeicherterText(const char* data, qsizetype laenge)
     return text;
 }
 
+QByteArray ohneBytemarke(const QByteArray& bytes, TBytemarke* marke)
+{
+    const bool utf16LE = bytes.startsWith("\xFF\xFE");
+    if (utf16LE || bytes.startsWith("\xFE\xFF")) {
+        if (marke) *marke = TBytemarke::Utf16;
+        QStringDecoder utf16(utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return QString(utf16.decode(QByteArrayView(bytes).sliced(2))).toUtf8();
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        if (marke) *marke = TBytemarke::Utf8;
+        return bytes.sliced(3);
+    }
+    if (marke) *marke = TBytemarke::Keine;
+    return bytes;
+}
+
 QString textAusBytes(const char* data, qsizetype laenge)
 {
     QString text = gespeicherterText(data, laenge);

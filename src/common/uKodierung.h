@@ -13,6 +13,14 @@
 // order mark of UTF-8 is dropped, as a file's text does not hold it.
 QString textAusBytes(const QByteArray& bytes);
 QString textAusBytes(const char* data, qsizetype laenge);
+// The mark a text file begins with, telling its encoding: EF BB BF for
+// UTF-8, FF FE for UTF-16 little-endian, FE FF for UTF-16 big-endian.
+enum class TBytemarke { Keine, Utf8, Utf16 };
+// A text file's bytes without their mark, the bytes of a UTF-16 file as
+// UTF-8, so that a reader of UTF-8 (or an earlier version's Windows-1252)
+// takes the files editors and address books save with a mark. Bytes without
+// a mark come back as they are; `marke`, when given, tells which there was.
+QByteArray ohneBytemarke(const QByteArray& bytes, TBytemarke* marke = nullptr);
 // The same with a leading byte order mark kept as a character (U+FEFF), as
 // the database's texts keep what was stored.
 QString gespeicherterText(const char* data, qsizetype laenge);

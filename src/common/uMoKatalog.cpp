@@ -1,5 +1,8 @@
 #include "uMoKatalog.h"
 
+#include "uDateiLesen.h"
+
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
 #include <algorithm>
@@ -52,44 +55,43 @@ bool TMoKatalog::tabelleGueltig(quint32 tabelle) const
 bool TMoKatalog::oeffne(const QString& pfad, QString* fehler)
 {
     schliesse();
-    auto scheitere = [&](const QString& meldung) {
-        if (fehler) *fehler = meldung;
+    const QString ungueltig = QStringLiteral("This file is not a valid GNU gettext mo file: ") + pfad;
+    auto scheitere = [&](TFehler art) {
+        if (fehler)
+            *fehler = art == TFehler::Fehlt ? QStringLiteral("Cannot open file ") + pfad : ungueltig;
         schliesse();
+        m_fehler = art;
         return false;
     };
 
-    m_datei.setFileName(pfad);
-    if (!m_datei.open(QIODevice::ReadOnly)) return scheitere(QStringLiteral("Cannot open file ") + pfad);
-    m_groesse = quint64(m_datei.size());
-    if (m_groesse >= KOPF_GROESSE) {
-        m_daten = m_datei.map(0, qint64(m_groesse));
-        if (!m_daten) {
-            m_kopie = m_datei.readAll();
-            if (quint64(m_kopie.size()) != m_groesse) return scheitere(QStringLiteral("Cannot read file ") + pfad);
-            m_daten = reinterpret_cast<const uchar*>(m_kopie.constData());
-        }
+    std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Katalog);
+    if (!inhalt) {
+        const QFileInfo datei(pfad);
+        return scheitere(datei.exists() && !datei.isDir() ? TFehler::Ungueltig : TFehler::Fehlt);
     }
-    const QString ungueltig = QStringLiteral("This file is not a valid GNU gettext mo file: ") + pfad;
-    if (!m_daten) return scheitere(ungueltig);
+    m_inhalt = std::move(*inhalt);
+    m_groesse = quint64(m_inhalt.size());
+    if (m_groesse < KOPF_GROESSE) return scheitere(TFehler::Ungueltig);
+    m_daten = reinterpret_cast<const uchar*>(m_inhalt.constData());
 
     const quint32 magic = wort(0);
-    if (magic != MAGIC && magic != MAGIC_VERTAUSCHT) return scheitere(ungueltig);
+    if (magic != MAGIC && magic != MAGIC_VERTAUSCHT) return scheitere(TFehler::Ungueltig);
     m_vertauscht = (magic == MAGIC_VERTAUSCHT);
     m_anzahl = wort(8);
     m_quellTabelle = wort(12);
     m_zielTabelle = wort(16);
-    if (!tabelleGueltig(m_quellTabelle) || !tabelleGueltig(m_zielTabelle)) return scheitere(ungueltig);
+    if (!tabelleGueltig(m_quellTabelle) || !tabelleGueltig(m_zielTabelle)) return scheitere(TFehler::Ungueltig);
     return true;
 }
 
 void TMoKatalog::schliesse()
 {
-    m_datei.close();  // also ends the mapping
-    m_kopie.clear();
+    m_inhalt.clear();
     m_daten = nullptr;
     m_groesse = 0;
     m_vertauscht = false;
     m_anzahl = m_quellTabelle = m_zielTabelle = 0;
+    m_fehler = TFehler::Keiner;
 }
 
 std::optional<QByteArrayView> TMoKatalog::suche(QByteArrayView quelle) const

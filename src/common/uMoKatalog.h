@@ -2,23 +2,37 @@
 // A GNU gettext message catalogue (".mo"), read for exact lookups only: the
 // header words, the table of source strings and the table of translations.
 // The hash table, plural forms and message contexts are not used.
+//
+// The file is read whole once, through the program's file check (uDateiLesen.h:
+// a regular file, up to the bound of a catalogue), and searched in place. A
+// named pipe in its place would hold the start before any window in open()
+// until some program writes into it; a mapping of the file would end the
+// program when the file is cut short while it runs.
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
 #include <optional>
 
 class TMoKatalog {
 public:
+    // Why oeffne failed: no file of that name (a folder is none either), or
+    // one that is no catalogue: not a regular file, over the bound, not
+    // readable, or bytes that are no catalogue (truncated, garbled).
+    enum class TFehler { Keiner, Fehlt, Ungueltig };
+
     TMoKatalog() = default;
     TMoKatalog(const TMoKatalog&) = delete;
     TMoKatalog& operator=(const TMoKatalog&) = delete;
 
-    // Maps the file and checks every header word, table entry and string
+    // Reads the file and checks every header word, table entry and string
     // against the file size, so that no later lookup can read past its end.
-    // False, with the reason in fehler, for a missing, truncated or garbled file.
+    // False, with the reason in fehler ("Cannot open file <path>" when it is
+    // missing, "This file is not a valid GNU gettext mo file: <path>"
+    // otherwise), for a missing file or one that is no catalogue.
     bool oeffne(const QString& pfad, QString* fehler = nullptr);
     void schliesse();
+    // Why the last oeffne failed; Keiner after a successful one.
+    TFehler letzterFehler() const { return m_fehler; }
 
     // The translation of the UTF-8 source bytes; nothing when the catalogue
     // does not hold them.
@@ -32,12 +46,12 @@ private:
     QByteArrayView text(quint32 tabelle, quint32 index) const;
     bool tabelleGueltig(quint32 tabelle) const;
 
-    QFile m_datei;
-    QByteArray m_kopie;  // only when the file cannot be mapped
+    QByteArray m_inhalt;
     const uchar* m_daten = nullptr;
     quint64 m_groesse = 0;
     bool m_vertauscht = false;
     quint32 m_anzahl = 0;
     quint32 m_quellTabelle = 0;
     quint32 m_zielTabelle = 0;
+    TFehler m_fehler = TFehler::Keiner;
 };

@@ -27,9 +27,13 @@ TUebersetzung& uebersetzung()
     return u;
 }
 
-QString fehlendeKatalogMeldung(const QString& pfad)
+// Why the catalogue cannot be used: a missing file in the words of the
+// start's check, one that is no catalogue in the catalogue's own.
+QString katalogMeldung(const TMoKatalog& katalog, const QString& pfad, const QString& fehler)
 {
-    return QStringLiteral("Error! translation file not found:\n\n") + pfad;
+    if (katalog.letzterFehler() == TMoKatalog::TFehler::Fehlt)
+        return QStringLiteral("Error! translation file not found:\n\n") + pfad;
+    return fehler;
 }
 
 // Opens the catalogue at the first lookup. A catalogue that cannot be used is
@@ -37,13 +41,15 @@ QString fehlendeKatalogMeldung(const QString& pfad)
 bool katalogBereit(TUebersetzung& u)
 {
     if (u.zustand == TKatalogZustand::Ungeoeffnet) {
+        // German meanwhile: the file check's own sentences, made while the
+        // catalogue is read, ask for their translation too.
+        u.zustand = TKatalogZustand::Unbrauchbar;
         const QString pfad = katalogPfad(u.programmOrdner, u.code);
-        if (u.katalog.oeffne(pfad)) {
+        QString fehler;
+        if (u.katalog.oeffne(pfad, &fehler))
             u.zustand = TKatalogZustand::Offen;
-        } else {
-            u.zustand = TKatalogZustand::Unbrauchbar;
-            zeigeFehler(fehlendeKatalogMeldung(pfad));
-        }
+        else
+            zeigeFehler(katalogMeldung(u.katalog, pfad, fehler));
     }
     return u.zustand == TKatalogZustand::Offen;
 }
@@ -152,8 +158,9 @@ bool pruefeUebersetzung()
     if (istDeutsch()) return true;
     const QString pfad = katalogPfad(sProgPfad, sSpracheKurz);
     TMoKatalog probe;
-    if (probe.oeffne(pfad)) return true;
-    zeigeFehler(fehlendeKatalogMeldung(pfad));
+    QString fehler;
+    if (probe.oeffne(pfad, &fehler)) return true;
+    zeigeFehler(katalogMeldung(probe, pfad, fehler));
     sSprache = QStringLiteral("deutsch");
     sSpracheKurz = QStringLiteral("de");
     return false;

@@ -35,8 +35,9 @@ void setzeUebersetzung(const QString& sprache, const QString& programmOrdner);
 bool leiteSprachcodeAb();
 
 // Start-up check of the catalogue of sSpracheKurz below sProgPfad: a missing
-// or unusable catalogue is reported ("Error! translation file not found:")
-// and the run falls back to German (sSprache "deutsch", sSpracheKurz "de").
+// catalogue is reported ("Error! translation file not found:"), a file that
+// is no catalogue too ("This file is not a valid GNU gettext mo file:"), and
+// the run falls back to German (sSprache "deutsch", sSpracheKurz "de").
 // False after such a fallback.
 bool pruefeUebersetzung();
 

@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
+#include "uKodierung.h"
 #include "uTranslate.h"
 
 #include <QDate>
@@ -190,7 +191,8 @@ bool leseKontaktDatei(const QString& pfad, QList<TVCard>& karten, QString& fehle
     const std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Kontakte, &fehler);
     if (!inhalt)
         return false;
-    const QByteArray& bytes = *inhalt;
+    // A file in UTF-16 holds null bytes until it is read by its mark.
+    const QByteArray bytes = ohneBytemarke(*inhalt);
     if (bytes.trimmed().isEmpty()) {
         fehler = _("Die Datei %1 ist leer.").arg(pfad);
         return false;

@@ -13,7 +13,6 @@
 #include "uTranslate.h"
 
 #include <QHash>
-#include <QStringDecoder>
 
 #include <utility>
 
@@ -292,21 +291,14 @@ bool leseImportDatei(const QString& pfad, QString& text, QString* fehler)
     std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Textimport, &grund);
     if (!inhalt)
         return melde(grund);
-    QByteArray& bytes = *inhalt;
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        text = utf16.decode(bytes.mid(2));
-    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        // Marked as UTF-8: bytes that are no UTF-8 are damage, not another code page.
-        bytes.remove(0, 3);
-        if (const int zeile = ersteZeileOhneUtf8(bytes))
-            return melde(_("Die Datei %1 ist als UTF-8 gekennzeichnet, aber Zeile %2 enthält Bytes, die kein "
-                           "UTF-8 sind. Die Datei ist beschädigt oder keine Textdatei.")
-                             .arg(pfad, QString::number(zeile)));
-        text = textAusBytes(bytes);
-    } else {
-        text = textAusBytes(bytes);
-    }
+    TBytemarke marke = TBytemarke::Keine;
+    const QByteArray bytes = ohneBytemarke(*inhalt, &marke);
+    // Marked as UTF-8: bytes that are no UTF-8 are damage, not another code page.
+    if (const int zeile = marke == TBytemarke::Utf8 ? ersteZeileOhneUtf8(bytes) : 0)
+        return melde(_("Die Datei %1 ist als UTF-8 gekennzeichnet, aber Zeile %2 enthält Bytes, die kein "
+                       "UTF-8 sind. Die Datei ist beschädigt oder keine Textdatei.")
+                         .arg(pfad, QString::number(zeile)));
+    text = textAusBytes(bytes);
     if (text.endsWith(QChar(0x1A)))
         text.chop(1);
     if (text.trimmed().isEmpty())

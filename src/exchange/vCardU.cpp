@@ -158,7 +158,7 @@ QList<TVCard> leseVCards(const QByteArray& bytes)
 {
     QList<TVCard> karten;
     bool inKarte = false;
-    for (const QByteArray& zeile : entfalte(bytes)) {
+    for (const QByteArray& zeile : entfalte(ohneBytemarke(bytes))) {
         const TVCardEigenschaft e = leseEigenschaft(zeile);
         if (e.name == QStringLiteral("BEGIN") && e.wert().trimmed().toUpper() == QStringLiteral("VCARD")) {
             karten << TVCard();

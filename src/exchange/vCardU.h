@@ -41,6 +41,8 @@ struct TVCard {
     QString erster(const QString& name) const;
 };
 
+// The cards of a file's bytes; a file with a byte order mark (UTF-8, UTF-16)
+// is read by it (ohneBytemarke, uKodierung.h).
 QList<TVCard> leseVCards(const QByteArray& bytes);
 
 // Escapes a text value for vCard 3.0 ("\\", ",", ";" and line breaks).

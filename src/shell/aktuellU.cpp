@@ -6,6 +6,7 @@
 #include "planerLinkU.h"
 #include "uDB.h"
 #include "uDatum.h"
+#include "uDebugProtokoll.h"
 #include "uFormat.h"
 #include "uHtmlSicher.h"
 #include "uTerminListe.h"
@@ -35,7 +36,9 @@ QString terminZeitText(const aTerminList& termin)
 std::vector<aTerminList> kalenderTermine(double tag)
 {
     std::vector<aTerminList> liste;
+    debugZeile(QStringLiteral("->fillaTerminListe"));
     fillaTerminListe(*DBase, liste, 0, tag);
+    debugZeile(QStringLiteral("->fillaTerminListeR"));
     fillaTerminListeR(*DBase, liste, 0, tag);
     // The horses shod that day are gathered once: a busy day holds hundreds
     // of appointments and reminders. The reminders they make needless go

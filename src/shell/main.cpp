@@ -1,10 +1,9 @@
+#include "uAnwendung.h"
 #include "uStart.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TAnwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarnisel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarnisel"));
     return fuehreProgrammAus();

@@ -148,6 +148,9 @@ TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
     baueOberflaeche();
     debugZeile(QStringLiteral(" Main: TranslateProperties()"));
     TranslateProperties(this);
+    // F1 shows the help pages beside the program from here on.
+    debugZeile(QStringLiteral(" Main: Application.HelpFile"));
+    installiereHilfeTaste();
     m_mnu->bSuchfeld = true;
     installiereTabHaken();
     halteArbeitsfensterImBereich(m_mdi);

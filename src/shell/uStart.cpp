@@ -15,7 +15,6 @@
 #include "uRegistrierung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
-#include "uHilfe.h"
 #include "uIni.h"
 #include "uInstanzSperre.h"
 #include "uKennwort.h"
@@ -136,7 +135,6 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
     // The password check of the main account runs on a thread of its own
     // while the window is built, which needs no database.
     beginneAnmeldungOhneDialog();
-    installiereHilfeTaste();
     registriereSubsysteme();
     TMainForm hauptfenster{TMainForm::TOhneSitzung{}};
     // False when the login was cancelled.
@@ -179,6 +177,7 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
 void ladeHauptfensterDaten()
 {
     ladeIdBasis();
+    debugZeile(QStringLiteral(" Main: fuelleFeiertage()"));
     fuelleFeiertage(tdArbeitsdatum.datum);
     if (!DBase) return;
     puffer_Personentypen(*DBase);

@@ -4,9 +4,11 @@
 #include "auftragListeU.h"
 #include "uDatum.h"
 #include "uDB.h"
+#include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
 #include "uDruckAnfrage.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
 #include "uFensterAufrufe.h"
 #include "ufrmBesitzer.h"
@@ -178,7 +180,11 @@ TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiter
     m_fuellen = true;
     m_chkVerbergen->setChecked(TIniDatei(sIniDatei).liesInt(sAbschnitt, sSchluessel, 0) != 0);
     m_fuellen = false;
-    aktualisiere();
+    // A table the day cannot be read from (a damaged database) ends in the
+    // error box, and the view opens with what it could fill: the start that
+    // opens it reaches the main window, where the service tools mend the
+    // database.
+    fuehreAusMitFehlerMeldung([this] { fuelle(true); });
 }
 
 QWidget* TfrmAktuell::baueKopf()
@@ -347,17 +353,31 @@ QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QStri
 
 void TfrmAktuell::aktualisiere()
 {
+    fuelle(false);
+}
+
+void TfrmAktuell::fuelle(bool beimOeffnen)
+{
+    // The first filling tells the debug window each step.
+    const auto schritt = [beimOeffnen](const char* name) {
+        if (beimOeffnen) debugZeile(QString::fromLatin1(name));
+    };
     m_lblTag->setText(tagesText(dtAktuellDatum));
+    schritt("fillTerminGrid");
     fillTerminGrid();
+    schritt("zeigeSonderTage");
     zeigeSonderTage();
-    fuelleAufgabenSpalte();
+    fuelleAufgabenSpalte(beimOeffnen);
 }
 
 void TfrmAktuell::fillTerminGrid()
 {
-    m_termine = kalenderTermine(dtAktuellDatum);
+    // Emptied first: a day that cannot be read shows no row of the day before.
+    m_termine.clear();
     m_kalenderGefuellt = 0;
     m_grdKalender->clearContents();
+    m_grdKalender->setRowCount(1);
+    m_termine = kalenderTermine(dtAktuellDatum);
     m_grdKalender->setRowCount(qMax(1, int(m_termine.size())));
     fuelleKalenderImBlick();
     planeZeilenhoehen();
@@ -394,11 +414,25 @@ void TfrmAktuell::zeigeSonderTage()
     setzeSchriftfarbe(m_lblTag, istSonntag(dtAktuellDatum) ? Qt::red : Qt::black);
 }
 
-void TfrmAktuell::fuelleAufgabenSpalte()
+void TfrmAktuell::fuelleAufgabenSpalte(bool beimOeffnen)
 {
-    QList<TAufgabenZeile> zeilen = geburtstagsZeilen(dtAktuellDatum);
-    zeilen += offenePostenZeilen();
-    zeilen += aufgabenZeilen(m_chkVerbergen->isChecked());
+    QList<TAufgabenZeile> zeilen;
+    try {
+        if (beimOeffnen) debugZeile(QStringLiteral("zeigeGeburtstage"));
+        zeilen = geburtstagsZeilen(dtAktuellDatum);
+        zeilen += offenePostenZeilen();
+        if (beimOeffnen) debugZeile(QStringLiteral("zeigeAufgaben"));
+        zeilen += aufgabenZeilen(m_chkVerbergen->isChecked());
+    } catch (const EFehler&) {
+        // The rows read so far stay shown; the error goes on to the box.
+        zeigeAufgabenZeilen(zeilen);
+        throw;
+    }
+    zeigeAufgabenZeilen(zeilen);
+}
+
+void TfrmAktuell::zeigeAufgabenZeilen(const QList<TAufgabenZeile>& zeilen)
+{
     m_fuellen = true;
     m_grdAufgaben->clearContents();
     m_grdAufgaben->setRowCount(int(zeilen.size()));

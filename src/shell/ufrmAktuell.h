@@ -18,6 +18,7 @@ class QScrollBar;
 class QTableWidget;
 class THtmlDelegate;
 struct aTerminList;
+struct TAufgabenZeile;
 
 class TfrmAktuell : public TArbeitsfenster {
     Q_OBJECT
@@ -46,7 +47,12 @@ private:
     void fuelleKalenderBis(int zeile);
     void fuelleKalenderImBlick();
     void zeigeSonderTage();
-    void fuelleAufgabenSpalte();
+    // Everything for dtAktuellDatum; beimOeffnen: the first filling, which
+    // writes the debug window's trace line of each step.
+    void fuelle(bool beimOeffnen);
+    // beimOeffnen: with the trace lines of the first filling.
+    void fuelleAufgabenSpalte(bool beimOeffnen = false);
+    void zeigeAufgabenZeilen(const QList<TAufgabenZeile>& zeilen);
     void aufgabeGeaendert(int zeile, int spalte);
     // After a refused save: the row's box as the database holds the task.
     void zeigeGespeichertenStand(int zeile, int aufgabeId);

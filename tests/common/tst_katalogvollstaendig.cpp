@@ -3,11 +3,14 @@
 // no English user meets a German text.
 #include "TestMain.h"
 #include "TestOrdner.h"
+#include "TestQuellen.h"
 #include "uMoKatalog.h"
 #include "uTranslate.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
+
+#include <optional>
 
 class TestKatalogVollstaendig : public QObject {
     Q_OBJECT
@@ -19,9 +22,8 @@ private Q_SLOTS:
         QVERIFY2(katalog.oeffne(katalogPfad(testBinOrdner() + QStringLiteral("/"), QStringLiteral("en")), &fehler),
                  qPrintable(fehler));
 
-        // _("…") with a plain literal; adjacent literals and escapes are rare
-        // enough that the sources avoid them inside _().
-        static const QRegularExpression aufruf(QStringLiteral("\\b_\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+        // _("…") with a literal, or adjacent literals the compiler joins.
+        static const QRegularExpression aufruf(QStringLiteral("\\b_\\(\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)"));
         // A list column's German caption ({QStringLiteral("…"), width, …}),
         // which the list's header translates; a hidden column (width 0) is
         // never read.
@@ -35,8 +37,7 @@ private Q_SLOTS:
             QVERIFY(datei.open(QIODevice::ReadOnly));
             const QString inhalt = QString::fromUtf8(datei.readAll());
             for (const auto& treffer : aufruf.globalMatch(inhalt)) {
-                QString text = treffer.captured(1);
-                text.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+                const QString text = *literalText(treffer.captured(1));
                 ++gefunden;
                 if (!katalog.suche(text.toUtf8()))
                     fehlend << QFileInfo(datei.fileName()).fileName() + QStringLiteral(": ") + text;
@@ -48,6 +49,59 @@ private Q_SLOTS:
         QVERIFY(gefunden > 50);
         fehlend.removeDuplicates();
         QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QLatin1Char('\n'))));
+    }
+
+    // A text of a table that the code hands to _() at run time (_(zeile),
+    // _(a.text), _(kTitel[i])) has its English too. The check above reads
+    // only the literal inside _(): the planner's legend, three lines of such
+    // a table, reached English screens in German. The table is the one the
+    // call names, or the range of the loop that names the call's variable;
+    // a field is taken by its place in the table's struct.
+    void tabellenTexteHabenEnglisch()
+    {
+        TMoKatalog katalog;
+        QString fehler;
+        QVERIFY2(katalog.oeffne(katalogPfad(testBinOrdner() + QStringLiteral("/"), QStringLiteral("en")), &fehler),
+                 qPrintable(fehler));
+        const QList<TQuelle> quellen = programmQuellen();
+        QStringList texteAllerQuellen;
+        for (const TQuelle& q : quellen) texteAllerQuellen << q.text;
+        QStringList fehlend;
+        int gefunden = 0;
+        for (const TQuelle& datei : quellen)
+            for (const QString& text : tabellenTexte(datei.text, texteAllerQuellen)) {
+                if (!istText(text)) continue;
+                ++gefunden;
+                if (!katalog.suche(text.toUtf8())) fehlend << datei.name + QStringLiteral(": ") + text;
+            }
+        QVERIFY(gefunden > 100);
+        fehlend.removeDuplicates();
+        QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QLatin1Char('\n'))));
+    }
+
+    // The tables' scan, on a source that holds each form it must follow.
+    void tabellenTexteErkennt()
+    {
+        const QString quelle = ohneKommentare(QStringLiteral(
+            "struct TAktion {\n"
+            "    const char* name;  // the button\n"
+            "    const char* text;\n"
+            "    void (*aus)();\n"
+            "    bool an() const { return true; }\n"
+            "    int breite = 3, hoehe{4};\n"
+            "};\n"
+            "const TAktion kAktionen[] = {{\"btnA\", \"Neuer Kunde\", nullptr}, {\"btnB\", \"Neues \" \"Pferd\", f}};\n"
+            "static const char* const zeilen[] = {\"Erste \"\n    \"Zeile\", QStringLiteral(\"Zweite\")};\n"
+            "const char* kArten[3] = {\"Kunde\", \"Stall\", \"Pferd\"};\n"
+            "void f() {\n"
+            "    for (const TAktion& a : kAktionen) knopf(a.name, _(a.text));\n"
+            "    for (const char* zeile : zeilen) liste << _(zeile);\n"
+            "    titel(_(kArten[typ]), _(text), _(\"wörtlich\"));\n"
+            "}\n"));
+        QCOMPARE(tabellenTexte(quelle, {quelle}),
+                 (QStringList{QStringLiteral("Neuer Kunde"), QStringLiteral("Neues Pferd"), QStringLiteral("Erste Zeile"),
+                              QStringLiteral("Zweite"), QStringLiteral("Kunde"), QStringLiteral("Stall"),
+                              QStringLiteral("Pferd")}));
     }
 
     // A text a message box, question or input box shows passes through _()
@@ -123,33 +177,86 @@ private:
         return literale;
     }
 
-    // Where the bracket opened before `ab` closes; string and character
-    // literals are skipped whole.
-    static qsizetype klammerEnde(const QString& text, qsizetype ab)
+    // The names of a struct's data members in their order.
+    static QStringList felder(const QString& typ, const QStringList& quellen)
     {
-        int tiefe = 1;
-        for (qsizetype i = ab; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                for (++i; i < text.size() && text[i] != c; ++i)
-                    if (text[i] == QLatin1Char('\\'))
-                        ++i;
-            } else if (c == QLatin1Char('(')) {
-                ++tiefe;
-            } else if (c == QLatin1Char(')') && --tiefe == 0) {
-                return i;
+        const QRegularExpression kopf(QStringLiteral("\\b(?:struct|class)\\s+%1\\s*(?::[^{;]*)?\\{").arg(typ));
+        static const QRegularExpression zugriff(QStringLiteral("^(?:public|private|protected)\\s*:\\s*"));
+        static const QRegularExpression zeiger(QStringLiteral("\\(\\s*\\*\\s*(\\w+)\\s*\\)"));
+        static const QRegularExpression letzterName(QStringLiteral("(\\w+)\\s*(?:\\[[^\\]]*\\])?\\s*$"));
+        static const QRegularExpression keinFeld(QStringLiteral("^(?:static|using|enum|friend|typedef|template)\\b"));
+        for (const QString& quelle : quellen) {
+            const QRegularExpressionMatch treffer = kopf.match(quelle);
+            if (!treffer.hasMatch()) continue;
+            const qsizetype auf = treffer.capturedEnd() - 1;
+            const qsizetype zu = klammerEnde(quelle, auf + 1, QLatin1Char('{'), QLatin1Char('}'));
+            QStringList namen;
+            for (QString erklaerung : teileOben(quelle.mid(auf + 1, zu - auf - 1), QLatin1Char(';'))) {
+                erklaerung.remove(zugriff);
+                if (erklaerung.contains(keinFeld)) continue;
+                if (const QRegularExpressionMatch z = zeiger.match(erklaerung); z.hasMatch()) {
+                    namen << z.captured(1);
+                    continue;
+                }
+                if (erklaerung.contains(QLatin1Char('('))) continue;  // a member function
+                for (QString name : teileOben(erklaerung)) {
+                    name = name.section(QLatin1Char('='), 0, 0).section(QLatin1Char('{'), 0, 0);
+                    if (const QRegularExpressionMatch n = letzterName.match(name); n.hasMatch()) namen << n.captured(1);
+                }
             }
+            return namen;
         }
-        return text.size();
+        return {};
     }
 
-    static QStringList literaleIn(const QString& text)
+    // The texts of the tables whose entries the source hands to _().
+    static QStringList tabellenTexte(const QString& quelle, const QStringList& quellen)
     {
-        static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
-        QStringList ergebnis;
-        for (const auto& t : literal.globalMatch(text))
-            ergebnis << t.captured(1);
-        return ergebnis;
+        static const QRegularExpression aufruf(
+            QStringLiteral("\\b_\\(\\s*([A-Za-z_]\\w*)\\s*(\\[[^\\]]*\\])?\\s*(?:\\.\\s*(\\w+))?\\s*\\)"));
+        QStringList texte;
+        for (const auto& treffer : aufruf.globalMatch(quelle)) {
+            QString tabelle = treffer.captured(1);
+            if (treffer.captured(2).isEmpty()) {
+                const QRegularExpression schleife(
+                    QStringLiteral("\\bfor\\s*\\([^;:()]*\\b%1\\s*:\\s*(\\w+)\\s*\\)").arg(tabelle));
+                const QRegularExpressionMatch bereich = schleife.match(quelle);
+                if (!bereich.hasMatch()) continue;  // a text the code builds or is given
+                tabelle = bereich.captured(1);
+            }
+            const QRegularExpression anlage(QStringLiteral("\\b%1\\s*(?:\\[[^\\]]*\\]\\s*)*=\\s*\\{").arg(tabelle));
+            QStringList suchorte{quelle};
+            suchorte += quellen;
+            for (const QString& ort : suchorte) {
+                const QRegularExpressionMatch definition = anlage.match(ort);
+                if (!definition.hasMatch()) continue;
+                const QStringList eintraege = eintraegeAb(ort, definition.capturedEnd() - 1);
+                const QString feld = treffer.captured(3);
+                if (feld.isEmpty()) {
+                    for (const QString& eintrag : eintraege)
+                        if (const std::optional<QString> text = literalText(eintrag)) texte << *text;
+                    break;
+                }
+                // The struct: the type named before the table in its
+                // declaration, looked for beside the table first (a name
+                // private to a file may be another file's too).
+                const qsizetype vorher = ort.lastIndexOf(QRegularExpression(QStringLiteral("[;{}]")), definition.capturedStart());
+                QStringList typen = ort.mid(vorher + 1, definition.capturedStart() - vorher - 1)
+                                        .split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts);
+                const QStringList typOrte = QStringList{ort, quelle} + quellen;
+                qsizetype stelle = -1;
+                while (stelle < 0 && !typen.isEmpty()) stelle = felder(typen.takeLast(), typOrte).indexOf(feld);
+                if (stelle < 0) break;
+                for (const QString& eintrag : eintraege) {
+                    if (!eintrag.startsWith(QLatin1Char('{'))) continue;
+                    const QStringList werte = eintraegeAb(eintrag, 0);
+                    if (stelle < werte.size())
+                        if (const std::optional<QString> text = literalText(werte[stelle])) texte << *text;
+                }
+                break;
+            }
+        }
+        return texte;
     }
 
     // Words for the user: a word of three letters or more, and not a name

@@ -1,6 +1,8 @@
 #include "TestDateien.h"
 #include "TestOrdner.h"
 #include "TestMain.h"
+#include "TestSonderDateien.h"
+#include "uDateiLesen.h"
 #include "uAlleSprachen.h"
 #include "uAnzahlText.h"
 #include "uGlobal.h"
@@ -330,8 +332,8 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Error! translation file not found:\n\n") + katalogPfad(ordner, "en")});
     }
 
-    // Every damaged catalogue is treated as absent: German, one message, and
-    // nothing is read beyond the end of the file.
+    // Every damaged catalogue is no catalogue: German, one message that says
+    // so, and nothing is read beyond the end of the file.
     void beschaedigterKatalog_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
@@ -361,11 +363,12 @@ private Q_SLOTS:
     void beschaedigterKatalog()
     {
         QFETCH(QByteArray, inhalt);
-        englischMit(inhalt);
+        const QString ordner = englischMit(inhalt);
         QCOMPARE(_("Montag"), QStringLiteral("Montag"));
         QCOMPARE(_("Öffnen"), QStringLiteral("Öffnen"));
         QCOMPARE(m_dialoge->meldungen.size(), 1);
-        QVERIFY(m_dialoge->meldungen.first().text.startsWith(QStringLiteral("Error! translation file not found:")));
+        QCOMPARE(m_dialoge->meldungen.first().text,
+                 QStringLiteral("This file is not a valid GNU gettext mo file: ") + katalogPfad(ordner, "en"));
     }
 
     void ungueltigesUtf8BleibtDeutsch()
@@ -379,34 +382,54 @@ private Q_SLOTS:
         QCOMPARE(_("März"), QStringLiteral("March"));
     }
 
+    // The start's check tells a missing catalogue from a file that is no
+    // catalogue, each with its message, and the start goes on in German; a
+    // named pipe in the catalogue's place is refused at once instead of
+    // holding the start before any window.
     void pruefeUebersetzung_data()
     {
         QTest::addColumn<QString>("kurz");
-        QTest::addColumn<QByteArray>("inhalt");
-        QTest::addColumn<bool>("gefunden");
-        QTest::newRow("german needs none") << "de" << QByteArray() << true;
-        QTest::newRow("english present") << "en" << m_moLittle << true;
-        QTest::newRow("english missing") << "en" << QByteArray() << false;
-        QTest::newRow("english truncated") << "en" << m_moLittle.left(30) << false;
+        QTest::addColumn<QByteArray>("inhalt");  // the file's bytes; none when null
+        QTest::addColumn<int>("sonder");         // a TSonderDatei in its place, or -1
+        QTest::addColumn<QString>("meldung");    // before the path; empty: none
+        const QString fehlt = QStringLiteral("Error! translation file not found:\n\n");
+        const QString ungueltig = QStringLiteral("This file is not a valid GNU gettext mo file: ");
+        QTest::newRow("german needs none") << "de" << QByteArray() << -1 << QString();
+        QTest::newRow("english present") << "en" << m_moLittle << -1 << QString();
+        QTest::newRow("english missing") << "en" << QByteArray() << -1 << fehlt;
+        QTest::newRow("english a folder") << "en" << QByteArray() << int(TSonderDatei::Ordner) << fehlt;
+        QTest::newRow("english truncated") << "en" << m_moLittle.left(30) << -1 << ungueltig;
+        QTest::newRow("english garbled") << "en" << QByteArray(4096, '\x5a') << -1 << ungueltig;
+        QTest::newRow("english a named pipe") << "en" << QByteArray() << int(TSonderDatei::Pipe) << ungueltig;
+        QTest::newRow("english a device") << "en" << QByteArray() << int(TSonderDatei::Geraet) << ungueltig;
+        QTest::newRow("english too large") << "en" << QByteArray() << int(TSonderDatei::ZuGross) << ungueltig;
     }
     void pruefeUebersetzung()
     {
         QFETCH(QString, kurz);
         QFETCH(QByteArray, inhalt);
-        QFETCH(bool, gefunden);
+        QFETCH(int, sonder);
+        QFETCH(QString, meldung);
         QTemporaryDir prog;
-        if (!inhalt.isNull()) schreibeDatei(katalogPfad(prog.path() + QLatin1Char('/'), kurz), inhalt);
         sProgPfad = prog.path() + QLatin1Char('/');
+        const QString pfad = katalogPfad(sProgPfad, kurz);
+        if (!inhalt.isNull()) schreibeDatei(pfad, inhalt);
+        if (sonder >= 0) {
+            QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
+            legeSonderDateiAn(QFileInfo(pfad).path(), TSonderDatei(sonder), QFileInfo(pfad).fileName(),
+                              dateiGrenze(TDateiArt::Katalog), {});
+        }
         sSprache = kurz == QLatin1String("de") ? QStringLiteral("deutsch") : QStringLiteral("english");
         sSpracheKurz = kurz;
 
-        QCOMPARE(::pruefeUebersetzung(), gefunden);
-        if (gefunden) {
+        TLeseWache wache(pfad);
+        QCOMPARE(::pruefeUebersetzung(), meldung.isEmpty());
+        QVERIFY(!wache.beende());
+        if (meldung.isEmpty()) {
             QVERIFY(m_dialoge->meldungen.isEmpty());
             QCOMPARE(sSpracheKurz, kurz);
         } else {
-            QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("Error! translation file not found:\n\n")
-                                                     + katalogPfad(sProgPfad, kurz)});
+            QCOMPARE(m_dialoge->texte(), QStringList{meldung + pfad});
             QCOMPARE(sSprache, QStringLiteral("deutsch"));
             QCOMPARE(sSpracheKurz, QStringLiteral("de"));
         }

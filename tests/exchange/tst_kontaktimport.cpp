@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -234,6 +235,40 @@ private Q_SLOTS:
             neu << t->feldAlsText("name") + "|" + t->feldAlsText("vorname") + "|" + t->feldAlsDatum("geburtstag");
         QCOMPARE(neu, zeilen);
         QVERIFY(!meldung.contains(QStringLiteral("geheim")));
+    }
+
+    // A file with a byte order mark, as address books save them: UTF-8
+    // with and without it, UTF-16 in either byte order with it. Both cards
+    // are read, umlauts and all, from the file as from its bytes.
+    void dateiMitBytemarke_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        const QString karten = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Jörg;;;\r\nEND:VCARD\r\n"
+                                              "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Weiß;Änne;;;\r\nEND:VCARD\r\n");
+        const auto utf16 = [&karten](QStringEncoder::Encoding art) {
+            QStringEncoder kodierer(art, QStringEncoder::Flag::WriteBom);
+            return QByteArray(kodierer.encode(karten));
+        };
+        QTest::newRow("UTF-8") << karten.toUtf8();
+        QTest::newRow("UTF-8 mit Marke") << QByteArray("\xEF\xBB\xBF") + karten.toUtf8();
+        QTest::newRow("UTF-16 LE mit Marke") << utf16(QStringEncoder::Utf16LE);
+        QTest::newRow("UTF-16 BE mit Marke") << utf16(QStringEncoder::Utf16BE);
+    }
+    void dateiMitBytemarke()
+    {
+        QFETCH(QByteArray, datei);
+        const QString pfad = m_ordner.filePath(QStringLiteral("kontakte.vcf"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(datei), datei.size());
+        f.close();
+        QList<TVCard> karten;
+        QString fehler;
+        QVERIFY2(leseKontaktDatei(pfad, karten, fehler), qPrintable(fehler));
+        QCOMPARE(karten.size(), 2);
+        QCOMPARE(kontaktAnzeigeName(karten[0]), QStringLiteral("Müller, Jörg"));
+        QCOMPARE(kontaktAnzeigeName(karten[1]), QStringLiteral("Weiß, Änne"));
+        QCOMPARE(leseVCards(datei).size(), 2);
     }
 
     void vCardTextUndFaltung()

@@ -9,6 +9,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestMaus.h"
+#include "TestSprache.h"
 #include "TestWidgets.h"
 #include "uDB.h"
 #include "uHtmlDelegate.h"
@@ -295,8 +296,21 @@ private Q_SLOTS:
         QVERIFY(zeileMit(f->grdBeschlag, QStringLiteral("beschlag;%1").arg(m_terminB)) >= 0);
     }
 
+    // The three lines of the legend, in either language.
+    void legende_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("erste");
+        QTest::addColumn<QString>("letzte");
+        QTest::newRow("deutsch") << false << "Beschlagsrhythmus<br>" << "Beschlagsrhythmen werden automatisch angezeigt";
+        QTest::newRow("englisch") << true << "Shoeing rhythm<br>" << "shoeing rhythms are shown automatically";
+    }
     void legende()
     {
+        QFETCH(bool, englisch);
+        QFETCH(QString, erste);
+        QFETCH(QString, letzte);
+        const TEnglisch sprache(englisch);
         auto f = oeffne();
         QStringList zeilen;
         beimModalenDialog<TfrmLegende>([&](TfrmLegende* l) {
@@ -307,8 +321,8 @@ private Q_SLOTS:
         });
         Q_EMIT f->lblBeschlagKopf->linkActivated(QStringLiteral("legende"));
         QCOMPARE(zeilen.size(), 3);
-        QVERIFY(zeilen[0].startsWith(QStringLiteral("Beschlagsrhythmus<br>")));
-        QVERIFY(zeilen[2].contains(QStringLiteral("Beschlagsrhythmen werden automatisch angezeigt")));
+        QVERIFY2(zeilen[0].startsWith(erste), qPrintable(zeilen[0]));
+        QVERIFY2(zeilen[2].contains(letzte), qPrintable(zeilen[2]));
     }
 
     // Tasks: a new one comes first and is stored as typed; editing, ticking

@@ -25,11 +25,14 @@
 #include "ufrmAuftragNeu.h"
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
+#include "ufrmDebug.h"
+#include "uDebugProtokoll.h"
 
 #include <QPointer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -397,6 +400,66 @@ private Q_SLOTS:
         QVERIFY(gefragt);
         QCOMPARE(gefragt->druckTyp, 16);
         QCOMPARE(gefragt->formular, 26);
+    }
+
+    // With the debug window open, the view's steps write their lines: the
+    // first filling each step, every calendar fill its two day lists.
+    void debugFensterZeigtDieSchritte()
+    {
+        bDebug = true;
+        const QPointer<TfrmDebug> debug = oeffneDebugFenster();
+        QVERIFY(debug);
+        // Each line is the time stamp (the test's clock stands still), then the step.
+        const auto schritte = [&debug] {
+            static const QStringList namen = {"fillTerminGrid", "->fillaTerminListe", "->fillaTerminListeR",
+                                              "zeigeSonderTage", "zeigeGeburtstage", "zeigeAufgaben"};
+            QStringList gezeigt;
+            for (const QString& zeile :
+                 debug->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n')))
+                if (zeile.startsWith(zeitstempel()) && namen.contains(zeile.mid(zeitstempel().size())))
+                    gezeigt << zeile.mid(zeitstempel().size());
+            return gezeigt;
+        };
+        TfrmAktuell* f = oeffne();
+        const QStringList beimOeffnen = {"fillTerminGrid", "->fillaTerminListe", "->fillaTerminListeR",
+                                         "zeigeSonderTage", "zeigeGeburtstage", "zeigeAufgaben"};
+        QCOMPARE(schritte(), beimOeffnen);
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("btnVor")), Qt::LeftButton);
+        QCOMPARE(schritte(), beimOeffnen + QStringList({"->fillaTerminListe", "->fillaTerminListeR"}));
+        bDebug = false;
+        delete debug.data();
+    }
+
+    // A table the day is read from is gone (dropped through the service
+    // tools' SQL): the view opens and shows the error in the error box, the
+    // calendar and the rows read before the tasks stay; moving the day
+    // tells the error again, and the program goes on.
+    void fehlendeTabelleInDerFehlerbox()
+    {
+        auto& dialoge = installiereTestDialoge();
+        DBase->fuehreSqlAus(QStringLiteral("DROP TABLE aufgaben"));
+        TfrmAktuell* f = oeffne();
+        QVERIFY(f);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen.first().art, TMeldungsArt::Fehler);
+        QVERIFY2(dialoge.meldungen.first().text.contains(QLatin1String("no such table: aufgaben")),
+                 qPrintable(dialoge.meldungen.first().text));
+        auto* kalender = f->findChild<QTableWidget*>(QStringLiteral("grdKalender"));
+        QCOMPARE(spalte(kalender, 2), QStringList{QStringLiteral("Beschlag <a href=\"pferd;5\">Blitz</a>")});
+        auto* aufgaben = f->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"));
+        QCOMPARE(spalte(aufgaben, 3),
+                 QStringList({QStringLiteral("Geburtstag <a href=\"kunde;1\">Meyer, Anna</a>"),
+                              QStringLiteral("Offene Rechnungen: 4"), QStringLiteral("davon anzumahnen: 1"),
+                              QStringLiteral("<a href=\"OP's\">Offene Posten öffnen + drucken</a>")}));
+
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("btnVor")), Qt::LeftButton);
+        QCOMPARE(dialoge.meldungen.size(), 2);
+        QVERIFY(dialoge.meldungen.last().text.contains(QLatin1String("no such table: aufgaben")));
+        QVERIFY(frmAktuell);
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Freitag, 17.05.2024"));
+        // The day before leaves no appointment behind on the new day.
+        QCOMPARE(spalte(kalender, 2), QStringList{QString()});
+        QCOMPARE(spalte(aufgaben, 3).first(), QStringLiteral("Geburtstag <a href=\"kunde;3\">Heute, Hans</a>"));
     }
 
     void bildAufDerDemo()

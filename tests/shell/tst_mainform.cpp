@@ -831,8 +831,9 @@ private Q_SLOTS:
         QCOMPARE(fenster.mdiArea()->subWindowList().size(), 1);
         const QString stempel = QStringLiteral("2026-03-05- 9- 0- 0");
         QStringList erwartet;
-        for (const char* zeile : {" Start: Datenordner", " Main: TranslateProperties()", "  Main: uDB_Puffer.puffer_...",
-                                  " Main: mainU.mnu_Init()", " Main: get settings from .db + ini", " Main: FormShow()...",
+        for (const char* zeile : {" Start: Datenordner", " Main: TranslateProperties()", " Main: Application.HelpFile",
+                                  "  Main: uDB_Puffer.puffer_...", " Main: fuelleFeiertage()", " Main: mainU.mnu_Init()",
+                                  " Main: get settings from .db + ini", " Main: FormShow()...",
                                   " Main: druckerVorhanden_und_OK()"})
             erwartet << stempel + QString::fromLatin1(zeile);
         QCOMPARE(frmDebug->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n')),

@@ -11,6 +11,8 @@
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uFensterRegeln.h"
+#include "uFensterRegister.h"
+#include "uFensterSchluessel.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -23,11 +25,14 @@
 #include "ufrmLogin.h"
 #include "loginU.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -375,6 +380,64 @@ private Q_SLOTS:
         // Once flock is reaped, nothing holds the lock any more.
         QVERIFY(halter.waitForFinished(10000));
         QVERIFY(TInstanzSperre(datei).istGesperrt());
+    }
+
+    // A database whose table behind the current-day view and the cash book
+    // is gone (dropped through the service tools' SQL): each engine error
+    // ends in the error box and the program goes on; the start, which opens
+    // the current-day view, reaches the main window every time, where the
+    // service tools can mend the database.
+    void fehlendeTabelleBeendetDasProgrammNicht()
+    {
+        richteArbeitsplatzEin(QStringLiteral("0"));
+        {
+            TDBase db(datenPfad() + QStringLiteral("tarnisel_demo.db3"));
+            db.fuehreSqlAus(QStringLiteral("DROP TABLE aufgaben"));
+            db.fuehreSqlAus(QStringLiteral("DROP TABLE kasse"));
+        }
+        for (int start = 1; start <= 2; ++start) {
+            m_dialoge->meldungen.clear();
+            bool hauptfenster = false;
+            bool aktuellOffen = false;
+            QStringList beimStart;
+            bool kasseGemeldet = false;
+            bool leererRahmen = true;
+            const int ergebnis = fuehreProgrammAus([&](QWidget& fenster) {
+                auto& haupt = static_cast<TMainForm&>(fenster);
+                const auto nachDemStart = [&] {
+                    hauptfenster = haupt.isVisible();
+                    aktuellOffen = offenesArbeitsfenster(kFensterAktuell) != nullptr;
+                    beimStart = m_dialoge->texte();
+                    const qsizetype rahmen = haupt.mdiArea()->subWindowList().size();
+                    // Finanzen → Kasse as a click runs it: inside an event.
+                    QAction* kasse = haupt.menuBar()->findChild<QAction*>(QStringLiteral("mnuKasse"));
+                    QVERIFY(kasse);
+                    QMetaObject::invokeMethod(kasse, &QAction::trigger, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        &haupt,
+                        [&, rahmen] {
+                            kasseGemeldet = m_dialoge->meldungen.size() == beimStart.size() + 1 &&
+                                            m_dialoge->meldungen.last().text.contains(QLatin1String("kasse"));
+                            // The window that could not be built left no empty frame.
+                            leererRahmen = haupt.mdiArea()->subWindowList().size() != rahmen;
+                            QApplication::quit();
+                        },
+                        Qt::QueuedConnection);
+                };
+                if (haupt.ersteAnzeigeErledigt())
+                    nachDemStart();
+                else
+                    QObject::connect(&haupt, &TMainForm::ersteAnzeigeFertig, &haupt, nachDemStart, Qt::SingleShotConnection);
+            });
+            QCOMPARE(ergebnis, 0);
+            QVERIFY2(hauptfenster, qPrintable(QString::number(start)));
+            QVERIFY(aktuellOffen);
+            QCOMPARE(beimStart.size(), 1);
+            QVERIFY2(beimStart.first().contains(QLatin1String("no such table: aufgaben")), qPrintable(beimStart.first()));
+            QVERIFY2(kasseGemeldet, qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
+            QCOMPARE(m_dialoge->meldungen.last().art, TMeldungsArt::Fehler);
+            QVERIFY(!leererRahmen);
+        }
     }
 
     // Cancelling the dialog ends the program without the main window.

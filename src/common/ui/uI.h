@@ -124,7 +124,15 @@ TForm* oeffneFenster(QPointer<TForm>& instanz, const QString& titel)
     }
     QMdiSubWindow* rahmen = neuerMdiRahmen();
     const QRect freierPlatz = rahmen ? rahmen->geometry() : QRect();
-    auto* form = new TForm(rahmen);
+    TForm* form = nullptr;
+    try {
+        form = new TForm(rahmen);
+    } catch (...) {
+        // A form that could not be built (its database table missing)
+        // leaves no empty frame in the work area.
+        delete rahmen;
+        throw;
+    }
     instanz = form;
     // A form that restores its placement after its constructor does so here,
     // before its frame is shown.
