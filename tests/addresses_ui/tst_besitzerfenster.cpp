@@ -625,6 +625,28 @@ private Q_SLOTS:
         QCOMPARE(anrede->currentText(), QStringLiteral("Herr2"));
     }
 
+    // The customer's staff member in the recycle bin stays shown, and a save
+    // of another change keeps her; the next customer's box no longer offers her.
+    void mitarbeiterImPapierkorbBleibt()
+    {
+        DBase->fuehreSqlAus(QStringLiteral(
+            "INSERT INTO mitarbeiter (id, nr, name, vorname, papierkorb) VALUES (990001, 'MA9', 'Weber', 'Anna', 1)"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET mitarbeiterID = 990001 WHERE id = 29"));
+        zeigeBesitzerFenster(29);
+        auto* mitarbeiter = kind<QComboBox>("cmbMitarbeiter");
+        QCOMPARE(mitarbeiter->currentText(), QStringLiteral("Weber, Anna  (MA9)  [Papierkorb]"));
+        const int eintraege = mitarbeiter->count();
+        QTest::keyClicks(feld("editZusatz"), QStringLiteral("x"));
+        klickeMenue(0, 1);  // "Speichern"
+        QCOMPARE(abfrageText(QStringLiteral("SELECT mitarbeiterID FROM besitzer WHERE id = 29")), QStringLiteral("990001"));
+        QCOMPARE(abfrageText(QStringLiteral("SELECT zusatz FROM besitzer WHERE id = 29")).right(1), QStringLiteral("x"));
+
+        const QString andere = abfrageText(QStringLiteral("SELECT MIN(id) FROM besitzer WHERE id <> 29 AND papierkorb = 0"));
+        zeigeBesitzerFenster(andere.toInt());
+        QCOMPARE(mitarbeiter->count(), eintraege - 1);
+        QCOMPARE(mitarbeiter->findData(990001), -1);
+    }
+
     // A typed IBAN fills the bank data; a branch is chosen once; "< BIC /
     // IBAN" never wipes a typed IBAN; the postcode brings the country.
     void ibanUndBankNurEinmalGefragt()

@@ -21,6 +21,7 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uFuellenDatensaetze.h"
+#include "uGespeicherteAuswahl.h"
 #include "uNachschlageMelder.h"
 #include "uHtmlText.h"
 #include "uGlobal.h"
@@ -461,9 +462,13 @@ void TfrmBesitzer::zeigeFelder(const TBesitzerFelder& felder)
         else if (auto* box = qobject_cast<QCheckBox*>(it.value()))
             box->setChecked(text == QLatin1String("1"));
         else if (auto* combo = qobject_cast<QComboBox*>(it.value())) {
-            if (combo->property(kMitId).toBool())
+            if (combo == m_cmbMitarbeiter && text.toInt() > 0) {
+                // A staff member in the recycle bin, whom the list leaves out.
+                waehleMitarbeiter(combo, text.toInt());
+            } else if (combo->property(kMitId).toBool()) {
+                entferneGespeichertenEintrag(combo);
                 comboIdSetzen(combo, text.toInt());
-            else
+            } else
                 zeigeTextImFeld(combo, text);
         }
     }
