@@ -168,6 +168,21 @@ QList<TDialogFall> dialogFaelle()
              d.btnOK->click();
          },
          QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE nID = 990"), QStringLiteral("42")},
+        {"Zahlungsart mit gelöschter Kondition", QStringLiteral("zzahlungsart"),
+         {QStringLiteral("INSERT INTO zzahlungsart (nID, text, nskonto) VALUES (990, 'Raten', 9999)")},
+         [](bool aendern) {
+             TfrmAllgEingabe d;
+             d.sModus = QStringLiteral("zzahlungsart");
+             d.nEdit = 1;
+             d.nID = 990;
+             d.editBez->setText(QStringLiteral("Raten"));
+             d.show();
+             QCOMPARE(d.cmbTyp->currentText(), QStringLiteral("*** Zahlungskondition fehlt ***"));
+             if (aendern) d.editBez->setText(QStringLiteral("Raten monatlich"));
+             d.btnOK->click();
+         },
+         QStringLiteral("SELECT text || '|' || nskonto FROM zzahlungsart WHERE nID = 990"),
+         QStringLiteral("Raten monatlich|9999")},
         {"Vorgangstyp: langer Titel, Formular in Großbuchstaben", QStringLiteral("zauftragstyp"),
          {QStringLiteral("INSERT INTO zauftragstyp (nID, text, report, titel) VALUES (990, 'Reparatur', "
                          "'LSTRECHNUNG2.QR2', '%1')")

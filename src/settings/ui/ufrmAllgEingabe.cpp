@@ -1,5 +1,7 @@
 #include "ufrmAllgEingabe.h"
 
+#include "uGespeicherteAuswahl.h"
+
 #include "allgEingabeU.h"
 #include "besitzerU.h"
 #include "eigenschaftenU.h"
@@ -12,6 +14,7 @@
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
+#include "uGespeicherteAuswahl.h"
 #include "uI.h"
 #include "uNachschlageMelder.h"
 #include "uTextFormat.h"
@@ -123,12 +126,7 @@ void TfrmAllgEingabe::richteModusEin()
                 // Days the list does not offer are shown as they are stored, and kept.
                 bool zahl = false;
                 const int tage = z->tage.toInt(&zahl);
-                int index = zahl ? cmbTyp->findData(tage) : -1;
-                if (index < 0) {
-                    cmbTyp->addItem(z->tage, zahl ? QVariant(tage) : QVariant(z->tage));
-                    index = cmbTyp->count() - 1;
-                }
-                cmbTyp->setCurrentIndex(index);
+                waehleGespeicherteId(cmbTyp, zahl ? QVariant(tage) : QVariant(z->tage), z->tage);
             }
     } else if (sModus == QLatin1String("zzahlungsart")) {
         lblTyp->setText(_("Zahlungskondition"));
@@ -136,11 +134,13 @@ void TfrmAllgEingabe::richteModusEin()
         fuelleSkontoCombo(cmbTyp);
         // A changed payment kind shows the condition it carries; the text
         // only where the row does not say.
-        int index = cmbTyp->findText(sZahlungsartText);
+        const int index = cmbTyp->findText(sZahlungsartText);
+        cmbTyp->setCurrentIndex(index >= 0 ? index : 0);
+        // A condition deleted since stays chosen, shown as missing, and kept.
         if (nEdit == 1)
             if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID); z && z->kondition != 0)
-                index = cmbTyp->findData(z->kondition);
-        cmbTyp->setCurrentIndex(index >= 0 ? index : 0);
+                waehleGespeicherteId(cmbTyp, z->kondition,
+                                     QStringLiteral("*** ") + _("Zahlungskondition fehlt") + QStringLiteral(" ***"));
     } else if (sModus == QLatin1String("zanrede")) {
         lblTyp->setText(_("Briefanr."));
         cmbTyp->setEditable(true);
