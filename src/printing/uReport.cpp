@@ -26,8 +26,11 @@ std::optional<TReport> TReport::lade(const QString& pfad)
 {
     TVorlageErgebnis e = ladeVorlage(pfad);
     if (!e) {
-        zeigeFehler(_("Kann Formular \"%s\" nicht laden (QReportDesigner).").replace(QLatin1String("%s"), QDir::toNativeSeparators(pfad))
-                    + QStringLiteral("\n") + e.fehler);
+        // A refused file is named by the refusal itself.
+        zeigeFehler((e.dateiAbgelehnt ? _("Das Formular kann nicht geladen werden.")
+                                      : _("Kann Formular \"%s\" nicht laden (QReportDesigner).")
+                                            .replace(QLatin1String("%s"), QDir::toNativeSeparators(pfad)))
+                    + QLatin1Char('\n') + e.fehler);
         return std::nullopt;
     }
     return TReport(std::move(*e.vorlage));

@@ -55,8 +55,9 @@ class TReport {
 public:
     // The report of a template file, or none: a template that cannot be
     // loaded shows "Kann Formular "%s" nicht laden (QReportDesigner)." with
-    // the path and the reason, and the caller stops before anything is
-    // billed, stamped or stored.
+    // the path and the reason (a file the reader refused: its refusal, which
+    // names the file, after "Das Formular kann nicht geladen werden."), and
+    // the caller stops before anything is billed, stamped or stored.
     static std::optional<TReport> lade(const QString& pfad);
 
     explicit TReport(TVorlage vorlage);

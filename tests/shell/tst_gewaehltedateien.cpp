@@ -16,6 +16,7 @@
 #include "uHttps.h"
 #include "uJournalUebernahme.h"
 #include "uPferdFotos.h"
+#include "uReport.h"
 #include "uReportVorlage.h"
 #include "uSerienbrief.h"
 #include "uWordVorlage.h"
@@ -118,6 +119,11 @@ const std::vector<TLeser>& alleLeser()
              TTestDialoge& d = installiereTestDialoge();
              zeigeVorlagenDesigner(pfad, 7, nullptr);
              return d.texte().join(QLatin1Char('\n'));
+         }},
+        {"Formular zum Drucken", TDateiArt::Dokument, "qr2", schreibeVorlage(TVorlage{}), {},
+         [](const QString& pfad, const QString&) {
+             TTestDialoge& d = installiereTestDialoge();
+             return TReport::lade(pfad) ? QString() : d.texte().join(QLatin1Char('\n'));
          }},
         {"Serienbrief", TDateiArt::Brief, "rtf", "{\\rtf1 Sehr geehrte(r) #anrede #name}", {},
          [](const QString& pfad, const QString&) {
