@@ -7,8 +7,10 @@
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "einstellungenZeitKatU.h"
+#include "uFormat.h"
 #include "uMandant.h"
 #include "uNotizDialoge.h"
+#include "uUhr.h"
 #include "ufrmAllgEingabe.h"
 #include "ufrmAllgEingabe2.h"
 #include "ufrmEigenschaften.h"
@@ -46,6 +48,12 @@ QStringList zeilenVon(const QString& tabelle)
     for (auto it = alle.cbegin(); it != alle.cend(); ++it)
         if (it.key().compare(tabelle, Qt::CaseInsensitive) == 0) return it.value();
     qFatal("keine Tabelle %s", qPrintable(tabelle));
+}
+
+// The day number so many days after today.
+int tagIn(int tage)
+{
+    return int(tagesnummerAusDatum(jetzt().date().addDays(tage)));
 }
 
 QTreeWidgetItem* eintragMitId(QTreeWidget* baum, int id)
@@ -183,6 +191,23 @@ QList<TDialogFall> dialogFaelle()
          },
          QStringLiteral("SELECT text || '|' || nskonto FROM zzahlungsart WHERE nID = 990"),
          QStringLiteral("Raten monatlich|9999")},
+        {"Tag einer Pferdezeile, Beschlag seither verschoben", QStringLiteral("termine"),
+         {QStringLiteral("INSERT INTO pferd (id, name, naechsterBeschlag) VALUES (990, 'Blitz', %1)").arg(tagIn(40)),
+          QStringLiteral("INSERT INTO vbauftragpferd (nID, nauftragindex, npferdindex, termin) VALUES (990, 1, 990, %1)")
+              .arg(tagIn(30)),
+          QStringLiteral("INSERT INTO termine (id, ursprung, nPferd, beginn, ende) VALUES (990, 'pferd', 990, %1, %1)")
+              .arg(tagIn(40))},
+         [](bool aendern) {
+             TfrmAllgEingabe d;
+             d.sModus = QStringLiteral("vbauftragpferd");
+             d.nEdit = 1;
+             d.nID = 990;
+             d.editBez->setText(datumZuText(double(tagIn(30))));
+             d.show();
+             if (aendern) d.editBez->setText(datumZuText(double(tagIn(35))));
+             d.btnOK->click();
+         },
+         QStringLiteral("SELECT CAST(beginn AS INTEGER) FROM termine WHERE id = 990"), QString::number(tagIn(35))},
         {"Vorgangstyp: langer Titel, Formular in Großbuchstaben", QStringLiteral("zauftragstyp"),
          {QStringLiteral("INSERT INTO zauftragstyp (nID, text, report, titel) VALUES (990, 'Reparatur', "
                          "'LSTRECHNUNG2.QR2', '%1')")
