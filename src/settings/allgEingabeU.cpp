@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 int legeFutterplanTypAn(TDBase& db, const QString& name, const QString& kurzname)
 {
     // The grey of a new feed-plan type.
@@ -36,9 +38,12 @@ void setzePferdVerbindungsDatum(TDBase& db, const QString& tabelle, int nid, dou
     const QString name = pferdVerbindungsTabelle(tabelle);
     if (name.isEmpty()) throw EFehler(_("Unbekannte Pferde-Verbindung: %1").arg(tabelle));
     TTransaktion transaktion(db);
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT npferdindex, termin FROM %1 WHERE nid = ?1").arg(name), {nid});
+    // The day the line holds, confirmed again, moves nothing: the horse's
+    // shoeing and its appointments may have been set to other days since.
+    if (!t->istEnde() && !t->istNull("termin") && std::floor(t->feldAlsFloat("termin")) == tag) return;
     if (!aendereDatensatz(db, name, QStringLiteral("nid"), nid, TDatensatz().setze(QStringLiteral("termin"), tag)))
         throw EFehler(db.letzterFehler());
-    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT npferdindex FROM %1 WHERE nid = ?1").arg(name), {nid});
     const int pferd = t->istEnde() ? 0 : t->feldAlsInt("npferdindex");
     if (pferd > 0 && tag > beschlagsStichtag()) verschiebeBeschlagTermine(db, pferd, tag);
     transaktion.bestaetige();

@@ -14,6 +14,7 @@ int legeFutterplanTypAn(TDBase& db, const QString& name, const QString& kurzname
 // of an order) or vbkassepferd (the horses of a cash entry) and, when the day lies after
 // this week's Monday, moves the horse's shoeing appointments to it
 // (appointments before that Monday are history and stay). One transaction:
-// a failure leaves neither the date nor the appointments changed. Another
-// table, or a link that is missing, raises EFehler.
+// a failure leaves neither the date nor the appointments changed. The day
+// the line holds already changes nothing. Another table, or a link that is
+// missing, raises EFehler.
 void setzePferdVerbindungsDatum(TDBase& db, const QString& tabelle, int nid, double tag);

@@ -238,8 +238,5 @@ void TfrmAllgEingabe::speichereDatum()
 {
     m_datum = datumTextZuTagesnummer(editBez->text());
     if (sModus == QLatin1String("auftragneu")) return;
-    // The day confirmed as shown moves nothing: the horse's shoeing and its
-    // appointments may have been set to other days since.
-    if (!m_gezeigt.text.trimmed().isEmpty() && datumTextZuTagesnummer(m_gezeigt.text) == m_datum) return;
     setzePferdVerbindungsDatum(*DBase, sModus, nID, m_datum);
 }
