@@ -192,6 +192,11 @@ QStringList viertelstunden()
     return zeiten;
 }
 
+QString zeiteinheitText(int minuten)
+{
+    return QString::number(minuten) + QLatin1Char(' ') + _("Minuten");
+}
+
 bool hufprotokollEnthaelt(const QString& text, int ziffer)
 {
     return text.contains(QString::number(ziffer));

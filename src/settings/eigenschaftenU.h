@@ -111,6 +111,8 @@ QStringList laenderListe();
 QString landCode(const QString& eintrag);
 // "00:00" … "23:45".
 QStringList viertelstunden();
+// A planner unit as its list shows it: "15 Minuten".
+QString zeiteinheitText(int minuten);
 // The digits 1 to 7 of the hoof-protocol items on the invoice.
 bool hufprotokollEnthaelt(const QString& text, int ziffer);
 QString hufprotokollText(const std::array<bool, 7>& angekreuzt);

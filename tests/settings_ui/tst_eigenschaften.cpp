@@ -568,7 +568,8 @@ private Q_SLOTS:
         QCOMPARE(sSprache, QStringLiteral("deutsch"));
     }
 
-    // A stored language or country the lists do not offer is kept by OK.
+    // A stored language or country the lists do not offer is shown as
+    // stored and kept by OK.
     void unbekannteSpracheUndLandBleiben()
     {
         sSprache = QStringLiteral("Deutsch");
@@ -577,8 +578,8 @@ private Q_SLOTS:
         QVERIFY(ini.speichere());
         TfrmEigenschaften d;
         d.show();
-        QCOMPARE(d.cmbSprache->currentIndex(), -1);
-        QCOMPARE(d.cmbLand->currentIndex(), -1);
+        QCOMPARE(d.cmbSprache->currentText(), QStringLiteral("Deutsch"));
+        QCOMPARE(d.cmbLand->currentText(), QStringLiteral("LU"));
         d.btnOK->click();
         QCOMPARE(gespeichert(QStringLiteral("ini:International/Land")), QStringLiteral("LU"));
         QCOMPARE(gespeichert(QStringLiteral("lang:Allgemein/Sprache")), QStringLiteral("<fehlt>"));

@@ -141,6 +141,17 @@ QList<TDialogFall> dialogFaelle()
              bearbeiteNotiz(QStringLiteral("pferd"), 7, 990, QStringLiteral("Notiz"));
          },
          QStringLiteral("SELECT instr(bemerkung, 'vorne') > 0 FROM notizen WHERE nID = 990"), QStringLiteral("1")},
+        {"Einstellungen [1], Planer-Einheit und -Farbe, die die Listen nicht bieten", QStringLiteral("settingsplaner"),
+         {QStringLiteral("UPDATE settingsplaner SET nzeiteinheit = 20, nfarbe = 3")},
+         [](bool aendern) {
+             TfrmEigenschaften d;
+             d.show();
+             QCOMPARE(d.cmbZeitEinheit->currentText(), QStringLiteral("20 Minuten"));
+             QCOMPARE(d.cmbPlanerFarbe->currentText(), QStringLiteral("3"));
+             if (aendern) d.cmbZeitEinheit->setCurrentIndex(d.cmbZeitEinheit->findData(30));
+             d.btnOK->click();
+         },
+         QStringLiteral("SELECT nzeiteinheit || '|' || nfarbe FROM settingsplaner"), QStringLiteral("30|3")},
         {"Mandant mit NULL", QStringLiteral("settingsmandant"),
          {QStringLiteral("UPDATE settingsmandant SET FAX = NULL, BLZ2 = NULL, Bank2 = NULL, IBAN2 = NULL, "
                          "BICSWIFT2 = NULL, Konto2 = NULL, Strasse = 'Am Anger 3 ' WHERE nID = 1")},
