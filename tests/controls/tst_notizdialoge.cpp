@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -121,19 +122,56 @@ private Q_SLOTS:
         auto* plain = editor.findChild<QCheckBox*>(QStringLiteral("chkPlainText"));
         QCOMPARE(plain->text(), QStringLiteral("Nur Text"));
         plain->click();
-        QVERIFY(bNotizPlainText);
         QVERIFY(!editor.findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled());
         QVERIFY(!editor.findChild<QFontComboBox*>(QStringLiteral("cmbFonts"))->isEnabled());
         QVERIFY(!formatBei(*feld->document(), 0).font().bold());
         QCOMPARE(editor.text(), QStringLiteral("Zeile 1\nZeile 2"));
         klicke(&editor, "btnOK");
         QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QVERIFY(bNotizPlainText);
         QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("Notiz_ist_PlainText")),
                  QStringLiteral("1"));
 
         TfrmMiniEdit naechster;
         QVERIFY(naechster.findChild<QCheckBox*>(QStringLiteral("chkPlainText"))->isChecked());
         QVERIFY(!naechster.findChild<QToolButton*>(QStringLiteral("btnKursiv"))->isEnabled());
+    }
+
+    // The notes' mode changes only by an OK after the box was switched:
+    // Abbrechen, or an OK with the box as it opened, leave the setting and
+    // the ini alone. The editor of a letter template is rich text without
+    // the box, whatever the notes use, and leaves them alone too.
+    void klartextNurNachUmschaltenUndOk_data()
+    {
+        QTest::addColumn<bool>("nurTextVorher");
+        QTest::addColumn<bool>("richText");
+        QTest::addColumn<int>("umschalten");  // clicks on the box
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("nurTextDann");
+        QTest::newRow("umgeschaltet, Abbrechen") << false << false << 1 << "btnAbbrechen" << false;
+        QTest::newRow("nicht umgeschaltet, OK") << true << false << 0 << "btnOK" << true;
+        QTest::newRow("zweimal umgeschaltet, OK") << true << false << 2 << "btnOK" << true;
+        QTest::newRow("Vorlage, OK") << true << true << 0 << "btnOK" << true;
+        QTest::newRow("Vorlage, Abbrechen") << true << true << 0 << "btnAbbrechen" << true;
+    }
+    void klartextNurNachUmschaltenUndOk()
+    {
+        QFETCH(bool, nurTextVorher);
+        QFETCH(bool, richText);
+        QFETCH(int, umschalten);
+        QFETCH(QString, knopf);
+        QFETCH(bool, nurTextDann);
+        bNotizPlainText = nurTextVorher;
+        TfrmMiniEdit editor(nullptr, richText ? TEditorArt::RichText : TEditorArt::Notiz);
+        editor.setzeText(QStringLiteral("Zeile 1"));
+        auto* plain = editor.findChild<QCheckBox*>(QStringLiteral("chkPlainText"));
+        QCOMPARE(plain->isVisibleTo(&editor), !richText);
+        QCOMPARE(plain->isChecked(), nurTextVorher && !richText);
+        QCOMPARE(editor.findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled(), !plain->isChecked());
+        for (int i = 0; i < umschalten; ++i) plain->click();
+        klicke(&editor, knopf.toLatin1().constData());
+        QCOMPARE(bNotizPlainText, nurTextDann);
+        QVERIFY(!QFileInfo::exists(sIniDatei));
     }
 
     void neueNotizUeberDenEditor()
