@@ -224,6 +224,47 @@ private Q_SLOTS:
             QVERIFY2(!formatBei(d, i).font().bold(), qPrintable(QString::number(i)));
     }
 
+    // A refused save (the database's disk full) keeps the editor open with
+    // what was typed and says why; once the database takes it, OK stores it.
+    void abgelehntesSpeichernBehaeltDenText_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("neue Notiz") << true;
+        QTest::newRow("Notiz bearbeiten") << false;
+    }
+    void abgelehntesSpeichernBehaeltDenText()
+    {
+        QFETCH(bool, neu);
+        TTestDialoge& d = installiereTestDialoge();
+        const int alt = fuegeNotizEin(*DBase, QStringLiteral("pferd"), 8, QStringLiteral("Eisen hinten"));
+        for (const char* wann : {"INSERT", "UPDATE"})
+            DBase->fuehreSqlAus(QStringLiteral("CREATE TRIGGER voll_%1 BEFORE %1 ON notizen "
+                                               "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;")
+                                    .arg(QLatin1String(wann)));
+        const QString text = QStringLiteral("Eisen vorne links locker, Termin in zwei Wochen");
+        bool offen = false;
+        QString behalten;
+        beimModalenDialog<TfrmMiniEdit>([&](TfrmMiniEdit* editor) {
+            textfeld(editor)->setPlainText(text);
+            klicke(editor, "btnOK");
+            offen = editor->isVisible();
+            behalten = textfeld(editor)->toPlainText();
+            for (const char* wann : {"INSERT", "UPDATE"})
+                DBase->fuehreSqlAus(QStringLiteral("DROP TRIGGER voll_%1").arg(QLatin1String(wann)));
+            klicke(editor, "btnOK");
+        });
+        const int id = neu ? neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd"))
+                           : (bearbeiteNotiz(QStringLiteral("pferd"), 8, alt, notizTitel("Pferd")) ? alt : 0);
+        QVERIFY(offen);
+        QCOMPARE(behalten, text);
+        QCOMPARE(d.meldungen.size(), 1);
+        QVERIFY2(d.meldungen.front().text.contains(QStringLiteral("database or disk is full")),
+                 qPrintable(d.meldungen.front().text));
+        QVERIFY(id > 0);
+        QCOMPARE(notizText(ladeNotiz(*DBase, QStringLiteral("pferd"), 8, id)->bemerkung, QStringLiteral("/")), text);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM notizen")), neu ? 2 : 1);
+    }
+
     void gitterEinesDatensatzes()
     {
         QTableWidget gitter;

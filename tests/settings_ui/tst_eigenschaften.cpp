@@ -587,6 +587,36 @@ private Q_SLOTS:
         QCOMPARE(sLand, QStringLiteral("LU"));
     }
 
+    // A dunning text the database refuses (its disk full) keeps the editor
+    // open with what was typed; once the database takes it, OK stores it.
+    void abgelehnterMahntextBleibtImEditor()
+    {
+        TfrmEigenschaften d;
+        d.show();
+        DBase->fuehreSqlAus(QStringLiteral("CREATE TRIGGER voll BEFORE UPDATE ON settings "
+                                           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"));
+        const QString text = QStringLiteral("Bitte zahlen Sie bis #biszum.");
+        bool offen = false;
+        QString behalten;
+        beimModalenDialog<TfrmMiniEdit>([&](TfrmMiniEdit* editor) {
+            auto* feld = kindMitName<QTextEdit>(editor, "RichEdit1");
+            feld->setPlainText(text);
+            kindMitName<QPushButton>(editor, "btnOK")->click();
+            offen = editor->isVisible();
+            behalten = feld->toPlainText();
+            DBase->fuehreSqlAus(QStringLiteral("DROP TRIGGER voll"));
+            kindMitName<QPushButton>(editor, "btnOK")->click();
+        });
+        d.btnEditMahnClick(2);
+        QVERIFY(offen);
+        QCOMPARE(behalten, text);
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY2(m_dialoge->meldungen.front().text.contains(QStringLiteral("database or disk is full")),
+                 qPrintable(m_dialoge->meldungen.front().text));
+        QVERIFY(mahnText(*DBase, 2).contains(QStringLiteral("Bitte zahlen Sie bis #biszum.")));
+        d.btnAbbruch->click();
+    }
+
     void planerZeiten()
     {
         TfrmEigenschaften d;

@@ -8,6 +8,7 @@
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
@@ -585,8 +586,11 @@ void TfrmEigenschaften::btnEditMahnClick(int stufe)
     legende += QStringLiteral("</font>");
     sEditorLegende = legende;
     editor.zeigeLegende(true);
-    if (editor.exec() != QDialog::Accepted || !editor.geaendert()) return;
-    speichereMahnText(*DBase, stufe, editor.text());
+    // Stored before the editor closes: a refused save keeps it open with the text.
+    editor.setzeSpeichern([&editor, stufe](const QString& text) {
+        return !editor.geaendert() || fuehreAusMitFehlerMeldung([&] { speichereMahnText(*DBase, stufe, text); });
+    });
+    editor.exec();
 }
 
 void TfrmEigenschaften::setzeFensterpositionZurueck()
