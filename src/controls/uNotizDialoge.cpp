@@ -40,20 +40,21 @@ QString notizTitel(const char* wort)
     return _("Notiz für %1 bearbeiten").arg(_(wort));
 }
 
+// Both editors store on OK before they close: a refused save (a full disk)
+// has been reported and keeps the editor open with the text.
 int neueNotiz(const QString& tabelle, int tabelleId, const QString& titel, QWidget* eltern)
 {
     if (tabelleId == 0)
         return 0;
     TfrmMiniEdit editor(eltern);
     editor.setzeText(QString());
-    if (!zeigeEditor(editor, titel))
-        return 0;
-    const QString text = editor.text();
-    if (notizText(text, QStringLiteral(" ")).isEmpty())
-        return 0;
     int nid = 0;
-    fuehreAusMitFehlerMeldung([&] { nid = fuegeNotizEin(*DBase, tabelle, tabelleId, text); });
-    return nid;
+    editor.setzeSpeichern([&](const QString& text) {
+        if (notizText(text, QStringLiteral(" ")).isEmpty())
+            return true;
+        return fuehreAusMitFehlerMeldung([&] { nid = fuegeNotizEin(*DBase, tabelle, tabelleId, text); });
+    });
+    return zeigeEditor(editor, titel) ? nid : 0;
 }
 
 bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& titel, QWidget* eltern)
@@ -63,17 +64,18 @@ bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QS
         return false;
     TfrmMiniEdit editor(eltern);
     editor.setzeText(notiz->bemerkung);
-    if (!zeigeEditor(editor, titel) || !editor.geaendert())
-        return false;
-    bool geaendert = false;
-    if (!fuehreAusMitFehlerMeldung(
-            [&] { geaendert = aendereNotiz(*DBase, tabelle, tabelleId, notizId, editor.text()); }))
-        return false;
-    if (!geaendert) {
-        zeigeFehler(_("Die Notiz konnte nicht gespeichert werden.") + QLatin1Char('\n') + DBase->letzterFehler());
-        return false;
-    }
-    return true;
+    bool gespeichert = false;
+    editor.setzeSpeichern([&](const QString& text) {
+        if (!editor.geaendert())
+            return true;
+        if (!fuehreAusMitFehlerMeldung(
+                [&] { gespeichert = aendereNotiz(*DBase, tabelle, tabelleId, notizId, text); }))
+            return false;
+        if (!gespeichert)
+            zeigeFehler(_("Die Notiz konnte nicht gespeichert werden.") + QLatin1Char('\n') + DBase->letzterFehler());
+        return gespeichert;
+    });
+    return zeigeEditor(editor, titel) && gespeichert;
 }
 
 bool loescheNotizNachFrage(const QString& tabelle, int tabelleId, int notizId)

@@ -24,11 +24,14 @@ class QToolButton;
 QString notizTitel(const char* wort);
 
 // Opens the editor for a new note of the record with that caption; on OK
-// stores the note. The new note's id; 0 when cancelled or left empty.
+// stores the note before the editor closes. The new note's id; 0 when
+// cancelled or left empty. A failed write is reported and keeps the editor
+// open with the text (OK again, or Abbrechen).
 int neueNotiz(const QString& tabelle, int tabelleId, const QString& titel, QWidget* eltern = nullptr);
-// Opens the editor on that note of the record; on OK stores the change, and
-// nothing when the text was left as shown. True when it was stored; a
-// failed write is reported.
+// Opens the editor on that note of the record; on OK stores the change
+// before the editor closes, and nothing when the text was left as shown.
+// True when it was stored; a failed write is reported and keeps the editor
+// open with the text.
 bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& titel,
                     QWidget* eltern = nullptr);
 // Asks "Soll die Notiz wirklich gelöscht werden?"; Yes deletes it. True

@@ -69,7 +69,7 @@ protected:
 
 } // namespace
 
-TfrmMiniEdit::TfrmMiniEdit(QWidget* parent) : TDialogFenster(parent)
+TfrmMiniEdit::TfrmMiniEdit(QWidget* parent, TEditorArt art) : TDialogFenster(parent), m_art(art)
 {
     setObjectName(QStringLiteral("frmMiniEdit"));
     baueOberflaeche();
@@ -85,8 +85,10 @@ TfrmMiniEdit::TfrmMiniEdit(QWidget* parent) : TDialogFenster(parent)
         m_cmbFonts->setCurrentFont(schrift);
     }
     m_cmbSize->setCurrentText(QString::number(nGroesse));
-    m_chkPlainText->setChecked(bNotizPlainText);
-    plainTextGeklickt(bNotizPlainText);
+    const bool nurText = m_art == TEditorArt::Notiz && bNotizPlainText;
+    m_chkPlainText->setChecked(nurText);
+    m_chkPlainText->setVisible(m_art == TEditorArt::Notiz);
+    plainTextGeklickt(nurText);
     // The user types at once; the first control of the tab order would be
     // the bold button, which a blank toggles.
     m_richEdit->setFocus();
@@ -265,7 +267,6 @@ void TfrmMiniEdit::plainTextGeklickt(bool an)
                                                       m_btnLinks, m_btnRechts, m_btnMitte})
         w->setEnabled(!an);
     m_richEdit->setAcceptRichText(!an);
-    bNotizPlainText = an;
     if (an) {
         QTextDocument* d = m_richEdit->document();
         d->setPlainText(d->toPlainText());
@@ -280,10 +281,15 @@ void TfrmMiniEdit::setzeSpeichern(std::function<bool(const QString&)> speichern)
 void TfrmMiniEdit::okGeklickt()
 {
     if (m_speichern && !m_speichern(text())) return;
-    if (!sIniDatei.isEmpty()) {
-        TIniDatei ini(sIniDatei);
-        ini.schreibeBool(QStringLiteral("Allgemein"), QStringLiteral("Notiz_ist_PlainText"), istPlainText());
-        ini.speichere();
+    // The notes' mode changes only when the user switched the box here;
+    // Abbrechen leaves it as it was.
+    if (m_art == TEditorArt::Notiz && istPlainText() != bNotizPlainText) {
+        bNotizPlainText = istPlainText();
+        if (!sIniDatei.isEmpty()) {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeBool(QStringLiteral("Allgemein"), QStringLiteral("Notiz_ist_PlainText"), bNotizPlainText);
+            ini.speichere();
+        }
     }
     accept();
 }

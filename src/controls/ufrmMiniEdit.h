@@ -4,6 +4,12 @@
 // and size of the selection, or plain text when "Nur Text" is ticked.
 // The caller creates it, sets its caption, shows it modally and reads text()
 // after OK (uNotizDialoge.h does this for notes).
+//
+// "Nur Text" is the notes' setting (bNotizPlainText, main ini Allgemein /
+// Notiz_ist_PlainText): the editor opens in the mode it gives, and an OK
+// after the user switched the box keeps the new mode for every later
+// editor. A serial-letter template is rich text whatever the notes use: its
+// editor (TEditorArt::RichText) has no box and leaves the setting alone.
 #include "uFensterAbbau.h"
 
 #include <functional>
@@ -21,10 +27,12 @@ class QToolButton;
 // letter templates set it before they open the editor.
 extern QString sEditorLegende;
 
+enum class TEditorArt { Notiz, RichText };
+
 class TfrmMiniEdit : public TDialogFenster {
     Q_OBJECT
 public:
-    explicit TfrmMiniEdit(QWidget* parent = nullptr);
+    explicit TfrmMiniEdit(QWidget* parent = nullptr, TEditorArt art = TEditorArt::Notiz);
 
     // The content as it is stored: RTF, or plain text with its line breaks
     // while "Nur Text" is ticked.
@@ -70,6 +78,7 @@ private:
     QCheckBox* m_chkPlainText;
     QTextEdit* m_richEdit;
     QLabel* m_legende;
+    TEditorArt m_art;
     QString m_gezeigt;
     std::function<bool(const QString&)> m_speichern;
 };

@@ -70,12 +70,14 @@ double eurofaktor(double gespeichert)
 
 // Runs the UPDATE of the given columns (no WHERE: the table holds one row);
 // when the table has no row yet, inserts the whole row with them instead.
+// A given column is one of the whole row's or one of the further columns,
+// which the row gets only when given.
 void schreibeEinzigeZeile(TDBase& db, const QString& tabelle, const QString& idSpalte, const TDatensatz& spalten,
-                          TDatensatz ganzeZeile)
+                          TDatensatz ganzeZeile, const QStringList& weitereSpalten = {})
 {
     QStringList zuweisungen;
     for (const auto& [spalte, wert] : spalten.felder()) {
-        if (!ganzeZeile.enthaelt(spalte))
+        if (!ganzeZeile.enthaelt(spalte) && !weitereSpalten.contains(spalte))
             throw EAssertionFailed(QStringLiteral("Keine Spalte von %1: %2").arg(tabelle, spalte));
         zuweisungen << spalte + QLatin1Char('=') + sqlWert(wert);
         ganzeZeile.setze(spalte, wert);
@@ -115,6 +117,16 @@ TDatensatz settingsZeile()
         .setze(QStringLiteral("nBelegAuto"), nBelegAuto ? 1 : 0)
         .setze(QStringLiteral("nabrechnungstyp"), int(nabrechnungstyp));
     return z;
+}
+
+// The columns of settings without a program-wide value: the captions and
+// texts of the four dunning levels, read where they are used.
+QStringList settingsTextSpalten()
+{
+    QStringList spalten;
+    for (int i = 1; i <= 4; ++i)
+        spalten << QStringLiteral("mahnstufe%1caption").arg(i) << QStringLiteral("mahnstufe%1text").arg(i);
+    return spalten;
 }
 
 TDatensatz settingsPlanerZeile()
@@ -201,7 +213,8 @@ void ladeSettings2(TDBase& db)
 void speichereSettings(TDBase& db, const TDatensatz& spalten)
 {
     if (!spalten.istLeer())
-        schreibeEinzigeZeile(db, QStringLiteral("settings"), QStringLiteral("id"), spalten, settingsZeile());
+        schreibeEinzigeZeile(db, QStringLiteral("settings"), QStringLiteral("id"), spalten, settingsZeile(),
+                             settingsTextSpalten());
     ladeSettings(db);
 }
 

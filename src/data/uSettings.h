@@ -25,8 +25,11 @@ void ladeSettings2(TDBase& db);
 // writes nothing. Only what a page changed is given: a column written from a
 // value loaded earlier would undo what another computer changed since. A
 // table without its row gets one, every column from its program-wide value
-// with the given ones over them, so a save is never lost. A column that is
-// not one of the table's settings is a programming error (EAssertionFailed).
+// with the given ones over them, so a save is never lost. settings takes
+// the captions and texts of the dunning levels too (mahnstufe1caption,
+// mahnstufe1text … mahnstufe4text), which have no program-wide value: a row
+// made new holds only the given ones. A column that is not one of the
+// table's settings is a programming error (EAssertionFailed).
 void speichereSettings(TDBase& db, const TDatensatz& spalten);
 void speichereSettingsPlaner(TDBase& db, const TDatensatz& spalten);
 

@@ -215,7 +215,7 @@ QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& ein
 }
 
 QString aendereBenutzer(TDBase& db, const QString& angemeldet, int nid, const QString& altesKennwort,
-                        const QString& neuesKennwort, quint16 rechte)
+                        const QString& neuesKennwort, quint16 rechte, quint16 gezeigteRechte)
 {
     const std::optional<TBenutzer> benutzer = ladeBenutzer(db, nid);
     if (!benutzer) return _("Den Benutzer gibt es nicht mehr.");
@@ -240,12 +240,16 @@ QString aendereBenutzer(TDBase& db, const QString& angemeldet, int nid, const QS
     TDatensatz zeile;
     if (kennwortSetzen) zeile.setze(QStringLiteral("Password"), kennwortHash(neuesKennwort));
     if (hauptkonto) {
-        // The boxes show the known rights only: bits beyond them, set by a
-        // later version, stay as stored, and rights left as shown are not
-        // written at all (a NULL mask stays NULL).
-        const qint64 gespeichert = gespeicherteRechte(db, nid);
-        if ((gespeichert & nAlleRechte) != (rechte & nAlleRechte))
-            zeile.setze(QStringLiteral("rechte"), (gespeichert & ~qint64(nAlleRechte)) | (rechte & nAlleRechte));
+        // Only the boxes the user ticked or cleared since they were shown
+        // change the stored mask: the other rights keep what the row holds
+        // now (another computer may have changed them meanwhile), bits
+        // beyond the boxes, set by a later version, stay, and rights left as
+        // shown are not written at all (a NULL mask stays NULL).
+        const qint64 umgeschaltet = (rechte ^ gezeigteRechte) & nAlleRechte;
+        if (umgeschaltet != 0) {
+            const qint64 gespeichert = gespeicherteRechte(db, nid);
+            zeile.setze(QStringLiteral("rechte"), (gespeichert & ~umgeschaltet) | (rechte & umgeschaltet));
+        }
     }
     if (!zeile.istLeer()) aendere(db, nid, zeile);
     return {};

@@ -100,11 +100,13 @@ QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& nam
 // a password change (either field not empty) needs the old password, which
 // is checked; the main account sets another user's password without it and
 // keeps it when the new field is empty. Only the main account changes rights;
-// anyone else keeps the stored mask. The rights are written only when a
-// known right changed, and the bits beyond the known rights keep their
-// stored state. Empty on success, else the message.
+// anyone else keeps the stored mask. `rechte` are the ticked boxes,
+// `gezeigteRechte` the mask the boxes showed: only the rights whose box
+// differs from it are written, each over the mask the row holds now, so the
+// other rights and the bits beyond the boxes keep their stored state.
+// Empty on success, else the message.
 QString aendereBenutzer(TDBase& db, const QString& angemeldet, int nid, const QString& altesKennwort,
-                        const QString& neuesKennwort, quint16 rechte);
+                        const QString& neuesKennwort, quint16 rechte, quint16 gezeigteRechte);
 
 // Deletes the user (main account only; the main account itself never).
 QString loescheBenutzer(TDBase& db, const QString& angemeldet, int nid);

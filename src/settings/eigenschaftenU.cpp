@@ -192,6 +192,11 @@ QStringList viertelstunden()
     return zeiten;
 }
 
+QString zeiteinheitText(int minuten)
+{
+    return QString::number(minuten) + QLatin1Char(' ') + _("Minuten");
+}
+
 bool hufprotokollEnthaelt(const QString& text, int ziffer)
 {
     return text.contains(QString::number(ziffer));
@@ -511,11 +516,6 @@ QString leseSettingsText(TDBase& db, const QString& spalte)
     return t->istEnde() ? QString() : t->feldAlsText(spalte);
 }
 
-void schreibeSettingsText(TDBase& db, const QString& spalte, const QString& text)
-{
-    db.fuehreSqlAus(QStringLiteral("UPDATE settings SET %1=%2").arg(spalte, sqlText(text)));
-}
-
 }  // namespace
 
 QString mahnUeberschrift(TDBase& db, int stufe)
@@ -532,7 +532,7 @@ QString mahnUeberschriftVorschlag(TDBase& db, int stufe)
 
 void speichereMahnUeberschrift(TDBase& db, int stufe, const QString& text)
 {
-    schreibeSettingsText(db, mahnSpalte(stufe, "caption"), text);
+    speichereSettings(db, TDatensatz().setze(mahnSpalte(stufe, "caption"), text));
 }
 
 QString mahnText(TDBase& db, int stufe)
@@ -542,7 +542,7 @@ QString mahnText(TDBase& db, int stufe)
 
 void speichereMahnText(TDBase& db, int stufe, const QString& text)
 {
-    schreibeSettingsText(db, mahnSpalte(stufe, "text"), text);
+    speichereSettings(db, TDatensatz().setze(mahnSpalte(stufe, "text"), text));
 }
 
 int mahnUeberschriftStufe(const QString& modus)

@@ -111,6 +111,8 @@ QStringList laenderListe();
 QString landCode(const QString& eintrag);
 // "00:00" … "23:45".
 QStringList viertelstunden();
+// A planner unit as its list shows it: "15 Minuten".
+QString zeiteinheitText(int minuten);
 // The digits 1 to 7 of the hoof-protocol items on the invoice.
 bool hufprotokollEnthaelt(const QString& text, int ziffer);
 QString hufprotokollText(const std::array<bool, 7>& angekreuzt);
@@ -148,7 +150,9 @@ int erhoehePreise(TDBase& db, const QString& tabelle, double faktor);
 // --- The dunning letters' captions and texts --------------------------------
 // The caption (settings.mahnstufeNcaption) and the letter text
 // (settings.mahnstufeNtext) of the dunning levels 1 to 4, as stored; empty
-// when there is none. Another level is refused with EFehler.
+// when there is none. Another level is refused with EFehler. They are
+// written through speichereSettings: a database without the settings row
+// gets one, so the text is never lost.
 QString mahnUeberschrift(TDBase& db, int stufe);
 // What the caption's editor proposes: the stored caption, else "N. Mahnung".
 QString mahnUeberschriftVorschlag(TDBase& db, int stufe);

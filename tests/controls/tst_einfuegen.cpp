@@ -4,7 +4,10 @@
 // program's application object, which the window tests run in too, guards
 // every text area: the plain and the formatted ones of the windows and the
 // note editor's. A paste of text still pastes, and the context menu offers
-// "Einfügen" only when there is something to paste.
+// "Einfügen" only when there is something to paste. The selection's two
+// ways (Ctrl+Shift+Insert, the middle button) exist only where the system
+// keeps a selection, which the headless platform does not: their tests
+// hand synthetic events to the guard with a selection of their own.
 #include "TestMain.h"
 #include "uAnwendung.h"
 #include "ufrmMiniEdit.h"
@@ -15,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -84,6 +88,37 @@ void feldArten()
     }
 }
 
+// The guard on a system that keeps a selection, here one of its own.
+class TAuswahlSchutz : public TEinfuegeSchutz {
+public:
+    std::unique_ptr<QMimeData> auswahl = std::make_unique<QMimeData>();
+
+protected:
+    bool hatAuswahl() const override { return true; }
+    const QMimeData* ablage(QClipboard::Mode modus) const override
+    {
+        return modus == QClipboard::Selection ? auswahl.get() : TEinfuegeSchutz::ablage(modus);
+    }
+};
+
+// Counts the events of one type that reach the object, after the
+// application's filters have let them through.
+class TEreignisZaehler : public QObject {
+public:
+    TEreignisZaehler(QObject* ziel, QEvent::Type typ) : m_typ(typ) { ziel->installEventFilter(this); }
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (ereignis->type() == m_typ) ++anzahl;
+        return false;
+    }
+
+private:
+    QEvent::Type m_typ;
+};
+
 }  // namespace
 
 class TestEinfuegen : public QObject {
@@ -111,6 +146,60 @@ private Q_SLOTS:
         QCOMPARE(inhalt(feld), QStringLiteral("Huf: ") + ablage);
         QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(inhalt(feld), QStringLiteral("Huf: ") + ablage + ablage);
+    }
+
+    // Ctrl+Shift+Insert and the middle button's release paste the
+    // selection: the guard keeps them from the text area while the selection
+    // offers no format, whatever the clipboard holds, and lets them through
+    // while it holds text.
+    void auswahlFuegtEin_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("maus");
+        QTest::addColumn<QString>("auswahl");
+        QTest::addColumn<QString>("ablage");
+        QTest::addColumn<bool>("durch");
+        for (const auto& [name, art] : {std::pair{"QPlainTextEdit", Schlicht}, std::pair{"QTextEdit", Formatiert},
+                                        std::pair{"Notiz-Editor", Notiz}}) {
+            for (const auto& [weg, maus] : {std::pair{"Strg+Umschalt+Einfg", false}, std::pair{"mittlere Taste", true}}) {
+                QTest::addRow("%s, %s, Auswahl ohne Format", name, weg)
+                    << int(art) << maus << QString() << QStringLiteral("links vorne") << false;
+                QTest::addRow("%s, %s, Auswahl mit Text", name, weg)
+                    << int(art) << maus << QStringLiteral("links vorne") << QString() << true;
+            }
+        }
+    }
+    void auswahlFuegtEin()
+    {
+        QFETCH(int, art);
+        QFETCH(bool, maus);
+        QFETCH(QString, auswahl);
+        QFETCH(QString, ablage);
+        QFETCH(bool, durch);
+        legeInAblage(ablage);
+        QAbstractScrollArea* feld = nullptr;
+        const auto fenster = textFenster(art, feld);
+        TAuswahlSchutz schutz;
+        if (!auswahl.isNull()) schutz.auswahl->setText(auswahl);
+        qApp->installEventFilter(&schutz);
+        if (maus) {
+            // The mouse's events reach the text area's viewport.
+            TEreignisZaehler zaehler(feld->viewport(), QEvent::MouseButtonRelease);
+            QMouseEvent loslassen(QEvent::MouseButtonRelease, QPointF(5, 5), feld->viewport()->mapToGlobal(QPointF(5, 5)),
+                                  Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(feld->viewport(), &loslassen);
+            QCOMPARE(zaehler.anzahl, durch ? 1 : 0);
+        } else {
+            TEreignisZaehler zaehler(feld, QEvent::KeyPress);
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+            QApplication::sendEvent(feld, &taste);
+            QCOMPARE(zaehler.anzahl, durch ? 1 : 0);
+        }
+        // Neither way reaches beyond the guard on other events.
+        TEreignisZaehler zaehler(feld, QEvent::KeyPress);
+        QTest::keyClick(feld, Qt::Key_A);
+        QCOMPARE(zaehler.anzahl, 1);
+        QCOMPARE(inhalt(feld), QStringLiteral("Huf: a"));
     }
 
     // The context menu's "Einfügen" asks first: off while the clipboard

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -121,19 +122,56 @@ private Q_SLOTS:
         auto* plain = editor.findChild<QCheckBox*>(QStringLiteral("chkPlainText"));
         QCOMPARE(plain->text(), QStringLiteral("Nur Text"));
         plain->click();
-        QVERIFY(bNotizPlainText);
         QVERIFY(!editor.findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled());
         QVERIFY(!editor.findChild<QFontComboBox*>(QStringLiteral("cmbFonts"))->isEnabled());
         QVERIFY(!formatBei(*feld->document(), 0).font().bold());
         QCOMPARE(editor.text(), QStringLiteral("Zeile 1\nZeile 2"));
         klicke(&editor, "btnOK");
         QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QVERIFY(bNotizPlainText);
         QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("Notiz_ist_PlainText")),
                  QStringLiteral("1"));
 
         TfrmMiniEdit naechster;
         QVERIFY(naechster.findChild<QCheckBox*>(QStringLiteral("chkPlainText"))->isChecked());
         QVERIFY(!naechster.findChild<QToolButton*>(QStringLiteral("btnKursiv"))->isEnabled());
+    }
+
+    // The notes' mode changes only by an OK after the box was switched:
+    // Abbrechen, or an OK with the box as it opened, leave the setting and
+    // the ini alone. The editor of a letter template is rich text without
+    // the box, whatever the notes use, and leaves them alone too.
+    void klartextNurNachUmschaltenUndOk_data()
+    {
+        QTest::addColumn<bool>("nurTextVorher");
+        QTest::addColumn<bool>("richText");
+        QTest::addColumn<int>("umschalten");  // clicks on the box
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("nurTextDann");
+        QTest::newRow("umgeschaltet, Abbrechen") << false << false << 1 << "btnAbbrechen" << false;
+        QTest::newRow("nicht umgeschaltet, OK") << true << false << 0 << "btnOK" << true;
+        QTest::newRow("zweimal umgeschaltet, OK") << true << false << 2 << "btnOK" << true;
+        QTest::newRow("Vorlage, OK") << true << true << 0 << "btnOK" << true;
+        QTest::newRow("Vorlage, Abbrechen") << true << true << 0 << "btnAbbrechen" << true;
+    }
+    void klartextNurNachUmschaltenUndOk()
+    {
+        QFETCH(bool, nurTextVorher);
+        QFETCH(bool, richText);
+        QFETCH(int, umschalten);
+        QFETCH(QString, knopf);
+        QFETCH(bool, nurTextDann);
+        bNotizPlainText = nurTextVorher;
+        TfrmMiniEdit editor(nullptr, richText ? TEditorArt::RichText : TEditorArt::Notiz);
+        editor.setzeText(QStringLiteral("Zeile 1"));
+        auto* plain = editor.findChild<QCheckBox*>(QStringLiteral("chkPlainText"));
+        QCOMPARE(plain->isVisibleTo(&editor), !richText);
+        QCOMPARE(plain->isChecked(), nurTextVorher && !richText);
+        QCOMPARE(editor.findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled(), !plain->isChecked());
+        for (int i = 0; i < umschalten; ++i) plain->click();
+        klicke(&editor, knopf.toLatin1().constData());
+        QCOMPARE(bNotizPlainText, nurTextDann);
+        QVERIFY(!QFileInfo::exists(sIniDatei));
     }
 
     void neueNotizUeberDenEditor()
@@ -184,6 +222,47 @@ private Q_SLOTS:
         QCOMPARE(d.toPlainText(), QStringLiteral("Erste Zeile"));
         for (int i = 0; i < d.characterCount() - 1; ++i)
             QVERIFY2(!formatBei(d, i).font().bold(), qPrintable(QString::number(i)));
+    }
+
+    // A refused save (the database's disk full) keeps the editor open with
+    // what was typed and says why; once the database takes it, OK stores it.
+    void abgelehntesSpeichernBehaeltDenText_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("neue Notiz") << true;
+        QTest::newRow("Notiz bearbeiten") << false;
+    }
+    void abgelehntesSpeichernBehaeltDenText()
+    {
+        QFETCH(bool, neu);
+        TTestDialoge& d = installiereTestDialoge();
+        const int alt = fuegeNotizEin(*DBase, QStringLiteral("pferd"), 8, QStringLiteral("Eisen hinten"));
+        for (const char* wann : {"INSERT", "UPDATE"})
+            DBase->fuehreSqlAus(QStringLiteral("CREATE TRIGGER voll_%1 BEFORE %1 ON notizen "
+                                               "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;")
+                                    .arg(QLatin1String(wann)));
+        const QString text = QStringLiteral("Eisen vorne links locker, Termin in zwei Wochen");
+        bool offen = false;
+        QString behalten;
+        beimModalenDialog<TfrmMiniEdit>([&](TfrmMiniEdit* editor) {
+            textfeld(editor)->setPlainText(text);
+            klicke(editor, "btnOK");
+            offen = editor->isVisible();
+            behalten = textfeld(editor)->toPlainText();
+            for (const char* wann : {"INSERT", "UPDATE"})
+                DBase->fuehreSqlAus(QStringLiteral("DROP TRIGGER voll_%1").arg(QLatin1String(wann)));
+            klicke(editor, "btnOK");
+        });
+        const int id = neu ? neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd"))
+                           : (bearbeiteNotiz(QStringLiteral("pferd"), 8, alt, notizTitel("Pferd")) ? alt : 0);
+        QVERIFY(offen);
+        QCOMPARE(behalten, text);
+        QCOMPARE(d.meldungen.size(), 1);
+        QVERIFY2(d.meldungen.front().text.contains(QStringLiteral("database or disk is full")),
+                 qPrintable(d.meldungen.front().text));
+        QVERIFY(id > 0);
+        QCOMPARE(notizText(ladeNotiz(*DBase, QStringLiteral("pferd"), 8, id)->bemerkung, QStringLiteral("/")), text);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM notizen")), neu ? 2 : 1);
     }
 
     void gitterEinesDatensatzes()

@@ -209,7 +209,16 @@ private Q_SLOTS:
         QCOMPARE(journalZeilen(m_db->journalDatei()), zeilen);
         QCOMPARE(Mahnstufe[1], 40);
         QVERIFY_THROWS_EXCEPTION(EAssertionFailed,
-                                 speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("mahnstufe1text"), QString())));
+                                 speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("mahnstufe5text"), QString())));
+        QVERIFY_THROWS_EXCEPTION(EAssertionFailed,
+                                 speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("id"), 7)));
+
+        // The dunning levels' texts, which have no program-wide value, go
+        // the same way.
+        speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("mahnstufe1text"), QStringLiteral("Bitte zahlen")));
+        QCOMPARE(journalZeilen(m_db->journalDatei()).filter(QStringLiteral("mahnstufe1text")),
+                 QStringList{QStringLiteral("UPDATE settings SET mahnstufe1text='Bitte zahlen';")});
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT mahnstufe2 FROM settings")), 40);
     }
 
     void speichernOhneZeileLegtSieAn()
@@ -221,6 +230,7 @@ private Q_SLOTS:
         nzeiteinheit = 10;
         speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("Basiswaehrung"), QStringLiteral("DKK")));
         speichereSettingsPlaner(*m_db, TDatensatz().setze(QStringLiteral("nfarbe"), 1));
+        speichereSettings(*m_db, TDatensatz().setze(QStringLiteral("mahnstufe3caption"), QStringLiteral("Letzte Mahnung")));
 
         MwSt = 0;
         nzeiteinheit = 0;
@@ -231,9 +241,12 @@ private Q_SLOTS:
         QCOMPARE(Basiswaehrung, QStringLiteral("DKK"));
         QCOMPARE(nzeiteinheit, 10);
         QCOMPARE(nfarbe, 1);
-        const auto zeile = m_db->oeffneAbfrage(QStringLiteral("SELECT id FROM settings"));
+        const auto zeile = m_db->oeffneAbfrage(
+            QStringLiteral("SELECT id, mahnstufe3caption, quote(mahnstufe3text) AS t FROM settings"));
         QCOMPARE(zeile->anzahlSaetze(), 1);
         QVERIFY(zeile->feldAlsInt("id") > 0);
+        QCOMPARE(zeile->feldAlsText("mahnstufe3caption"), QStringLiteral("Letzte Mahnung"));
+        QCOMPARE(zeile->feldAlsText("t"), QStringLiteral("NULL"));
     }
 
     void speichernWirdJournalisiert()

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -226,6 +227,34 @@ private Q_SLOTS:
         });
         klicke("btnAendern");
         QVERIFY(liesDatei(pfad).contains("Einladung"));
+    }
+
+    // The template's editor is rich text while the notes use plain text,
+    // and neither OK nor Abbrechen changes the notes' setting or the ini.
+    void vorlageLaesstNurTextInRuhe_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("OK") << QStringLiteral("btnOK");
+        QTest::newRow("Abbrechen") << QStringLiteral("btnAbbrechen");
+    }
+    void vorlageLaesstNurTextInRuhe()
+    {
+        QFETCH(QString, knopf);
+        schreibeDatei(sIniDatei, "[Allgemein]\r\nNotiz_ist_PlainText=1\r\n");
+        bNotizPlainText = true;
+        auto* vorlagen = kind<QTreeWidget>("lstvVorlagen");
+        vorlagen->setCurrentItem(vorlagen->topLevelItem(0));
+        bool formatierbar = false;
+        beimModalenDialog<TfrmMiniEdit>([&](TfrmMiniEdit* editor) {
+            formatierbar = !editor->istPlainText() && editor->findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled();
+            editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("Einladung"));
+            editor->findChild<QPushButton*>(knopf)->click();
+        });
+        klicke("btnAendern");
+        QVERIFY(formatierbar);
+        QVERIFY(bNotizPlainText);
+        QCOMPARE(liesDatei(sIniDatei), QByteArray("[Allgemein]\r\nNotiz_ist_PlainText=1\r\n"));
+        QCOMPARE(liesDatei(sDatenPfad + QStringLiteral("RTF/Sommerfest.rtf")).contains("Einladung"), knopf == QLatin1String("btnOK"));
     }
 
     void neueVorlageImEditor()

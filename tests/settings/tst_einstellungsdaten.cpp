@@ -97,6 +97,19 @@ private Q_SLOTS:
         }
     }
 
+    // A database without the settings row: the caption and the text are
+    // stored in a new row, beside the settings the program holds.
+    void mahnTexteOhneSettingsZeile()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM settings"));
+        speichereMahnUeberschrift(*DBase, 1, QStringLiteral("Erinnerung"));
+        speichereMahnText(*DBase, 1, QStringLiteral("Bitte zahlen Sie bis #biszum."));
+        QCOMPARE(mahnUeberschrift(*DBase, 1), QStringLiteral("Erinnerung"));
+        QCOMPARE(mahnText(*DBase, 1), QStringLiteral("Bitte zahlen Sie bis #biszum."));
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) || '|' || mahnstufe1 FROM settings")),
+                 QStringLiteral("1|") + QString::number(Mahnstufe[0]));
+    }
+
     void mahnUeberschriftStufeDesModus_data()
     {
         QTest::addColumn<QString>("modus");

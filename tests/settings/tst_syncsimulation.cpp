@@ -164,7 +164,7 @@ class TestSyncSimulation : public QObject {
                  QString());
         merke(a, QStringLiteral("SELECT count(*) FROM kennwort WHERE nID = ?1 AND Username = 'Lena'"), {nid});
         QCOMPARE(aendereBenutzer(*DBase, QStringLiteral("Lena"), nid, QStringLiteral("Anfang123"),
-                                 QStringLiteral("Geheim456"), 0),
+                                 QStringLiteral("Geheim456"), 0, 0),
                  QString());
         auto hash = DBase->oeffneAbfrage(QStringLiteral("SELECT Password FROM kennwort WHERE nID = ?1"), {nid});
         merke(a, QStringLiteral("SELECT count(*) FROM kennwort WHERE nID = ?1 AND Password = ?2"),

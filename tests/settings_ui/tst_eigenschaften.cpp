@@ -568,7 +568,8 @@ private Q_SLOTS:
         QCOMPARE(sSprache, QStringLiteral("deutsch"));
     }
 
-    // A stored language or country the lists do not offer is kept by OK.
+    // A stored language or country the lists do not offer is shown as
+    // stored and kept by OK.
     void unbekannteSpracheUndLandBleiben()
     {
         sSprache = QStringLiteral("Deutsch");
@@ -577,13 +578,43 @@ private Q_SLOTS:
         QVERIFY(ini.speichere());
         TfrmEigenschaften d;
         d.show();
-        QCOMPARE(d.cmbSprache->currentIndex(), -1);
-        QCOMPARE(d.cmbLand->currentIndex(), -1);
+        QCOMPARE(d.cmbSprache->currentText(), QStringLiteral("Deutsch"));
+        QCOMPARE(d.cmbLand->currentText(), QStringLiteral("LU"));
         d.btnOK->click();
         QCOMPARE(gespeichert(QStringLiteral("ini:International/Land")), QStringLiteral("LU"));
         QCOMPARE(gespeichert(QStringLiteral("lang:Allgemein/Sprache")), QStringLiteral("<fehlt>"));
         QCOMPARE(sSprache, QStringLiteral("Deutsch"));
         QCOMPARE(sLand, QStringLiteral("LU"));
+    }
+
+    // A dunning text the database refuses (its disk full) keeps the editor
+    // open with what was typed; once the database takes it, OK stores it.
+    void abgelehnterMahntextBleibtImEditor()
+    {
+        TfrmEigenschaften d;
+        d.show();
+        DBase->fuehreSqlAus(QStringLiteral("CREATE TRIGGER voll BEFORE UPDATE ON settings "
+                                           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"));
+        const QString text = QStringLiteral("Bitte zahlen Sie bis #biszum.");
+        bool offen = false;
+        QString behalten;
+        beimModalenDialog<TfrmMiniEdit>([&](TfrmMiniEdit* editor) {
+            auto* feld = kindMitName<QTextEdit>(editor, "RichEdit1");
+            feld->setPlainText(text);
+            kindMitName<QPushButton>(editor, "btnOK")->click();
+            offen = editor->isVisible();
+            behalten = feld->toPlainText();
+            DBase->fuehreSqlAus(QStringLiteral("DROP TRIGGER voll"));
+            kindMitName<QPushButton>(editor, "btnOK")->click();
+        });
+        d.btnEditMahnClick(2);
+        QVERIFY(offen);
+        QCOMPARE(behalten, text);
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY2(m_dialoge->meldungen.front().text.contains(QStringLiteral("database or disk is full")),
+                 qPrintable(m_dialoge->meldungen.front().text));
+        QVERIFY(mahnText(*DBase, 2).contains(QStringLiteral("Bitte zahlen Sie bis #biszum.")));
+        d.btnAbbruch->click();
     }
 
     void planerZeiten()

@@ -141,6 +141,17 @@ QList<TDialogFall> dialogFaelle()
              bearbeiteNotiz(QStringLiteral("pferd"), 7, 990, QStringLiteral("Notiz"));
          },
          QStringLiteral("SELECT instr(bemerkung, 'vorne') > 0 FROM notizen WHERE nID = 990"), QStringLiteral("1")},
+        {"Einstellungen [1], Planer-Einheit und -Farbe, die die Listen nicht bieten", QStringLiteral("settingsplaner"),
+         {QStringLiteral("UPDATE settingsplaner SET nzeiteinheit = 20, nfarbe = 3")},
+         [](bool aendern) {
+             TfrmEigenschaften d;
+             d.show();
+             QCOMPARE(d.cmbZeitEinheit->currentText(), QStringLiteral("20 Minuten"));
+             QCOMPARE(d.cmbPlanerFarbe->currentText(), QStringLiteral("3"));
+             if (aendern) d.cmbZeitEinheit->setCurrentIndex(d.cmbZeitEinheit->findData(30));
+             d.btnOK->click();
+         },
+         QStringLiteral("SELECT nzeiteinheit || '|' || nfarbe FROM settingsplaner"), QStringLiteral("30|3")},
         {"Mandant mit NULL", QStringLiteral("settingsmandant"),
          {QStringLiteral("UPDATE settingsmandant SET FAX = NULL, BLZ2 = NULL, Bank2 = NULL, IBAN2 = NULL, "
                          "BICSWIFT2 = NULL, Konto2 = NULL, Strasse = 'Am Anger 3 ' WHERE nID = 1")},
@@ -268,46 +279,84 @@ private Q_SLOTS:
     // Another computer's change arrives before the dialog opens (currency
     // page, company dialog: their values were loaded earlier) or while it is
     // open (Einstellungen [1] reloads when it opens); OK without a change
-    // keeps it and adds no journal line.
+    // keeps it and adds no journal line. With one field of the page changed
+    // by the user, that column alone is written and journaled, and the other
+    // computer's change of another column of the page stays.
     void fremdeAenderungBleibt_data()
     {
         QTest::addColumn<int>("dialog");
         QTest::addColumn<QStringList>("aenderung");
+        QTest::addColumn<QString>("feld");  // the field the user changes, none when empty
+        QTest::addColumn<QString>("neu");
         QTest::addColumn<QString>("abfrage");
         QTest::addColumn<QString>("erwartet");
+        QTest::addColumn<QStringList>("journalNeu");
         const QStringList mahnung = {QStringLiteral("UPDATE settings SET mahngebuehr1 = 7.5, mahnstufe1 = 21")};
         const QString mahnAbfrage = QStringLiteral("SELECT mahngebuehr1 || '|' || mahnstufe1 FROM settings");
-        QTest::newRow("Währung") << 0 << mahnung << mahnAbfrage << "7.5|21";
-        QTest::newRow("Einstellungen [1], settings") << 1 << mahnung << mahnAbfrage << "7.5|21";
+        QTest::newRow("Währung") << 0 << mahnung << "" << "" << mahnAbfrage << "7.5|21" << QStringList();
+        QTest::newRow("Einstellungen [1], settings") << 1 << mahnung << "" << "" << mahnAbfrage << "7.5|21" << QStringList();
         QTest::newRow("Einstellungen [1], settingsplaner")
-            << 1 << QStringList{QStringLiteral("UPDATE settingsplaner SET nzeiteinheit = 30, nfarbe = 3")}
-            << "SELECT nzeiteinheit || '|' || nfarbe FROM settingsplaner" << "30|3";
+            << 1 << QStringList{QStringLiteral("UPDATE settingsplaner SET nzeiteinheit = 30, nfarbe = 3")} << "" << ""
+            << "SELECT nzeiteinheit || '|' || nfarbe FROM settingsplaner" << "30|3" << QStringList();
         QTest::newRow("Mandant")
             << 2
             << QStringList{QStringLiteral(
                    "UPDATE settingsmandant SET Telefon = '0421 123', email = 'neu@huber.example', Bank1 = 'Nordbank' "
                    "WHERE nID = 1")}
+            << "" << ""
             << "SELECT Telefon || '|' || email || '|' || Bank1 FROM settingsmandant WHERE nID = 1"
-            << "0421 123|neu@huber.example|Nordbank";
+            << "0421 123|neu@huber.example|Nordbank" << QStringList();
+        QTest::newRow("Währung, Mehrwertsteuer geändert, Basiswährung von außen")
+            << 0
+            << QStringList{QStringLiteral("UPDATE settings SET Basiswaehrung = 'CHF', Eurofaktor1 = 1.5")}
+            << "txtMwSt" << "16"
+            << "SELECT MwSt || '|' || Basiswaehrung || '|' || Eurofaktor1 FROM settings" << "16.0|CHF|1.5"
+            << QStringList{QStringLiteral("UPDATE settings SET MwSt=16;")};
+        QTest::newRow("Einstellungen [1], Gebühr 2 geändert, Gebühr 1 von außen")
+            << 1 << mahnung << "editMahnGeb2" << "2,5"
+            << "SELECT mahngebuehr1 || '|' || mahnstufe1 || '|' || mahngebuehr2 FROM settings" << "7.5|21|2.5"
+            << QStringList{QStringLiteral("UPDATE settings SET mahngebuehr2=2.5;")};
+        QTest::newRow("Einstellungen [1], Zeiteinheit geändert, Farbe von außen")
+            << 1 << QStringList{QStringLiteral("UPDATE settingsplaner SET nfarbe = 1, naktivvon = 30")}
+            << "cmbZeitEinheit" << "30"
+            << "SELECT nzeiteinheit || '|' || nfarbe || '|' || naktivvon FROM settingsplaner" << "30|1|30"
+            << QStringList{QStringLiteral("UPDATE settingsplaner SET nzeiteinheit=30;")};
     }
     void fremdeAenderungBleibt()
     {
         QFETCH(int, dialog);
         QFETCH(QStringList, aenderung);
+        QFETCH(QString, feld);
+        QFETCH(QString, neu);
         QFETCH(QString, abfrage);
         QFETCH(QString, erwartet);
+        QFETCH(QStringList, journalNeu);
         const QStringList journal = journalZeilen(DBase->journalDatei());
+        // The user's one change: a text typed, or the entry of that value chosen.
+        const auto aendereFeld = [&feld, &neu](QWidget& fenster) {
+            if (feld.isEmpty()) return;
+            if (auto* text = fenster.findChild<QLineEdit*>(feld)) {
+                text->setText(neu);
+                return;
+            }
+            auto* liste = fenster.findChild<QComboBox*>(feld);
+            QVERIFY2(liste, qPrintable(feld));
+            liste->setCurrentIndex(liste->findData(neu.toInt()));
+            QVERIFY(liste->currentIndex() >= 0);
+        };
         if (dialog == 0) {
             aendereVonAussen(aenderung);
             TfrmEinstellungen2 d;
             d.show();
             d.zeigeSeite(e2Waehrung);
+            aendereFeld(d);
             d.btnOK->click();
             QCOMPARE(d.result(), int(QDialog::Accepted));
         } else if (dialog == 1) {
             TfrmEigenschaften d;
             d.show();
             aendereVonAussen(aenderung);
+            aendereFeld(d);
             d.btnOK->click();
             QCOMPARE(d.result(), int(QDialog::Accepted));
         } else {
@@ -319,7 +368,7 @@ private Q_SLOTS:
             QCOMPARE(Mandant.telefon, QStringLiteral("0421 123"));
         }
         QCOMPARE(wert(abfrage), erwartet);
-        QCOMPARE(journalZeilen(DBase->journalDatei()), journal);
+        QCOMPARE(journalZeilen(DBase->journalDatei()).mid(journal.size()), journalNeu);
     }
 
     // Each dialog confirmed without a change leaves its table and the

@@ -188,7 +188,8 @@ private Q_SLOTS:
         QFETCH(int, rechteDann);
         meldeAn(angemeldet, angemeldet == QLatin1String("anna") ? QStringLiteral("Sattel7") : QString());
         const int nid = nidVon(wen);
-        QCOMPARE(aendereBenutzer(*DBase, angemeldet, nid, alt, neu, quint16(rechteNeu)), meldung);
+        const quint16 gezeigt = quint16(rechte(nid));
+        QCOMPARE(aendereBenutzer(*DBase, angemeldet, nid, alt, neu, quint16(rechteNeu), gezeigt), meldung);
         QVERIFY(kennwortPasst(gespeichert(nid), giltDann));
         QVERIFY(istKennwortHash(gespeichert(nid)));
         QCOMPARE(rechte(nid), rechteDann);
@@ -197,19 +198,27 @@ private Q_SLOTS:
 
     // The boxes show the known rights only: the main account saving another
     // user keeps the bits beyond them, and rights left as shown write
-    // nothing (a NULL mask stays NULL).
+    // nothing (a NULL mask stays NULL). A right another computer changed
+    // after the boxes were shown keeps its new state unless the user
+    // changed that very box.
     void unbekannteRechteBleiben_data()
     {
+        QTest::addColumn<int>("gezeigt");
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<int>("rechteNeu");
         QTest::addColumn<QString>("rechteDann");
-        QTest::newRow("unverändert") << "67" << 3 << "67";
-        QTest::newRow("geändert") << "67" << 19 << "83";
-        QTest::newRow("NULL unverändert") << "NULL" << 0 << "NULL";
-        QTest::newRow("NULL geändert") << "NULL" << 8 << "8";
+        QTest::newRow("unverändert") << 3 << "67" << 3 << "67";
+        QTest::newRow("geändert") << 3 << "67" << 19 << "83";
+        QTest::newRow("NULL unverändert") << 0 << "NULL" << 0 << "NULL";
+        QTest::newRow("NULL geändert") << 0 << "NULL" << 8 << "8";
+        QTest::newRow("anderer Rechner gab ein Recht, unverändert") << 3 << "71" << 3 << "71";
+        QTest::newRow("anderer Rechner nahm ein Recht, unverändert") << 3 << "65" << 3 << "65";
+        QTest::newRow("anderer Rechner gab ein Recht, ein anderes geändert") << 3 << "71" << 19 << "87";
+        QTest::newRow("anderer Rechner gab ein Recht, ein anderes abgewählt") << 3 << "71" << 1 << "69";
     }
     void unbekannteRechteBleiben()
     {
+        QFETCH(int, gezeigt);
         QFETCH(QString, gespeichert);
         QFETCH(int, rechteNeu);
         QFETCH(QString, rechteDann);
@@ -217,7 +226,8 @@ private Q_SLOTS:
         const int nid = nidVon(QStringLiteral("anna"));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE kennwort SET rechte = %1 WHERE nID = %2").arg(gespeichert).arg(nid));
         const QByteArray journal = liesDatei(DBase->journalDatei());
-        QCOMPARE(aendereBenutzer(*DBase, QStringLiteral("quosk"), nid, {}, {}, quint16(rechteNeu)), QString());
+        QCOMPARE(aendereBenutzer(*DBase, QStringLiteral("quosk"), nid, {}, {}, quint16(rechteNeu), quint16(gezeigt)),
+                 QString());
         auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT quote(rechte) AS r FROM kennwort WHERE nID=?1"), {nid});
         QCOMPARE(t->feldAlsText(u"r"), rechteDann);
         if (rechteDann == gespeichert) QCOMPARE(liesDatei(DBase->journalDatei()), journal);
@@ -341,6 +351,37 @@ private Q_SLOTS:
         QVERIFY(!teil<QLineEdit>(dialog, "editKennwortAlt")->isVisible());
         QCOMPARE(pruefeAnmeldung(*DBase, QStringLiteral("anna"), QStringLiteral("Zaumzeug99")), 2);
         QCOMPARE(rechte(2), 3);
+    }
+
+    // The main account shows anna (rights 3), another computer's journal
+    // gives her the stables meanwhile, and the main account sets only her
+    // password: the new right stays, and no rights travel in the journal.
+    void dialogFremdeRechteBleiben()
+    {
+        meldeAn(QStringLiteral("quosk"));
+        TfrmKennwort dialog;
+        dialog.show();
+        auto* liste = teil<QListWidget>(dialog, "lstUser");
+        liste->setCurrentRow(eintraege(liste).indexOf(QStringLiteral("anna")));
+        QVERIFY(!teil<QCheckBox>(dialog, "chkStall")->isChecked());
+        {
+            TJournalAus aus(*DBase);
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE kennwort SET rechte = 7 WHERE nID = 2"));
+        }
+        const QByteArray journal = liesDatei(DBase->journalDatei());
+        teil<QPushButton>(dialog, "btnAendern")->click();
+        QTest::keyClicks(teil<QLineEdit>(dialog, "editKennwort"), QStringLiteral("Zaumzeug99"));
+        teil<QPushButton>(dialog, "btnSpeichern")->click();
+        QCOMPARE(m_dialoge->texte(), QStringList());
+        QCOMPARE(pruefeAnmeldung(*DBase, QStringLiteral("anna"), QStringLiteral("Zaumzeug99")), 2);
+        QCOMPARE(rechte(2), 7);
+        QVERIFY(!liesDatei(DBase->journalDatei()).mid(journal.size()).contains("rechte"));
+
+        // A box the user changes is written over what the row holds now.
+        teil<QPushButton>(dialog, "btnAendern")->click();
+        teil<QCheckBox>(dialog, "chkFinanzen")->setChecked(true);
+        teil<QPushButton>(dialog, "btnSpeichern")->click();
+        QCOMPARE(rechte(2), 23);
     }
 
     // Deleting asks first; with the main account alone the login switch is

@@ -28,9 +28,8 @@ bool istTextFlaeche(const QObject* objekt)
 
 // Data on the clipboard (or in the selection) that offer no format: a text
 // area's paste would end the program.
-bool nichtsZumEinfuegen(QClipboard::Mode modus)
+bool nichtsZumEinfuegen(const QMimeData* daten)
 {
-    const QMimeData* daten = QGuiApplication::clipboard()->mimeData(modus);
     return daten && daten->formats().isEmpty();
 }
 
@@ -55,18 +54,28 @@ bool TEinfuegeSchutz::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<const QKeyEvent*>(ereignis);
-        if (!taste->matches(QKeySequence::Paste) || !istTextFeld(objekt)) return false;
         // Ctrl+Shift+Insert pastes the selection where the system keeps one,
-        // as the text area itself decides.
-        const bool auswahl = QGuiApplication::clipboard()->supportsSelection() &&
-                             taste->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+        // as the text area itself decides (the X11 keys bind it to Paste;
+        // where a scheme does not, the text area does nothing with it).
+        const bool auswahl = hatAuswahl() && taste->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                              taste->key() == Qt::Key_Insert;
-        return nichtsZumEinfuegen(auswahl ? QClipboard::Selection : QClipboard::Clipboard);
+        if (!(auswahl || taste->matches(QKeySequence::Paste)) || !istTextFeld(objekt)) return false;
+        return nichtsZumEinfuegen(ablage(auswahl ? QClipboard::Selection : QClipboard::Clipboard));
     }
     if (ereignis->type() == QEvent::MouseButtonRelease) {
         const auto* maus = static_cast<const QMouseEvent*>(ereignis);
-        return maus->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
-               istTextFlaeche(objekt) && nichtsZumEinfuegen(QClipboard::Selection);
+        return maus->button() == Qt::MiddleButton && hatAuswahl() && istTextFlaeche(objekt) &&
+               nichtsZumEinfuegen(ablage(QClipboard::Selection));
     }
     return false;
+}
+
+bool TEinfuegeSchutz::hatAuswahl() const
+{
+    return QGuiApplication::clipboard()->supportsSelection();
+}
+
+const QMimeData* TEinfuegeSchutz::ablage(QClipboard::Mode modus) const
+{
+    return QGuiApplication::clipboard()->mimeData(modus);
 }

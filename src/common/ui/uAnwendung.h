@@ -8,6 +8,9 @@
 //  - A paste into a text area does nothing while the clipboard offers no
 //    format at all (TEinfuegeSchutz below).
 #include <QApplication>
+#include <QClipboard>
+
+class QMimeData;
 
 class TAnwendung : public QApplication {
     Q_OBJECT
@@ -36,4 +39,9 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // The system's clipboard: whether it keeps a selection (X11 does), and
+    // what the clipboard or the selection holds. A test stands in for a
+    // system with a selection, which the headless platform lacks.
+    virtual bool hatAuswahl() const;
+    virtual const QMimeData* ablage(QClipboard::Mode modus) const;
 };

@@ -387,13 +387,9 @@ QString TfrmSerienbrief::gewaehlteVorlage() const
 
 bool TfrmSerienbrief::bearbeite(const QString& name, const QString& text, const QString& pfad, bool neu)
 {
-    TfrmMiniEdit editor(this);
-    editor.setzeText(text);
     // A letter template is rich text, whatever the notes use.
-    if (auto* nurText = editor.findChild<QCheckBox*>(QStringLiteral("chkPlainText")); nurText && nurText->isChecked()) {
-        nurText->click();
-        editor.setzeText(text);
-    }
+    TfrmMiniEdit editor(this, TEditorArt::RichText);
+    editor.setzeText(text);
     for (const char* knopf : {"btnDrucken", "btnLoadRTF", "btnSaveRTF"})
         if (auto* k = editor.findChild<QWidget*>(QLatin1String(knopf))) k->hide();
     editor.zeigeLegende(true);

@@ -8,10 +8,12 @@
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
+#include "uGespeicherteAuswahl.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
@@ -219,13 +221,16 @@ void TfrmEigenschaften::zeige(const TEigenschaften& e)
     chkUpdateInternet->setChecked(e.updatePruefen);
     rbDoppelklick0->setChecked(e.doppelklick == 0);
     rbDoppelklick1->setChecked(e.doppelklick == 1);
-    // A stored language or country the lists do not offer shows as no
-    // choice and is kept.
-    cmbSprache->setCurrentIndex(cmbSprache->findText(e.sprache));
+    // A stored language or country the lists do not offer is shown as
+    // stored (the country by its code) and kept.
+    waehleGespeichertenText(cmbSprache, e.sprache);
     int land = -1;
     for (int i = 0; i < cmbLand->count(); ++i)
         if (landCode(cmbLand->itemText(i)) == e.land) land = i;
-    cmbLand->setCurrentIndex(land);
+    if (land >= 0)
+        cmbLand->setCurrentIndex(land);
+    else
+        waehleGespeichertenText(cmbLand, e.land);
     chkPLZAuto->setChecked(e.plzAuto);
     chkBLZAuto->setChecked(e.blzAuto);
     chkZweiteWaehrung->setChecked(e.zweiteWaehrungAusblenden);
@@ -236,8 +241,10 @@ void TfrmEigenschaften::zeige(const TEigenschaften& e)
     cmbUhrEnde->setCurrentIndex(e.aktivBis);
     Label60->setVisible(e.aktivVon == 0);
     Label61->setVisible(e.aktivBis == 0);
-    cmbZeitEinheit->setCurrentIndex(cmbZeitEinheit->findData(e.zeiteinheit));
-    cmbPlanerFarbe->setCurrentIndex(cmbPlanerFarbe->findData(e.planerFarbe));
+    // A unit or colour the lists do not offer (set elsewhere) is shown as
+    // stored and kept.
+    waehleGespeicherteId(cmbZeitEinheit, e.zeiteinheit, zeiteinheitText(e.zeiteinheit));
+    waehleGespeicherteId(cmbPlanerFarbe, e.planerFarbe, QString::number(e.planerFarbe));
     for (int i = 0; i < 4; ++i) SpeedButton[i]->setChecked(e.listviewstyle == i + 1);
     btnGrafik->setChecked(e.buttonstyle == 0);
     btnText->setChecked(e.buttonstyle == 1);
@@ -301,8 +308,8 @@ TEigenschaften TfrmEigenschaften::eingabe() const
     e.zweiteWaehrungAusblenden = chkZweiteWaehrung->isChecked();
     e.aktivVon = cmbUhrAnfang->currentIndex();
     e.aktivBis = cmbUhrEnde->currentIndex();
-    e.zeiteinheit = cmbZeitEinheit->currentIndex() >= 0 ? cmbZeitEinheit->currentData().toInt() : nzeiteinheit;
-    e.planerFarbe = cmbPlanerFarbe->currentIndex() >= 0 ? cmbPlanerFarbe->currentData().toInt() : nfarbe;
+    e.zeiteinheit = cmbZeitEinheit->currentData().toInt();
+    e.planerFarbe = cmbPlanerFarbe->currentData().toInt();
     e.listviewstyle = Listviewstyle;
     for (int i = 0; i < 4; ++i)
         if (SpeedButton[i]->isChecked()) e.listviewstyle = i + 1;
@@ -579,8 +586,11 @@ void TfrmEigenschaften::btnEditMahnClick(int stufe)
     legende += QStringLiteral("</font>");
     sEditorLegende = legende;
     editor.zeigeLegende(true);
-    if (editor.exec() != QDialog::Accepted || !editor.geaendert()) return;
-    speichereMahnText(*DBase, stufe, editor.text());
+    // Stored before the editor closes: a refused save keeps it open with the text.
+    editor.setzeSpeichern([&editor, stufe](const QString& text) {
+        return !editor.geaendert() || fuehreAusMitFehlerMeldung([&] { speichereMahnText(*DBase, stufe, text); });
+    });
+    editor.exec();
 }
 
 void TfrmEigenschaften::setzeFensterpositionZurueck()

@@ -239,7 +239,7 @@ QWidget* TfrmEigenschaften::baueTerminplaner()
     auto* optionen = gruppe(seite, _("Optionen"));
     auto* o = new QGridLayout(optionen);
     cmbZeitEinheit = benannt(new QComboBox(optionen), "cmbZeitEinheit");
-    for (int minuten : {60, 30, 15, 10, 6}) cmbZeitEinheit->addItem(QString::number(minuten) + QLatin1Char(' ') + _("Minuten"), minuten);
+    for (int minuten : {60, 30, 15, 10, 6}) cmbZeitEinheit->addItem(zeiteinheitText(minuten), minuten);
     cmbPlanerFarbe = benannt(new QComboBox(optionen), "cmbPlanerFarbe");
     cmbPlanerFarbe->addItem(_("weiß"), 0);
     cmbPlanerFarbe->addItem(_("gelb"), 1);

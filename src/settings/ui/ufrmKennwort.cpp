@@ -253,7 +253,7 @@ void TfrmKennwort::btnSpeichernClick()
                                      rechteDerHaken(), &nid);
         else
             meldung = aendereBenutzer(*DBase, sBenutzer, nid, m_editKennwortAlt->text(), m_editKennwort->text(),
-                                      rechteDerHaken());
+                                      rechteDerHaken(), m_gezeigteRechte);
     });
     if (!geschrieben) return;
     if (!meldung.isEmpty()) {
@@ -296,6 +296,7 @@ quint16 TfrmKennwort::rechteDerHaken() const
 
 void TfrmKennwort::zeigeRechte(quint16 rechte)
 {
+    m_gezeigteRechte = rechte;
     for (int i = 0; i < m_rechte.size(); ++i)
         m_rechte[i]->setChecked((rechte & static_cast<quint16>(kRechteHaken[i].recht)) != 0);
 }

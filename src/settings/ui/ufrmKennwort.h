@@ -49,6 +49,9 @@ private:
     QLineEdit* m_editKennwort = nullptr;
     QLabel* m_lblZugriff = nullptr;
     QList<QCheckBox*> m_rechte;  // bit 0 to 4
+    // The mask the boxes showed: a save writes only the rights ticked or
+    // cleared since.
+    quint16 m_gezeigteRechte = 0;
     QCheckBox* m_chkLogin = nullptr;
     QPushButton* m_btnNeu = nullptr;
     QPushButton* m_btnAendern = nullptr;
