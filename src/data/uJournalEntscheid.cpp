@@ -6,6 +6,7 @@
 #include "uDB.h"
 #include "uDBIntern.h"
 #include "uGlobal.h"
+#include "uTransfer.h"
 #include "uTranslate.h"
 
 #include <QCryptographicHash>
@@ -58,9 +59,10 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
                                TJournalAbgleich& e)
 {
     TJournalPlan plan;
-    const QFileInfo fi(datei);
-    plan.fehlerDatei = QDir(o.fehlerOrdner.isEmpty() ? fi.absolutePath() : o.fehlerOrdner)
-                           .filePath(fi.completeBaseName() + QStringLiteral("_fehler.sql"));
+    // Never beside the journal: a stick may be write-protected, a mailed
+    // file may lie in a folder of anyone's.
+    plan.fehlerDatei = QDir(journalOrdner(db)).filePath(
+        QFileInfo(o.behaltenAls.isEmpty() ? datei : o.behaltenAls).completeBaseName() + QStringLiteral("_fehler.sql"));
     plan.name = o.name.isEmpty() ? QDir::toNativeSeparators(datei) : o.name;
     auto lehneAb = [&](const QString& meldung) {
         e.abgelehnt = true;
