@@ -537,12 +537,7 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
         QFile ff(plan.fehlerDatei);
         const bool neu = !ff.exists();
         QByteArray inhalt;
-        if (neu) {
-            if (start >= 1)
-                inhalt += zeilen[0].roh + "\r\n";
-            else
-                inhalt += (QStringLiteral("Rechner-ID=") + sRechnerID + QStringLiteral("_0")).toUtf8() + "\r\n";
-        }
+        if (neu) inhalt += plan.fehlerKopf + "\r\n";
         for (int i : fehlgeschlagen) inhalt += zeilen[size_t(i)].sql + "\r\n";
         auto scheitere = [&](const QString& grund) {
             QString meldung = _("Die nicht übernommenen Zeilen können nicht in die Datei %s geschrieben werden; "

@@ -68,13 +68,15 @@ struct TJournalPlan {
     // An unsigned journal taken under the override: the hash of its lines,
     // recorded with the replay so that it applies only once.
     QByteArray fremdHash;
-    QString fehlerDatei;  // where the lines that fail are kept
+    QString fehlerDatei;    // where the lines that fail are kept
+    QByteArray fehlerKopf;  // the header line a new file of them begins with
     QString name;         // the journal as messages name it
 };
 // Decides from the journal, the options and the database's marks what to
 // take; fills the computer, numbers, lines held, eigenes, unsigniert and
 // ohneNummern of ergebnis, and abgelehnt with meldung on a refusal. Reads
-// the database, changes nothing.
+// the database (and the header of a failed-lines file there), changes
+// nothing.
 TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesenesJournal& journal,
                                const TJournalOptionen& optionen, TJournalAbgleich& ergebnis);
 

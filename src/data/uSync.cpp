@@ -572,14 +572,21 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
         optionen.marken = true;
         optionen.signatur = !beiDerDatenbank.contains(journal);
         std::optional<QByteArray> signiert;
-        if (!optionen.signatur) signiert = signiereJournal(liesAlles(journal), schluessel);
-        const QByteArray* behalten = signiert ? &*signiert : nullptr;
-        optionen.behaltenAls = behaltenerName(db, journal, behalten);
-        uebernehmeJournal(db, journal, optionen, &e);
+        try {
+            if (!optionen.signatur) signiert = signiereJournal(liesAlles(journal), schluessel);
+            optionen.behaltenAls = behaltenerName(db, journal, signiert ? &*signiert : nullptr);
+            uebernehmeJournal(db, journal, optionen, &e);
+        } catch (const EFehler& f) {
+            // One that cannot be read now, or whose failed lines cannot be
+            // kept, refuses its target only; the others go on.
+            e.abgelehnt = true;
+            e.meldung = f.meldung();
+            return;
+        }
         haltepunkt();
         if (e.abgelehnt || genommen.contains(journal)) return;
         genommen.insert(journal);
-        behalteJournal(db, journal, behalten);
+        behalteJournal(db, journal, signiert ? &*signiert : nullptr);
     };
     for (TNetzZiel& z : alle) {
         if (!z.ergebnis.meldung.isEmpty()) continue;

@@ -196,6 +196,32 @@ private Q_SLOTS:
         QCOMPARE(QDir(post).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("j.sql")});
     }
 
+    // A file of failed lines of that name holds another computer's lines
+    // (its journal since moved away): it is left as it was, and this
+    // journal's lines go into a file of their own under its header.
+    void fehlerDateiEinesAnderenRechners()
+    {
+        const QString ordner = m_dir.filePath(QStringLiteral("journal"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QByteArray fremd = "Rechner-ID=QRST0009_30000000;Nr=4\r\nUPDATE kunde SET x=1;\r\n";
+        schreibeDatei(ordner + QStringLiteral("/j_fehler.sql"), fremd);
+        const QString j = schreibeZeilen(QStringLiteral("j.sql"),
+                                         {QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+                                          QStringLiteral("INSERT INTO gibtEsNicht (name) VALUES ('b');")});
+        TJournalAbgleich e;
+        uebernehmeJournal(*DBase, j, {.still = true}, &e);
+        QCOMPARE(e.fehler, 1);
+        QCOMPARE(liesDatei(ordner + QStringLiteral("/j_fehler.sql")), fremd);
+        QCOMPARE(e.fehlerDateien, QStringList{ordner + QStringLiteral("/j_2_fehler.sql")});
+        QCOMPARE(journalZeilen(e.fehlerDateien.value(0)),
+                 (QStringList{QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+                              QStringLiteral("INSERT INTO gibtEsNicht (name) VALUES ('b');")}));
+        // The same computer's lines again: into its own file.
+        uebernehmeJournal(*DBase, j, {.still = true}, &e);
+        QCOMPARE(e.fehlerDateien, QStringList{ordner + QStringLiteral("/j_2_fehler.sql")});
+        QCOMPARE(journalZeilen(e.fehlerDateien.value(0)).size(), 3);
+    }
+
     // The lines that failed hold the company's data: their file is no
     // wider than the database.
     void fehlerDateiNichtWeiterAlsDatenbank()

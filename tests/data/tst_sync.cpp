@@ -568,6 +568,37 @@ private Q_SLOTS:
         QCOMPARE(a.kunden().size(), 1);
     }
 
+    // The journal beside PC2 turns into a folder after its lines were taken:
+    // PC2 is refused with the reader's message and left untouched, PC3 is
+    // synchronised all the same.
+    void netzwerkJournalWirdUnlesbar()
+    {
+        neu(b);
+        neu(c);
+        b.schliesse();
+        c.schliesse();
+        const QByteArray b2 = liesDatei(b.datei());
+        bool getauscht = false;
+        fTransferHaltepunkt = [&] {
+            if (!getauscht && a.db && a.kunden().contains(gemacht.first()))
+                getauscht = QFile::remove(b.journal()) && QDir().mkdir(b.journal());
+        };
+        const auto ohneHaltepunkt = qScopeGuard([] { fTransferHaltepunkt = nullptr; });
+        std::vector<TNetzZielErgebnis> e;
+        try {
+            e = synchronisiereNetzwerk(a.aktiv(), {b.datei(), c.datei()});
+        } catch (const EFehler& f) {
+            QFAIL(qPrintable(QStringLiteral("thrown: ") + f.meldung()));
+        }
+        QVERIFY(getauscht);
+        QVERIFY(!e[0].uebernommen);
+        QVERIFY2(e[0].meldung.contains(QDir::toNativeSeparators(b.journal())), qPrintable(e[0].meldung));
+        QVERIFY2(e[1].uebernommen, qPrintable(e[1].meldung));
+        QCOMPARE(liesDatei(b.datei()), b2);
+        c.oeffne();
+        QCOMPARE(c.kunden(), a.kunden());
+    }
+
     // PC2 and PC3 hold databases of one name, and a line of each fails here:
     // each computer's lines are kept in a file of their own, under its own
     // journal's header, and each result names its file.
