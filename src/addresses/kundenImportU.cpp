@@ -6,21 +6,31 @@
 #include "uGlobal.h"
 #include "uUhr.h"
 
-void ergaenzeNeuenKunden(TDBase& db, TDatensatz& zeile, int status, const QStringList& zugeordnet)
+void ergaenzeNeuenKunden(TDBase& db, TDatensatz& zeile, int status)
 {
-    const auto ausDerDatei = [&](const char* spalte) {
-        return zugeordnet.contains(QLatin1String(spalte), Qt::CaseInsensitive);
+    // A value the row holds stays; a column it leaves out or blank gets what
+    // every new customer gets.
+    const auto leer = [&](const char* spalte) {
+        const QVariant wert = zeile.wert(QLatin1String(spalte));
+        return wert.isNull() || (wert.typeId() == QMetaType::QString && wert.toString().trimmed().isEmpty());
     };
-    if (status >= 0)
+    if (status >= 0 && leer("nStatus"))
         zeile.setze(QStringLiteral("nStatus"), status);
-    if (!ausDerDatei("aufgenommenam"))
+    if (leer("aufgenommenam"))
         zeile.setze(QStringLiteral("aufgenommenam"),
                     tdArbeitsdatum.datum > 0 ? datumAusTagesnummer(tdArbeitsdatum.datum) : jetzt().date());
-    zeile.setze(QStringLiteral("erstelltam"), jetzt());
-    zeile.setze(QStringLiteral("erstelltvon"), sBenutzer);
-    if (AutoDebitor == 1 && !ausDerDatei("KundenNr") && !ausDerDatei("DebitorNr")) {
+    if (leer("erstelltam"))
+        zeile.setze(QStringLiteral("erstelltam"), jetzt());
+    if (leer("erstelltvon"))
+        zeile.setze(QStringLiteral("erstelltvon"), sBenutzer);
+    // The customer and the debtor number are one number: a row that gives
+    // either gets neither drawn.
+    const bool ohneNummer = leer("KundenNr") && leer("DebitorNr");
+    if (AutoDebitor == 1 && ohneNummer) {
         const qint64 nummer = naechsteDebitorNrVorschlag(db);
         zeile.setze(QStringLiteral("DebitorNr"), nummer);
         zeile.setze(QStringLiteral("KundenNr"), QString::number(nummer));
+    } else if (leer("KundenNr") && zeile.enthaelt(QStringLiteral("KundenNr"))) {
+        zeile.setze(QStringLiteral("KundenNr"), QVariant());  // no number, as without the column
     }
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QByteArray kBom("\xEF\xBB\xBF");
 const QString kNeueZeile = QStringLiteral("\r\n");
 
 bool gleich(const QString& a, const QString& b)
@@ -152,13 +151,12 @@ Gelesen liesDatei(const QString& pfad)
     if (pfad.isEmpty() || !QFileInfo::exists(pfad)) return ergebnis;
     std::optional<QByteArray> inhalt = leseDatei(pfad, TDateiArt::Einstellungen, &ergebnis.abgelehnt);
     if (!inhalt) return ergebnis;
-    QByteArray& bytes = *inhalt;
     ergebnis.vorhanden = true;
-    if (bytes.startsWith(kBom)) {
-        ergebnis.mitBom = true;
-        bytes.remove(0, kBom.size());
-    }
-    ergebnis.zeilen = zerlege(textAusBytes(bytes));
+    // Read as it always was: a UTF-16 file is no ini file of ours.
+    TBytemarke marke = TBytemarke::Keine;
+    const QByteArrayView bytes = ohneUtf8Bytemarke(*inhalt, &marke);
+    ergebnis.mitBom = marke == TBytemarke::Utf8;
+    ergebnis.zeilen = zerlege(textAusBytes(bytes.data(), bytes.size()));
     return ergebnis;
 }
 
@@ -417,7 +415,7 @@ TIniSpeicherung TIniDatei::speichere()
     for (const auto& aenderung : m_aenderungen) wendeAn(aktuell.zeilen, aenderung);
 
     QDir().mkpath(QFileInfo(m_pfad).absolutePath());
-    QByteArray bytes = aktuell.mitBom ? kBom : QByteArray();
+    QByteArray bytes = aktuell.mitBom ? kUtf8Bytemarke.toByteArray() : QByteArray();
     bytes += zusammen(aktuell.zeilen).toUtf8();
     TSchreibFehler fehler;
     if (!schreibeDateiAtomar(m_pfad, bytes, &fehler)) {

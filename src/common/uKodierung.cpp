@@ -170,20 +170,29 @@ QString gespeicherterText(const char* data, qsizetype laenge)
     return text;
 }
 
+QByteArrayView ohneUtf8Bytemarke(QByteArrayView bytes, TBytemarke* marke)
+{
+    TBytemarke gefunden = TBytemarke::Keine;
+    if (bytes.startsWith(kUtf8Bytemarke)) {
+        gefunden = TBytemarke::Utf8;
+        bytes = bytes.sliced(kUtf8Bytemarke.size());
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        gefunden = TBytemarke::Utf16;
+    }
+    if (marke) *marke = gefunden;
+    return bytes;
+}
+
 QByteArray ohneBytemarke(const QByteArray& bytes, TBytemarke* marke)
 {
-    const bool utf16LE = bytes.startsWith("\xFF\xFE");
-    if (utf16LE || bytes.startsWith("\xFE\xFF")) {
-        if (marke) *marke = TBytemarke::Utf16;
-        QStringDecoder utf16(utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    TBytemarke gefunden = TBytemarke::Keine;
+    const QByteArrayView ohne = ohneUtf8Bytemarke(bytes, &gefunden);
+    if (marke) *marke = gefunden;
+    if (gefunden == TBytemarke::Utf16) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         return QString(utf16.decode(QByteArrayView(bytes).sliced(2))).toUtf8();
     }
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        if (marke) *marke = TBytemarke::Utf8;
-        return bytes.sliced(3);
-    }
-    if (marke) *marke = TBytemarke::Keine;
-    return bytes;
+    return gefunden == TBytemarke::Utf8 ? ohne.toByteArray() : bytes;
 }
 
 QString textAusBytes(const char* data, qsizetype laenge)

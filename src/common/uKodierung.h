@@ -4,6 +4,7 @@
 // Windows versions hold Windows-1252 bytes, so bytes that are not valid UTF-8
 // are read as Windows-1252 and keep their umlauts.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -21,6 +22,14 @@ enum class TBytemarke { Keine, Utf8, Utf16 };
 // takes the files editors and address books save with a mark. Bytes without
 // a mark come back as they are; `marke`, when given, tells which there was.
 QByteArray ohneBytemarke(const QByteArray& bytes, TBytemarke* marke = nullptr);
+// The same for the readers that take UTF-8 (or Windows-1252) and never
+// UTF-16: the bytes after a UTF-8 mark, not copied; bytes with a UTF-16 mark
+// come back as they are (`marke` tells it), for the reader to refuse or read
+// as it always did. A journal's signature is over its bytes, a bank file in
+// UTF-16 is refused by its mark.
+QByteArrayView ohneUtf8Bytemarke(QByteArrayView bytes, TBytemarke* marke = nullptr);
+// The mark of UTF-8, for a writer that keeps the mark its file was read with.
+inline constexpr QByteArrayView kUtf8Bytemarke("\xEF\xBB\xBF", 3);
 // The same with a leading byte order mark kept as a character (U+FEFF), as
 // the database's texts keep what was stored.
 QString gespeicherterText(const char* data, qsizetype laenge);

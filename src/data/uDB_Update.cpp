@@ -27,25 +27,26 @@ namespace {
 // anything this close counts as equal.
 constexpr double toleranz = 0.01;
 
-// Fills each "%.2f" of the text, in order, with the next number written with
-// two decimals and "." whatever the locale ("5.40").
-QString mitZweiStellen(QString text, std::initializer_list<double> zahlen)
-{
-    for (double zahl : zahlen) {
-        const qsizetype stelle = text.indexOf(QLatin1String("%.2f"));
-        if (stelle < 0)
-            break;
-        text.replace(stelle, 4, QString::number(zahl, 'f', 2));
-    }
-    return text;
-}
-
 // A version as the steps are named ("6.1", "7.95"), also one read back in
 // single precision (6.09999990463257): one form for a step and the version
 // before it, so that 6.1 never reads as 6.10 beside 6.2.
 QString versionsText(double version)
 {
     return zahlZuText(std::round(version * 100) / 100, QLatin1Char('.'));
+}
+
+// Fills each "%.2f" of the text, in order, with the next version in the one
+// form of versionsText: the question, the refusal and the failure of an
+// upgrade show a version alike.
+QString mitVersionen(QString text, std::initializer_list<double> versionen)
+{
+    for (double version : versionen) {
+        const qsizetype stelle = text.indexOf(QLatin1String("%.2f"));
+        if (stelle < 0)
+            break;
+        text.replace(stelle, 4, versionsText(version));
+    }
+    return text;
 }
 
 QString fehlertext(const std::exception& fehler)
@@ -90,9 +91,9 @@ QString datenbankAblehnung(TDBase& db, double erforderlich)
         return _("Falsches Datenbankformat (%s)").replace(QLatin1String("%s"), QFileInfo(db.datei()).fileName());
     const double version = leseDbVersion(db);
     if (version - erforderlich > toleranz)
-        return mitZweiStellen(_("Datenbank-Version = %.2f; dieses Programm kennt nur Versionen bis %.2f!\n\n"
-                                "Bitte verwenden Sie eine neuere Programmversion."),
-                              {version, erforderlich});
+        return mitVersionen(_("Datenbank-Version = %.2f; dieses Programm kennt nur Versionen bis %.2f!\n\n"
+                              "Bitte verwenden Sie eine neuere Programmversion."),
+                            {version, erforderlich});
     return {};
 }
 
@@ -116,16 +117,16 @@ bool pruefeDbVersion(TDBase& db, const QString& benutzer, const TFortschrittProc
         return false;
     }
 
-    if (!frageJaNein(mitZweiStellen(_("Datenbank-Version = %.2f; mind. Version %.2f erforderlich!\n\n"
-                                      "Anpassung jetzt vornehmen?"),
-                                    {fDbVersion, erforderlich})))
+    if (!frageJaNein(mitVersionen(_("Datenbank-Version = %.2f; mind. Version %.2f erforderlich!\n\n"
+                                    "Anpassung jetzt vornehmen?"),
+                                  {fDbVersion, erforderlich})))
         return false;
 
     aktualisiereDb(db, benutzer, fortschritt, schritte);
     if (fDbVersion - erforderlich < -toleranz)
-        throw EFehler(mitZweiStellen(_("Die Datenbank konnte nur bis Version %.2f angepasst werden; "
-                                       "erforderlich ist Version %.2f."),
-                                     {fDbVersion, erforderlich}));
+        throw EFehler(mitVersionen(_("Die Datenbank konnte nur bis Version %.2f angepasst werden; "
+                                     "erforderlich ist Version %.2f."),
+                                   {fDbVersion, erforderlich}));
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The apply step of a journal's replay (see uJournalUebernahme.h): the
 // chosen lines run in one transaction under an authorizer, with the time
 // and length limits of uDB.h; lines of one form are compiled once. The
-// failed lines are kept beside the journal before the commit.
+// failed lines are kept in the journal folder before the commit.
 #include "uJournalUebernahme.h"
 
 #include "uDB.h"
@@ -529,20 +529,15 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
         }
     }
     if (!fehlgeschlagen.empty()) {
-        // The failed lines kept (beside the journal, or in the folder the
-        // options name), replayable once mended. They are kept before the replay is
-        // committed: when they cannot be kept, nothing is applied and the
-        // journal can be replayed again.
+        // The failed lines kept in the journal folder, replayable once
+        // mended. They are kept before the replay is committed: when they
+        // cannot be kept, nothing is applied and the journal can be replayed
+        // again.
         e.fehlerDateien = {plan.fehlerDatei};
         QFile ff(plan.fehlerDatei);
         const bool neu = !ff.exists();
         QByteArray inhalt;
-        if (neu) {
-            if (start >= 1)
-                inhalt += zeilen[0].roh + "\r\n";
-            else
-                inhalt += (QStringLiteral("Rechner-ID=") + sRechnerID + QStringLiteral("_0")).toUtf8() + "\r\n";
-        }
+        if (neu) inhalt += plan.fehlerKopf + "\r\n";
         for (int i : fehlgeschlagen) inhalt += zeilen[size_t(i)].sql + "\r\n";
         auto scheitere = [&](const QString& grund) {
             QString meldung = _("Die nicht übernommenen Zeilen können nicht in die Datei %s geschrieben werden; "

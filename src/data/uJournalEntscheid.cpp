@@ -6,10 +6,12 @@
 #include "uDB.h"
 #include "uDBIntern.h"
 #include "uGlobal.h"
+#include "uTransfer.h"
 #include "uTranslate.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -51,6 +53,39 @@ QByteArray inhaltsHash(const std::vector<TJournalZeile>& zeilen, int start)
     return h.result().toHex();
 }
 
+// The computer a header line names; empty for none.
+QString kopfRechner(const QByteArray& zeile)
+{
+    const auto kopf = leseJournalKopf(zeile.trimmed());
+    return kopf ? kopf->rechner : QString();
+}
+
+// Where the lines that fail are kept: in the journal folder beside the
+// database, never beside the journal (a stick may be write-protected, a
+// mailed file may lie in a folder of anyone's), named after the name the
+// journal is kept under there. A file of that name that begins with another
+// computer's header (the lines of a journal since moved away, or of the
+// local journal a database load replayed) is never added to: the name gets
+// a number, so that one file never holds two computers' lines.
+QString fehlerDateiFuer(TDBase& db, const QString& datei, const TJournalOptionen& o, const QByteArray& kopf)
+{
+    const QDir ordner(journalOrdner(db));
+    const QString basis = QFileInfo(o.behaltenAls.isEmpty() ? datei : o.behaltenAls).completeBaseName();
+    const QString rechner = kopfRechner(kopf);
+    // Only a file is looked into (a pipe would hold the program); anything
+    // else at the name is for the apply step to refuse.
+    const auto fremd = [&](const QString& pfad) {
+        QFile f(pfad);
+        if (!QFileInfo(pfad).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+        const QByteArray anfang = f.read(200);
+        return kopfRechner(anfang.left(anfang.indexOf('\n'))) != rechner;
+    };
+    QString pfad = ordner.filePath(basis + QStringLiteral("_fehler.sql"));
+    for (int n = 2; fremd(pfad); ++n)
+        pfad = ordner.filePath(QStringLiteral("%1_%2_fehler.sql").arg(basis, QString::number(n)));
+    return pfad;
+}
+
 
 }  // namespace
 
@@ -58,9 +93,6 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
                                TJournalAbgleich& e)
 {
     TJournalPlan plan;
-    const QFileInfo fi(datei);
-    plan.fehlerDatei = QDir(o.fehlerOrdner.isEmpty() ? fi.absolutePath() : o.fehlerOrdner)
-                           .filePath(fi.completeBaseName() + QStringLiteral("_fehler.sql"));
     plan.name = o.name.isEmpty() ? QDir::toNativeSeparators(datei) : o.name;
     auto lehneAb = [&](const QString& meldung) {
         e.abgelehnt = true;
@@ -148,6 +180,11 @@ TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesene
             return lehneAb(meldungSchonUebernommen(plan.name));
         }
     }
+    // The failed lines of a journal without a header get a header of this
+    // computer's.
+    plan.fehlerKopf = start >= 1 ? j.zeilen[0].roh
+                                 : (QStringLiteral("Rechner-ID=") + sRechnerID + QStringLiteral("_0")).toUtf8();
+    plan.fehlerDatei = fehlerDateiFuer(db, datei, o, plan.fehlerKopf);
     plan.ausgang = TJournalPlan::TAusgang::Anwenden;
     return plan;
 }

@@ -8,6 +8,7 @@
 #include "uKodierung.h"
 #include "uTranslate.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -57,18 +58,30 @@ qsizetype scanneZeile(const char* p, qsizetype von, qsizetype n, TZeilenZustand&
 
 }  // namespace
 
-TGelesenesJournal leseJournalDatei(const QString& datei, const QByteArray& schluessel)
+std::optional<QByteArray> leseJournalBytes(const QString& datei, const QString& name, QString* grund)
+{
+    QString warum;
+    std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Journal, &warum);
+    // The reason names the file: the folder of a download is gone when the
+    // message is read, the name the user knows stands in its place.
+    if (!inhalt && !name.isEmpty()) warum.replace(QDir::toNativeSeparators(datei), name);
+    if (grund) *grund = warum;
+    return inhalt;
+}
+
+TGelesenesJournal leseJournalDatei(const QString& datei, const QByteArray& schluessel, const QString& name)
 {
     TGelesenesJournal j;
     if (!QFileInfo::exists(datei)) return j;
     QString grund;
-    std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Journal, &grund);
-    // The refusal names the file.
+    std::optional<QByteArray> inhalt = leseJournalBytes(datei, name, &grund);
     if (!inhalt) throw EFehler(_("Das Journal kann nicht gelesen werden.") + QLatin1Char('\n') + grund);
     if (inhalt->isEmpty()) return j;
     j.leer = false;
     QByteArray alles = std::move(*inhalt);
-    if (alles.startsWith("\xEF\xBB\xBF")) alles.remove(0, 3);  // saved by an editor
+    // A mark an editor saved; a UTF-16 file is no journal of ours and is read
+    // as it stands.
+    if (const qsizetype marke = alles.size() - ohneUtf8Bytemarke(alles).size()) alles.remove(0, marke);
 
     // The signature line is checked first and never replayed.
     {

@@ -109,10 +109,12 @@ struct TJournalOptionen {
     bool ohneSignatur = false;
     // A whole-database load: this computer's own lines apply too.
     bool eigeneZeilen = false;
-    // Where the lines that failed are kept, as "<journal name>_fehler.sql"
-    // (the folder made when missing): empty, beside the journal. Every
-    // transfer names the journal folder beside the database.
-    QString fehlerOrdner{};
+    // The name the journal is kept under in the journal folder beside the
+    // database (behalteJournal numbers a name another journal holds); the
+    // lines that fail are kept in that folder (made when missing) as "<that
+    // name>_fehler.sql", so that the lines of two computers whose journals
+    // bear one name never meet in one file. Empty: the journal's own name.
+    QString behaltenAls{};
     // The journal as messages name it; empty: its path. A journal that lies
     // in a temporary folder is named where it came from (the archive on the
     // server), as the folder is gone when the message is read.
@@ -128,7 +130,8 @@ struct TJournalOptionen {
 // of uJournalBenutzer.h. A line that reads a secret or writes the users
 // otherwise refuses the whole journal (nothing changed). Any other line that
 // fails or is refused (a second statement, a NUL byte, RETURNING …) is
-// counted, reported and kept beside the journal; a line may end in CR LF,
+// counted, reported and kept in the journal folder beside the database (see
+// behaltenAls); a line may end in CR LF,
 // LF or CR. Shows "Keine Änderungen vorhanden." or "Fertig! …" unless
 // still; a refusal is not shown: it comes back in the result (abgelehnt,
 // meldung). A numbered journal raises its computer's mark to its last number

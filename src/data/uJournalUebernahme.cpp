@@ -61,7 +61,7 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
         if (ergebnis) *ergebnis = e;
         return anzahl;
     };
-    const TGelesenesJournal journal = leseJournalDatei(datei, o.signatur ? firmenSchluessel(db) : QByteArray());
+    const TGelesenesJournal journal = leseJournalDatei(datei, o.signatur ? firmenSchluessel(db) : QByteArray(), o.name);
     if (journal.leer) {
         if (!o.still) zeigeInfo(_("Keine Änderungen vorhanden."));
         return gib(0);

@@ -12,8 +12,8 @@
 //   wendeJournalAn     (uJournalAnwenden.cpp)   the replay of the chosen
 //                      lines in one transaction under the authorizer, the
 //                      compiled forms and the time and length limits; the
-//                      failed lines kept (beside the journal, or in the
-//                      folder the options name); the mark raised
+//                      failed lines kept in the journal folder beside the
+//                      database; the mark raised
 //
 // Nothing before wendeJournalAn changes the database or a file.
 #include "uJournalMarken.h"
@@ -42,12 +42,17 @@ struct TGelesenesJournal {
     std::optional<TJournalKopf> kopf;   // the header, when the first line is one
     bool altesFormat = false;           // Windows-1252 lines or a statement over several lines
 };
+// The bytes of a journal file; nullopt with leseDatei's reason in grund when
+// it cannot be read. The reason names the journal by name (TJournalOptionen::
+// name: a journal in a temporary folder by where it came from), by its path
+// when name is empty.
+std::optional<QByteArray> leseJournalBytes(const QString& datei, const QString& name, QString* grund);
 // Reads the file (a UTF-8 byte order mark dropped) and checks its signature
 // line against schluessel (empty: not checked, the result is Fehlt or
 // Falsch). An earlier version's statement whose literal or comment stays
 // open at the end of a line is joined with the following lines. Raises
-// EFehler when the file cannot be read.
-TGelesenesJournal leseJournalDatei(const QString& datei, const QByteArray& schluessel);
+// EFehler when the file cannot be read, naming it as leseJournalBytes does.
+TGelesenesJournal leseJournalDatei(const QString& datei, const QByteArray& schluessel, const QString& name = {});
 
 // ---- Decide ----------------------------------------------------------------------
 struct TJournalPlan {
@@ -63,13 +68,15 @@ struct TJournalPlan {
     // An unsigned journal taken under the override: the hash of its lines,
     // recorded with the replay so that it applies only once.
     QByteArray fremdHash;
-    QString fehlerDatei;  // where the lines that fail are kept
+    QString fehlerDatei;    // where the lines that fail are kept
+    QByteArray fehlerKopf;  // the header line a new file of them begins with
     QString name;         // the journal as messages name it
 };
 // Decides from the journal, the options and the database's marks what to
 // take; fills the computer, numbers, lines held, eigenes, unsigniert and
 // ohneNummern of ergebnis, and abgelehnt with meldung on a refusal. Reads
-// the database, changes nothing.
+// the database (and the header of a failed-lines file there), changes
+// nothing.
 TJournalPlan entscheideJournal(TDBase& db, const QString& datei, const TGelesenesJournal& journal,
                                const TJournalOptionen& optionen, TJournalAbgleich& ergebnis);
 

@@ -10,6 +10,7 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uJournalMarken.h"
+#include "uJournalUebernahme.h"
 #include "uLaufwerke.h"
 #include "uRoheVerbindung.h"
 #include "uTransferIntern.h"
@@ -22,6 +23,7 @@
 #include <QStorageInfo>
 
 #include <limits>
+#include <optional>
 
 using namespace transfer;
 
@@ -373,10 +375,20 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
             return _("Neben %1 liegt ein Journal, aber keine Datenbank; sie wird nicht angelegt.").arg(name);
         return {};
     }
-    if (QFileInfo::exists(journal))
-        if (const QString fehler = journalSyncFehler({journal}); !fehler.isEmpty()) return fehler;
+    // A journal beside it that cannot be read (a folder, a pipe, no right to
+    // read it) refuses this target only.
+    std::optional<QByteArray> inhalt;
+    if (QFileInfo::exists(journal)) {
+        QString grund;
+        inhalt = leseJournalBytes(journal, {}, &grund);
+        if (!inhalt)
+            return _("Das Journal neben %1 kann nicht gelesen werden; die Datenbank bleibt unverändert.").arg(name) +
+                   QLatin1Char('\n') + grund;
+    }
     const QByteArray schluessel = firmenSchluessel(db);
     try {
+        if (inhalt)
+            if (const QString fehler = journalSyncFehler({journal}); !fehler.isEmpty()) return fehler;
         const TRoheVerbindung v(datei, SQLITE_OPEN_READONLY);
         const QString seiner = v.wert("SELECT hex(schluessel) FROM _firmenschluessel WHERE nr=1;");
         if (seiner.isEmpty() || seiner.compare(QString::fromLatin1(schluessel.toHex()), Qt::CaseInsensitive) != 0)
@@ -387,10 +399,9 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     } catch (const EFehler& f) {
         return f.meldung();
     }
-    if (QFileInfo::exists(journal)) {
-        const QByteArray inhalt = liesAlles(journal);
-        auto umfang = journalUmfang(inhalt);
-        if (!umfang && zaehleZeilen(inhalt) > 0)
+    if (inhalt) {
+        auto umfang = journalUmfang(*inhalt);
+        if (!umfang && zaehleZeilen(*inhalt) > 0)
             return _("Das Journal neben %1 stammt von einer älteren Version; die Datenbank bleibt "
                                   "unverändert.")
                 .arg(name);
@@ -431,9 +442,14 @@ QString pruefeAbdeckung(TDBase& db, const TNetzZiel& ziel, const std::vector<TJo
                 .arg(name, QString::number(hier + 1), QString::number(it.value()));
         }
         if (const auto dateien = deckeAb(alle, it.key(), hier, it.value())) {
-            if (const QString fehler = journalSyncFehler(QStringList(dateien->begin(), dateien->end()));
-                !fehler.isEmpty())
-                return fehler;
+            // One that cannot be read now refuses this target only, with its reason.
+            try {
+                if (const QString fehler = journalSyncFehler(QStringList(dateien->begin(), dateien->end()));
+                    !fehler.isEmpty())
+                    return fehler;
+            } catch (const EFehler& f) {
+                return f.meldung();
+            }
             continue;
         }
         // The first line no journal holds.
@@ -548,22 +564,29 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
     QSet<QString> genommen;  // kept here already
     // Replays one journal with marks; the one beside a target database is
     // kept here signed, so that it serves later exchanges like any other.
+    // The targets' journals bear their databases' names: each is kept under
+    // a name of its own, and so are its lines that fail.
     auto spiele = [&](const QString& journal, TJournalAbgleich& e) {
         TJournalOptionen optionen;
         optionen.still = true;
         optionen.marken = true;
         optionen.signatur = !beiDerDatenbank.contains(journal);
-        optionen.fehlerOrdner = journalOrdner(db);
-        uebernehmeJournal(db, journal, optionen, &e);
+        std::optional<QByteArray> signiert;
+        try {
+            if (!optionen.signatur) signiert = signiereJournal(liesAlles(journal), schluessel);
+            optionen.behaltenAls = behaltenerName(db, journal, signiert ? &*signiert : nullptr);
+            uebernehmeJournal(db, journal, optionen, &e);
+        } catch (const EFehler& f) {
+            // One that cannot be read now, or whose failed lines cannot be
+            // kept, refuses its target only; the others go on.
+            e.abgelehnt = true;
+            e.meldung = f.meldung();
+            return;
+        }
         haltepunkt();
         if (e.abgelehnt || genommen.contains(journal)) return;
         genommen.insert(journal);
-        if (optionen.signatur) {
-            behalteJournal(db, journal);
-        } else {
-            const QByteArray signiert = signiereJournal(liesAlles(journal), schluessel);
-            behalteJournal(db, journal, &signiert);
-        }
+        behalteJournal(db, journal, signiert ? &*signiert : nullptr);
     };
     for (TNetzZiel& z : alle) {
         if (!z.ergebnis.meldung.isEmpty()) continue;

@@ -10,6 +10,7 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uJournalMarken.h"
+#include "uJournalUebernahme.h"
 #include "uRoheVerbindung.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -346,10 +347,10 @@ qint64 zaehleZeilen(const QByteArray& inhalt)
     return n;
 }
 
-QByteArray liesAlles(const QString& datei)
+QByteArray liesAlles(const QString& datei, const QString& name)
 {
     QString grund;
-    std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Journal, &grund);
+    std::optional<QByteArray> inhalt = leseJournalBytes(datei, name, &grund);
     if (!inhalt) throw EFehler(grund);
     return std::move(*inhalt);
 }
@@ -362,20 +363,19 @@ QByteArray ersteZeile(const QByteArray& inhalt)
     return z.trimmed();
 }
 
-std::optional<TJournalUmfang> umfangVon(const QString& datei)
+std::optional<TJournalUmfang> umfangVon(const QString& datei, const QString& name)
 {
-    auto u = journalUmfang(liesAlles(datei));
+    auto u = journalUmfang(liesAlles(datei, name));
     if (u) u->datei = datei;
     return u;
 }
 
-// Keeps a journal that leaves or is accepted in the journal folder under its
-// own name (a file of that name with other bytes: the name gets a number).
-QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhalt)
+// A journal is kept in the journal folder under its own name; where a file
+// of that name holds other bytes, the name gets a number.
+QString behaltenerName(TDBase& db, const QString& datei, const QByteArray* inhalt)
 {
     const QString ordner = journalOrdner(db);
     if (!inhalt && QFileInfo(datei).absolutePath() == QFileInfo(ordner).absoluteFilePath()) return datei;
-    stelleOrdnerSicher(ordner);
     const QFileInfo fi(datei);
     auto gleich = [&](const QString& ziel) {
         if (!inhalt) return gleicherInhalt(datei, ziel);
@@ -385,7 +385,14 @@ QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhal
     QString ziel = imOrdner(ordner, fi.fileName());
     for (int n = 2; QFileInfo::exists(ziel) && !gleich(ziel); ++n)
         ziel = imOrdner(ordner, QStringLiteral("%1_%2.%3").arg(fi.completeBaseName(), QString::number(n), fi.suffix()));
+    return ziel;
+}
+
+QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhalt)
+{
+    const QString ziel = behaltenerName(db, datei, inhalt);
     if (!QFileInfo::exists(ziel)) {
+        stelleOrdnerSicher(journalOrdner(db));
         if (inhalt)
             schreibeNeu(*inhalt, ziel, db.datei());
         else
@@ -522,10 +529,10 @@ QString syncModusFehler(const QString& andererRechner)
     return {};
 }
 
-QString journalSyncFehler(const QStringList& pfade)
+QString journalSyncFehler(const QStringList& pfade, const TJournalHerkunft& herkunft)
 {
     for (const QString& pfad : pfade) {
-        const auto kopf = leseJournalKopf(ersteZeile(liesAlles(pfad).left(200)));
+        const auto kopf = leseJournalKopf(ersteZeile(liesAlles(pfad, herkunft.namen.value(pfad)).left(200)));
         const QString fehler = syncModusFehler(kopf ? kopf->rechner + QLatin1Char('_') + kopf->basis : QString());
         if (!fehler.isEmpty()) return fehler;
     }
@@ -539,7 +546,7 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
     optionen.still = true;
     optionen.marken = true;
     optionen.signatur = true;
-    optionen.fehlerOrdner = journalOrdner(db);
+    optionen.behaltenAls = behaltenerName(db, datei);
     optionen.name = herkunft.namen.value(datei);
     TJournalAbgleich e;
     uebernehmeJournal(db, datei, optionen, &e);
@@ -674,11 +681,9 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
     const QString zwischen = datei + QStringLiteral(".laden");
     QFile::remove(zwischen);
     raeumeAuf(QFileInfo(datei).absolutePath());
-    {
-        // It holds the company's data as long as the load runs.
-        QFile kopie(schreibeZwischen(zwischen, &quelle, nullptr, datei));
-        if (!kopie.rename(zwischen)) wirfDateiFehler(_("Kann nicht umbenennen:"), kopie.fileName(), EIO);
-    }
+    // It holds the company's data as long as the load runs; when it cannot
+    // take its place, the copy goes and the message names that place.
+    ersetze(schreibeZwischen(zwischen, &quelle, nullptr, datei), zwischen);
     try {
         const QByteArray eigenerSchluessel = stelleFirmenSchluesselSicher(*db);
         {
@@ -723,7 +728,6 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
                 optionen.still = true;
                 optionen.marken = true;
                 optionen.eigeneZeilen = true;
-                optionen.fehlerOrdner = journalOrdner(*db);
                 for (const QString& d : dateien) {
                     TJournalAbgleich e;
                     uebernehmeJournal(neu, d, optionen, &e);
@@ -920,13 +924,14 @@ TTransferErgebnis journalAufUsbStick(TDBase& db, const QString& stick)
 TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
                                      bool* luecke, TTransferFragen* fragen, const TJournalHerkunft& herkunft)
 {
-    if (const QString fehler = journalSyncFehler(pfade); !fehler.isEmpty()) return TTransferErgebnis::abgelehnt(fehler);
+    if (const QString fehler = journalSyncFehler(pfade, herkunft); !fehler.isEmpty())
+        return TTransferErgebnis::abgelehnt(fehler);
     TTransferErgebnis ergebnis;
     // Each computer's journals in the order of their numbers.
     std::vector<std::pair<TJournalUmfang, QString>> journale;
     std::vector<QString> ohneNummern;
     for (const QString& pfad : pfade) {
-        if (const auto u = umfangVon(pfad))
+        if (const auto u = umfangVon(pfad, herkunft.namen.value(pfad)))
             journale.emplace_back(*u, pfad);
         else
             ohneNummern.push_back(pfad);

@@ -73,9 +73,16 @@ QString syncKennung();
 // "<computer>_<base>") on the same id base: both would draw the same ids.
 // Empty when they may. The texts are the sync wizard's (German only).
 QString syncModusFehler(const QString& andererRechner);
+// Journals that lie in a temporary folder (a download): the name messages
+// give each journal (by its path), as the temporary folder is gone when they
+// are read. Empty: each named by its path.
+struct TJournalHerkunft {
+    QHash<QString, QString> namen;
+};
 // The same for journals about to be applied, each by its header. Every
-// route that applies a journal asks it before it changes anything.
-QString journalSyncFehler(const QStringList& pfade);
+// route that applies a journal asks it before it changes anything. Raises
+// EFehler, naming the journal as herkunft does, when one cannot be read.
+QString journalSyncFehler(const QStringList& pfade, const TJournalHerkunft& herkunft = {});
 
 // ---- Journals leaving and arriving ------------------------------------------------
 // A journal's computer and the numbers of its first and last line (the
@@ -90,17 +97,11 @@ std::optional<TJournalUmfang> journalUmfang(const QByteArray& inhalt);
 // The local journal as it leaves: its committed bytes (a header of an
 // earlier version gets its numbers) followed by the signature line.
 QByteArray signierteJournalKopie(TDBase& db);
-// Journals that lie in a temporary folder (a download): the name messages
-// give each journal (by its path), as the temporary folder is gone when they
-// are read. Empty: each named by its path.
-struct TJournalHerkunft {
-    QHash<QString, QString> namen;
-};
 // Replays a journal from elsewhere with marks and signature. An unsigned one
 // is offered to the main account (hauptkonto) through fragen, when there is
 // anyone to ask, unless it was taken once before. An accepted journal is kept
-// in the journal folder, and so are its lines that fail, as
-// "<journal name>_fehler.sql" (never beside the journal: a stick may be
+// in the journal folder, and so are its lines that fail, as "<the name it is
+// kept under>_fehler.sql" (never beside the journal: a stick may be
 // write-protected, a mailed file may lie in a folder of anyone's). It shows
 // nothing: the result tells what happened, a refusal with its message.
 TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto,

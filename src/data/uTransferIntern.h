@@ -45,9 +45,17 @@ QString gestempelt(const QString& stempel, const QString& datei);
 QString freierStempel(const std::vector<std::pair<QString, QString>>& ordnerUndDatei);
 void stelleOrdnerSicher(const QString& ordner);
 qint64 zaehleZeilen(const QByteArray& inhalt);
-QByteArray liesAlles(const QString& datei);
-std::optional<TJournalUmfang> umfangVon(const QString& datei);
-// Keeps the journal (or, given, the bytes in its place) in the journal folder.
+// A journal's bytes; EFehler naming it by name (empty: by its path) when it
+// cannot be read.
+QByteArray liesAlles(const QString& datei, const QString& name = {});
+std::optional<TJournalUmfang> umfangVon(const QString& datei, const QString& name = {});
+// The path in the journal folder under which behalteJournal keeps the
+// journal (or, given, the bytes in its place): its own name, numbered where
+// a file of that name holds other bytes; the journal itself when it lies
+// there already.
+QString behaltenerName(TDBase& db, const QString& datei, const QByteArray* inhalt = nullptr);
+// Keeps the journal (or, given, the bytes in its place) in the journal
+// folder under behaltenerName; returns that path.
 QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhalt = nullptr);
 // The journals that hold the lines (von, bis] of the computer, in order;
 // none when a line is in none of them.

@@ -201,7 +201,7 @@ bool leseKontaktDatei(const QString& pfad, QList<TVCard>& karten, QString& fehle
         fehler = _("Die Datei %1 ist keine Textdatei.").arg(pfad);
         return false;
     }
-    const QList<TVCard> gelesen = leseVCards(bytes);
+    const QList<TVCard> gelesen = leseVCardsOhneMarke(bytes);
     if (gelesen.isEmpty()) {
         fehler = _("Die Datei %1 enthält keine vCard-Kontakte.").arg(pfad);
         return false;

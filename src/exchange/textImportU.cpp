@@ -375,9 +375,6 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
     }
 
     const bool kunden = tabelle == QStringLiteral("besitzer");
-    QStringList zugeordnet;
-    for (const TFeldZuordnung& z : zuordnung)
-        zugeordnet << z.spalte;
     TTransaktion transaktion(db);
     int satzNr = 0;
     QString name;
@@ -408,7 +405,7 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
                         zeile.setze(spalte, wert);
                 }
                 if (kunden)
-                    ergaenzeNeuenKunden(db, zeile, status, zugeordnet);
+                    ergaenzeNeuenKunden(db, zeile, status);
                 if (fuegeDatensatzEin(db, tabelle, QStringLiteral("id"), zeile) == 0)
                     throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
                 ++ergebnis.eingefuegt;

@@ -91,14 +91,17 @@ struct TImportErgebnis {
 // the program reads what is typed into such a field: whole numbers, numbers
 // as amounts with the settings' decimal and thousands separators, days in
 // the settings' date format, texts as they stand; a blank field leaves a
-// number or date column to its default. For "besitzer" a new customer gets
-// the person type (status -1 for "Alle": none), the working date as day of
-// joining, creation time and user, and with AutoDebitor its debtor number
-// from this computer's block. A field that is no value of its column's kind
-// stops the import with the conversion error, naming the record, its line in
-// the file (dateiZeilen, the line of each record, when given), the field and
-// the column; a record the database refuses is named by its number and name
-// and the column in words. Nothing is written then.
+// number or date column to its default. For "besitzer" a new customer keeps
+// every value its record gives; where the record leaves the column out or
+// blank it gets the person type (status -1 for "Alle": none), the working
+// date as day of joining, creation time and user, and with AutoDebitor,
+// when it gives neither customer nor debtor number, its debtor number from
+// this computer's block as both (ergaenzeNeuenKunden). A field that is no
+// value of its column's kind stops the import with the conversion error,
+// naming the record, its line in the file (dateiZeilen, the line of each
+// record, when given), the field and the column; a record the database
+// refuses is named by its number and name and the column in words. Nothing
+// is written then.
 TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList<QStringList>& saetze,
                                  const QList<int>& auswahl, const QList<TFeldZuordnung>& zuordnung,
                                  int status, const TFortschritt& fortschritt = {},

@@ -156,9 +156,14 @@ QString TVCard::erster(const QString& name) const
 
 QList<TVCard> leseVCards(const QByteArray& bytes)
 {
+    return leseVCardsOhneMarke(ohneBytemarke(bytes));
+}
+
+QList<TVCard> leseVCardsOhneMarke(const QByteArray& bytes)
+{
     QList<TVCard> karten;
     bool inKarte = false;
-    for (const QByteArray& zeile : entfalte(ohneBytemarke(bytes))) {
+    for (const QByteArray& zeile : entfalte(bytes)) {
         const TVCardEigenschaft e = leseEigenschaft(zeile);
         if (e.name == QStringLiteral("BEGIN") && e.wert().trimmed().toUpper() == QStringLiteral("VCARD")) {
             karten << TVCard();

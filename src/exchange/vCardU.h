@@ -44,6 +44,8 @@ struct TVCard {
 // The cards of a file's bytes; a file with a byte order mark (UTF-8, UTF-16)
 // is read by it (ohneBytemarke, uKodierung.h).
 QList<TVCard> leseVCards(const QByteArray& bytes);
+// The same for bytes whose mark ohneBytemarke has taken already.
+QList<TVCard> leseVCardsOhneMarke(const QByteArray& bytes);
 
 // Escapes a text value for vCard 3.0 ("\\", ",", ";" and line breaks).
 QString vCardText(const QString& text);

@@ -1,11 +1,11 @@
 #include "bankZeilenU.h"
 
+#include "uKodierung.h"
+
 #include <QByteArrayView>
 #include <optional>
 
 namespace {
-
-constexpr QByteArrayView kBom("\xEF\xBB\xBF");
 
 struct TZeilenGrenze {
     qsizetype ende = 0;            // after the line's last byte
@@ -31,13 +31,6 @@ TZeilenGrenze zeilenGrenze(QByteArrayView d, qsizetype pos, bool mitDoppelAt = f
         ++weiter;
     }
     return {ende, weiter};
-}
-
-// The bytes after a UTF-8 byte-order mark (all of them when there is none),
-// without copying them.
-QByteArrayView ohneBom(QByteArrayView inhalt)
-{
-    return inhalt.startsWith(kBom) ? inhalt.sliced(kBom.size()) : inhalt;
 }
 
 // The first line of d that holds more than blanks; nullopt for none.
@@ -70,7 +63,7 @@ qsizetype naechsteZeile(QByteArrayView inhalt, qsizetype pos)
 
 QVector<TDateiZeile> mt940Zeilen(QByteArrayView inhalt)
 {
-    const QByteArrayView d = ohneBom(inhalt);
+    const QByteArrayView d = ohneUtf8Bytemarke(inhalt);
     const bool mitDoppelAt = trenntMitDoppelAt(d);
     QVector<TDateiZeile> zeilen;
     int nr = 0;
@@ -84,7 +77,7 @@ QVector<TDateiZeile> mt940Zeilen(QByteArrayView inhalt)
 
 QByteArray ersteZeile(QByteArrayView inhalt)
 {
-    const QByteArrayView d = ohneBom(inhalt);
+    const QByteArrayView d = ohneUtf8Bytemarke(inhalt);
     const std::optional<QByteArrayView> erste = ersteVolleZeile(d, trenntMitDoppelAt(d));
     return erste ? erste->toByteArray() : QByteArray();
 }

@@ -88,6 +88,40 @@ private Q_SLOTS:
         QCOMPARE(gezaehlt, qsizetype(ersetzt));
         QCOMPARE(passtInCp1252(text), ersetzt == 0);
     }
+
+    // The one helper for byte order marks: a reader of every mark gets a
+    // UTF-16 file as UTF-8; a reader of UTF-8 only gets the bytes after a
+    // UTF-8 mark and a UTF-16 file as it stands, told by its mark.
+    void bytemarken_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("marke");
+        QTest::addColumn<QByteArray>("alle");     // ohneBytemarke
+        QTest::addColumn<QByteArray>("nurUtf8");  // ohneUtf8Bytemarke
+        const QByteArray text("T\xc3\xbcr");
+        QTest::newRow("keine") << text << int(TBytemarke::Keine) << text << text;
+        QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + text << int(TBytemarke::Utf8) << text << text;
+        QTest::newRow("UTF-8 zweimal") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + text << int(TBytemarke::Utf8)
+                                       << QByteArray("\xEF\xBB\xBF") + text << QByteArray("\xEF\xBB\xBF") + text;
+        const QByteArray le("\xFF\xFET\0\xFC\0r\0", 8);
+        const QByteArray be("\xFE\xFF\0T\0\xFC\0r", 8);
+        QTest::newRow("UTF-16 LE") << le << int(TBytemarke::Utf16) << text << le;
+        QTest::newRow("UTF-16 BE") << be << int(TBytemarke::Utf16) << text << be;
+        QTest::newRow("leer") << QByteArray() << int(TBytemarke::Keine) << QByteArray() << QByteArray();
+    }
+    void bytemarken()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, marke);
+        QFETCH(QByteArray, alle);
+        QFETCH(QByteArray, nurUtf8);
+        TBytemarke gefunden = TBytemarke::Keine;
+        QCOMPARE(ohneBytemarke(bytes, &gefunden), alle);
+        QCOMPARE(int(gefunden), marke);
+        gefunden = TBytemarke::Keine;
+        QCOMPARE(ohneUtf8Bytemarke(bytes, &gefunden).toByteArray(), nurUtf8);
+        QCOMPARE(int(gefunden), marke);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestKodierung)

@@ -437,7 +437,7 @@ private Q_SLOTS:
                                     << "Falsches Datenbankformat (fremd.db3)";
         QTest::newRow("neuere Version") << "CREATE TABLE _dbversion ([nID] INTEGER, [db_version] TEXT); "
                                            "INSERT INTO _dbversion VALUES (1, '9.5');"
-                                        << "Datenbank-Version = 9.50; dieses Programm kennt nur Versionen bis 8.80!";
+                                        << "Datenbank-Version = 9.5; dieses Programm kennt nur Versionen bis 8.8!";
     }
     void fremdeUndNeuereBleibenUnberuehrt()
     {

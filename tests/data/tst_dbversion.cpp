@@ -143,8 +143,9 @@ private Q_SLOTS:
         QVERIFY(m_dialoge->fragen.isEmpty());
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QCOMPARE(m_dialoge->meldungen[0].art, TMeldungsArt::Fehler);
-        QVERIFY(m_dialoge->meldungen[0].text.contains(QStringLiteral("9.50")));
-        QVERIFY(m_dialoge->meldungen[0].text.contains(QStringLiteral("8.80")));
+        QVERIFY2(m_dialoge->meldungen[0].text.startsWith(QStringLiteral(
+                     "Datenbank-Version = 9.5; dieses Programm kennt nur Versionen bis 8.8!")),
+                 qPrintable(m_dialoge->meldungen[0].text));
         QVERIFY(!QDir(savebase()).exists());
         QCOMPARE(liesDatei(m_datei), vorher);
     }
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(!pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, {schritt(6.0, gelaufen)}));
 
         QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral(
-                                        "Datenbank-Version = 5.40; mind. Version 8.80 erforderlich!\n\n"
+                                        "Datenbank-Version = 5.4; mind. Version 8.8 erforderlich!\n\n"
                                         "Anpassung jetzt vornehmen?")});
         QVERIFY(gelaufen.isEmpty());
         QCOMPARE(liesDatei(m_datei), vorher);
@@ -354,23 +355,25 @@ private Q_SLOTS:
 
     // The message of a failed step names the version the database stays at
     // in the step's own form: 6.1 beside 6.2, never 6.10, whether the version
-    // was read back in single precision or reached by a step of this run.
+    // was read back in single precision or reached by a step of this run;
+    // the question before names the version read in that form too.
     void fehlschlagNenntVersionInSchrittForm_data()
     {
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<double>("vorSchritt");  // a step that runs first; 0: none
         QTest::addColumn<double>("fehlschritt");
+        QTest::addColumn<QString>("gefragt");  // the version the question names
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("6.1 gelesen, 6.2 scheitert") << "6.09999990463257" << 0.0 << 6.2
+        QTest::newRow("6.1 gelesen, 6.2 scheitert") << "6.09999990463257" << 0.0 << 6.2 << "6.1"
                                                    << "auf Version 6.2 ist fehlgeschlagen; die Änderungen dieses Schritts "
                                                       "wurden zurückgenommen. Die Datenbank bleibt auf Version 6.1;";
-        QTest::newRow("6.1 erreicht, 6.2 scheitert") << "6" << 6.1 << 6.2
+        QTest::newRow("6.1 erreicht, 6.2 scheitert") << "6" << 6.1 << 6.2 << "6"
                                                     << "auf Version 6.2 ist fehlgeschlagen; die Änderungen dieses Schritts "
                                                        "wurden zurückgenommen. Die Datenbank bleibt auf Version 6.1;";
-        QTest::newRow("7.9 gelesen, 7.95 scheitert") << "7.90000009536743" << 0.0 << 7.95
+        QTest::newRow("7.9 gelesen, 7.95 scheitert") << "7.90000009536743" << 0.0 << 7.95 << "7.9"
                                                     << "auf Version 7.95 ist fehlgeschlagen; die Änderungen dieses "
                                                        "Schritts wurden zurückgenommen. Die Datenbank bleibt auf Version 7.9;";
-        QTest::newRow("8 gelesen, 8.1 scheitert") << "8" << 0.0 << 8.1
+        QTest::newRow("8 gelesen, 8.1 scheitert") << "8" << 0.0 << 8.1 << "8"
                                                  << "auf Version 8.1 ist fehlgeschlagen; die Änderungen dieses Schritts "
                                                     "wurden zurückgenommen. Die Datenbank bleibt auf Version 8;";
     }
@@ -379,6 +382,7 @@ private Q_SLOTS:
         QFETCH(QString, gespeichert);
         QFETCH(double, vorSchritt);
         QFETCH(double, fehlschritt);
+        QFETCH(QString, gefragt);
         QFETCH(QString, erwartet);
         setzeVersion(gespeichert);
         std::vector<TUpgradeSchritt> schritte;
@@ -394,6 +398,9 @@ private Q_SLOTS:
             meldung = fehler.meldung();
         }
         QVERIFY2(meldung.startsWith(QStringLiteral("Die Anpassung der Datenbank ") + erwartet), qPrintable(meldung));
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Datenbank-Version = %1; mind. Version 8.8 erforderlich!\n\n"
+                                                               "Anpassung jetzt vornehmen?")
+                                                    .arg(gefragt)});
     }
 
     void schritteDieNichtAnsZielFuehren()
@@ -405,8 +412,8 @@ private Q_SLOTS:
                             {tabelleAnlegen(6.0, QStringLiteral("t60"))});
             QFAIL("an upgrade that stops short must not count as done");
         } catch (const EFehler& fehler) {
-            QVERIFY2(fehler.meldung().contains(QStringLiteral("6.00")), qPrintable(fehler.meldung()));
-            QVERIFY2(fehler.meldung().contains(QStringLiteral("8.80")), qPrintable(fehler.meldung()));
+            QCOMPARE(fehler.meldung(), QStringLiteral("Die Datenbank konnte nur bis Version 6 angepasst werden; "
+                                                      "erforderlich ist Version 8.8."));
         }
     }
 };

@@ -38,7 +38,7 @@ private Q_SLOTS:
         sRechnerID = QStringLiteral("ABCD1234");
         nIdBasis = 0;
         DBase = kleineDb(m_dir.filePath(QStringLiteral("firma.db3")));
-        QFile::remove(m_dir.filePath(QStringLiteral("j_fehler.sql")));
+        QDir(m_dir.filePath(QStringLiteral("journal"))).removeRecursively();
     }
     void cleanup() { DBase.reset(); }
 
@@ -131,8 +131,8 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=20000001 AND ort='Köln'")), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 2);
-        // kept beside the journal, replayable once mended
-        QCOMPARE(e.fehlerDateien, QStringList{m_dir.filePath(QStringLiteral("j_fehler.sql"))});
+        // kept in the journal folder beside the database, replayable once mended
+        QCOMPARE(e.fehlerDateien, QStringList{m_dir.filePath(QStringLiteral("journal/j_fehler.sql"))});
         const QStringList kept = journalZeilen(e.fehlerDateien.value(0));
         QCOMPARE(kept.size(), 4);
         QCOMPARE(kept[0], QStringLiteral("Rechner-ID=WXYZ0000_20000000"));
@@ -156,8 +156,8 @@ private Q_SLOTS:
                                          {QStringLiteral("Rechner-ID=X_0"),
                                           QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a');"),
                                           QStringLiteral("INSERT INTO kunde (gibtsnicht) VALUES (2);")});
-        QDir ordner(m_dir.path());
-        QVERIFY(ordner.mkdir(QStringLiteral("j_fehler.sql")));  // stands in the way of the file
+        QDir ordner(m_dir.filePath(QStringLiteral("journal")));
+        QVERIFY(ordner.mkpath(QStringLiteral("j_fehler.sql")));  // stands in the way of the file
         try {
             uebernehmeJournal(*DBase, j, TJournalOptionen{}, nullptr);
             QFAIL("no error");
@@ -173,6 +173,53 @@ private Q_SLOTS:
         QCOMPARE(e.fehler, 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
         QCOMPARE(journalZeilen(e.fehlerDateien.value(0)).size(), 2);
+    }
+
+    // A journal that lies elsewhere (a mail folder) with a line that fails,
+    // replayed without options: the line is kept in the journal folder
+    // beside the database, never beside the journal, whose folder stays as
+    // it was.
+    void fehlerZeilenImJournalOrdner()
+    {
+        const QString post = m_dir.filePath(QStringLiteral("post"));
+        QVERIFY(QDir().mkpath(post));
+        const QString j = schreibeZeilen(QStringLiteral("post/j.sql"),
+                                         {QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+                                          QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a');"),
+                                          QStringLiteral("INSERT INTO gibtEsNicht (name) VALUES ('b');")});
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, &e), 1);
+        QCOMPARE(e.fehlerDateien, QStringList{m_dir.filePath(QStringLiteral("journal/j_fehler.sql"))});
+        QCOMPARE(journalZeilen(e.fehlerDateien.value(0)),
+                 (QStringList{QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+                              QStringLiteral("INSERT INTO gibtEsNicht (name) VALUES ('b');")}));
+        QCOMPARE(QDir(post).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("j.sql")});
+    }
+
+    // A file of failed lines of that name holds another computer's lines
+    // (its journal since moved away): it is left as it was, and this
+    // journal's lines go into a file of their own under its header.
+    void fehlerDateiEinesAnderenRechners()
+    {
+        const QString ordner = m_dir.filePath(QStringLiteral("journal"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QByteArray fremd = "Rechner-ID=QRST0009_30000000;Nr=4\r\nUPDATE kunde SET x=1;\r\n";
+        schreibeDatei(ordner + QStringLiteral("/j_fehler.sql"), fremd);
+        const QString j = schreibeZeilen(QStringLiteral("j.sql"),
+                                         {QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+                                          QStringLiteral("INSERT INTO gibtEsNicht (name) VALUES ('b');")});
+        TJournalAbgleich e;
+        uebernehmeJournal(*DBase, j, {.still = true}, &e);
+        QCOMPARE(e.fehler, 1);
+        QCOMPARE(liesDatei(ordner + QStringLiteral("/j_fehler.sql")), fremd);
+        QCOMPARE(e.fehlerDateien, QStringList{ordner + QStringLiteral("/j_2_fehler.sql")});
+        QCOMPARE(journalZeilen(e.fehlerDateien.value(0)),
+                 (QStringList{QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+                              QStringLiteral("INSERT INTO gibtEsNicht (name) VALUES ('b');")}));
+        // The same computer's lines again: into its own file.
+        uebernehmeJournal(*DBase, j, {.still = true}, &e);
+        QCOMPARE(e.fehlerDateien, QStringList{ordner + QStringLiteral("/j_2_fehler.sql")});
+        QCOMPARE(journalZeilen(e.fehlerDateien.value(0)).size(), 3);
     }
 
     // The lines that failed hold the company's data: their file is no

@@ -13,6 +13,7 @@
 #include "uZip.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace {
 
@@ -185,6 +186,42 @@ private Q_SLOTS:
                  qPrintable(textServertransfer(dialoge)));
         QVERIFY(liesDatei(fehlerDatei).contains("UPDATE kunde SET gibtEsNicht=1 WHERE id=5;"));
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
+    }
+
+    // The second of two downloaded journals cannot be read when its turn
+    // comes (a folder stands in its place): the message names the archive
+    // on the server, not the temporary folder that is gone when it is read.
+    void unlesbarerDownloadNenntArchiv()
+    {
+        QStringList namen;
+        for (TRechner* r : {&a, &c}) {
+            const QByteArray journal = bildeJournalKopf(r->id, r->basis, 1) +
+                                       QStringLiteral("\r\nINSERT INTO kunde ([id],[name]) VALUES (%1,'%2');\r\n")
+                                           .arg(QString::number(r->basis + 5), r->id)
+                                           .toUtf8();
+            namen << journalArchivName(m_austausch, r->id, 1, 1);
+            schreibeDatei(ablage() + QLatin1Char('/') + namen.last(),
+                          packeEinzeln(QStringLiteral("firma.sql"), signiereJournal(journal, firmenSchluessel(*b.db))));
+        }
+        QString zweites;
+        fTransferHaltepunkt = [&] {
+            if (!zweites.isEmpty()) return;
+            for (const QFileInfo& fi : QDir(b.journalOrdner()).entryInfoList({QStringLiteral(".vom-server-*")},
+                                                                              QDir::Dirs | QDir::Hidden)) {
+                const QString pfad = fi.filePath() + QLatin1Char('/') + namen[1].chopped(4) + QStringLiteral(".sql");
+                if (QFile::remove(pfad) && QDir().mkdir(pfad)) zweites = pfad;
+            }
+        };
+        const auto ohneHaltepunkt = qScopeGuard([] { fTransferHaltepunkt = nullptr; });
+        QString meldung;
+        try {
+            journalHerunterladen(b.aktiv(), ziel(), false);
+        } catch (const EFehler& f) {
+            meldung = f.meldung();
+        }
+        QVERIFY(!zweites.isEmpty());
+        QVERIFY2(meldung.contains(namen[1]), qPrintable(meldung));
+        QVERIFY2(!meldung.contains(QStringLiteral(".vom-server-")), qPrintable(meldung));
     }
 
     // Two archives of one download that each fail a line: each keeps its

@@ -568,6 +568,74 @@ private Q_SLOTS:
         QCOMPARE(a.kunden().size(), 1);
     }
 
+    // The journal beside PC2 turns into a folder after its lines were taken:
+    // PC2 is refused with the reader's message and left untouched, PC3 is
+    // synchronised all the same.
+    void netzwerkJournalWirdUnlesbar()
+    {
+        neu(b);
+        neu(c);
+        b.schliesse();
+        c.schliesse();
+        const QByteArray b2 = liesDatei(b.datei());
+        bool getauscht = false;
+        fTransferHaltepunkt = [&] {
+            if (!getauscht && a.db && a.kunden().contains(gemacht.first()))
+                getauscht = QFile::remove(b.journal()) && QDir().mkdir(b.journal());
+        };
+        const auto ohneHaltepunkt = qScopeGuard([] { fTransferHaltepunkt = nullptr; });
+        std::vector<TNetzZielErgebnis> e;
+        try {
+            e = synchronisiereNetzwerk(a.aktiv(), {b.datei(), c.datei()});
+        } catch (const EFehler& f) {
+            QFAIL(qPrintable(QStringLiteral("thrown: ") + f.meldung()));
+        }
+        QVERIFY(getauscht);
+        QVERIFY(!e[0].uebernommen);
+        QVERIFY2(e[0].meldung.contains(QDir::toNativeSeparators(b.journal())), qPrintable(e[0].meldung));
+        QVERIFY2(e[1].uebernommen, qPrintable(e[1].meldung));
+        QCOMPARE(liesDatei(b.datei()), b2);
+        c.oeffne();
+        QCOMPARE(c.kunden(), a.kunden());
+    }
+
+    // PC2 and PC3 hold databases of one name, and a line of each fails here:
+    // each computer's lines are kept in a file of their own, under its own
+    // journal's header, and each result names its file.
+    void netzwerkFehlerZeilenJeRechner()
+    {
+        for (TRechner* r : {&b, &c}) {
+            neu(*r);
+            {
+                TJournalAus aus(r->aktiv());
+                r->db->fuehreSqlAus(QStringLiteral("CREATE TABLE nurHier (x TEXT)"));
+            }
+            r->db->fuehreSqlAus(QStringLiteral("INSERT INTO nurHier (x) VALUES ('%1')").arg(r->id));
+            r->schliesse();
+        }
+        a.aktiv();
+        const auto e = synchronisiereNetzwerk(*a.db, {b.datei(), c.datei()});
+        QStringList dateien;
+        for (size_t i = 0; i < e.size(); ++i) {
+            const TRechner& r = i == 0 ? b : c;
+            const TRechner& anderer = i == 0 ? c : b;
+            QVERIFY2(e[i].uebernommen, qPrintable(e[i].meldung));
+            QCOMPARE(e[i].fehler, 1);
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("sie steht in der Datei (.*):\n")).match(e[i].meldung);
+            QVERIFY2(m.hasMatch(), qPrintable(e[i].meldung));
+            const QString datei = QDir::fromNativeSeparators(m.captured(1));
+            QCOMPARE(QFileInfo(datei).absolutePath(), QFileInfo(a.journalOrdner()).absoluteFilePath());
+            const QStringList zeilen = journalZeilen(datei);
+            QVERIFY2(zeilen.value(0).startsWith(QStringLiteral("Rechner-ID=") + r.id), qPrintable(zeilen.join('|')));
+            QCOMPARE(zeilen.mid(1), QStringList{QStringLiteral("INSERT INTO nurHier (x) VALUES ('%1')").arg(r.id)});
+            QVERIFY(!liesDatei(datei).contains(anderer.id.toUtf8()));
+            dateien << datei;
+        }
+        QCOMPARE(dateien.size(), 2);
+        QVERIFY(dateien[0] != dateien[1]);
+    }
+
     // Three computers over the network, twice, with changes on every one in
     // between: afterwards all hold the same tables, each change once.
     void netzwerkDrei()
@@ -667,6 +735,49 @@ private Q_SLOTS:
         QCOMPARE(liesDatei(c.journal()), c3Journal);
         QVERIFY(!QDir(c.journalOrdner()).exists() || QDir(c.journalOrdner()).entryList({QStringLiteral("*_firma.db")}).isEmpty());
         QCOMPARE(a.kunden().size(), 1);
+    }
+
+    // The journal beside PC2 is a folder or a named pipe: PC2 is refused with
+    // a message that names it and stays untouched, PC3 is synchronised all
+    // the same.
+    void netzwerkJournalUnlesbar_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("Ordner") << false;
+        QTest::newRow("benannte Pipe") << true;
+    }
+    void netzwerkJournalUnlesbar()
+    {
+        QFETCH(bool, pipe);
+        neu(b);
+        neu(c);
+        b.schliesse();
+        c.schliesse();
+        QVERIFY(QFile::remove(b.journal()));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(b.journal()).constData(), 0644), 0);
+        else
+            QVERIFY(QDir().mkdir(b.journal()));
+        const QByteArray b2 = liesDatei(b.datei());
+        a.aktiv();
+        std::vector<TNetzZielErgebnis> e;
+        try {
+            e = synchronisiereNetzwerk(*a.db, {b.datei(), c.datei()});
+        } catch (const EFehler& f) {
+            QFAIL(qPrintable(QStringLiteral("thrown: ") + f.meldung()));
+        }
+        QCOMPARE(e.size(), size_t(2));
+        QVERIFY(!e[0].uebernommen);
+        QVERIFY2(e[0].meldung.startsWith(QStringLiteral("Das Journal neben %1 kann nicht gelesen werden; die Datenbank "
+                                                        "bleibt unverändert.\n")
+                                             .arg(QDir::toNativeSeparators(b.datei()))),
+                 qPrintable(e[0].meldung));
+        QVERIFY2(e[0].meldung.contains(QDir::toNativeSeparators(b.journal())), qPrintable(e[0].meldung));
+        QVERIFY2(e[1].uebernommen, qPrintable(e[1].meldung));
+        QCOMPARE(liesDatei(b.datei()), b2);
+        QCOMPARE(a.kunden().size(), 1);  // PC3's customer
+        c.oeffne();
+        QCOMPARE(c.kunden(), a.kunden());
     }
 
     // A and B sent their journals away by stick; they lie kept in the

@@ -519,6 +519,32 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(a.datei() + QStringLiteral(".laden")));
     }
 
+    // The stick's database cannot take its place beside the database for the
+    // load (a folder stands there): the load stops with the reason, naming
+    // that place beside the database, not the temporary copy; the copy is
+    // gone and nothing changes.
+    void ladenKopieKannNichtAnIhrenPlatz()
+    {
+        b.neuerKunde(QStringLiteral("Berta"));
+        QVERIFY(zeigeTransferErgebnis(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
+        a.neuerKunde(QStringLiteral("Anna"));
+        const QString platz = a.datei() + QStringLiteral(".laden");
+        QVERIFY(QDir().mkdir(platz));
+        const auto vorher = tabellenInhalt(*a.db);
+        QString meldung;
+        a.aktiv();
+        try {
+            ladeVonUsbStick(a.db, stick, a.dateien());
+        } catch (const EFehler& f) {
+            meldung = f.meldung();
+        }
+        QCOMPARE(meldung, QDir::toNativeSeparators(platz) +
+                              QStringLiteral(" ist ein Ordner, keine Datei; das Programm schreibt nichts an seine Stelle."));
+        QCOMPARE(QDir(a.ordner).entryList({QStringLiteral("*.unfertig")}, QDir::AllEntries | QDir::Hidden), QStringList());
+        QVERIFY(QFileInfo(platz).isDir());
+        QCOMPARE(tabellenInhalt(a.aktiv()), vorher);
+    }
+
     // A folder where a template is to be loaded from the stick: refused before
     // the database is loaded, naming the folder; nothing changes and no
     // temporary file is left.

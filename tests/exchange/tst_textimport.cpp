@@ -421,48 +421,77 @@ private Q_SLOTS:
         AutoDebitor = 0;
     }
 
-    // A file that brings the customer number, the debtor number or the day
-    // of joining keeps them, with automatic debtor numbers on: a number
-    // mapped draws neither number, a date mapped is not replaced by the
-    // working date; what the file leaves out is added as for every new customer.
+    // A file that brings the customer number, the debtor number, the day of
+    // joining, the person type or the creation keeps them, with automatic
+    // debtor numbers on: a number given draws neither number, a date given
+    // is not replaced by the working date. Decided record by record: what a
+    // record leaves out or blank (a column the file maps, its field empty)
+    // is added as for every new customer, a blank customer number too.
     void dateiWerteBleiben_data()
     {
         QTest::addColumn<QStringList>("spalten");
-        QTest::addColumn<QString>("erwartet");  // kundennr|debitornr|aufgenommenam
-        QTest::newRow("Nummer und Datum") << QStringList{"name", "kundennr", "aufgenommenam"}
-                                          << "K-4711|NULL|2024-02-01";
-        QTest::newRow("Kundennummer") << QStringList{"name", "KundenNr"} << "K-4711|NULL|2025-02-03";
-        QTest::newRow("Debitornummer") << QStringList{"name", "debitornr"} << "NULL|4711|2025-02-03";
-        QTest::newRow("Datum") << QStringList{"name", "aufgenommenam"} << "10000|10000|2024-02-01";
-        QTest::newRow("keins") << QStringList{"name"} << "10000|10000|2025-02-03";
+        QTest::addColumn<QStringList>("leer");  // mapped columns whose field is blank
+        // kundennr|debitornr|aufgenommenam|nstatus|erstelltam|erstelltvon
+        QTest::addColumn<QString>("erwartet");
+        const QString neu = QStringLiteral("|2|2025-02-04|Tester");
+        QTest::newRow("Nummer und Datum") << QStringList{"name", "kundennr", "aufgenommenam"} << QStringList()
+                                          << "K-4711|NULL|2024-02-01" + neu;
+        QTest::newRow("Kundennummer") << QStringList{"name", "KundenNr"} << QStringList()
+                                      << "K-4711|NULL|2025-02-03" + neu;
+        QTest::newRow("Debitornummer") << QStringList{"name", "debitornr"} << QStringList()
+                                       << "NULL|4711|2025-02-03" + neu;
+        QTest::newRow("Datum") << QStringList{"name", "aufgenommenam"} << QStringList()
+                               << "10000|10000|2024-02-01" + neu;
+        QTest::newRow("keins") << QStringList{"name"} << QStringList() << "10000|10000|2025-02-03" + neu;
+        QTest::newRow("Art, Anlage und Benutzer") << QStringList{"name", "nStatus", "erstelltam", "erstelltvon"}
+                                                  << QStringList() << "10000|10000|2025-02-03|5|2023-03-15|Import";
+        QTest::newRow("Nummern leer") << QStringList{"name", "kundennr", "debitornr"}
+                                      << QStringList{"kundennr", "debitornr"} << "10000|10000|2025-02-03" + neu;
+        QTest::newRow("Kundennummer leer") << QStringList{"name", "kundennr"} << QStringList{"kundennr"}
+                                           << "10000|10000|2025-02-03" + neu;
+        QTest::newRow("Kundennummer leer, Debitornummer") << QStringList{"name", "kundennr", "debitornr"}
+                                                          << QStringList{"kundennr"} << "NULL|4711|2025-02-03" + neu;
+        QTest::newRow("Datum leer") << QStringList{"name", "kundennr", "aufgenommenam"}
+                                    << QStringList{"aufgenommenam"} << "K-4711|NULL|2025-02-03" + neu;
+        QTest::newRow("Art, Anlage und Benutzer leer")
+            << QStringList{"name", "nstatus", "erstelltam", "erstelltvon"}
+            << QStringList{"nstatus", "erstelltam", "erstelltvon"} << "10000|10000|2025-02-03" + neu;
     }
     void dateiWerteBleiben()
     {
         QFETCH(QStringList, spalten);
+        QFETCH(QStringList, leer);
         QFETCH(QString, erwartet);
         uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::German, QLocale::Germany)));
         AutoDebitor = 1;
         StartDebitor = 10000;
         const TDatum vorher = tdArbeitsdatum;
+        const QString benutzerVorher = sBenutzer;
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 2, 3)));
-        const QHash<QString, QString> werte{{"name", "Nr-Probe"},
-                                            {"kundennr", "K-4711"},
-                                            {"debitornr", "4711"},
-                                            {"aufgenommenam", "01.02.2024"}};
+        sBenutzer = QStringLiteral("Tester");
+        setzeTestUhr(QDateTime(QDate(2025, 2, 4), QTime(10, 0)));
+        const QHash<QString, QString> werte{{"name", "Nr-Probe"},         {"kundennr", "K-4711"},
+                                            {"debitornr", "4711"},        {"aufgenommenam", "01.02.2024"},
+                                            {"nstatus", "5"},             {"erstelltam", "15.03.2023"},
+                                            {"erstelltvon", "Import"}};
         QStringList satz;
         TZuordnungen zuordnung;
         for (const QString& spalte : std::as_const(spalten)) {
             zuordnung << TFeldZuordnung{int(satz.size()), spalte};
-            satz << werte.value(spalte.toLower());
+            satz << (leer.contains(spalte.toLower()) ? QStringLiteral(" ") : werte.value(spalte.toLower()));
         }
-        const TImportErgebnis e = importiereSaetze(*DBase, "besitzer", {satz}, {0}, zuordnung, -1);
+        const TImportErgebnis e = importiereSaetze(*DBase, "besitzer", {satz}, {0}, zuordnung, 2);
         AutoDebitor = 0;
         tdArbeitsdatum = vorher;
+        sBenutzer = benutzerVorher;
+        setzeTestUhr({});
         QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
         QCOMPARE(e.eingefuegt, 1);
         const auto t = DBase->oeffneAbfrage(
             "SELECT IFNULL(kundennr, 'NULL') || '|' || IFNULL(debitornr, 'NULL') || '|' || "
-            "date(aufgenommenam + 2415018.5) AS w FROM besitzer WHERE name = 'Nr-Probe'");
+            "date(aufgenommenam + 2415018.5) || '|' || IFNULL(nstatus, 'NULL') || '|' || "
+            "date(erstelltam + 2415018.5) || '|' || IFNULL(erstelltvon, 'NULL') AS w FROM besitzer "
+            "WHERE name = 'Nr-Probe'");
         QCOMPARE(t->feldAlsText("w"), erwartet);
     }
 

@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(fortschrittText, QStringLiteral("66 / 66"));
         QVERIFY(nurFortschritt);
-        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Datenbank-Version = 1.00; mind. Version 8.80 erforderlich!\n\n"
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Datenbank-Version = 1; mind. Version 8.8 erforderlich!\n\n"
                                                                "Anpassung jetzt vornehmen?")});
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QVERIFY(m_dialoge->meldungen[0].text.contains(QStringLiteral("Nächste RechnungsNr. = RE10013")));
@@ -121,7 +121,7 @@ private Q_SLOTS:
         m_dialoge->antworten.enqueue(TAntwort::Ja);
         QVERIFY(melde());
         QCOMPARE(m_dialoge->fragen.size(), 2);
-        QVERIFY(m_dialoge->fragen[1].startsWith(QStringLiteral("Datenbank-Version = 5.30;")));
+        QVERIFY(m_dialoge->fragen[1].startsWith(QStringLiteral("Datenbank-Version = 5.3;")));
         QCOMPARE(leseDbVersion(*DBase), double(8.8f));
     }
 
