@@ -1012,8 +1012,9 @@ private Q_SLOTS:
         // The protocol that cannot go into the run folder (the reader
         // refuses it) is named, with the reason, where it was to go.
         QTest::newRow("Protokoll nicht kopiert") << "DATEV" << "/Damo32.prt kann nicht geschrieben werden.\nDie Datei ";
-        // Settings the converter would not get: it is not started on the last run's.
-        QTest::newRow("Einstellungen nicht gespeichert") << "DATEV" << "/Damo32.ini kann nicht geschrieben werden.\nDie Datei ";
+        // The data medium number the converter would not get: it is not
+        // started on the last run's.
+        QTest::newRow("Einstellungen nicht gespeichert") << "DATEV" << "/output32.ini kann nicht geschrieben werden.\nDie Datei ";
         QTest::newRow("Automatik ohne Konto") << "DATEVCSV" << "MwSt";
     }
     void fehlschlagOhneSpuren()
@@ -1038,9 +1039,9 @@ private Q_SLOTS:
             QFile protokoll(datevOrdner() + QStringLiteral("/Damo32.prt"));
             QVERIFY(protokoll.open(QIODevice::WriteOnly) && protokoll.resize(dateiGrenze(TDateiArt::Buchungen) + 1));
             buchungsDatei = datevOrdner() + QStringLiteral("/buchung.txt");
-        } else if (fehler.contains(QLatin1String("Damo32.ini"))) {
+        } else if (fehler.contains(QLatin1String("output32.ini"))) {
             installiereKonverter();
-            QFile einstellungen(datevOrdner() + QStringLiteral("/Damo32.ini"));
+            QFile einstellungen(datevOrdner() + QStringLiteral("/output32.ini"));
             QVERIFY(einstellungen.open(QIODevice::Append)
                     && einstellungen.resize(dateiGrenze(TDateiArt::Einstellungen) + 1));
             buchungsDatei = datevOrdner() + QStringLiteral("/buchung.txt");
