@@ -1,8 +1,10 @@
 #include "besitzerKontaktU.h"
 
+#include "uDateiFehler.h"
 #include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uOrdner.h"
+#include "uTranslate.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,16 +48,50 @@ QString einstellvertragDatei(const QString& ordner, const QString& name, const Q
     return QDir(ordner).filePath(QStringLiteral("EV_%1_%2%3").arg(dateinamenTeil(name), dateinamenTeil(vorname), endung));
 }
 
-QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad)
+namespace {
+
+const char* const kVorlagenNamen[] = {"Einstellvertrag.odt", "Einstellvertrag.docx"};
+
+QString wordOrdner(const QString& datenPfad)
+{
+    return pfadOhneGrossKlein(datenPfad, QStringLiteral("word"));
+}
+
+QString gefundeneVorlage(const QString& ordner)
+{
+    for (const char* name : kVorlagenNamen)
+        if (const QString pfad = pfadOhneGrossKlein(ordner, QLatin1String(name)); QFileInfo(pfad).isFile()) return pfad;
+    return {};
+}
+
+QString musterVorlage(const QString& progPfad)
+{
+    return QDir(progPfad).filePath(QStringLiteral("word/Einstellvertrag.odt"));
+}
+
+}  // namespace
+
+QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad, QString* fehler)
 {
     if (datenPfad.isEmpty()) return {};
-    const QString ordner = pfadOhneGrossKlein(datenPfad, QStringLiteral("word"));
-    const QString muster = QDir(progPfad).filePath(QStringLiteral("word/Einstellvertrag.odt"));
-    if (!QFileInfo::exists(ordner) && QFileInfo::exists(muster) && QDir().mkpath(ordner))
-        kopiereDateiAtomar(muster, QDir(ordner).filePath(QStringLiteral("Einstellvertrag.odt")), TDateiArt::Dokument);
-    for (const char* name : {"Einstellvertrag.odt", "Einstellvertrag.docx"}) {
-        const QString pfad = pfadOhneGrossKlein(ordner, QLatin1String(name));
-        if (QFileInfo(pfad).isFile()) return pfad;
-    }
-    return {};
+    const QString ordner = wordOrdner(datenPfad);
+    if (QString vorlage = gefundeneVorlage(ordner); !vorlage.isEmpty()) return vorlage;
+    const QString muster = musterVorlage(progPfad);
+    if (!QFileInfo::exists(muster)) return {};
+    const QString ziel = pfadOhneGrossKlein(ordner, QLatin1String(kVorlagenNamen[0]));
+    const auto gescheitert = [fehler](const QString& grund) {
+        if (fehler) *fehler = grund;
+        return QString();
+    };
+    if (!QDir().mkpath(ordner))
+        return gescheitert(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+    if (TSchreibFehler grund; !kopiereDateiAtomar(muster, ziel, TDateiArt::Dokument, &grund))
+        return gescheitert(dateiFehlerText(dateiNichtGeschrieben(ziel), grund));
+    return ziel;
+}
+
+bool gibtEinstellvertragVorlage(const QString& datenPfad, const QString& progPfad)
+{
+    return !datenPfad.isEmpty()
+           && (!gefundeneVorlage(wordOrdner(datenPfad)).isEmpty() || QFileInfo::exists(musterVorlage(progPfad)));
 }

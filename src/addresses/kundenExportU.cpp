@@ -104,7 +104,7 @@ bool exportiereKundenCSV(TDBase& db)
 
     const TKundenExport exportDaten = bildeKundenExport(db);
     if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, exportDaten.inhalt, &fehler)) {
-        zeigeFehler(dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(pfad), fehler));
+        zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(pfad), fehler));
         return false;
     }
     ini.schreibeText(kAbschnitt, kSchluessel, pfad);

@@ -32,6 +32,11 @@ QString dateiFehlerText(const QString& was, const QString& systemText, bool plat
     return text;
 }
 
+QString dateiNichtGeschrieben(const QString& pfad)
+{
+    return _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+}
+
 QString dateiFehlerText(const QString& was, const TSchreibFehler& fehler)
 {
     return dateiFehlerText(was, fehler.systemText, fehler.platteVoll);
@@ -45,19 +50,24 @@ QString schreibFehlerGrund(const TSchreibFehler& fehler)
     return teile.join(QLatin1Char('\n'));
 }
 
+TPfadArt pfadArt(mode_t modus)
+{
+    if (S_ISREG(modus)) return TPfadArt::Datei;
+    if (S_ISDIR(modus)) return TPfadArt::Ordner;
+    if (S_ISFIFO(modus)) return TPfadArt::Pipe;
+    if (S_ISCHR(modus) || S_ISBLK(modus)) return TPfadArt::Geraet;
+    return TPfadArt::Anderes;
+}
+
 namespace {
 
-enum class TZielArt { DateiOderNichts, Ordner, Pipe, Geraet, Anderes };
-
-TZielArt zielArt(const QString& pfad)
+// What stands where a file is to be written; a name under which nothing
+// stands takes a file as well as one under which a file stands.
+TPfadArt zielArt(const QString& pfad)
 {
     struct stat status{};
-    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return TZielArt::DateiOderNichts;
-    if (S_ISDIR(status.st_mode)) return TZielArt::Ordner;
-    if (S_ISFIFO(status.st_mode)) return TZielArt::Pipe;
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return TZielArt::Geraet;
-    return TZielArt::Anderes;
+    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &status) != 0) return TPfadArt::Datei;
+    return pfadArt(status.st_mode);
 }
 
 }  // namespace
@@ -65,8 +75,8 @@ TZielArt zielArt(const QString& pfad)
 QString schreibZielGrund(const QString& pfad)
 {
     switch (zielArt(pfad)) {
-    case TZielArt::DateiOderNichts: return {};
-    case TZielArt::Ordner: return _("Unter diesem Namen steht ein Ordner.");
+    case TPfadArt::Datei: return {};
+    case TPfadArt::Ordner: return _("Unter diesem Namen steht ein Ordner.");
     default:
         return _("Unter diesem Namen steht keine gewöhnliche Datei, sondern zum Beispiel eine benannte Pipe oder ein Gerät.");
     }
@@ -76,14 +86,14 @@ QString zielPruefung(const QString& pfad)
 {
     const QString name = QDir::toNativeSeparators(pfad);
     switch (zielArt(pfad)) {
-    case TZielArt::DateiOderNichts: return {};
-    case TZielArt::Ordner:
+    case TPfadArt::Datei: return {};
+    case TPfadArt::Ordner:
         return _("%1 ist ein Ordner, keine Datei; das Programm schreibt nichts an seine Stelle.").arg(name);
-    case TZielArt::Pipe:
+    case TPfadArt::Pipe:
         return _("%1 ist eine benannte Pipe, keine Datei; das Programm schreibt nichts an ihre Stelle.").arg(name);
-    case TZielArt::Geraet:
+    case TPfadArt::Geraet:
         return _("%1 ist ein Gerät, keine Datei; das Programm schreibt nichts an seine Stelle.").arg(name);
-    case TZielArt::Anderes: break;
+    case TPfadArt::Anderes: break;
     }
     return _("%1 ist keine gewöhnliche Datei; das Programm schreibt nichts an ihre Stelle.").arg(name);
 }

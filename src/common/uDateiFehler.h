@@ -5,6 +5,8 @@
 // text on a line of its own.
 #include <QString>
 
+#include <sys/types.h>
+
 // was: the sentence naming the file, for instance "Das Journal … kann
 // nicht geschrieben werden."; fehlerNr: the system's error number (errno).
 QString dateiFehlerText(const QString& was, int fehlerNr);
@@ -12,6 +14,10 @@ QString dateiFehlerText(const QString& was, int fehlerNr);
 // Qt reports a write that found no room as a ResourceError, and a failed
 // open for too many open files the same way: only the caller knows which.
 QString dateiFehlerText(const QString& was, const QString& systemText, bool platteVoll);
+
+// The sentence that the file cannot be written, naming it: the first line of
+// every message about a failed write of a file (dateiFehlerText adds the reason).
+QString dateiNichtGeschrieben(const QString& pfad);
 
 // Why a file could not be written (schreibeDateiAtomar): the system's text,
 // and whether the disk had no room for it.
@@ -23,6 +29,13 @@ QString dateiFehlerText(const QString& was, const TSchreibFehler& fehler);
 // The reason alone, for a message that names the file in its own way: the
 // full-disk sentence where there was no room, and the system's text on a line of its own.
 QString schreibFehlerGrund(const TSchreibFehler& fehler);
+
+// What stands under a name, as the file reader and the write checks tell it
+// apart: a regular file, a folder, a named pipe, a device (character or
+// block), or another thing that is no file (a socket).
+enum class TPfadArt { Datei, Ordner, Pipe, Geraet, Anderes };
+// The kind a file status's mode (st_mode of stat or fstat) names.
+TPfadArt pfadArt(mode_t modus);
 
 // Why no file can be written under the name pfad because a folder stands
 // there, or another thing that is no file (a named pipe, a device); empty

@@ -41,14 +41,16 @@ QString zuGross(const QString& pfad, TDateiArt art)
 // Why a file of this type is not read; empty for a regular file.
 QString artFehler(const QString& pfad, mode_t modus)
 {
-    if (S_ISREG(modus)) return {};
-    if (S_ISDIR(modus)) return nichtGefunden(pfad);  // no file of that name
-    if (S_ISFIFO(modus))
+    switch (pfadArt(modus)) {
+    case TPfadArt::Datei: return {};
+    case TPfadArt::Ordner: return nichtGefunden(pfad);  // no file of that name
+    case TPfadArt::Pipe:
         return _("%1 ist eine benannte Pipe, keine Datei. Das Programm liest sie nicht: es müsste warten, bis ein "
                  "anderes Programm in sie schreibt.")
             .arg(nativ(pfad));
-    if (S_ISCHR(modus) || S_ISBLK(modus))
-        return _("%1 ist ein Gerät, keine Datei. Das Programm liest es nicht.").arg(nativ(pfad));
+    case TPfadArt::Geraet: return _("%1 ist ein Gerät, keine Datei. Das Programm liest es nicht.").arg(nativ(pfad));
+    case TPfadArt::Anderes: break;
+    }
     return _("%1 ist keine gewöhnliche Datei. Das Programm liest sie nicht.").arg(nativ(pfad));
 }
 

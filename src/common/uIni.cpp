@@ -386,7 +386,7 @@ void TIniDatei::wendeAn(std::vector<Zeile>& zeilen, const Aenderung& aenderung) 
 
 QString TIniDatei::speicherFehlerText() const
 {
-    return dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pfad)),
+    return dateiFehlerText(dateiNichtGeschrieben(m_pfad),
                            m_speicherFehler, m_platteVoll);
 }
 

@@ -80,7 +80,7 @@ void schreibeServerKennwort(const QString& datenPfad, const QString& kennwort)
     if (nr == 0) return;
     ::unlink(pfad.constData());
     throw EFehler(dateiFehlerText(
-        _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei)), nr));
+        dateiNichtGeschrieben(datei), nr));
 }
 
 THttpsZugang serverZugang(const TServerEinstellungen& e, const QString& datenPfad)

@@ -53,7 +53,7 @@ bool TFiBuDateien::schreibe(const QString& ziel, const QByteArray& inhalt, QStri
     m_eintraege.append({ziel, false});
     TSchreibFehler grund;
     if (!schreibeDateiAtomar(unfertig(ziel), inhalt, &grund)) {
-        fehler = dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
+        fehler = dateiFehlerText(dateiNichtGeschrieben(ziel),
                                  grund);
         return false;
     }
@@ -78,7 +78,7 @@ bool TFiBuDateien::verknuepfe(const QString& ziel, const QString& pfad, QString&
     if (::link(quelle.constData(), QFile::encodeName(pfad).constData()) == 0) return true;
     QFile kopie(unfertig(ziel));
     if (kopie.copy(pfad)) return true;
-    fehler = dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+    fehler = dateiFehlerText(dateiNichtGeschrieben(pfad),
                              kopie.errorString(), false);
     return false;
 }

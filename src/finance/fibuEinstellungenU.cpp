@@ -222,18 +222,30 @@ QList<TFiBuLaufZeile> fiBuUebersicht(const QString& system)
     return zeilen;
 }
 
+namespace {
+
+// The file of the run, named also when it is missing, so that the message
+// says which file the run folder lacks: a row of a file ("Flex", "Banana")
+// its file; a "CSV" run its "buchung.csv"; the converter's runs ("SELF",
+// "SELF(ini)") and a folder that holds no booking file ("?") the name of
+// the converter's file. Empty for a row that names no folder.
+QString dateiDesLaufs(const TFiBuLaufZeile& z, const QString& nameDesKonverters)
+{
+    if (!z.datei.isEmpty()) return z.datei;
+    if (z.ordner.isEmpty()) return {};
+    return fibuDatei(z.ordner, z.typ == QLatin1String("CSV") ? QStringLiteral("buchung.csv") : nameDesKonverters);
+}
+
+}  // namespace
+
 QString protokollDatei(const TFiBuLaufZeile& z)
 {
-    if (z.typ.startsWith(QStringLiteral("SELF"))) return vorhandeneDatei(z.ordner, {QStringLiteral("Damo32.prt")});
-    if (z.typ == QLatin1String("CSV")) return vorhandeneDatei(z.ordner, {QStringLiteral("buchung.csv")});
-    return z.datei;
+    return dateiDesLaufs(z, QStringLiteral("Damo32.prt"));
 }
 
 QString buchungsDatei(const TFiBuLaufZeile& z)
 {
-    if (z.typ.startsWith(QStringLiteral("SELF"))) return vorhandeneDatei(z.ordner, {QStringLiteral("buchung.txt")});
-    if (z.typ == QLatin1String("CSV")) return vorhandeneDatei(z.ordner, {QStringLiteral("buchung.csv")});
-    return z.datei;
+    return dateiDesLaufs(z, QStringLiteral("buchung.txt"));
 }
 
 QString stammDatei(const TFiBuLaufZeile& z)

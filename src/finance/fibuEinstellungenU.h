@@ -78,8 +78,11 @@ struct TFiBuLaufZeile {
 // "CSV" with buchung.csv, "?" otherwise), Banana the .txt files of its
 // folder, others the .csv files of fibu/flexfibu. Counts are line counts.
 QList<TFiBuLaufZeile> fiBuUebersicht(const QString& system);
-// The files a row's buttons open: the protocol, the bookings and the
-// master data; empty when the row has none.
+// The files a row's buttons open. The protocol and the bookings: the path
+// in the run folder also when the file is missing there (a "?" row, a run
+// whose protocol is gone), so that the message can name it; empty for a row
+// that names no folder. The master data: the file there is, empty when the
+// run has none.
 QString protokollDatei(const TFiBuLaufZeile& z);
 QString buchungsDatei(const TFiBuLaufZeile& z);
 QString stammDatei(const TFiBuLaufZeile& z);

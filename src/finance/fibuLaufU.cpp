@@ -256,7 +256,9 @@ QString ddmmjj(double tag)
     return fibuDatum(tag, QStringLiteral("ddMMyy"));
 }
 
-void schreibeKonverterEinstellungen(TDBase& db, const TFiBuEinstellungen& e, int datentraeger)
+// The converter's settings for this run; false with the reason when a file
+// cannot be saved, as the converter would run on the last run's settings.
+bool schreibeKonverterEinstellungen(TDBase& db, const TFiBuEinstellungen& e, int datentraeger, QString& fehler)
 {
     const QString ordner = datevOrdner();
     TIniDatei damo(fibuDatei(ordner, QStringLiteral("DAMO32.INI")));
@@ -272,13 +274,20 @@ void schreibeKonverterEinstellungen(TDBase& db, const TFiBuEinstellungen& e, int
     damo.schreibeText(vorlauf, QStringLiteral("Wirtschaftsjahr"), fibuDatum(e.von, QStringLiteral("yyyy")));
     damo.schreibeText(vorlauf, QStringLiteral("Datum-von"), ddmmjj(e.von));
     damo.schreibeText(vorlauf, QStringLiteral("Datum-bis"), ddmmjj(e.bis));
-    damo.speichere();
+    if (!damo.speichere()) {
+        fehler = damo.speicherFehlerText();
+        return false;
+    }
 
     TIniDatei output(fibuDatei(ordner, QStringLiteral("OUTPUT32.INI")));
     const QString wert = QStringLiteral("3,a,C'',M,J,\"%1\",N").arg(datentraeger, 3, 10, QLatin1Char('0'));
     output.schreibeText(QStringLiteral("Satzart-FBOP-Vollvorlauf-KNE"), QStringLiteral("Datentraegernummer"), wert);
     output.schreibeText(QStringLiteral("Satzart-OPOS-Kurzvorlauf-KNE"), QStringLiteral("Datentraegernummer"), wert);
-    output.speichere();
+    if (!output.speichere()) {
+        fehler = output.speicherFehlerText();
+        return false;
+    }
+    return true;
 }
 
 bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
@@ -293,22 +302,32 @@ bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
     return starteKonverter(format, fehler);
 }
 
+// Copies a file into the run folder (lauf: its unfinished folder, laufVerz:
+// the name it will have); false with the reason, naming the file by the name
+// the user will find it under.
+bool kopiereInLauf(const QString& quelle, const QString& name, const QString& lauf, const QString& laufVerz,
+                   QString& fehler)
+{
+    TSchreibFehler grund;
+    if (kopiereDateiAtomar(quelle, lauf + QLatin1Char('/') + name, TDateiArt::Buchungen, &grund)) return true;
+    fehler = dateiFehlerText(dateiNichtGeschrieben(laufVerz + QLatin1Char('/') + name), grund);
+    return false;
+}
+
 // Copies a result of the converter into the run folder; false when it is missing.
-bool kopiereErgebnis(const QString& name, const QString& lauf, QString& fehler)
+bool kopiereErgebnis(const QString& name, const QString& lauf, const QString& laufVerz, QString& fehler)
 {
     const QString quelle = fibuDatei(datevOrdner(), name);
     if (!QFileInfo(quelle).isFile()) {
         fehler = _("Der DATEV-Konverter hat die Datei %1 nicht erstellt. Es wurde nichts übergeben.").arg(name);
         return false;
     }
-    const QString ziel = lauf + QLatin1Char('/') + name;
-    TSchreibFehler grund;
-    if (kopiereDateiAtomar(quelle, ziel, TDateiArt::Buchungen, &grund)) return true;
-    fehler = dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)), grund);
-    return false;
+    return kopiereInLauf(quelle, name, lauf, laufVerz, fehler);
 }
 
-void protokolliereLauf(int datentraeger, int anzahl, const QString& laufVerz)
+// The run in the run history; the reason when it cannot be saved, empty
+// otherwise.
+QString protokolliereLauf(int datentraeger, int anzahl, const QString& laufVerz)
 {
     TIniDatei ini(datevIni());
     ini.schreibeInt(kIniAllgemein, QStringLiteral("Datentraegernr"), datentraeger);
@@ -317,7 +336,7 @@ void protokolliereLauf(int datentraeger, int anzahl, const QString& laufVerz)
     ini.schreibeText(abschnitt, QStringLiteral("lauf") + n, datumZuText(jetzt().date()));
     ini.schreibeInt(abschnitt, QStringLiteral("lauf") + n + QStringLiteral("_anz"), anzahl);
     ini.schreibeText(abschnitt, QStringLiteral("lauf") + n + QStringLiteral("_verz"), QDir::toNativeSeparators(laufVerz));
-    ini.speichere();
+    return ini.speichere() ? QString() : ini.speicherFehlerText();
 }
 
 TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchungen, const TFiBuEinstellungen& e)
@@ -347,8 +366,8 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
 
     QString fehler;
     int ersetzt = 0;
-    schreibeKonverterEinstellungen(db, e, r.datentraegerNr);
-    bool gut = schreibeDirekt(r.datei, z.zeilen, ersetzt, fehler) &&
+    bool gut = schreibeKonverterEinstellungen(db, e, r.datentraegerNr, fehler) &&
+               schreibeDirekt(r.datei, z.zeilen, ersetzt, fehler) &&
                (!mitStamm || schreibeDirekt(stammDatei, stamm.zeilen, ersetzt, fehler));
     gut = gut && (!mitStamm || konvertiere(stammDatei, QStringLiteral("OPOS-ST-KNE"), fehler));
     gut = gut && konvertiere(r.datei, QStringLiteral("FBOP-BW-KNE"), fehler);
@@ -358,24 +377,24 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
     gut = gut && !lauf.isEmpty();
     QStringList ergebnisse = {QStringLiteral("EV01"), QStringLiteral("ED00001")};
     if (mitStamm) ergebnisse << QStringLiteral("ED00002");
-    for (const QString& name : std::as_const(ergebnisse)) gut = gut && kopiereErgebnis(name, lauf, fehler);
-    if (gut) {
-        // The protocol, the settings and the inputs go with the results.
-        for (const QString& name : {QStringLiteral("Damo32.prt"), QStringLiteral("DAMO32.INI")}) {
-            const QString quelle = fibuDatei(datevOrdner(), name);
-            if (QFileInfo(quelle).isFile())
-                kopiereDateiAtomar(quelle, lauf + QLatin1Char('/') + name, TDateiArt::Buchungen);
-        }
-        TSchreibFehler grund;
-        gut = kopiereDateiAtomar(r.datei, lauf + QStringLiteral("/buchung.txt"), TDateiArt::Buchungen, &grund) &&
-              (!mitStamm || kopiereDateiAtomar(stammDatei, lauf + QStringLiteral("/deb_kred.txt"), TDateiArt::Buchungen,
-                                                &grund));
-        if (!gut)
-            fehler = dateiFehlerText(
-                _("Die Eingaben des Konverters können nicht in den Ordner %1 kopiert werden.").arg(r.laufVerz), grund);
+    for (const QString& name : std::as_const(ergebnisse)) gut = gut && kopiereErgebnis(name, lauf, r.laufVerz, fehler);
+    // The protocol and the settings go with the results, when the converter
+    // left them, and so do its inputs: a run folder without them could not
+    // show what the run did.
+    for (const QString& name : {QStringLiteral("Damo32.prt"), QStringLiteral("DAMO32.INI")}) {
+        const QString quelle = fibuDatei(datevOrdner(), name);
+        if (gut && QFileInfo(quelle).isFile()) gut = kopiereInLauf(quelle, name, lauf, r.laufVerz, fehler);
     }
+    gut = gut && kopiereInLauf(r.datei, QStringLiteral("buchung.txt"), lauf, r.laufVerz, fehler)
+          && (!mitStamm || kopiereInLauf(stammDatei, QStringLiteral("deb_kred.txt"), lauf, r.laufVerz, fehler));
     if (!gut || !schliesseAb(db, z.marken, dateien, fehler)) return fehlschlag(fehler);
-    protokolliereLauf(r.datentraegerNr, int(z.zeilen.size()), r.laufVerz);
+    // The run is handed over and marked; a history that cannot be saved
+    // would give the next run the same data medium number: the user is told.
+    if (const QString grund = protokolliereLauf(r.datentraegerNr, int(z.zeilen.size()), r.laufVerz); !grund.isEmpty())
+        r.warnung = _("Der Lauf konnte nicht in die Liste der Läufe eingetragen werden; der nächste Lauf erhielte "
+                      "dieselbe Datenträger-Nr. %1. Bitte beheben Sie die Ursache vor dem nächsten Lauf.")
+                        .arg(r.datentraegerNr)
+                    + QLatin1Char('\n') + grund;
     uebernimmZaehler(r, z, ersetzt);
     r.anzahl = int(z.zeilen.size());
     r.personen = stamm.anzahl();

@@ -46,6 +46,7 @@ class TDBase;
 struct TFiBuErgebnis {
     bool ok = false;
     QString meldung;           // why the run failed
+    QString warnung;           // what failed once the run was handed over (it stands)
     int anzahl = 0;            // booking lines written (header lines not counted)
     int personen = 0;          // persons of the master data written
     QString datei;             // the booking file

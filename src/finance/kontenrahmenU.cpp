@@ -76,11 +76,6 @@ QString ohneTrenner(QString text)
     return text.replace(trenner, QStringLiteral(" ")).trimmed();
 }
 
-QString nichtGeschrieben(const QString& pfad)
-{
-    return formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {pfad});
-}
-
 }  // namespace
 
 TStandardkonten ladeStandardkonten(TDBase& db)
@@ -298,7 +293,7 @@ QStringList exportZeilen(const QList<TKonto>& konten)
 QString kontenExportZielFehler(const QString& pfad)
 {
     const QString grund = schreibZielGrund(pfad);
-    return grund.isEmpty() ? QString() : dateiFehlerText(nichtGeschrieben(pfad), grund, false);
+    return grund.isEmpty() ? QString() : dateiFehlerText(dateiNichtGeschrieben(pfad), grund, false);
 }
 
 int exportiereKonten(TDBase& db, const QString& pfad, QString* fehler)
@@ -314,6 +309,6 @@ int exportiereKonten(TDBase& db, const QString& pfad, QString* fehler)
     if (schreibeDateiAtomar(pfad, textZuCp1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), &grund))
         return int(zeilen.size());
     if (fehler)
-        *fehler = dateiFehlerText(nichtGeschrieben(pfad), grund);
+        *fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), grund);
     return -1;
 }

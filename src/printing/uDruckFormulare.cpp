@@ -91,29 +91,37 @@ QString originalPfad(const QString& datei)
     return pfadOhneGrossKlein(ordner.last(), datei);
 }
 
-// The file in the folder, copied there from the source when missing.
-QString bereitgestellt(const QString& ordner, const QString& datei, const QString& quelle)
+// The file in the folder, copied there from the source when missing. A copy
+// that fails leaves the file missing and says why in fehler, naming it.
+QString bereitgestellt(const QString& ordner, const QString& datei, const QString& quelle, QString* fehler)
 {
     const QString pfad = pfadOhneGrossKlein(ordner, datei);
-    // Whole or not at all: a half copy would stand as the user's template.
-    if (!QFile::exists(pfad) && QFile::exists(quelle) && QDir().mkpath(ordner))
-        kopiereDateiAtomar(quelle, pfad, TDateiArt::Dokument);
+    if (QFile::exists(pfad) || !QFile::exists(quelle)) return pfad;
+    QString grund;
+    if (!QDir().mkpath(ordner)) {
+        grund = _("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
+    } else if (TSchreibFehler schreibFehler; !kopiereDateiAtomar(quelle, pfad, TDateiArt::Dokument, &schreibFehler)) {
+        // Whole or not at all: a half copy would stand as the user's template.
+        grund = dateiFehlerText(dateiNichtGeschrieben(pfad), schreibFehler);
+    }
+    if (fehler) *fehler = grund;
     return pfad;
 }
 
-QString arbeitsPfad(const QString& datei)
+QString arbeitsPfad(const QString& datei, QString* fehler)
 {
-    return bereitgestellt(arbeitsOrdner(), datei, originalPfad(datei));
+    return bereitgestellt(arbeitsOrdner(), datei, originalPfad(datei), fehler);
 }
 
 }  // namespace
 
-QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege)
+QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege, QString* fehler)
 {
     const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
+    if (fehler) fehler->clear();
     if (original) return originalPfad(datei);
-    if (formular == 7) return arbeitsPfad(rechnungsFormularName(db, auftraege));
-    return arbeitsPfad(datei);
+    if (formular == 7) return arbeitsPfad(rechnungsFormularName(db, auftraege), fehler);
+    return arbeitsPfad(datei, fehler);
 }
 
 QStringList verfuegbareVorlagen()
@@ -149,7 +157,7 @@ bool kopiereOriginalVorlage(int formular)
     }
     TSchreibFehler fehler;
     if (!schreibeDateiAtomar(ziel, *original, &fehler)) {
-        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
+        zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(ziel),
                                     fehler));
         return false;
     }

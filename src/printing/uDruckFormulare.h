@@ -45,7 +45,11 @@ bool bietetPdfUndEmail(int formular);
 // it is never older than the program.
 // The template of a form: the original with original, else the working
 // copy (invoices, form 7: the order type's own template, rechnungsFormularName).
-QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege = {});
+// A working copy that is missing and cannot be made from the original stays
+// missing; fehler (when given) then says why, naming the file, and is
+// empty otherwise.
+QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege = {},
+                     QString* fehler = nullptr);
 // The templates an order type may name: those of the report folder and the
 // shipped ones, each name once, sorted without regard to case.
 QStringList verfuegbareVorlagen();

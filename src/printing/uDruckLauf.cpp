@@ -110,29 +110,30 @@ QString gibEigenenNamen(const QString& unfertig, const QString& pfad, bool erset
     return {};
 }
 
-QString nichtGeschrieben(const QString& pfad)
-{
-    return _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
-}
-
 // The record of a run whose files wait for its COMMIT, the file
 // "<run>.beleglauf" in the archive folder, written before the COMMIT (UTF-8,
 // one entry a line):
 //   Lauf=<run id>
 //   Datenbank=<database file>
 //   Pdf=<1: replaces an older file, else 0><final path of a PDF file>
-//   Archiv=<final path of an archived document>
+//   Archiv=<final path of an archived document that went out on paper>
+//   PdfArchiv=<number of the Pdf line, from 1>;<final path of an archived
+//             document that went out in that PDF file>
 // Until the run completes each named file exists only with ".unfertig"
 // appended. The run's mark, the local setting "Beleglauf_<run id>", is
 // written in the run's own transaction: the next start that finds it knows
 // the COMMIT happened and completes the files; without it the run was rolled
 // back, and they are removed. Paths outside the PDF, data and archive
 // folders are ignored when read.
+struct TArchivKopie {
+    QString pfad;  // final path
+    int pdf = 0;   // the number of the PDF file (from 1) its document went out in; 0 for none
+};
 struct TBelegLauf {
     QString id;
     QString datenbank;
     std::vector<std::pair<QString, bool>> pdfs;  // final path, replaces an older file
-    QStringList archiv;                          // final paths
+    std::vector<TArchivKopie> archiv;
 };
 
 const QString kLaufEndung = QStringLiteral(".beleglauf");
@@ -159,13 +160,20 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, QString* fehler)
     QByteArray inhalt = "Lauf=" + lauf.id.toUtf8() + "\nDatenbank=" + lauf.datenbank.toUtf8() + '\n';
     for (const auto& [pfad, ersetzen] : lauf.pdfs)
         inhalt += "Pdf=" + QByteArray(ersetzen ? "1" : "0") + pfad.toUtf8() + '\n';
-    for (const QString& pfad : lauf.archiv) inhalt += "Archiv=" + pfad.toUtf8() + '\n';
+    for (const TArchivKopie& a : lauf.archiv)
+        inhalt += a.pdf > 0 ? "PdfArchiv=" + QByteArray::number(a.pdf) + ';' + a.pfad.toUtf8() + '\n'
+                            : "Archiv=" + a.pfad.toUtf8() + '\n';
     const QString datei = laufDatei(lauf.id);
     QDir().mkpath(archivOrdner());
     TSchreibFehler grund;
     if (schreibeDateiAtomar(datei, inhalt, &grund)) return true;
-    if (fehler) *fehler = dateiFehlerText(nichtGeschrieben(datei), grund);
+    if (fehler) *fehler = dateiFehlerText(dateiNichtGeschrieben(datei), grund);
     return false;
+}
+
+bool istArchivPfad(const QString& pfad)
+{
+    return liegtIn(pfad, archivOrdner()) && pfad.endsWith(QLatin1String(".qrs"));
 }
 
 std::optional<TBelegLauf> liesBelegLauf(const QString& datei)
@@ -185,7 +193,12 @@ std::optional<TBelegLauf> liesBelegLauf(const QString& datei)
                 lauf.pdfs.emplace_back(pfad, zeile.at(4) == QLatin1Char('1'));
         } else if (zeile.startsWith(QLatin1String("Archiv="))) {
             const QString pfad = zeile.mid(7);
-            if (liegtIn(pfad, archivOrdner()) && pfad.endsWith(QLatin1String(".qrs"))) lauf.archiv << pfad;
+            if (istArchivPfad(pfad)) lauf.archiv.push_back({pfad, 0});
+        } else if (zeile.startsWith(QLatin1String("PdfArchiv="))) {
+            bool zahl = false;
+            const int pdf = zeile.mid(10).section(QLatin1Char(';'), 0, 0).toInt(&zahl);
+            const QString pfad = zeile.mid(10).section(QLatin1Char(';'), 1);
+            if (zahl && pdf > 0 && istArchivPfad(pfad)) lauf.archiv.push_back({pfad, pdf});
         }
     }
     // The file's own name is the run's id.
@@ -194,14 +207,19 @@ std::optional<TBelegLauf> liesBelegLauf(const QString& datei)
 }
 
 // The archived copy takes its own name, the next free one when that
-// meanwhile appeared; empty when it could not.
-QString gibArchivEigenenNamen(const QString& pfad)
+// meanwhile appeared. The name, or empty with the message that names the
+// copy and the system's reason in fehler; the unfinished copy then goes, as
+// the next start would remove it anyway.
+QString gibArchivEigenenNamen(const QString& pfad, QString& fehler)
 {
-    const QString unfertig = pfad + kUnfertig;
-    if (!QFile::exists(pfad) && QFile::rename(unfertig, pfad)) return pfad;
+    QFile unfertig(pfad + kUnfertig);
+    if (!QFile::exists(pfad) && unfertig.rename(pfad)) return pfad;
     const QString frei = freierDateiName(QFileInfo(pfad).absolutePath(), QFileInfo(pfad).completeBaseName(),
                                          QStringLiteral(".qrs"), kUnfertig);
-    return QFile::rename(unfertig, frei) ? frei : QString();
+    if (unfertig.rename(frei)) return frei;
+    fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), unfertig.errorString(), false);
+    unfertig.remove();
+    return {};
 }
 
 // The run's record goes, with its unfinished files when it was rolled back.
@@ -211,9 +229,52 @@ void beendeBelegLauf(const TBelegLauf& lauf, bool dateienEntfernen)
 {
     if (dateienEntfernen) {
         for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
-        for (const QString& a : lauf.archiv) QFile::remove(a + kUnfertig);
+        for (const TArchivKopie& a : lauf.archiv) QFile::remove(a.pfad + kUnfertig);
     }
     QFile::remove(laufDatei(lauf.id));
+}
+
+// The PDF files of a committed run take their names. Each Pdf line's file
+// as named now; empty for one named before (no unfinished file left) and for
+// one that could not take its name, whose number (from 1) goes into
+// abgelehnt and whose message into meldungen. The unfinished file of a
+// refused one stays until the run's record goes (beendeBelegLauf): a crash
+// before then completes the run again at the next start, the archived
+// copies of its documents left out again.
+QStringList benennePdfs(const TBelegLauf& lauf, QSet<int>& abgelehnt, QStringList& meldungen)
+{
+    QStringList genannt;
+    for (int i = 0; i < int(lauf.pdfs.size()); ++i) {
+        const auto& [pfad, ersetzen] = lauf.pdfs[size_t(i)];
+        if (!QFile::exists(unfertigerName(pfad))) {
+            genannt << QString();
+            continue;
+        }
+        QString grund;
+        genannt << gibEigenenNamen(unfertigerName(pfad), pfad, ersetzen, &grund);
+        if (!genannt.last().isEmpty()) continue;
+        abgelehnt.insert(i + 1);
+        meldungen << dateiFehlerText(dateiNichtGeschrieben(pfad), grund, false);
+    }
+    return genannt;
+}
+
+// The archived copies of a committed run take their names, but for the
+// documents of a PDF file in abgelehnt: the archive keeps what went out, and
+// a document whose file was refused did not. Their unfinished copies go with
+// the run's record.
+QStringList benenneArchiv(const TBelegLauf& lauf, const QSet<int>& abgelehnt, QStringList& meldungen)
+{
+    QStringList genannt;
+    for (const TArchivKopie& a : lauf.archiv) {
+        if (abgelehnt.contains(a.pdf) || !QFile::exists(a.pfad + kUnfertig)) continue;
+        QString fehler;
+        if (const QString name = gibArchivEigenenNamen(a.pfad, fehler); !name.isEmpty())
+            genannt << name;
+        else
+            meldungen << fehler;
+    }
+    return genannt;
 }
 
 void haltepunkt(TDruckSchritt schritt)
@@ -221,6 +282,8 @@ void haltepunkt(TDruckSchritt schritt)
     if (fDruckHaltepunkt) fDruckHaltepunkt(schritt);
 }
 
+// The PDF file of the pages von..bis under its unfinished name; a failure
+// names the file by the name it is to have.
 bool schreibePdfDatei(const TReportDokument& d, const QString& pfad, int von, int bis, QString* fehler)
 {
     const QString ordner = QFileInfo(pfad).absolutePath();
@@ -228,7 +291,12 @@ bool schreibePdfDatei(const TReportDokument& d, const QString& pfad, int von, in
         if (fehler) *fehler = _("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
         return false;
     }
-    return schreibePdf(d, pfad, fehler, von, bis);
+    const std::optional<QByteArray> daten = pdfDaten(d, fehler, von, bis);
+    if (!daten) return false;
+    TSchreibFehler grund;
+    if (schreibeDateiAtomar(unfertigerName(pfad), *daten, &grund)) return true;
+    if (fehler) *fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), grund);
+    return false;
 }
 
 // The print dialog's message: "<title> <number>"; an address the recipient
@@ -267,7 +335,7 @@ void entferneUnfertigeBelege()
             const std::optional<TBelegLauf> lauf = liesBelegLauf(archiv.filePath(name));
             if (!lauf) continue;
             for (const auto& pdf : lauf->pdfs) vermerkt.insert(QFileInfo(pdf.first + kUnfertig).absoluteFilePath());
-            for (const QString& a : lauf->archiv) vermerkt.insert(QFileInfo(a + kUnfertig).absoluteFilePath());
+            for (const TArchivKopie& a : lauf->archiv) vermerkt.insert(QFileInfo(a.pfad + kUnfertig).absoluteFilePath());
         }
     }
     // The unattended runs write their one file into the data folder itself.
@@ -285,6 +353,7 @@ void entferneUnfertigeBelege()
 QStringList vollendeUnfertigeBelege(TDBase& db)
 {
     QStringList vollendet;
+    QStringList meldungen;
     if (sDatenPfad.isEmpty()) return vollendet;
     const QDir archiv(archivOrdner());
     const QString unsere = QFileInfo(db.datei()).canonicalFilePath();
@@ -299,19 +368,18 @@ QStringList vollendeUnfertigeBelege(TDBase& db)
             continue;  // decided at a later login
         }
         if (bestaetigt) {
-            for (const auto& [pfad, ersetzen] : lauf->pdfs) {
-                if (!QFile::exists(pfad + kUnfertig)) continue;  // renamed before the run ended
-                const QString genannt = gibEigenenNamen(pfad + kUnfertig, pfad, ersetzen);
-                if (!genannt.isEmpty()) vollendet << genannt;
-            }
-            for (const QString& a : std::as_const(lauf->archiv)) {
-                if (!QFile::exists(a + kUnfertig)) continue;
-                const QString genannt = gibArchivEigenenNamen(a);
-                if (!genannt.isEmpty()) vollendet << genannt;
-            }
+            QSet<int> abgelehnt;
+            for (const QString& pdf : benennePdfs(*lauf, abgelehnt, meldungen))
+                if (!pdf.isEmpty()) vollendet << pdf;
+            vollendet << benenneArchiv(*lauf, abgelehnt, meldungen);
         }
-        beendeBelegLauf(*lauf, !bestaetigt);
+        // What is still unfinished was refused, or belongs to a run rolled back.
+        beendeBelegLauf(*lauf, true);
     }
+    if (!meldungen.isEmpty())
+        zeigeFehler(_("Ein Druck wurde nach dem Buchen unterbrochen; das Programm hat seine Dateien jetzt "
+                      "fertiggestellt, bis auf diese:")
+                    + QStringLiteral("\n\n") + meldungen.join(QStringLiteral("\n\n")));
     // The marks of runs that ended (their record is gone) have done their work.
     try {
         const QStringList marken = lokaleEinstellungsSchluessel(db, laufMarke(QString()));
@@ -384,10 +452,9 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         if (!istMahnFormular(formular)) return belegDateiName(db, id);
         return sauber(_("Mahnung") + QLatin1Char('_') + belegAngaben(db, id).nummer);
     };
-    std::vector<std::pair<const TBeleg*, QString>> emailDateien;
-    std::vector<std::pair<QString, const TBeleg*>> archivBelege;  // unfinished archive copy, its document
+    std::vector<std::pair<const TBeleg*, QString>> emailDateien;  // in the order of ergebnis.dateien
     TBelegLauf lauf;
-    QString archivFehler;
+    QStringList meldungen;  // shown once the run is complete
     // The files and the record of the run go when it is rolled back.
     const auto verwirf = [&lauf, &ergebnis]() {
         for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(unfertigerName(d));
@@ -427,10 +494,10 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
             // now, before anything is billed or stamped: the rename after
             // the COMMIT would fail.
             if (const QString grund = schreibZielGrund(pfad); !grund.isEmpty()) {
-                fehler = dateiFehlerText(nichtGeschrieben(pfad), grund, false);
+                fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), grund, false);
                 break;
             }
-            ergebnis.ausgegeben = schreibePdfDatei(dokument, unfertigerName(pfad), 0, -1, &fehler);
+            ergebnis.ausgegeben = schreibePdfDatei(dokument, pfad, 0, -1, &fehler);
             if (ergebnis.ausgegeben) ergebnis.dateien << pfad;
             break;
         }
@@ -438,7 +505,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
             ergebnis.ausgegeben = true;
             for (const TBeleg& b : dokument.belege) {
                 const QString pfad = freierPdfName(dateiName(b));
-                if (!schreibePdfDatei(dokument, unfertigerName(pfad), b.ersteSeite, b.letzteSeite, &fehler)) {
+                if (!schreibePdfDatei(dokument, pfad, b.ersteSeite, b.letzteSeite, &fehler)) {
                     ergebnis.ausgegeben = false;
                     break;
                 }
@@ -455,16 +522,24 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         // The archived copies are written unfinished too, and the run is
         // recorded with its files before the COMMIT, its mark inside it: a
         // run killed after the COMMIT is completed at the next start.
+        // Each copy is recorded with the PDF file its document went out in.
+        const auto pdfDesBelegs = [&](const TBeleg& b) {
+            if (auftrag.ausgabe == TAusgabeArt::Pdf) return 1;
+            for (size_t i = 0; i < emailDateien.size(); ++i)
+                if (emailDateien[i].first == &b) return int(i) + 1;
+            return 0;
+        };
         for (const TBeleg& b : dokument.belege) {
+            QString archivFehler;
             const QString a = archiviereBeleg(dokument, b, archivOrdner(), auftrag.ausgabe, &archivFehler, true);
+            if (!archivFehler.isEmpty()) meldungen << archivFehler;
             if (a.isEmpty()) continue;
             ergebnis.archiv << a;
-            archivBelege.emplace_back(a, &b);
+            lauf.archiv.push_back({a, pdfDesBelegs(b)});
         }
         lauf.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         lauf.datenbank = QFileInfo(db.datei()).absoluteFilePath();
         for (const QString& d : std::as_const(ergebnis.dateien)) lauf.pdfs.emplace_back(d, d == auftrag.pdfDatei);
-        lauf.archiv = ergebnis.archiv;
         if (!schreibeBelegLauf(lauf, &fehler)) {
             ergebnis.ausgegeben = false;
             verwirf();
@@ -483,41 +558,20 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     haltepunkt(TDruckSchritt::NachIni);
 
     // Billed and committed: now the files may show their numbers.
-    QSet<const TBeleg*> nichtAusgegeben;  // documents whose file was refused
-    for (QString& pfad : ergebnis.dateien) {
-        QString grund;
-        const QString genannt = gibEigenenNamen(unfertigerName(pfad), pfad, pfad == auftrag.pdfDatei, &grund);
-        if (genannt.isEmpty()) {
-            zeigeFehler(dateiFehlerText(nichtGeschrieben(pfad), grund, false));
-            QFile::remove(unfertigerName(pfad));
-            // The one PDF file holds every document of the run.
-            if (auftrag.ausgabe == TAusgabeArt::Pdf)
-                for (const TBeleg& b : ergebnis.dokument.belege) nichtAusgegeben.insert(&b);
-        }
-        for (auto& [beleg, datei] : emailDateien) {
-            if (datei != pfad) continue;
-            datei = genannt;
-            if (genannt.isEmpty()) nichtAusgegeben.insert(beleg);
-        }
-        pfad = genannt;
-    }
+    QSet<int> abgelehnt;  // PDF files refused, numbered from 1
+    const QStringList pdfNamen = benennePdfs(lauf, abgelehnt, meldungen);
+    for (size_t i = 0; i < emailDateien.size(); ++i) emailDateien[i].second = pdfNamen[qsizetype(i)];
+    ergebnis.dateien = pdfNamen;
     ergebnis.dateien.removeAll(QString());
     std::erase_if(emailDateien, [](const auto& e) { return e.second.isEmpty(); });
     haltepunkt(TDruckSchritt::NachUmbenennen);
 
     // The archive keeps what went out: a document whose file was refused
     // leaves no copy.
-    ergebnis.archiv.clear();
-    for (const auto& [a, beleg] : archivBelege) {
-        if (nichtAusgegeben.contains(beleg)) {
-            QFile::remove(unfertigerName(a));
-            continue;
-        }
-        if (const QString genannt = gibArchivEigenenNamen(a); !genannt.isEmpty()) ergebnis.archiv << genannt;
-    }
+    ergebnis.archiv = benenneArchiv(lauf, abgelehnt, meldungen);
     haltepunkt(TDruckSchritt::NachArchiv);
-    beendeBelegLauf(lauf, false);
-    if (!archivFehler.isEmpty()) zeigeFehler(archivFehler);
+    beendeBelegLauf(lauf, true);
+    if (!meldungen.isEmpty()) zeigeFehler(meldungen.join(QStringLiteral("\n\n")));
     fueller->nachDruck(*report);
 
     for (const auto& [beleg, pfad] : emailDateien) {

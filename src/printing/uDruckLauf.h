@@ -76,10 +76,12 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
 void entferneUnfertigeBelege();
 // The recorded runs of this database: a run whose COMMIT happened (its mark
 // is in the database) gets its unfinished files completed, named and
-// archived as the run would have done; one that was rolled back loses them,
-// so no file shows a number the database never billed. Runs of other
-// databases wait for the login to theirs. Called after the login. The paths
-// completed.
+// archived as the run would have done: a PDF file that cannot take its name
+// leaves no archived copy of its documents, and what could not be completed
+// is shown in one message that names each file and the reason. A run that
+// was rolled back loses its files, so no file shows a number the database
+// never billed. Runs of other databases wait for the login to theirs.
+// Called after the login. The paths completed.
 QStringList vollendeUnfertigeBelege(TDBase& db);
 
 // The steps of a run at which the tests kill it: before the COMMIT, after it

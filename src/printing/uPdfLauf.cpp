@@ -104,7 +104,15 @@ TPdfLaufErgebnis fuehrePdfLaufAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     auftrag.formular = lauf.formular;
     auftrag.titel = mahnung ? _("Mahnung") : _("Rechnung");
     auftrag.hufprotokollPferd = lauf.hufprotokollPferd;
-    auftrag.vorlage = lauf.vorlage.isEmpty() ? vorlagenPfad(db, lauf.formular, false, anfrage.auftraege) : lauf.vorlage;
+    auftrag.vorlage = lauf.vorlage;
+    if (auftrag.vorlage.isEmpty()) {
+        QString fehler;
+        auftrag.vorlage = vorlagenPfad(db, lauf.formular, false, anfrage.auftraege, &fehler);
+        if (!fehler.isEmpty()) {
+            zeigeFehler(fehler);
+            return ergebnis;
+        }
+    }
     auftrag.ausgabe = lauf.modus == TPdfModus::EineDatei ? TAusgabeArt::Pdf : TAusgabeArt::Email;
     if (lauf.modus == TPdfModus::EineDatei) auftrag.pdfDatei = mahnung ? mahnungPdfDatei() : rechnungPdfDatei();
 

@@ -3,9 +3,6 @@
 #include "uReportLayout.h"
 
 #include "uDialogDienst.h"
-#include "uTranslate.h"
-
-#include <QDir>
 
 namespace {
 
@@ -26,11 +23,7 @@ std::optional<TReport> TReport::lade(const QString& pfad)
 {
     TVorlageErgebnis e = ladeVorlage(pfad);
     if (!e) {
-        // A refused file is named by the refusal itself.
-        zeigeFehler((e.dateiAbgelehnt ? _("Das Formular kann nicht geladen werden.")
-                                      : _("Kann Formular \"%s\" nicht laden (QReportDesigner).")
-                                            .replace(QLatin1String("%s"), QDir::toNativeSeparators(pfad)))
-                    + QLatin1Char('\n') + e.fehler);
+        zeigeFehler(vorlageNichtGeladen(pfad, e));
         return std::nullopt;
     }
     return TReport(std::move(*e.vorlage));

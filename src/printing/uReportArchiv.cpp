@@ -225,7 +225,7 @@ QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, co
     const bool platteVoll = geoeffnet && datei.error() == QFileDevice::ResourceError;
     datei.remove();
     if (fehler)
-        *fehler = dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+        *fehler = dateiFehlerText(dateiNichtGeschrieben(pfad),
                                   systemText, platteVoll);
     return {};
 }

@@ -62,15 +62,13 @@ void zeichneSeite(QPainter& maler, const TSeite& seite)
     }
 }
 
-bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* fehler, int ersteSeite,
-                 int letzteSeite)
+std::optional<QByteArray> pdfDaten(const TReportDokument& dokument, QString* fehler, int ersteSeite, int letzteSeite)
 {
     const int letzte = letzteSeite < 0 ? int(dokument.seiten.size()) - 1 : letzteSeite;
     if (dokument.seiten.empty() || ersteSeite < 0 || ersteSeite > letzte || letzte >= int(dokument.seiten.size())) {
         if (fehler) *fehler = _("Keine Seiten zum Schreiben.");
-        return false;
+        return std::nullopt;
     }
-    // Made in memory and written whole: a full disk then leaves no half file.
     QBuffer datei;
     datei.open(QIODevice::WriteOnly);
     {
@@ -87,7 +85,7 @@ bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* 
         QPainter maler(&pdf);
         if (!maler.isActive()) {
             if (fehler) *fehler = _("Die PDF-Datei kann nicht geschrieben werden.");
-            return false;
+            return std::nullopt;
         }
         for (int i = ersteSeite; i <= letzte; ++i) {
             if (i > ersteSeite) {
@@ -101,9 +99,18 @@ bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* 
             maler.restore();
         }
     }
+    return datei.data();
+}
+
+bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* fehler, int ersteSeite,
+                 int letzteSeite)
+{
+    // Made in memory and written whole: a full disk then leaves no half file.
+    const std::optional<QByteArray> daten = pdfDaten(dokument, fehler, ersteSeite, letzteSeite);
+    if (!daten) return false;
     TSchreibFehler grund;
-    if (schreibeDateiAtomar(pfad, datei.data(), &grund)) return true;
-    if (fehler) *fehler = schreibFehlerGrund(grund);
+    if (schreibeDateiAtomar(pfad, *daten, &grund)) return true;
+    if (fehler) *fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), grund);
     return false;
 }
 
@@ -141,7 +148,7 @@ QStringList schreibePngSeiten(const TReportDokument& dokument, const QString& ba
         if (png.isEmpty() || !schreibeDateiAtomar(pfad, png, &grund)) {
             if (fehler)
                 *fehler = dateiFehlerText(
-                    _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)), grund);
+                    dateiNichtGeschrieben(pfad), grund);
             return {};
         }
         dateien.append(pfad);

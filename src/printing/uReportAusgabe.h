@@ -4,8 +4,11 @@
 #include "uReport.h"
 #include "uReportSeiten.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -17,8 +20,12 @@ void zeichneSeite(QPainter& maler, const TSeite& seite);
 // the device's pixels.
 void richteMalerEin(QPainter& maler);
 
-// Writes the pages (all, or ersteSeite..letzteSeite inclusive) as one PDF
-// file; the file appears whole or not at all. False with the reason.
+// The pages (all, or ersteSeite..letzteSeite inclusive) as the bytes of one
+// PDF file; nullopt with the reason when there are no such pages.
+std::optional<QByteArray> pdfDaten(const TReportDokument& dokument, QString* fehler = nullptr, int ersteSeite = 0,
+                                   int letzteSeite = -1);
+// Writes them as one PDF file; the file appears whole or not at all. False
+// with the reason, which names the file.
 bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* fehler = nullptr,
                  int ersteSeite = 0, int letzteSeite = -1);
 

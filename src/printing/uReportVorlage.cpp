@@ -466,6 +466,16 @@ TVorlageErgebnis ladeVorlage(const QString& pfad)
     return liesVorlage(*inhalt, QFileInfo(pfad).absolutePath());
 }
 
+QString vorlageNichtGeladen(const QString& pfad, const TVorlageErgebnis& ergebnis)
+{
+    // A refused file is named by the refusal itself.
+    const QString satz = ergebnis.dateiAbgelehnt
+                             ? _("Das Formular kann nicht geladen werden.")
+                             : _("Kann Formular \"%s\" nicht laden (QReportDesigner).")
+                                   .replace(QLatin1String("%s"), QDir::toNativeSeparators(pfad));
+    return satz + QLatin1Char('\n') + ergebnis.fehler;
+}
+
 QByteArray schreibeVorlage(const TVorlage& v)
 {
     QString r = QLatin1String(kVorlagenKennung) + QLatin1Char(' ') + QString::number(kVorlagenVersion) + QLatin1Char('\n');

@@ -94,6 +94,12 @@ inline constexpr double kHoechsteSchriftPunkte = 500;
 // template and the reason (with the line number) in fehler.
 TVorlageErgebnis ladeVorlage(const QString& pfad);
 TVorlageErgebnis liesVorlage(const QByteArray& inhalt, const QString& ordner = {});
+// The message of a template at pfad that ladeVorlage did not load, for the
+// print and the designer alike: for a file the file reader refused, "Das
+// Formular kann nicht geladen werden." and the refusal, which names the file;
+// for a file read that holds no template of ours, "Kann Formular "<path>"
+// nicht laden (QReportDesigner)." and why. Each on a line of its own.
+QString vorlageNichtGeladen(const QString& pfad, const TVorlageErgebnis& ergebnis);
 
 // The template in the file format (UTF-8); pictures without a file name are
 // written into the file.

@@ -58,7 +58,7 @@ void schreibeTmpText(const QString& text)
 {
     const QString pfad = sDatenPfad + QStringLiteral("tmp.txt");
     if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, text.toUtf8(), &fehler))
-        throw EFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
+        throw EFehler(dateiFehlerText(dateiNichtGeschrieben(pfad),
                                       fehler));
 }
 

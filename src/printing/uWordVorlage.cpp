@@ -322,9 +322,8 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
     if (!QDir().mkpath(ordner))
         return nein(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
     // The message names the file and the system's reason (a full disk as such).
-    const auto nichtGeschrieben = [&nein](const QString& ziel, const QString& systemText, bool platteVoll) {
-        return nein(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
-                                    systemText, platteVoll));
+    const auto scheitert = [&nein](const QString& ziel, const QString& systemText, bool platteVoll) {
+        return nein(dateiFehlerText(dateiNichtGeschrieben(ziel), systemText, platteVoll));
     };
     // Written under a name of its own first; the rename never replaces a
     // file that meanwhile took the free name, it takes the next one.
@@ -334,14 +333,14 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
         if (!unfertig.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             // Taken meanwhile: the next free name; otherwise the folder refuses.
             if (QFileInfo::exists(unfertig.fileName())) continue;
-            return nichtGeschrieben(ziel, unfertig.errorString(), false);
+            return scheitert(ziel, unfertig.errorString(), false);
         }
         if (unfertig.write(dokument) != dokument.size() || !unfertig.flush()) {
             const QString systemText = unfertig.errorString();
             const bool platteVoll = unfertig.error() == QFileDevice::ResourceError;
             unfertig.close();
             unfertig.remove();
-            return nichtGeschrieben(ziel, systemText, platteVoll);
+            return scheitert(ziel, systemText, platteVoll);
         }
         unfertig.close();
         if (QFile::rename(unfertig.fileName(), ziel)) return ziel;
@@ -352,9 +351,14 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
 
 QString erstelleEinstellvertrag(TDBase& db, int besitzerId, QString* fehler)
 {
-    const QString vorlage = einstellvertragVorlage(sDatenPfad, sProgPfad);
+    QString grund;
+    const QString vorlage = einstellvertragVorlage(sDatenPfad, sProgPfad, &grund);
     if (vorlage.isEmpty()) {
-        if (fehler) *fehler = _("Im Ordner \"word\" des Datenordners liegt keine Vorlage \"Einstellvertrag.odt\".");
+        if (fehler) {
+            *fehler = _("Im Ordner \"word\" des Datenordners liegt keine Vorlage \"Einstellvertrag.odt\".");
+            // The sample that could not be put there, and why.
+            if (!grund.isEmpty()) *fehler += QLatin1Char('\n') + grund;
+        }
         return {};
     }
     tAdresse adresse;

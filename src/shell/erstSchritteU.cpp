@@ -144,7 +144,7 @@ QString ladeNebenDatenbanken(const TUpdateServer& server, const QString& land, c
             raeumeAuf();
             QFile::remove(zwischen);  // one left by an earlier run
             return dateiFehlerText(
-                _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(QDir(zielOrdner).filePath(name))),
+                dateiNichtGeschrieben(QDir(zielOrdner).filePath(name)),
                 schreibFehler);
         }
         geprueft << zwischen;
@@ -159,7 +159,7 @@ QString ladeNebenDatenbanken(const TUpdateServer& server, const QString& land, c
         if (std::rename(QFile::encodeName(geprueft[i]).constData(), QFile::encodeName(ziel).constData()) != 0) {
             const int fehlerNr = errno;
             raeumeAuf();
-            return dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)),
+            return dateiFehlerText(dateiNichtGeschrieben(ziel),
                                    fehlerNr);
         }
     }

@@ -24,7 +24,7 @@ void schreibeLokal(const QString& datenPfad, const QString& name, const QByteArr
     TSchreibFehler fehler;
     if (schreibeDateiAtomar(pfad, daten, &fehler) || !p.schreibFehler.isEmpty()) return;
     p.schreibFehler = dateiFehlerText(
-        _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)), fehler);
+        dateiNichtGeschrieben(pfad), fehler);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QTimer>
 #include <QFrame>
@@ -99,18 +100,22 @@ private Q_SLOTS:
         QString kontext;
         registriereBefehl(QStringLiteral("Einstellvertrag"), TModul::Adressen, [&](const QString& k) { kontext = k; });
         zeige(58);
-        // A new data folder gets the shipped sample, and the page shows the button.
-        QVERIFY(QFile::exists(sDatenPfad + QStringLiteral("word/Einstellvertrag.odt")));
+        // A new data folder has no template, but the program ships its
+        // sample, which the contract puts there: the page shows the button.
+        // Showing a customer writes nothing.
         auto* seiten = kind<QTabWidget>("pcBesitzer");
         for (int i = 0; i < seiten->count(); ++i)
             if (seiten->tabText(i) == QStringLiteral("Tel./Info")) seiten->setCurrentIndex(i);
         QVERIFY(knopf->isVisible());
+        QVERIFY(!QFileInfo::exists(sDatenPfad + QStringLiteral("word")));
         knopf->click();
         QCOMPARE(kontext, QStringLiteral("58"));
-        // A template the user removed stays removed: the button goes.
-        QVERIFY(QFile::remove(sDatenPfad + QStringLiteral("word/Einstellvertrag.odt")));
+        // Neither a template nor the sample: nothing to fill, the button goes.
+        const QString programm = sProgPfad;
+        sProgPfad = m_ordner.filePath(QStringLiteral("ohneMuster/"));
         zeige(29);
         QVERIFY(knopf->isHidden());
+        sProgPfad = programm;
         sDatenPfad.clear();
     }
 

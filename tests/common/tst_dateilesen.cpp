@@ -3,6 +3,7 @@
 #include "TestOrdner.h"
 #include "TestSonderDateien.h"
 #include "uBild.h"
+#include "uDateiFehler.h"
 #include "uDateiLesen.h"
 
 #include <QBuffer>
@@ -12,6 +13,12 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestDateiLesen : public QObject {
     Q_OBJECT
@@ -85,6 +92,69 @@ private Q_SLOTS:
         const std::optional<QByteArray> nichts = leseDatei(leer, TDateiArt::Einstellungen);
         QVERIFY(nichts);
         QVERIFY(nichts->isEmpty());
+    }
+
+    // What stands under a name is told apart once, for the read and the
+    // write alike: a file is read and may be replaced; a folder is no file
+    // to read and none to write; a named pipe, a device and another thing
+    // that is no file (a socket) are refused by both, each in its words.
+    void wasUnterDemNamenSteht_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("erwartet");
+        QTest::addColumn<QString>("lesen");
+        QTest::addColumn<QString>("schreibGrund");
+        QTest::addColumn<QString>("schreibPruefung");
+        QTest::newRow("Datei") << "Datei" << int(TPfadArt::Datei) << "" << "" << "";
+        QTest::newRow("Ordner") << "Ordner" << int(TPfadArt::Ordner) << "wurde nicht gefunden."
+                                << "Unter diesem Namen steht ein Ordner." << "ist ein Ordner, keine Datei;";
+        QTest::newRow("benannte Pipe") << "Pipe" << int(TPfadArt::Pipe) << "ist eine benannte Pipe, keine Datei."
+                                       << "keine gewöhnliche Datei" << "ist eine benannte Pipe, keine Datei;";
+        QTest::newRow("Gerät") << "Geraet" << int(TPfadArt::Geraet) << "ist ein Gerät, keine Datei."
+                               << "keine gewöhnliche Datei" << "ist ein Gerät, keine Datei;";
+        QTest::newRow("Socket") << "Socket" << int(TPfadArt::Anderes) << "ist keine gewöhnliche Datei."
+                                << "keine gewöhnliche Datei" << "ist keine gewöhnliche Datei;";
+    }
+    void wasUnterDemNamenSteht()
+    {
+        QFETCH(QString, art);
+        QFETCH(int, erwartet);
+        QFETCH(QString, lesen);
+        QFETCH(QString, schreibGrund);
+        QFETCH(QString, schreibPruefung);
+        const QString pfad = m_tmp.filePath(QStringLiteral("was-") + art);
+        if (art == QLatin1String("Socket")) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            QVERIFY(fd >= 0);
+            sockaddr_un adresse{};
+            adresse.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(pfad);
+            QVERIFY(size_t(name.size()) < sizeof(adresse.sun_path));
+            std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+            QVERIFY(::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)) == 0);
+            ::close(fd);
+        } else {
+            const TSonderDatei sonder = art == QLatin1String("Datei")    ? TSonderDatei::Datei
+                                        : art == QLatin1String("Ordner") ? TSonderDatei::Ordner
+                                        : art == QLatin1String("Pipe")   ? TSonderDatei::Pipe
+                                                                         : TSonderDatei::Geraet;
+            legeSonderDateiAn(m_tmp.path(), sonder, QStringLiteral("was-") + art, 0, "x");
+        }
+        struct stat status{};
+        QVERIFY(::stat(QFile::encodeName(pfad).constData(), &status) == 0);
+        QCOMPARE(int(pfadArt(status.st_mode)), erwartet);
+        const QString gelesen = dateiPruefung(pfad, TDateiArt::Einstellungen);
+        QCOMPARE(gelesen.isEmpty(), lesen.isEmpty());
+        QVERIFY2(gelesen.contains(lesen), qPrintable(gelesen));
+        QCOMPARE(schreibZielGrund(pfad).isEmpty(), schreibGrund.isEmpty());
+        QVERIFY2(schreibZielGrund(pfad).contains(schreibGrund), qPrintable(schreibZielGrund(pfad)));
+        const QString geprueft = zielPruefung(pfad);
+        QCOMPARE(geprueft.isEmpty(), schreibPruefung.isEmpty());
+        QVERIFY2(geprueft.contains(schreibPruefung), qPrintable(geprueft));
+        if (!geprueft.isEmpty()) QVERIFY2(geprueft.startsWith(pfad), qPrintable(geprueft));
+        // Where nothing stands, a file may be written.
+        QVERIFY(schreibZielGrund(pfad + QStringLiteral(".neu")).isEmpty());
+        QVERIFY(zielPruefung(pfad + QStringLiteral(".neu")).isEmpty());
     }
 
     // A picture is read from its bytes; a file that holds none is told apart

@@ -21,6 +21,7 @@
 #include "fibuPruefungU.h"
 #include "fibuSchreiberU.h"
 #include "fibuTexteU.h"
+#include "uDateiLesen.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uUhr.h"
@@ -813,6 +814,24 @@ private Q_SLOTS:
         QCOMPARE(marke("besitzer", 3, QStringLiteral("fibu")), 1);
     }
 
+    // A run history that cannot be saved: the run stands (handed over and
+    // marked), and its message warns that the next run would get the same
+    // data medium number, with the reason.
+    void datevLaufOhneListe()
+    {
+        installiereKonverter();
+        QFile liste(datevIni());
+        QVERIFY(liste.open(QIODevice::WriteOnly) && liste.resize(dateiGrenze(TDateiArt::Einstellungen) + 1));
+        liste.close();
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.datentraegerNr, 1);
+        QVERIFY2(r.warnung.contains(QStringLiteral("dieselbe Datenträger-Nr. 1")), qPrintable(r.warnung));
+        QVERIFY2(r.warnung.contains(QStringLiteral("%1 kann nicht geschrieben werden.").arg(datevIni())),
+                 qPrintable(r.warnung));
+        QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 1);
+    }
+
     // A new installation has no data-medium number yet: its first medium is 1.
     void datevErsterLauf()
     {
@@ -990,6 +1009,12 @@ private Q_SLOTS:
         QTest::newRow("Ziel ist ein Ordner") << "DATEVCSV" << "buchung.csv";
         QTest::newRow("Konverter meldet Fehler") << "DATEV" << "Konverter";
         QTest::newRow("Konverter fehlt") << "DATEV" << "fehlen";
+        // The protocol that cannot go into the run folder (the reader
+        // refuses it) is named, with the reason, where it was to go.
+        QTest::newRow("Protokoll nicht kopiert") << "DATEV" << "/Damo32.prt kann nicht geschrieben werden.\nDie Datei ";
+        // The data medium number the converter would not get: it is not
+        // started on the last run's.
+        QTest::newRow("Einstellungen nicht gespeichert") << "DATEV" << "/output32.ini kann nicht geschrieben werden.\nDie Datei ";
         QTest::newRow("Automatik ohne Konto") << "DATEVCSV" << "MwSt";
     }
     void fehlschlagOhneSpuren()
@@ -1008,6 +1033,17 @@ private Q_SLOTS:
             schreibeText(datevOrdner() + QStringLiteral("/ende"), "3");
             buchungsDatei = datevOrdner() + QStringLiteral("/buchung.txt");
         } else if (fehler == QLatin1String("fehlen")) {
+            buchungsDatei = datevOrdner() + QStringLiteral("/buchung.txt");
+        } else if (fehler.contains(QLatin1String("Damo32.prt"))) {
+            installiereKonverter();
+            QFile protokoll(datevOrdner() + QStringLiteral("/Damo32.prt"));
+            QVERIFY(protokoll.open(QIODevice::WriteOnly) && protokoll.resize(dateiGrenze(TDateiArt::Buchungen) + 1));
+            buchungsDatei = datevOrdner() + QStringLiteral("/buchung.txt");
+        } else if (fehler.contains(QLatin1String("output32.ini"))) {
+            installiereKonverter();
+            QFile einstellungen(datevOrdner() + QStringLiteral("/output32.ini"));
+            QVERIFY(einstellungen.open(QIODevice::Append)
+                    && einstellungen.resize(dateiGrenze(TDateiArt::Einstellungen) + 1));
             buchungsDatei = datevOrdner() + QStringLiteral("/buchung.txt");
         } else {
             schreibePosten(db(), 102, 1, 1, 10, 16);

@@ -6,6 +6,7 @@
 #include "FibuFensterTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestBild.h"
+#include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "TestSonderDateien.h"
@@ -364,33 +365,58 @@ private Q_SLOTS:
         speichereBild(&u, QStringLiteral("fibu_uebersicht.png"));
     }
 
-    // A run's protocol is shown as text; a run without one says that the
-    // file is not found.
+    // A run's protocol is shown as text. A file the run folder lacks is
+    // named with its folder: the protocol of a run without one, the protocol
+    // and the bookings of a folder that holds no booking file ("?"); a run
+    // entry that names no folder says so.
     void protokollDesLaufs_data()
     {
-        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("gezeigt");
-        QTest::newRow("vorhanden") << true << "Lauf beendet, 6 Sätze";
-        QTest::newRow("fehlt") << false << "wurde nicht gefunden.";
+        const QStringList beide{QStringLiteral("buchung.txt"), QStringLiteral("Damo32.prt")};
+        const QStringList buchung{QStringLiteral("buchung.txt")};
+        QTest::newRow("vorhanden") << "DATEVCSV" << beide << "btnProt" << "Lauf beendet, 6 Sätze";
+        QTest::newRow("Protokoll fehlt") << "DATEVCSV" << buchung << "btnProt"
+                                         << "Die Datei {ordner}/Damo32.prt wurde nicht gefunden.";
+        QTest::newRow("?: Protokoll") << "DATEVCSV" << QStringList() << "btnProt"
+                                      << "Die Datei {ordner}/Damo32.prt wurde nicht gefunden.";
+        QTest::newRow("?: Buchungen") << "DATEVCSV" << QStringList() << "btnDatei"
+                                      << "Die Datei {ordner}/buchung.txt wurde nicht gefunden.";
+        QTest::newRow("ohne Ordner: Protokoll") << "DATEV" << QStringList() << "btnProt"
+                                                << "Für diesen Lauf ist kein Ordner vermerkt.";
+        QTest::newRow("ohne Ordner: Buchungen") << "DATEV" << QStringList() << "btnDatei"
+                                                << "Für diesen Lauf ist kein Ordner vermerkt.";
     }
     void protokollDesLaufs()
     {
-        QFETCH(bool, vorhanden);
+        QFETCH(QString, system);
+        QFETCH(QStringList, dateien);
+        QFETCH(QString, knopf);
         QFETCH(QString, gezeigt);
         const QString ordner = QDir(datevOrdner()).filePath(QStringLiteral("lauf1"));
         QVERIFY(QDir().mkpath(ordner));
-        legeSonderDateiAn(ordner, TSonderDatei::Datei, QStringLiteral("buchung.txt"), 0, "a\n");
-        if (vorhanden)
-            legeSonderDateiAn(ordner, TSonderDatei::Datei, QStringLiteral("Damo32.prt"), 0,
-                              QStringLiteral("Lauf beendet, 6 Sätze").toLatin1());
-        sFiBuSystem = QStringLiteral("DATEVCSV");
+        for (const QString& name : std::as_const(dateien))
+            legeSonderDateiAn(ordner, TSonderDatei::Datei, name, 0, QStringLiteral("Lauf beendet, 6 Sätze").toLatin1());
+        // A run of the history that lacks its entries.
+        schreibeDatei(datevIni(), "[Allgemein]\r\nDatentraegernr=0\r\n");
+        sFiBuSystem = system;
         auto& dialoge = installiereTestDialoge();
+        QStringList geoeffnet;
+        setzeUrlOeffner([&](const QUrl& url) {
+            geoeffnet << url.toLocalFile();
+            return true;
+        });
         TfrmFiBuUebersicht u;
         QCOMPARE(u.lstvFiBUUebersicht->topLevelItemCount(), 1);
         u.lstvFiBUUebersicht->setCurrentItem(u.lstvFiBUUebersicht->topLevelItem(0));
-        u.btnProt->click();
+        u.findChild<QPushButton*>(knopf)->click();
+        setzeUrlOeffner({});
+        QCOMPARE(geoeffnet, QStringList());
         QCOMPARE(dialoge.meldungen.size(), 1);
-        QVERIFY2(dialoge.meldungen.first().text.contains(gezeigt), qPrintable(dialoge.meldungen.first().text));
+        QVERIFY2(dialoge.meldungen.first().text.contains(gezeigt.replace(QStringLiteral("{ordner}"), ordner)),
+                 qPrintable(dialoge.meldungen.first().text));
     }
 
     // "Deb.-/Kreditoren" of a DATEV-CSV run opens the run's master data;

@@ -242,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(dialoge.meldungen.size(), 1);
         QCOMPARE(dialoge.meldungen.first().art, TMeldungsArt::Fehler);
         QCOMPARE(dialoge.meldungen.first().text,
-                 QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.\nUnter diesem Namen steht ein Ordner.").arg(ziel));
+                 QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\nUnter diesem Namen steht ein Ordner.").arg(ziel));
         QVERIFY(QDir(ziel).isEmpty());
     }
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(fenster.exportiereKonten(ziel), -1);
         QCOMPARE(dialoge.meldungen.size(), 1);
         const QString text = dialoge.meldungen.first().text;
-        QVERIFY2(text.startsWith(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. Der Datenträger ist voll.").arg(ziel)),
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.").arg(ziel)),
                  qPrintable(text));
         QCOMPARE(liesDatei(ziel), QByteArray("alt\r\n"));
     }

@@ -242,6 +242,71 @@ private Q_SLOTS:
                      0);
     }
 
+    // A run killed after its COMMIT whose PDF file cannot take its name at
+    // the next start (a folder took it): the login says which file and why,
+    // leaves no archived copy of the invoice, which did not go out, and
+    // nothing unfinished. So too when the run itself found its file refused
+    // and was killed before it had settled the archive.
+    void verweigertesPdfBeimVollenden_data()
+    {
+        QTest::addColumn<int>("haltAn");
+        QTest::addColumn<bool>("imLauf");
+        QTest::newRow("nach dem COMMIT, Ordner danach") << int(TDruckSchritt::NachCommit) << false;
+        QTest::newRow("im Lauf verweigert, nach dem Umbenennen") << int(TDruckSchritt::NachUmbenennen) << true;
+    }
+    void verweigertesPdfBeimVollenden()
+    {
+        QFETCH(int, haltAn);
+        QFETCH(bool, imLauf);
+        const QString daten = m_ordner.filePath(QStringLiteral("verweigert%1").arg(haltAn));
+        QDir().mkpath(daten);
+        DBase.reset();
+        setzeDruckVorgaben(daten);
+        DBase = oeffneDemoKopie(daten);
+        legeDruckKatalogAn(*DBase);
+        ladeDemoMandant(*DBase);
+        const qint64 auftrag = legeDemoRechnungAn(*DBase, 0).auftrag;
+        const QString datei = DBase->datei();
+        DBase.reset();
+        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Pdf);
+        d.pdfDatei = QDir(daten).filePath(QStringLiteral("Rechnung.pdf"));
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            fDruckHaltepunkt = [haltAn, imLauf, &d](TDruckSchritt s) {
+                if (imLauf && s == TDruckSchritt::NachCommit) QDir().mkpath(d.pdfDatei);
+                if (int(s) == haltAn) ::raise(SIGKILL);
+            };
+            try {
+                TDBase db(datei);
+                fuehreDruckAus(db, anfrageFuer({auftrag}), d, stilleWege());
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+        QVERIFY(QDir().mkpath(d.pdfDatei));
+
+        TTestDialoge& dialoge = installiereTestDialoge();
+        entferneUnfertigeBelege();
+        DBase = std::make_unique<TDBase>(datei);
+        QVERIFY(vollendeUnfertigeBelege(*DBase).isEmpty());
+        QCOMPARE(dialoge.texte().size(), 1);
+        QVERIFY2(dialoge.texte().first().contains(
+                     QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n").arg(d.pdfDatei)),
+                 qPrintable(dialoge.texte().first()));
+        // Billed, but without an archived copy.
+        QVERIFY(!DBase->oeffneAbfrage(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag})
+                     ->feldAlsText("rechnungsnr")
+                     .isEmpty());
+        QVERIFY2(QDir(archivOrdner()).entryList({QStringLiteral("*.qrs")}, QDir::Files).isEmpty(),
+                 qPrintable(QDir(archivOrdner()).entryList(QDir::Files).join(QLatin1Char(' '))));
+        for (const QString& f : alleDateien(daten))
+            QVERIFY2(!f.endsWith(QLatin1String(".unfertig")) && !f.endsWith(QLatin1String(".beleglauf")), qPrintable(f));
+    }
+
     // A run of another database waits for the login to that one: its files
     // stay unfinished, and the start's clean-up leaves them too.
     void laufEinerAnderenDatenbankWartet()

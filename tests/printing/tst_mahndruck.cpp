@@ -9,6 +9,7 @@
 #include "TestOrdner.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "offenePostenU.h"
 #include "uDruckLauf.h"
 #include "uMahnFueller.h"
@@ -270,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(d.pdfDatei));
         TTestDialoge& dialoge = installiereTestDialoge();
         QVERIFY(!fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), d, {}).ausgegeben);
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.\n"
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n"
                                                              "Unter diesem Namen steht ein Ordner.").arg(d.pdfDatei)});
         QCOMPARE(stempel(), 0.0);
         QVERIFY2(archiviert().isEmpty(), qPrintable(archiviert().join(QLatin1Char(' '))));
@@ -286,7 +287,7 @@ private Q_SLOTS:
         QVERIFY2(archiviert().isEmpty(), qPrintable(archiviert().join(QLatin1Char(' '))));
         QCOMPARE(stempel(), tdArbeitsdatum.datum);
         QVERIFY2(dialoge.texte().last().startsWith(
-                     QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.\n").arg(d.pdfDatei)),
+                     QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n").arg(d.pdfDatei)),
                  qPrintable(dialoge.texte().last()));
         QVERIFY(QDir(sDatenPfad).entryList({QStringLiteral("*.unfertig")}, QDir::Files).isEmpty());
 
@@ -296,6 +297,34 @@ private Q_SLOTS:
         QCOMPARE(gut.dateien, QStringList{d.pdfDatei});
         QCOMPARE(gut.archiv.size(), 1);
         QCOMPARE(archiviert().size(), 1);
+    }
+
+    // An archive copy that cannot take its name after the COMMIT (its disk
+    // turned read-only meanwhile) is said with its name and the system's
+    // reason; the letter went out and keeps its stamp.
+    void archivkopieOhneNamen()
+    {
+        const TDemoRechnung r = gedruckteRechnung();
+        TKleinePlatte platte(archivOrdner());
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        fDruckHaltepunkt = [&platte](TDruckSchritt s) {
+            if (s == TDruckSchritt::NachUmbenennen) platte.schuetzeVorSchreiben();
+        };
+        const TDruckLaufErgebnis e =
+            fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Pdf), {});
+        fDruckHaltepunkt = {};
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(e.dateien.size(), 1);
+        QVERIFY(e.archiv.isEmpty());
+        QCOMPARE(dialoge.texte().size(), 1);
+        const QString satz = QStringLiteral("Die Datei %1/%2_M1.qrs kann nicht geschrieben werden.\n")
+                                 .arg(archivOrdner())
+                                 .arg(r.auftrag);
+        QVERIFY2(dialoge.texte().first().startsWith(satz), qPrintable(dialoge.texte().first()));
+        QVERIFY(dialoge.texte().first().size() > satz.size());  // the reason
+        QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                 tdArbeitsdatum.datum);
     }
 
     void jederBriefAufEigenenSeitenArchiviert()

@@ -10,8 +10,10 @@
 #include "TestOrdner.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "auftragSummenU.h"
 #include "offenePostenU.h"
+#include "uDruckLauf.h"
 #include "uPdfLauf.h"
 #include "uReportAusgabe.h"
 
@@ -250,6 +252,52 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(rechnungPdfDatei()));
         QVERIFY(dialoge.fragen.isEmpty());
         QCOMPARE(dialoge.meldungen.size(), 1);
+    }
+
+    // A data folder without its working copy of the template gets it from
+    // the original first; a copy that fails says which file and why, and the
+    // run stops before anything is billed.
+    void vorlageNichtKopiert()
+    {
+        const QString ordner = sDatenPfad + sReportPfad;
+        TKleinePlatte platte(ordner);
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        platte.fuelle();
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        TPdfLauf lauf = laufFuer(TPdfModus::EineDatei);
+        lauf.vorlage.clear();  // the working copy
+        QVERIFY(!fuehrePdfLaufAus(db(), anfrageFuerPdflauf({r.auftrag}), lauf).lauf.ausgegeben);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QVERIFY2(dialoge.meldungen.front().text.startsWith(
+                     QStringLiteral("Die Datei %1/lstRechnung.qr2 kann nicht geschrieben werden. Der Datenträger ist voll.")
+                         .arg(ordner)),
+                 qPrintable(dialoge.meldungen.front().text));
+        QVERIFY(rechnungsNr(db(), r.auftrag).isEmpty());
+        QVERIFY(!QFile::exists(rechnungPdfDatei()));
+    }
+
+    // A PDF file that finds no room is named as the user will look for it
+    // (not under its unfinished name) with the full disk; nothing is billed
+    // and nothing unfinished is left.
+    void pdfAufVollerPlatte()
+    {
+        TKleinePlatte platte(pdfOrdner());
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        platte.fuelle();
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const TPdfLaufErgebnis e =
+            fuehrePdfLaufAus(db(), anfrageFuerPdflauf({r.auftrag}), laufFuer(TPdfModus::EmailJeBeleg), mailWege());
+        QVERIFY(!e.lauf.ausgegeben);
+        QCOMPARE(dialoge.texte().size(), 1);
+        const QString text = dialoge.texte().first();
+        const QRegularExpression satz(QStringLiteral("^Die Datei %1/[^/\\n]+\\.pdf kann nicht geschrieben werden\\. "
+                                                            "Der Datenträger ist voll\\.")
+                                                 .arg(QRegularExpression::escape(pdfOrdner())));
+        QVERIFY2(satz.match(text).hasMatch(), qPrintable(text));
+        QVERIFY(rechnungsNr(db(), r.auftrag).isEmpty());
+        QVERIFY2(unfertigeDateien(sDatenPfad).isEmpty(), qPrintable(unfertigeDateien(sDatenPfad).join(QLatin1Char(' '))));
     }
 
     // A logo that cannot be read asks nothing in the middle of a run: the

@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(!e.ausgegeben);
         QCOMPARE(dialoge.meldungen.size(), 1);
         const QString text = dialoge.meldungen.front().text;
-        QVERIFY2(text.startsWith(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.\n").arg(tmp)), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n").arg(tmp)), qPrintable(text));
         QVERIFY2(text.section(QLatin1Char('\n'), 1).size() > 0, qPrintable(text));
     }
 

@@ -24,6 +24,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 const QString kMuster = testQuellOrdner() + QStringLiteral("/word/Einstellvertrag.odt");
@@ -240,7 +242,7 @@ private Q_SLOTS:
         const TDemoRechnung kunde = waehleDemoKunde(*DBase);
         QString fehler;
         QVERIFY(erstelleEinstellvertrag(*DBase, int(kunde.kunde), &fehler).isEmpty());
-        QVERIFY2(fehler.startsWith(QStringLiteral("Die Datei \"%1/EV_").arg(desktop())), qPrintable(fehler));
+        QVERIFY2(fehler.startsWith(QStringLiteral("Die Datei %1/EV_").arg(desktop())), qPrintable(fehler));
         QVERIFY2(fehler.contains(QStringLiteral(" kann nicht geschrieben werden. Der Datenträger ist voll.")), qPrintable(fehler));
         QVERIFY2(vertraege(desktop()).isEmpty(), qPrintable(vertraege(desktop()).join(QLatin1Char(' '))));
     }
@@ -295,18 +297,51 @@ private Q_SLOTS:
         QVERIFY(QDir(wordOrdner()).entryList(QDir::Files).isEmpty());
     }
 
-    void vorlageDesBenutzersBleibt()
+    // A "word" folder that holds no template gets the shipped sample again,
+    // the contract is filled from it; a template of the user's (a .docx in
+    // any case) is found and left alone.
+    void fehlendeVorlageKommtWieder()
     {
-        // Once the data folder has its "word" folder, a deleted template is
-        // not brought back: the button then stays hidden.
         QVERIFY(QDir().mkpath(wordOrdner()));
-        QVERIFY(einstellvertragVorlage(sDatenPfad, sProgPfad).isEmpty());
         QString fehler;
-        QVERIFY(erstelleEinstellvertrag(*DBase, int(waehleDemoKunde(*DBase).kunde), &fehler).isEmpty());
-        QVERIFY2(fehler.contains(QStringLiteral("Einstellvertrag.odt")), qPrintable(fehler));
-        // A .docx of the user's in any case is found.
+        QVERIFY2(!erstelleEinstellvertrag(*DBase, int(waehleDemoKunde(*DBase).kunde), &fehler).isEmpty(), qPrintable(fehler));
+        QCOMPARE(liesDatei(wordOrdner() + QStringLiteral("/Einstellvertrag.odt")), liesDatei(kMuster));
+        QVERIFY(QFile::remove(wordOrdner() + QStringLiteral("/Einstellvertrag.odt")));
         schreibeDatei(wordOrdner() + QStringLiteral("/EINSTELLVERTRAG.DOCX"), "x");
         QCOMPARE(QFileInfo(einstellvertragVorlage(sDatenPfad, sProgPfad)).fileName(), QStringLiteral("EINSTELLVERTRAG.DOCX"));
+        QCOMPARE(QDir(wordOrdner()).entryList(QDir::Files), QStringList{QStringLiteral("EINSTELLVERTRAG.DOCX")});
+    }
+
+    // The sample cannot be put into the "word" folder: the message says
+    // which file could not be written and why, after the missing template.
+    void musterNichtKopiert_data()
+    {
+        QTest::addColumn<bool>("vollePlatte");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("volle Platte") << true << "Der Datenträger ist voll.";
+        QTest::newRow("Ordner unter dem Namen") << false << "";
+    }
+    void musterNichtKopiert()
+    {
+        QFETCH(bool, vollePlatte);
+        QFETCH(QString, grund);
+        std::optional<TKleinePlatte> platte;
+        if (vollePlatte) {
+            platte.emplace(wordOrdner());
+            if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+            platte->fuelle();
+        } else {
+            QVERIFY(QDir().mkpath(wordOrdner() + QStringLiteral("/Einstellvertrag.odt")));
+        }
+        QString fehler;
+        QVERIFY(erstelleEinstellvertrag(*DBase, int(waehleDemoKunde(*DBase).kunde), &fehler).isEmpty());
+        const QString satz = QStringLiteral("Die Datei %1/Einstellvertrag.odt kann nicht geschrieben werden.").arg(wordOrdner());
+        QVERIFY2(fehler.startsWith(QStringLiteral("Im Ordner \"word\" des Datenordners liegt keine Vorlage")), qPrintable(fehler));
+        QVERIFY2(fehler.contains(QLatin1Char('\n') + satz), qPrintable(fehler));
+        // The system's reason follows the sentence.
+        QVERIFY2(fehler.section(satz, 1).size() > 2, qPrintable(fehler));
+        if (!grund.isEmpty()) QVERIFY2(fehler.contains(grund), qPrintable(fehler));
+        QVERIFY2(vertraege(desktop()).isEmpty(), qPrintable(vertraege(desktop()).join(QLatin1Char(' '))));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "TestDateien.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "TestMaus.h"
 #include "TestWidgets.h"
 #include "uDesignerSzene.h"
@@ -252,6 +253,50 @@ private Q_SLOTS:
         QCOMPARE(dialoge.meldungen.size(), 1);
         QVERIFY2(dialoge.meldungen.front().text.contains(QStringLiteral("Unbekannte Bandart")),
                  qPrintable(dialoge.meldungen.front().text));
+    }
+
+    // The working copy the designer is to open cannot be made (a full disk):
+    // the message names it with the reason, and no designer opens.
+    void designerOhneArbeitskopie()
+    {
+        TKleinePlatte platte(sDatenPfad + QStringLiteral("reports"));
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        platte.fuelle();
+        TTestDialoge& dialoge = installiereTestDialoge();
+        TfrmDrucken druck(rechnungsAnfrage(legeDemoRechnungAn(db()).auftrag));
+        m_imDesigner = [](TfrmVorlagenDesigner&) {};
+        oeffneDesignerAus(druck);
+        QVERIFY(!m_designerGeoeffnet);
+        QCOMPARE(dialoge.texte().size(), 1);
+        QVERIFY2(dialoge.texte().first().startsWith(
+                     QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.").arg(arbeitsKopie())),
+                 qPrintable(dialoge.texte().first()));
+    }
+
+    // A template that is not loaded reads the same in the designer as when
+    // printing: a file read that holds no template of ours with the print's
+    // sentence and the reason, a refused file with the refusal that names it.
+    void nichtGeladenWieBeimDruck_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("keine Vorlage") << QByteArray("object QuickRep1: TQuickRep\n")
+                                       << "Kann Formular \"{pfad}\" nicht laden (QReportDesigner).\n";
+        QTest::newRow("fehlt") << QByteArray() << "Das Formular kann nicht geladen werden.\nDie Datei {pfad} wurde nicht gefunden.";
+    }
+    void nichtGeladenWieBeimDruck()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, anfang);
+        const QString pfad = arbeitsKopie();
+        if (!inhalt.isEmpty()) schreibeDatei(pfad, inhalt);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        zeigeVorlagenDesigner(pfad, 7, nullptr);
+        QVERIFY(!TReport::lade(pfad));
+        QCOMPARE(dialoge.texte().size(), 2);
+        QCOMPARE(dialoge.texte().at(0), dialoge.texte().at(1));
+        QVERIFY2(dialoge.texte().at(0).startsWith(anfang.replace(QStringLiteral("{pfad}"), pfad)),
+                 qPrintable(dialoge.texte().at(0)));
     }
 
     void baenderUndKomponenten()

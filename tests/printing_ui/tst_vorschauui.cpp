@@ -123,7 +123,9 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(d.meldungen.size(), 1);
-        QVERIFY2(d.meldungen[0].text.startsWith(QStringLiteral("Der Datenträger ist voll.")),
+        // The file is named, then the full disk is said.
+        QVERIFY2(d.meldungen[0].text.startsWith(
+                     QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.").arg(ziel.pfad())),
                  qPrintable(d.meldungen[0].text));
         QCOMPARE(gedruckt.size(), 0);
         QCOMPARE(liesDatei(ziel.pfad()), TDruckDatei::vorher());

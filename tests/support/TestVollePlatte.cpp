@@ -54,3 +54,12 @@ void TKleinePlatte::fuelle(qint64 frei)
     ::close(fd);
     if (frei == 0) QCOMPARE(this->frei(), 0);
 }
+
+void TKleinePlatte::schuetzeVorSchreiben()
+{
+    QVERIFY2(m_eingehaengt, qPrintable(m_grund));
+    QVERIFY2(::mount(nullptr, QFile::encodeName(m_ordner).constData(), nullptr,
+                     MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr)
+                 == 0,
+             std::strerror(errno));
+}

@@ -24,6 +24,9 @@ public:
     void fuelle(qint64 frei = 0);
     // The bytes still free.
     qint64 frei() const;
+    // Makes the disk read-only, as a stick whose switch was pushed: every
+    // write, rename and remove on it fails from then on.
+    void schuetzeVorSchreiben();
 
 private:
     QString m_ordner;

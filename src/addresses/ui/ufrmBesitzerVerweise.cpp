@@ -331,7 +331,7 @@ void TfrmBesitzer::aktualisiereVerweisKnoepfe()
         knopf->setEnabled(istGespeichert());
     }
     m_btnEinstellvertrag->setVisible(istBefehlVerfuegbar(QStringLiteral("Einstellvertrag"))
-                                     && !einstellvertragVorlage(sDatenPfad, sProgPfad).isEmpty());
+                                     && gibtEinstellvertragVorlage(sDatenPfad, sProgPfad));
     m_btnEinstellvertrag->setEnabled(istGespeichert());
 }
 

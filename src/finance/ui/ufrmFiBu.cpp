@@ -552,6 +552,7 @@ QString TfrmFiBu::laufMeldung(const TFiBuErgebnis& e) const
         text += QStringLiteral("\n\n") + _("Sie können jetzt die Banana-Buchhaltung starten.");
     else if (sFiBuSystem == QLatin1String("FlexFibu"))
         text += QStringLiteral("\n\n") + _("Sie können jetzt Ihre Buchhaltung starten.");
+    if (!e.warnung.isEmpty()) text += QStringLiteral("\n\n") + e.warnung;
     return text;
 }
 
@@ -563,7 +564,10 @@ void TfrmFiBu::btnDisketteClick()
                                                                 : _("Möchten Sie die Sätze jetzt exportieren?");
     TFiBuErgebnis ergebnis;
     if (!fuehreLaufAus(frage, ergebnis)) return;
-    zeigeInfo(laufMeldung(ergebnis));
+    if (ergebnis.warnung.isEmpty())
+        zeigeInfo(laufMeldung(ergebnis));
+    else
+        zeigeWarnung(laufMeldung(ergebnis));
 }
 
 void TfrmFiBu::btnEMailClick()

@@ -94,8 +94,19 @@ void waehleDatei(QWidget* eltern, QLineEdit* f)
     if (!datei.isEmpty()) f->setText(datei);
 }
 
+// A row of the run overview whose run names no folder (a run entry the
+// history lacks).
+void keinOrdnerDesLaufs()
+{
+    zeigeFehler(_("Für diesen Lauf ist kein Ordner vermerkt."));
+}
+
 void zeigeTextDatei(const QString& datei)
 {
+    if (datei.isEmpty()) {
+        keinOrdnerDesLaufs();
+        return;
+    }
     QString fehler;
     const std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Buchungen, &fehler);
     if (inhalt)
@@ -106,7 +117,16 @@ void zeigeTextDatei(const QString& datei)
 
 void oeffneTextDatei(const QString& datei)
 {
-    if (!datei.isEmpty() && oeffneDatei(datei)) return;
+    if (datei.isEmpty()) {
+        keinOrdnerDesLaufs();
+        return;
+    }
+    // A missing file (or a folder of its name) is named with its folder.
+    if (const QString fehlt = dateiPruefung(datei, TDateiArt::Buchungen); !fehlt.isEmpty()) {
+        zeigeFehler(fehlt);
+        return;
+    }
+    if (oeffneDatei(datei)) return;
     // A file of ours that is there and still not opened found no program.
     if (darfOeffnen(datei))
         zeigeFehler(_("Für die Datei %1 wurde kein Programm gefunden, das sie öffnen kann.").arg(QDir::toNativeSeparators(datei)));

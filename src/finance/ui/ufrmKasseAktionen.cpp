@@ -298,7 +298,7 @@ bool TfrmKasse::exportiereListe(const QString& datei)
     else
         inhalt = textZuCp1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     if (TSchreibFehler fehler; !schreibeDateiAtomar(datei, inhalt, &fehler)) {
-        zeigeFehler(dateiFehlerText(formatiere(_("Die Datei \"%s\" kann nicht geschrieben werden."), {datei}), fehler));
+        zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(datei), fehler));
         return false;
     }
     return true;

@@ -352,7 +352,12 @@ void TfrmDrucken::drucke()
     auftrag.ausgabe = art;
     auftrag.titel = m_lstvListen->currentItem()->text(0);
     auftrag.hufprotokollPferd = istRechnungsFormular(formular) ? waehleHufprotokoll() : -1;
-    auftrag.vorlage = vorlagenPfad(*DBase, formular, m_chkOriginal->isChecked(), m_anfrage.auftraege);
+    QString vorlagenFehler;
+    auftrag.vorlage = vorlagenPfad(*DBase, formular, m_chkOriginal->isChecked(), m_anfrage.auftraege, &vorlagenFehler);
+    if (!vorlagenFehler.isEmpty()) {
+        zeigeFehler(vorlagenFehler);
+        return;
+    }
 
     TAusgabeWege wege;
     const int kopien = m_editAnzahl->value();
@@ -410,7 +415,13 @@ void TfrmDrucken::oeffneDesigner(int formular)
     }
     // Always the working copy, which the outputs print from: the shipped
     // original stays as it came, for "Original kopieren".
-    zeigeVorlagenDesigner(vorlagenPfad(*DBase, formular, false, m_anfrage.auftraege), formular, this);
+    QString fehler;
+    const QString pfad = vorlagenPfad(*DBase, formular, false, m_anfrage.auftraege, &fehler);
+    if (!fehler.isEmpty()) {
+        zeigeFehler(fehler);
+        return;
+    }
+    zeigeVorlagenDesigner(pfad, formular, this);
 }
 
 void TfrmDrucken::btnOriginalClick()

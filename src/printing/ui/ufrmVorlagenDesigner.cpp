@@ -730,9 +730,7 @@ void zeigeVorlagenDesigner(const QString& pfad, int formular, QWidget* eltern)
 {
     TVorlageErgebnis e = ladeVorlage(pfad);
     if (!e) {
-        // A refused file is named by the refusal itself.
-        zeigeFehler(e.dateiAbgelehnt ? _("Das Formular kann nicht geladen werden.") + QLatin1Char('\n') + e.fehler
-                                     : _("Kann Formular \"%1\" nicht laden: %2").arg(QDir::toNativeSeparators(pfad), e.fehler));
+        zeigeFehler(vorlageNichtGeladen(pfad, e));
         return;
     }
     TfrmVorlagenDesigner designer(std::move(*e.vorlage), pfad, vertragDesFormulars(formular), eltern);
