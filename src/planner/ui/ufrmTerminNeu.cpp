@@ -17,6 +17,7 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uFuellenDatensaetze.h"
+#include "uGespeicherteAuswahl.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uHtmlDelegate.h"
@@ -96,6 +97,21 @@ void waehle(QComboBox* combo, int wert)
 {
     const int i = combo->findData(wert);
     combo->setCurrentIndex(i);
+}
+
+// The entry of a stored choice whose row is gone.
+QString fehltText(const QString& was)
+{
+    return QStringLiteral("*** ") + was + QStringLiteral(" ***");
+}
+
+// None, as the row stores it (NULL, read as -1, or 0): the empty first
+// entry stands for it and gives it back, so an unchanged save keeps it.
+void waehleKeine(QComboBox* combo, int keine)
+{
+    entferneGespeichertenEintrag(combo);
+    combo->setItemData(0, keine);
+    combo->setCurrentIndex(0);
 }
 
 QLineEdit* datumEdit(QWidget* eltern, const char* name)
@@ -925,7 +941,11 @@ void TfrmTerminNeu::zeigeTerminInfo()
     if (m_art == nArtSerie) {
         if (f.serienTyp != 0)
             waehleSerienTyp(f.serienTyp);
-        waehle(cmbRhythmus, f.rhythmus);
+        // A rhythm deleted since stays chosen, shown as missing, and kept.
+        if (f.rhythmus > 0)
+            waehleGespeicherteId(cmbRhythmus, f.rhythmus, fehltText(_("Rhythmus fehlt")));
+        else
+            waehle(cmbRhythmus, f.rhythmus);
         if (f.wochentag > 0)
             cmbWochentag->setCurrentIndex(f.wochentag - 1);
         if (f.monatstag > 0)
@@ -950,8 +970,13 @@ void TfrmTerminNeu::zeigeTerminInfo()
     }
     if (f.mitarbeiter > 0)
         waehleMitarbeiter(cmbMitarbeiter, f.mitarbeiter);
+    else
+        waehleKeine(cmbMitarbeiter, f.mitarbeiter);
+    // A category deleted since stays chosen, shown as missing, and kept.
     if (f.kategorie > 0)
-        waehle(cmbKategorie, f.kategorie);
+        waehleGespeicherteId(cmbKategorie, f.kategorie, fehltText(_("Kategorie fehlt")));
+    else
+        waehleKeine(cmbKategorie, f.kategorie);
     if (a.info.contains(QLatin1String("</a>"))) {
         memoBemerkung->setReadOnly(true);
         QString info = a.info;
