@@ -512,9 +512,12 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     zeigeZahlungsart(t.bezahltwie);
     // Billing stores the condition's invoice sentence where the window stored its name.
     const qint64 kondId = kondAusAuftragsText(*DBase, t.zahlungsart);
+    entferneGespeichertenEintrag(cmbZahlungskond);
     const int kond = kondId != 0 ? cmbZahlungskond->findData(int(kondId)) : cmbZahlungskond->findText(t.zahlungsart);
     if (kond >= 0)
         cmbZahlungskond->setCurrentIndex(kond);
+    else  // a condition deleted since stays chosen, shown as missing, and kept
+        waehleGespeichertenText(cmbZahlungskond, QStringLiteral("*** ") + _("Zahlungskondition fehlt") + QStringLiteral(" ***"));
     editLieferdatum->setText(datumText(t.geliefertam));
     zeigeTextImFeld(cmbVersandart, t.versandart);
     zeigeTextImFeld(cmbLieferbed, t.lieferbedingung);
@@ -616,7 +619,8 @@ void TAuftragDetail::cmbZahlungsartChange()
 }
 
 // The condition the two boxes choose: the condition's own entry, or with the
-// empty entry the condition of the chosen payment kind.
+// empty entry the condition of the chosen payment kind, as billing takes it
+// for the entry of a condition deleted since as well.
 TZahlungskond TAuftragDetail::gewaehlteZahlungskond() const
 {
     const int nid = cmbZahlungskond->currentData().toInt();
@@ -682,7 +686,8 @@ void TAuftragDetail::liesZahlung(TAuftragsKopf& kopf) const
 {
     kopf.bezahltwie = cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt();
     kopf.bedingung.reset();
-    if (cmbZahlungskond->currentIndex() >= 0)
+    // The entry of a condition deleted since keeps the terms the order holds.
+    if (cmbZahlungskond->currentIndex() >= 0 && !zeigtGespeichertenEintrag(cmbZahlungskond))
         kopf.bedingung = gewaehlteZahlungskond();
 }
 
