@@ -76,12 +76,6 @@ QString datumText(double tag)
     return tag > 0 ? datumZuText(tag) : QString();
 }
 
-double tagAus(const QLineEdit* feld)
-{
-    const QString text = feld->text().trimmed();
-    return text.isEmpty() ? 0.0 : datumTextZuTagesnummer(text);
-}
-
 double zeitAus(const QComboBox* combo)
 {
     const QString text = combo->currentText().trimmed();
@@ -561,7 +555,7 @@ QString TAuftragDetail::auftragsNr() const
 
 double TAuftragDetail::termin() const
 {
-    return tagAus(editDate);
+    return tagAusFeld(editDate);
 }
 
 QString TAuftragDetail::bemerkung() const
@@ -665,7 +659,7 @@ TAuftragsKopf TAuftragDetail::liesKopf() const
     if (!ok)
         keinGueltigerIntegerwert(editPreisStufe->text());
     liesZahlung(kopf);
-    kopf.geliefertam = tagAus(editLieferdatum);
+    kopf.geliefertam = tagAusFeld(editLieferdatum);
     kopf.versandart = cmbVersandart->currentText();
     kopf.lieferbedingung = cmbLieferbed->currentText();
     if (RechNrAuto == 0)

@@ -83,11 +83,6 @@ QString zeitText(const QComboBox* combo)
     return text;
 }
 
-double datumFeld(const QLineEdit* edit)
-{
-    return edit->text().trimmed().isEmpty() ? 0 : datumTextZuTagesnummer(edit->text().trimmed());
-}
-
 int datenWert(const QComboBox* combo)
 {
     return combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
@@ -295,7 +290,7 @@ QGroupBox* TfrmTerminNeu::baueEinzel()
     });
     connect(editBeginnDatum, &QLineEdit::editingFinished, this, [this] {
         try {
-            if (datumFeld(editBeginnDatum) > datumFeld(editEndeDatum))
+            if (tagAusFeld(editBeginnDatum) > tagAusFeld(editEndeDatum))
                 editEndeDatum->setText(editBeginnDatum->text());
         } catch (const EConvertError&) {
         }
@@ -378,7 +373,7 @@ QGroupBox* TfrmTerminNeu::baueSerie()
         const QString text = waehleDatum(editSerienStart->text(), this);
         editSerienStart->setText(text);
         try {
-            const double tag = datumFeld(editSerienStart);
+            const double tag = tagAusFeld(editSerienStart);
             if (tag <= 0)
                 return;
             const QDate d = datumAusTagesnummer(tag);
@@ -829,14 +824,14 @@ TTerminFelder TfrmTerminNeu::felder() const
         return f;
     }
     if (m_art == nArtBeschlag && bAendern == 0) {
-        f.beginn = f.ende = datumFeld(editBeschlagDatum);
+        f.beginn = f.ende = tagAusFeld(editBeschlagDatum);
         f.beginnZeit = zeitText(cmbBeschlagZeit);
         f.pferd = datenWert(cmbBeschlagPferd);
         return f;
     }
     f.ganztaegig = chkGanztaegig->isChecked();
-    f.beginn = datumFeld(editBeginnDatum);
-    f.ende = m_art == nArtEinzel ? datumFeld(editEndeDatum) : f.beginn;
+    f.beginn = tagAusFeld(editBeginnDatum);
+    f.ende = m_art == nArtEinzel ? tagAusFeld(editEndeDatum) : f.beginn;
     if (!f.ganztaegig) {
         f.beginnZeit = zeitText(cmbBeginnZeit);
         f.endeZeit = zeitText(cmbEndeZeit);
@@ -881,7 +876,7 @@ void TfrmTerminNeu::speichereVorgang()
         e.uhrzeit = normalisiereUhrzeit(cmbVorgangZeit->currentText(), gueltig);
         if (!gueltig)
             throw EConvertError(keineGueltigeUhrzeitMeldung(cmbVorgangZeit->currentText()));
-        e.datum = datumFeld(editVorgangDatum);
+        e.datum = tagAusFeld(editVorgangDatum);
     } catch (const EFehler& fehler) {
         zeigeFehler(QString::fromUtf8(fehler.what()));
         return;
@@ -996,7 +991,7 @@ void TfrmTerminNeu::oeffneLink(const QString& ziel)
     }
     double tag = 0;
     try {
-        tag = datumFeld(editBeginnDatum);
+        tag = tagAusFeld(editBeginnDatum);
     } catch (const EConvertError&) {
     }
     switch (link.art) {
