@@ -346,6 +346,12 @@ double datumTextZuTagesnummer(const QString& text)
     return tagesnummerAusDatum(datumTextZuDatum(text));
 }
 
+double tagAusEingabe(const QString& text)
+{
+    const QString datum = text.trimmed();
+    return datum.isEmpty() ? 0.0 : datumTextZuTagesnummer(datum);
+}
+
 double rundeBetrag(double betrag, int nachkommastellen)
 {
     const double faktor = std::pow(10.0, std::clamp(nachkommastellen, 0, 9));

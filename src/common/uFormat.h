@@ -84,6 +84,9 @@ QString datumZuText(const QDate& datum);
 // Throws EConvertError "'%s' ist kein gültiges Datum".
 double datumTextZuTagesnummer(const QString& text);
 QDate datumTextZuDatum(const QString& text);
+// A date as typed into a field: 0 for a blank text, else its day number
+// (spaces around it ignored; EConvertError as above).
+double tagAusEingabe(const QString& text);
 
 // The conversion errors (EConvertError) of a text that is no date or no
 // integer, with the text in the message.

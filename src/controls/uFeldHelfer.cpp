@@ -157,8 +157,7 @@ QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, cons
 
 double tagAusFeld(const QLineEdit* feld)
 {
-    const QString text = feld->text().trimmed();
-    return text.isEmpty() ? 0.0 : datumTextZuTagesnummer(text);
+    return tagAusEingabe(feld->text());
 }
 
 QString tagText(double tag)

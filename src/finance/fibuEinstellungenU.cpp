@@ -102,7 +102,7 @@ TDatevBerater ladeDatevBerater(TDBase& db)
 
 bool speichereDatevBerater(TDBase& db, const TDatevBerater& b, const std::optional<TDatevBerater>& gezeigt)
 {
-    const TDatensatz zeile = gezeigt ? nurGeaenderte(beraterZeile(*gezeigt), beraterZeile(b)) : beraterZeile(b);
+    const TDatensatz zeile = nurGeaendertSeitGezeigt(gezeigt, beraterZeile(b), beraterZeile);
     if (zeile.istLeer()) return true;
     TTransaktion transaktion(db);
     for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT nid FROM kontenrahmen WHERE nid <> 0")); !t->istEnde();

@@ -3,6 +3,7 @@
 #include "besitzerU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
+#include "uFormat.h"
 #include "uNeueZeile.h"
 #include "uStallZuordnung.h"
 #include "uTranslate.h"
@@ -13,8 +14,8 @@ TDatensatz krankheitsZeile(const TKrankheitsVerbindung& k)
 {
     return TDatensatz()
         .setze(QStringLiteral("krankheitindex"), k.krankheitId)
-        .setze(QStringLiteral("von"), k.von)
-        .setze(QStringLiteral("bis"), k.bis)
+        .setze(QStringLiteral("von"), tagAusEingabe(k.von))
+        .setze(QStringLiteral("bis"), tagAusEingabe(k.bis))
         .setze(QStringLiteral("behandlung"), k.behandlung)
         .setze(QStringLiteral("therapie"), k.therapie)
         .setze(QStringLiteral("iZustand"), k.zustand);
@@ -102,8 +103,10 @@ std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(TDBase& db, int li
         return std::nullopt;
     TKrankheitsVerbindung k;
     k.krankheitId = t->feldAlsInt("krankheitindex");
-    k.von = t->feldAlsFloat("von");
-    k.bis = t->feldAlsFloat("bis");
+    const double von = t->feldAlsFloat("von");
+    const double bis = t->feldAlsFloat("bis");
+    k.von = von > 0 ? datumZuText(von) : QString();
+    k.bis = bis > 0 ? datumZuText(bis) : QString();
     k.behandlung = t->feldAlsText("behandlung");
     k.therapie = t->feldAlsText("therapie");
     k.zustand = t->feldAlsInt("iZustand");
@@ -115,7 +118,7 @@ int speichereKrankheitsVerbindung(TDBase& db, int pferdId, int linkId, const TKr
 {
     const TDatensatz zeile = krankheitsZeile(k);
     if (linkId != 0) {
-        const TDatensatz geaendert = gezeigt ? nurGeaenderte(krankheitsZeile(*gezeigt), zeile) : zeile;
+        const TDatensatz geaendert = nurGeaendertSeitGezeigt(gezeigt, zeile, krankheitsZeile);
         if (!geaendert.istLeer())
             schreibeAenderung(db, QStringLiteral("verbindpferdkrankheit"), sIdSpalte, linkId, geaendert);
         return linkId;

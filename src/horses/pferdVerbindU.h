@@ -34,8 +34,8 @@ void loescheBesitzerVerbindung(TDBase& db, int pferdId, int besitzerId);
 // One illness of a horse.
 struct TKrankheitsVerbindung {
     int krankheitId = 0;      // nid of zpferdekrankheiten
-    double von = 0;           // day numbers, 0 open
-    double bis = 0;
+    QString von;              // dates as typed; empty open
+    QString bis;
     QString behandlung;
     QString therapie;
     int zustand = 0;          // general condition 1 (bad) to 6 (good); 0 none
@@ -45,7 +45,8 @@ std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(TDBase& db, int li
 // changes the link. A change with `gezeigt`, the illness as the dialog showed
 // it, writes only what differs from it: a text left as shown stays as stored
 // (NULL stays NULL, line breaks as they were), and an unchanged dialog
-// writes and journals nothing.
+// writes and journals nothing. A date that is none raises EConvertError
+// before anything is written.
 int speichereKrankheitsVerbindung(TDBase& db, int pferdId, int linkId, const TKrankheitsVerbindung& krankheit,
                                   const std::optional<TKrankheitsVerbindung>& gezeigt = std::nullopt);
 // Removes one illness of the horse.

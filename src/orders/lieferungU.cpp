@@ -36,7 +36,7 @@ TDatensatz lieferKopf(const TLieferung& l)
 {
     return TDatensatz()
         .setze(QStringLiteral("lieferung"), l.bits)
-        .setze(QStringLiteral("geliefertam"), l.datum > 0 ? l.datum : 0.0)
+        .setze(QStringLiteral("geliefertam"), tagAusEingabe(l.datum))
         .setze(QStringLiteral("liefernotiz"), l.notiz);
 }
 
@@ -59,7 +59,7 @@ TLieferung ladeLieferung(TDBase& db, qint64 auftragId)
         return l;
     l.bits = a->feldAlsInt("lieferung");
     const double datum = a->feldAlsFloat("geliefertam");
-    l.datum = datum > 0 ? datum : 0;
+    l.datum = datum > 0 ? datumZuText(datum) : QString();
     l.notiz = a->feldAlsText("liefernotiz");
     const auto z = db.oeffneAbfrage(
         QStringLiteral("SELECT id, [index], typ, bezeichnung, anzahl, geliefert FROM verbindauftrag WHERE auftragindex = ? ") +
@@ -101,8 +101,8 @@ void speichereLieferung(TDBase& db, const TLieferung& l, const std::optional<TLi
     QList<std::optional<int>> anzahlen;
     for (const TLieferZeile& z : l.zeilen)
         anzahlen << geliefertAus(z);
+    const TDatensatz kopf = nurGeaendertSeitGezeigt(gezeigt, lieferKopf(l), lieferKopf);
     TTransaktion transaktion(db);
-    const TDatensatz kopf = gezeigt ? nurGeaenderte(lieferKopf(*gezeigt), lieferKopf(l)) : lieferKopf(l);
     if (!kopf.istLeer())
         schreibeAenderung(db, QStringLiteral("auftrag"), QStringLiteral("id"), l.auftrag, kopf);
     for (qsizetype i = 0; i < l.zeilen.size(); ++i) {

@@ -32,7 +32,7 @@ struct TLieferZeile {
 struct TLieferung {
     qint64 auftrag = 0;
     int bits = 0;
-    double datum = 0;         // day number, 0 none
+    QString datum;            // the date as typed; empty for none
     QString notiz;
     QList<TLieferZeile> zeilen;
 };
@@ -50,7 +50,8 @@ void alleGeliefert(TLieferung& lieferung);
 // Writes the state, the date, the note and every line's delivered count and
 // books the articles' difference into stock, all in one transaction. A
 // delivered count that is no whole number of 0 or more raises EConvertError
-// naming the line, before anything is written. With `gezeigt`, the delivery
+// naming the line, a date that is none EConvertError, before anything is
+// written. With `gezeigt`, the delivery
 // as the dialog showed it, only what differs from it is written: a value
 // left as shown keeps what the row holds (a note stored NULL stays NULL), a
 // line whose count was left as shown is neither written nor booked, and an

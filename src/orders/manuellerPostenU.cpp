@@ -75,7 +75,7 @@ void aenderePosten(TDBase& db, qint64 zeilenId, const TPostenWerte& werte, bool 
     if (!alt.vorhanden)
         throw EFehler(_("Datensatz nicht gefunden!"));
     pruefeSperre(db, alt.auftragId, trotzSperre);
-    const TDatensatz zeile = gezeigt ? nurGeaenderte(werteZeile(*gezeigt), werteZeile(werte)) : werteZeile(werte);
+    const TDatensatz zeile = nurGeaendertSeitGezeigt(gezeigt, werteZeile(werte), werteZeile);
     if (zeile.istLeer())
         return;
     TTransaktion transaktion(db);

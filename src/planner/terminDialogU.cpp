@@ -41,11 +41,6 @@ double zeitWert(const QString& text)
     return minutenAusUhrzeit(text.trimmed()) / 1440.0;
 }
 
-double datumWert(const QString& text)
-{
-    return text.trimmed().isEmpty() ? 0 : datumTextZuTagesnummer(text.trimmed());
-}
-
 QString feld(const QString& name, const QString& wert)
 {
     return QStringLiteral("<br>    ") + name + QStringLiteral(": ") + wert.toHtmlEscaped();
@@ -216,7 +211,7 @@ TDatensatz serienZeile(const TTerminFelder& f, double beginnZeit, double endeZei
         .setze(QStringLiteral("ort"), f.ort)
         .setze(QStringLiteral("bemerkung"), f.bemerkung.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r')))
         .setze(QStringLiteral("typ"), f.serienTyp)
-        .setze(QStringLiteral("zeitpunkt"), datumWert(f.serienStart));
+        .setze(QStringLiteral("zeitpunkt"), tagAusEingabe(f.serienStart));
     switch (f.serienTyp) {
     case nSerieRhythmisch: z.setze(QStringLiteral("rhythmus"), f.rhythmus); break;
     case nSerieWoechentlich: z.setze(QStringLiteral("zeitwoche"), zeitwocheText(f.wochentag)); break;

@@ -57,7 +57,7 @@ const std::array<TVerweise, 19>& verweisTabelle()
         {"zpferdekrankheiten", {{"verbindpferdkrankheit", {"krankheitindex"}, false}}},
         {"zpferdestatus", {{"pferd", {"nStatus"}, false}}},
         {"zhaltung", {{"pferd", {"haltung"}, true}}},
-        {"zbeschlagsrhythmus", {{"pferd", {"Beschlagsrhythmus"}, false}}},
+        {"zbeschlagsrhythmus", {{"pferd", {"Beschlagsrhythmus"}, false}, {"termineR", {"rhythmus"}, false}}},
         {"zstrahlfaeule",
          {{"verbindbeschlag", {"strahlfaeule", "strahlfaeule_vr", "strahlfaeule_hl", "strahlfaeule_hr"}, true}}},
         {"zhornqualitaet",

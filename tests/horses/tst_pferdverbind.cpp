@@ -99,10 +99,10 @@ private Q_SLOTS:
         QCOMPARE(g.therapie, k.therapie);
         QCOMPARE(g.zustand, 2);
         g.krankheitId = 2;
-        g.von = 45000;
+        g.von = datumZuText(45000.0);
         QCOMPARE(speichereKrankheitsVerbindung(*DBase, 1, id, g), id);
         QCOMPARE(ladeKrankheitsVerbindung(*DBase, id)->krankheitId, 2);
-        QCOMPARE(ladeKrankheitsVerbindung(*DBase, id)->von, 45000.0);
+        QCOMPARE(ladeKrankheitsVerbindung(*DBase, id)->von, datumZuText(45000.0));
         QVERIFY(!ladeKrankheitsVerbindung(*DBase, 999));
     }
 };

@@ -235,6 +235,69 @@ private Q_SLOTS:
             QCOMPARE(liesDatei(datei), inhalt);
     }
 
+    // Another kind, or "Laden" of another picture, with a region drawn and
+    // not saved asks as closing does: "Ja" saves the region to the file of
+    // the kind it was drawn on, "Nein" drops it, "Abbrechen" (or "Ja" whose
+    // save is refused) keeps the kind, its sketch and the region.
+    void ungespeicherteRegionFragt_data()
+    {
+        QTest::addColumn<bool>("laden");        // "Laden" rather than another kind
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("abgelehnt");    // the kind's file was refused: "Ja" cannot save
+        QTest::addColumn<bool>("gewechselt");   // another kind, or the new picture, shown
+        QTest::addColumn<bool>("gespeichert");  // the region in the kind's file
+        QTest::newRow("Tierart, Ja") << false << int(TAntwort::Ja) << false << true << true;
+        QTest::newRow("Tierart, Nein") << false << int(TAntwort::Nein) << false << true << false;
+        QTest::newRow("Tierart, Abbrechen") << false << int(TAntwort::Abbrechen) << false << false << false;
+        QTest::newRow("Tierart, Speichern abgelehnt") << false << int(TAntwort::Ja) << true << false << false;
+        QTest::newRow("Laden, Ja") << true << int(TAntwort::Ja) << false << true << true;
+        QTest::newRow("Laden, Abbrechen") << true << int(TAntwort::Abbrechen) << false << false << false;
+    }
+    void ungespeicherteRegionFragt()
+    {
+        QFETCH(bool, laden);
+        QFETCH(int, antwort);
+        QFETCH(bool, abgelehnt);
+        QFETCH(bool, gewechselt);
+        QFETCH(bool, gespeichert);
+        skizze(abgelehnt ? QByteArray("scale=1\r\npinsel=7\r\n\r\nstart;class=0;name=Huf;10,x;30,40\r\n") : kBeispiel);
+        const QString datei = QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.ann1"));
+        const QString bild = QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.png"));
+        const QByteArray dateiVorher = liesDatei(datei);
+        const QByteArray bildVorher = liesDatei(bild);
+        const QString neuesBild = m_ordner.filePath(QStringLiteral("neu.png"));
+        QImage anderes(200, 100, QImage::Format_RGB32);
+        anderes.fill(Qt::white);
+        QVERIFY(anderes.save(neuesBild));
+
+        TfrmPferdEditor* f = oeffne();
+        auto* arten = kind<QComboBox>(f, "cmbTierart");
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        for (const QPoint p : {QPoint(300, 50), QPoint(350, 50), QPoint(350, 90)})
+            f->klickAufSkizze(p);
+        m_dialoge->eingaben << QStringLiteral("Mähne");
+        f->doppelklickAufSkizze({350, 90});
+        QVERIFY(f->istGeaendert());
+        const int gefragt = m_dialoge->fragen.size();
+
+        m_dialoge->antworten << TAntwort(antwort);
+        if (laden) {
+            m_dialoge->dateien << neuesBild;
+            kind<QPushButton>(f, "btnLaden")->click();
+        } else {
+            arten->setCurrentIndex(arten->findText(QStringLiteral("Esel")));
+        }
+        QCOMPARE(m_dialoge->fragen.size(), gefragt + 1);
+        QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Möchten Sie die Änderungen speichern?"));
+        QCOMPARE(arten->currentText(), QString::fromLatin1(laden || !gewechselt ? "Pferd" : "Esel"));
+        QCOMPARE(liesDatei(bild) != bildVorher, laden && gewechselt);
+        QCOMPARE(liesDatei(datei).endsWith("endstart;class=0;name=Mähne;300,50;350,50;350,90;end\r\n"), gespeichert);
+        if (!gespeichert)
+            QCOMPARE(liesDatei(datei), dateiVorher);
+        QCOMPARE(f->istGeaendert(), !gewechselt);
+        QCOMPARE(regionen(f).contains(QStringLiteral("Mähne (3 Pkte)")), !gewechselt || (laden && gespeichert));
+    }
+
     // "Laden" with a file that holds no picture keeps the kind's sketch,
     // its file name and its regions.
     void ladenOhneBildAendertNichts()

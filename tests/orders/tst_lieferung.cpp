@@ -59,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(!(l.bits & lbVerspaetet));
         QVERIFY(l.bits & lbUnvollstaendig);
         QVERIFY(l.bits & lbDefekt);
-        QCOMPARE(l.datum, 45000.0);
+        QCOMPARE(l.datum, datumZuText(45000.0));
         QCOMPARE(l.notiz, QStringLiteral("Karton nass"));
         QCOMPARE(l.zeilen.size(), 3);
         QCOMPARE(l.zeilen[0].bezeichnung, QStringLiteral("Eisen 8"));
@@ -135,12 +135,12 @@ private Q_SLOTS:
     {
         TLieferung l = ladeLieferung(*DBase, 1);
         l.bits = lbGeliefert | lbVerspaetet;
-        l.datum = 45100;
+        l.datum = datumZuText(45100.0);
         l.notiz = QStringLiteral("Fahrer \"spät\"");
         speichereLieferung(*DBase, l);
         const TLieferung wieder = ladeLieferung(*DBase, 1);
         QCOMPARE(wieder.bits, 3);
-        QCOMPARE(wieder.datum, 45100.0);
+        QCOMPARE(wieder.datum, datumZuText(45100.0));
         QCOMPARE(wieder.notiz, QStringLiteral("Fahrer \"spät\""));
     }
 

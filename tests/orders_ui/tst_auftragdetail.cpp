@@ -14,6 +14,7 @@
 #include "VL_Menu.h"
 
 #include "zahlungU.h"
+#include "zahlungskondU.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -238,33 +239,65 @@ private Q_SLOTS:
         QCOMPARE(qRound(termin->feldAlsFloat("beginnzeit") * 1440), 9 * 60 + 15);
     }
 
-    // A deactivated customer and a staff member in the recycle bin stay
-    // shown in the header, though their boxes list neither, and the order
-    // saved unchanged keeps both; the next order's box no longer offers her.
+    // A deactivated customer, a staff member in the recycle bin and a payment
+    // condition deleted since stay shown in the header, though their boxes
+    // list none of them, and the order saved with another change keeps them;
+    // the staff member or condition chosen in its box over the marked entry
+    // is stored. The next order's boxes no longer offer them.
+    void ausgelasseneBleibenGezeigt_data()
+    {
+        QTest::addColumn<QString>("box");  // the box the user changes; empty: the title
+        QTest::newRow("Titel geändert") << QString();
+        QTest::newRow("andere Mitarbeiterin") << "cmbMitarbeiter";
+        QTest::newRow("andere Zahlungskondition") << "cmbZahlungskond";
+    }
     void ausgelasseneBleibenGezeigt()
     {
+        QFETCH(QString, box);
         const qint64 id = offenerAuftrag();
         const qint64 kunde = qint64(feldAuftragdetail(id, "besitzerindex"));
         QVERIFY(kunde > 0);
         DBase->fuehreSqlAus(QStringLiteral(
             "INSERT INTO mitarbeiter (id, nr, name, vorname, papierkorb) VALUES (990001, 'MA9', 'Weber', 'Anna', 1)"));
-        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = 990001 WHERE id = %1").arg(id));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = 990001, zahlungsart = 'Sonderkondition 2019', "
+                                           "skontotage = 14, skontoprozent = 1.5, skontobetrag = 0 WHERE id = %1")
+                                .arg(id));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv = 1 WHERE id = %1").arg(kunde));
+        const qint64 andereKondition = wert(QStringLiteral("SELECT MIN(nid) FROM zskonto WHERE nid <> 0"));
+        QVERIFY(andereKondition > 0);
         TfrmAuftrag* f = oeffne(id);
         auto* mitarbeiter = kindMitName<QComboBox>(f->detail(), "cmbMitarbeiter");
         auto* besitzer = kindMitName<QComboBox>(f->detail(), "cmbBesitzer");
+        auto* kondition = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond");
         QCOMPARE(mitarbeiter->currentText(), QStringLiteral("Weber, Anna  (MA9)  [Papierkorb]"));
         QCOMPARE(besitzer->currentData().toLongLong(), kunde);
+        QCOMPARE(kondition->currentText(), QStringLiteral("*** Zahlungskondition fehlt ***"));
         const int eintraege = mitarbeiter->count();
-        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("geändert"));
+        const int konditionen = kondition->count();
+        if (box.isEmpty())
+            kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("geändert"));
+        else if (box == QLatin1String("cmbMitarbeiter"))
+            mitarbeiter->setCurrentIndex(mitarbeiter->findData(1));
+        else
+            kondition->setCurrentIndex(kondition->findData(int(andereKondition)));
         QVERIFY(f->speichereAuftrag());
-        QCOMPARE(textFeld(id, "bezeichnung"), QStringLiteral("geändert"));
-        QCOMPARE(qint64(feldAuftragdetail(id, "mitarbeiterindex")), qint64(990001));
+        QCOMPARE(textFeld(id, "bezeichnung") == QStringLiteral("geändert"), box.isEmpty());
+        QCOMPARE(qint64(feldAuftragdetail(id, "mitarbeiterindex")), box == QLatin1String("cmbMitarbeiter") ? 1 : qint64(990001));
         QCOMPARE(qint64(feldAuftragdetail(id, "besitzerindex")), kunde);
-        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = -1 WHERE id = %1").arg(id));
+        if (box == QLatin1String("cmbZahlungskond")) {
+            const TZahlungskond gewaehlt = ladeZahlungskond(*DBase, andereKondition, TKondQuelle::Kondition);
+            QCOMPARE(textFeld(id, "zahlungsart"), gewaehlt.text);
+            QCOMPARE(feldAuftragdetail(id, "skontotage"), double(gewaehlt.tage));
+        } else {
+            QCOMPARE(textFeld(id, "zahlungsart"), QStringLiteral("Sonderkondition 2019"));
+            QCOMPARE(feldAuftragdetail(id, "skontotage"), 14.0);
+            QCOMPARE(feldAuftragdetail(id, "skontoprozent"), 1.5);
+        }
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = -1, zahlungsart = '' WHERE id = %1").arg(id));
         QTest::keyClick(f, Qt::Key_F5);
         QCOMPARE(mitarbeiter->currentIndex(), -1);
         QCOMPARE(mitarbeiter->count(), eintraege - 1);
+        QCOMPARE(kondition->count(), konditionen - 1);
     }
 
     // An editable box of the header clicked into and left again with the

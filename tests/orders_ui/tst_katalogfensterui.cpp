@@ -610,6 +610,62 @@ private Q_SLOTS:
         QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 26.0);
     }
 
+    // A supplier in the recycle bin or gone and a unit deleted since stay
+    // shown in the article's boxes, never blank; a save of another change
+    // keeps them, and another entry chosen in the box is stored.
+    void ausgelasseneBleibenGezeigt_data()
+    {
+        QTest::addColumn<QString>("vorbereitung");  // %1: the article
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("spalten");       // what the box writes, quoted
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("Lieferant im Papierkorb")
+            << "INSERT INTO lieferant (id, name, zusatz, papierkorb) VALUES (990001, 'Eisen-Huber', 'Lager', 1);"
+               "UPDATE artikel SET lieferantindex = 990001 WHERE id = %1;"
+            << "cmbLieferant" << "Eisen-Huber, Lager  [Papierkorb]" << "quote(lieferantindex)" << "990001";
+        QTest::newRow("Lieferant gelöscht")
+            << "UPDATE artikel SET lieferantindex = 990002 WHERE id = %1;"
+            << "cmbLieferant" << "*** Lieferant fehlt ***" << "quote(lieferantindex)" << "990002";
+        QTest::newRow("Einheit gelöscht")
+            << "UPDATE artikel SET einheitindex = 990001, einheit = 'Karton' WHERE id = %1;"
+            << "cmbEinheit" << "Karton" << "quote(einheitindex) || quote(einheit)" << "990001'Karton'";
+        QTest::newRow("Einheit gelöscht, ohne Text")
+            << "UPDATE artikel SET einheitindex = 990001, einheit = NULL WHERE id = %1;"
+            << "cmbEinheit" << "*** Einheit fehlt ***" << "quote(einheitindex) || quote(einheit)" << "990001NULL";
+    }
+    void ausgelasseneBleibenGezeigt()
+    {
+        QFETCH(QString, vorbereitung);
+        QFETCH(QString, box);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, spalten);
+        QFETCH(QString, gespeichert);
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
+        DBase->fuehreSkriptAus(vorbereitung.arg(id));
+        const QString geschrieben = QStringLiteral("SELECT %1 FROM artikel WHERE id = %2").arg(spalten).arg(id);
+        TfrmArtikel* f = artikel();
+        installiereTestDialoge();
+        QVERIFY(f->zeigeArtikel(int(id)));
+        auto* combo = box == QLatin1String("cmbEinheit") ? f->cmbEinheit : f->cmbLieferant;
+        QCOMPARE(combo->currentText(), gezeigt);
+        f->editZusatz->setText(QStringLiteral("neu sortiert"));
+        f->setzeGeaendert();
+        QVERIFY(speichere(f));
+        QCOMPARE(abfrageText(geschrieben), gespeichert);
+        QCOMPARE(abfrageText(QStringLiteral("SELECT zusatz FROM artikel WHERE id = %1").arg(id)), QStringLiteral("neu sortiert"));
+
+        // Another entry chosen over the marked one is stored.
+        QCOMPARE(combo->currentText(), gezeigt);
+        combo->setCurrentIndex(1);
+        QString gewaehlt = combo->currentData().toString();
+        if (combo == f->cmbEinheit)
+            gewaehlt += QLatin1Char('\'') + combo->currentText() + QLatin1Char('\'');
+        f->setzeGeaendert();
+        QVERIFY(speichere(f));
+        QCOMPARE(abfrageText(geschrieben), gewaehlt);
+    }
+
     // The receipt of a stock increase takes the purchase price as stored
     // (net under net accounting) with the article's rate, whichever kind the
     // price is typed in: 10.5 shown gross as 12,50 is still 10.5.

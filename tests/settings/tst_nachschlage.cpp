@@ -95,6 +95,9 @@ private Q_SLOTS:
                                  << QStringLiteral("INSERT INTO artikel (id, Bezeichnung, Einheitindex) VALUES (%3, 'A', %1)");
         QTest::newRow("Vorgangstyp") << QStringLiteral("zauftragstyp")
                                      << QStringLiteral("INSERT INTO auftrag (id, auftragstyp) VALUES (%3, %1)");
+        QTest::newRow("Rhythmus einer Terminserie")
+            << QStringLiteral("zbeschlagsrhythmus")
+            << QStringLiteral("INSERT INTO termineR (id, thema, typ, rhythmus) VALUES (%3, 'Beschlag', 1, %1)");
         QTest::newRow("Krankheit") << QStringLiteral("zpferdekrankheiten")
                                    << QStringLiteral("INSERT INTO verbindpferdkrankheit (id, krankheitindex) VALUES (%3, %1)");
     }

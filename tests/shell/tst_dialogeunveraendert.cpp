@@ -56,6 +56,16 @@ QString comboText(QDialog* d, const char* name)
     return feldUnveraendert<QComboBox>(d, name)->currentText();
 }
 
+// The user chooses the entry whose data is `id` (the empty entry: -1).
+void waehleDaten(QDialog* d, const char* name, int id)
+{
+    auto* combo = feldUnveraendert<QComboBox>(d, name);
+    const int index = combo->findData(id);
+    if (index < 0)
+        qFatal("%s lists no %d", name, id);
+    combo->setCurrentIndex(index);
+}
+
 qint64 zahlUnveraendert(const QString& sql)
 {
     return abfrageText(sql).toLongLong();
@@ -190,6 +200,36 @@ private Q_SLOTS:
         termin.geschrieben = QStringLiteral("SELECT quote(thema) || quote(nMitarbeiter) || quote(ort) FROM termine WHERE id = 990001");
         QTest::newRow("Termin, Mitarbeiterin im Papierkorb") << termin << kMitarbeiterGezeigt
                                                             << "'Zahnarzt Dr. Weber'990001NULL";
+        // The staff box itself changed over the marked entry: the choice is stored.
+        termin.aendere = [](QDialog* d) { waehleDaten(d, "cmbMitarbeiter", 1); };
+        QTest::newRow("Termin, andere Mitarbeiterin") << termin << kMitarbeiterGezeigt << "'Zahnarzt '1NULL";
+        termin.aendere = [](QDialog* d) { waehleDaten(d, "cmbMitarbeiter", -1); };
+        QTest::newRow("Termin, keine Mitarbeiterin") << termin << kMitarbeiterGezeigt << "'Zahnarzt '-1NULL";
+
+        // A series whose rhythm and category were deleted since, made by a
+        // horse's rhythm without staff (0, as the demo's).
+        TDialogFall serie;
+        serie.vorbereitung = QStringLiteral(
+            "INSERT INTO termineR (id, ursprung, npferd, thema, typ, rhythmus, zeitpunkt, beginnzeit, endezeit, "
+            "nMitarbeiter, kategorie) VALUES (990001, 'pferd', 0, 'Beschlag', 1, 990001, 45000, 0.375, 0.4375, 0, 990002);");
+        serie.oeffne = [] {
+            auto* d = new TfrmTerminNeu(1, 990001, nullptr, {}, {}, nArtSerie);
+            d->show();
+            return d;
+        };
+        serie.zeigt = [](QDialog* d) {
+            return comboText(d, "cmbRhythmus") + QLatin1Char('|') + comboText(d, "cmbKategorie") + QLatin1Char('|') +
+                   comboText(d, "cmbMitarbeiter");
+        };
+        serie.ok = [](QDialog* d) { static_cast<TfrmTerminNeu*>(d)->btnSpeichern->click(); };
+        serie.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editBetreff")->setText(QStringLiteral("Beschlag Bella")); };
+        serie.geschrieben = QStringLiteral(
+            "SELECT quote(thema) || quote(rhythmus) || quote(kategorie) || quote(nMitarbeiter) FROM termineR WHERE id = 990001");
+        QTest::newRow("Terminserie, Rhythmus und Kategorie gelöscht")
+            << serie << "*** Rhythmus fehlt ***|*** Kategorie fehlt ***|" << "'Beschlag Bella'9900019900020";
+        serie.aendere = [](QDialog* d) { waehleDaten(d, "cmbKategorie", 1); };
+        QTest::newRow("Terminserie, andere Kategorie")
+            << serie << "*** Rhythmus fehlt ***|*** Kategorie fehlt ***|" << "'Beschlag'99000110";
 
         TDialogFall huf;
         huf.vorbereitung = QString::fromLatin1(kMitarbeiterImPapierkorb) + QStringLiteral(
@@ -208,6 +248,8 @@ private Q_SLOTS:
         huf.nurTabelle = QStringLiteral("verbindbeschlag");
         huf.geschrieben = QStringLiteral("SELECT quote(bemerkung) || quote(id_mit) || quote(behandlung) FROM verbindbeschlag WHERE id = 990001");
         QTest::newRow("Hufprotokoll, Mitarbeiterin im Papierkorb") << huf << kMitarbeiterGezeigt << "'Eisen ab'990001NULL";
+        huf.aendere = [](QDialog* d) { waehleDaten(d, "cmbMitarbeiter", 1); };
+        QTest::newRow("Hufprotokoll, andere Mitarbeiterin") << huf << kMitarbeiterGezeigt << "NULL1NULL";
 
         TDialogFall kasse;
         kasse.vorbereitung = QString::fromLatin1(kMitarbeiterImPapierkorb) + QStringLiteral(
@@ -227,6 +269,12 @@ private Q_SLOTS:
         kasse.geschrieben = QStringLiteral("SELECT quote(bemerkung) || quote(mitarbeiterindex) || quote(besitzerindex) FROM kasse WHERE id = 990001");
         QTest::newRow("Kasse, Mitarbeiterin im Papierkorb, Kunde deaktiviert")
             << kasse << kMitarbeiterGezeigt + QStringLiteral("|Alt, Otto") << "'bar'990001990002";
+        kasse.aendere = [](QDialog* d) { waehleDaten(d, "cmbMitarbeiter", 1); };
+        QTest::newRow("Kasse, andere Mitarbeiterin")
+            << kasse << kMitarbeiterGezeigt + QStringLiteral("|Alt, Otto") << "NULL1990002";
+        kasse.aendere = [](QDialog* d) { waehleDaten(d, "cmbMitarbeiter", -1); };
+        QTest::newRow("Kasse, keine Mitarbeiterin")
+            << kasse << kMitarbeiterGezeigt + QStringLiteral("|Alt, Otto") << "NULL-1990002";
     }
     void okOhneAenderung()
     {

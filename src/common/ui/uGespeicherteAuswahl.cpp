@@ -27,6 +27,11 @@ void entferneGespeichertenEintrag(QComboBox* combo)
             combo->removeItem(i);
 }
 
+bool zeigtGespeichertenEintrag(const QComboBox* combo)
+{
+    return combo->currentIndex() >= 0 && combo->itemData(combo->currentIndex(), nGespeichertRolle).toBool();
+}
+
 void waehleGespeicherteId(QComboBox* combo, const QVariant& id, const QString& text)
 {
     entferneGespeichertenEintrag(combo);

@@ -17,3 +17,5 @@ void waehleGespeicherteId(QComboBox* combo, const QVariant& id, const QString& t
 void waehleGespeichertenText(QComboBox* combo, const QString& text);
 // Takes away the entry added for a stored value (none: nothing changes).
 void entferneGespeichertenEintrag(QComboBox* combo);
+// Whether the current entry is the one added for a stored value.
+bool zeigtGespeichertenEintrag(const QComboBox* combo);

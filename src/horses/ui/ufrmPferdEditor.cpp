@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -194,9 +195,29 @@ bool TfrmPferdEditor::istEditorSeite() const
     return pgSeiten->currentIndex() == 1;
 }
 
+int TfrmPferdEditor::gezeigteTierart() const
+{
+    return cmbTierart->itemData(m_tierartIndex).toInt();
+}
+
 void TfrmPferdEditor::waehleTierart(int index)
 {
+    if (index == m_tierartIndex)
+        return;
+    // Regions not saved stay with their kind: "Abbrechen", or a save that
+    // fails, keeps the kind shown.
+    if (!darfRegionenVerwerfen()) {
+        const QSignalBlocker sperre(cmbTierart);
+        cmbTierart->setCurrentIndex(m_tierartIndex);
+        return;
+    }
+    zeigeTierart(index);
+}
+
+void TfrmPferdEditor::zeigeTierart(int index)
+{
     speichereFarben();
+    m_tierartIndex = index;
     m_pferd = -1;
     m_annotation = {};
     m_neueRegion = {};
@@ -204,7 +225,7 @@ void TfrmPferdEditor::waehleTierart(int index)
     m_annotationAbgelehnt.clear();
     m_geaendert = false;
     Image1->bild = QImage();
-    const int art = cmbTierart->itemData(index).toInt();
+    const int art = gezeigteTierart();
     if (art > 0) {
         ladeSkizze();
         if (Image1->bild.isNull())
@@ -220,7 +241,7 @@ void TfrmPferdEditor::waehleTierart(int index)
 
 void TfrmPferdEditor::ladeSkizze()
 {
-    const QString bild = skizzenBild(*DBase, cmbTierart->currentData().toInt());
+    const QString bild = skizzenBild(*DBase, gezeigteTierart());
     if (bild.isEmpty() || !QFileInfo::exists(bild))
         return;
     Image1->bild = leseBildDatei(bild, false).bild;
@@ -287,7 +308,7 @@ void TfrmPferdEditor::klickAufSkizze(QPoint punkt)
         Image1->update();
         return;
     }
-    if (cmbTierart->currentData().toInt() <= 0 || Image1->bild.isNull())
+    if (gezeigteTierart() <= 0 || Image1->bild.isNull())
         return;
     if (m_neueRegion.punkte.size() < kSkizzeMaxPunkte)
         m_neueRegion.punkte.append(punkt);
@@ -321,7 +342,7 @@ void TfrmPferdEditor::doppelklickAufSkizze(QPoint)
 
 void TfrmPferdEditor::btnLadenClick()
 {
-    const int art = cmbTierart->currentData().toInt();
+    const int art = gezeigteTierart();
     if (art <= 0) {
         zeigeInfo(_("Wählen Sie zuerst eine Tierart (s.o.)!"));
         return;
@@ -334,8 +355,11 @@ void TfrmPferdEditor::btnLadenClick()
         zeigeInfo(fehler);
         return;
     }
+    // The new picture comes with the kind's file read again.
+    if (!darfRegionenVerwerfen())
+        return;
     if (fuehreAusMitFehlerMeldung([&] { uebernehmeSkizze(*DBase, art, datei); }))
-        waehleTierart(cmbTierart->currentIndex());
+        zeigeTierart(m_tierartIndex);
 }
 
 void TfrmPferdEditor::btnSpeichernClick()
@@ -345,7 +369,7 @@ void TfrmPferdEditor::btnSpeichernClick()
 
 bool TfrmPferdEditor::speichereAnnotation()
 {
-    if (cmbTierart->currentData().toInt() <= 0) {
+    if (gezeigteTierart() <= 0) {
         zeigeInfo(_("Wählen Sie zuerst eine Tierart (s.o.)!"));
         return false;
     }
@@ -367,16 +391,21 @@ bool TfrmPferdEditor::speichereAnnotation()
     return true;
 }
 
+bool TfrmPferdEditor::darfRegionenVerwerfen()
+{
+    if (!m_geaendert)
+        return true;
+    const TAntwort antwort = dialoge().frage(_("Möchten Sie die Änderungen speichern?"), QString(), true);
+    if (antwort == TAntwort::Abbrechen)
+        return false;
+    // What could not be saved stays rather than lost.
+    return antwort == TAntwort::Nein || speichereAnnotation();
+}
+
 bool TfrmPferdEditor::darfSchliessen()
 {
-    if (m_geaendert) {
-        const TAntwort antwort = dialoge().frage(_("Möchten Sie die Änderungen speichern?"), QString(), true);
-        if (antwort == TAntwort::Abbrechen)
-            return false;
-        // What could not be saved stays open rather than lost.
-        if (antwort == TAntwort::Ja && !speichereAnnotation())
-            return false;
-    }
+    if (!darfRegionenVerwerfen())
+        return false;
     speichereFarben();
     m_pferd = -1;
     return true;

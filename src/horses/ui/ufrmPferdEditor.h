@@ -39,6 +39,13 @@ protected:
     bool darfSchliessen() override;
 
 private:
+    // Shows the kind of the box's entry `index`: its sketch, regions and horses.
+    void zeigeTierart(int index);
+    // The kind shown (its entry's id; 0 or below: "* Alle *").
+    int gezeigteTierart() const;
+    // Whether regions drawn and not saved may go: asked as on closing; "Ja"
+    // saves them to the file of the kind they were drawn on.
+    bool darfRegionenVerwerfen();
     void ladeSkizze();
     bool speichereAnnotation();
     void speichereFarben();
@@ -60,6 +67,7 @@ private:
     QString m_annotationAbgelehnt;
     QRgb m_farbe = 0;
     int m_pferd = -1;
+    int m_tierartIndex = -1;  // the box's entry whose kind is shown
     bool m_geaendert = false;
     bool m_farbenGeaendert = false;  // the user coloured a region of the shown horse
 };

@@ -156,8 +156,8 @@ void TfrmPferdVerbind::fuelleListe()
             m_memoBehandlung->setPlainText(k->behandlung);
             m_memoTherapie->setPlainText(k->therapie);
             waehleZustand(k->zustand);
-            m_editVon->setText(tagText(k->von));
-            m_editBis->setText(tagText(k->bis));
+            m_editVon->setText(k->von);
+            m_editBis->setText(k->bis);
             nAuswahlID = k->krankheitId;
         }
     }
@@ -168,20 +168,15 @@ void TfrmPferdVerbind::fuelleListe()
         m_lv->waehleZeile(0);
     m_btnOK->setEnabled(m_lv->anzahl() > 0);
     m_krankheitGezeigt.reset();
-    if (krankheit && nKrankheitModus == 1) {
-        try {
-            m_krankheitGezeigt = krankheitAusFeldern();
-        } catch (const EConvertError&) {
-            // A stored date the field cannot give back: the save writes it all.
-        }
-    }
+    if (krankheit && nKrankheitModus == 1)
+        m_krankheitGezeigt = krankheitAusFeldern();
 }
 
 TKrankheitsVerbindung TfrmPferdVerbind::krankheitAusFeldern() const
 {
     TKrankheitsVerbindung k;
-    k.von = tagAusFeld(m_editVon);
-    k.bis = tagAusFeld(m_editBis);
+    k.von = m_editVon->text();
+    k.bis = m_editBis->text();
     k.krankheitId = m_lv->gewaehlteZeile() < 0 ? 0 : m_lv->gewaehlteId();
     k.behandlung = m_memoBehandlung->toPlainText();
     k.therapie = m_memoTherapie->toPlainText();
@@ -215,16 +210,10 @@ bool TfrmPferdVerbind::speichereAuswahl()
     nAuswahlID = m_lv->gewaehlteId();
     const QString titel = m_lv->gewaehlterText(0);
     if (nVerbindModus == TVerbindModus::Krankheit) {
-        TKrankheitsVerbindung k;
-        try {
-            k = krankheitAusFeldern();
-        } catch (const EConvertError& fehler) {
-            zeigeFehler(fehler.meldung());
-            return false;
-        }
         const bool aendern = nKrankheitModus == 1;
         if (!fuehreAusMitFehlerMeldung([&] {
-                nKrankheitLinkID = speichereKrankheitsVerbindung(*DBase, nPferdID, aendern ? nKrankheitLinkID : 0, k,
+                nKrankheitLinkID = speichereKrankheitsVerbindung(*DBase, nPferdID, aendern ? nKrankheitLinkID : 0,
+                                                                 krankheitAusFeldern(),
                                                                  aendern ? m_krankheitGezeigt : std::nullopt);
             }))
             return false;

@@ -52,8 +52,7 @@ private:
     void baueOberflaeche();
     void waehleZustand(int zustand);
     void btnOKClick();
-    // The illness as its controls hold it; a date that is no date raises
-    // EConvertError.
+    // The illness as its controls hold it, dates as typed.
     TKrankheitsVerbindung krankheitAusFeldern() const;
 
     QLabel* m_lblKopf = nullptr;

@@ -14,6 +14,7 @@
 #include "uFensterRegeln.h"
 #include "uFormat.h"
 #include "uFuellenDatensaetze.h"
+#include "uGespeicherteAuswahl.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uKassenEintragAufruf.h"
@@ -290,8 +291,10 @@ void TfrmArtikel::leereDetail()
     editLagerbestand->setText(QStringLiteral("0"));
     m_lagerGeladen = 0;
     memoBeschreibung->clear();
-    cmbEinheit->setCurrentIndex(0);
-    cmbLieferant->setCurrentIndex(0);
+    for (QComboBox* combo : {cmbEinheit, cmbLieferant}) {
+        entferneGespeichertenEintrag(combo);
+        combo->setCurrentIndex(0);
+    }
     kategorie->leere();
     preise->leere();
     zeigePflichtfeld(lblBezeichnung, true);
@@ -322,10 +325,15 @@ void TfrmArtikel::ladeDatensatz(int id)
     preise->zeigeAusZeile(*z, TKatalog::Artikel, QStringLiteral("EKPreis"));
     memoBeschreibung->setPlainText(z->feldAlsText("beschreibung"));
     kategorie->lade(z->feldAlsText("s_kat_u_farbe"));
-    const int einheit = cmbEinheit->findData(z->feldAlsInt("einheitindex"));
-    cmbEinheit->setCurrentIndex(std::max(einheit, 0));
-    const int lieferant = cmbLieferant->findData(z->feldAlsInt("lieferantindex"));
-    cmbLieferant->setCurrentIndex(std::max(lieferant, 0));
+    // A unit deleted since shows the name the article keeps, a supplier in
+    // the recycle bin or gone is named as such: never blank, kept unchanged.
+    if (const int einheit = z->feldAlsInt("einheitindex"); einheit > 0) {
+        const QString name = z->feldAlsText("einheit");
+        waehleGespeicherteId(cmbEinheit, einheit,
+                             name.isEmpty() ? QStringLiteral("*** ") + _("Einheit fehlt") + QStringLiteral(" ***") : name);
+    }
+    if (const int lieferant = z->feldAlsInt("lieferantindex"); lieferant > 0)
+        waehleLieferant(cmbLieferant, lieferant);
     editLagerNr->setText(z->feldAlsText("lagernr"));
     editLagerOrt->setText(z->feldAlsText("lagerort"));
     m_lagerGeladen = z->feldAlsFloat("lagerbestand");

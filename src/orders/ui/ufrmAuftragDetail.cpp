@@ -76,12 +76,6 @@ QString datumText(double tag)
     return tag > 0 ? datumZuText(tag) : QString();
 }
 
-double tagAus(const QLineEdit* feld)
-{
-    const QString text = feld->text().trimmed();
-    return text.isEmpty() ? 0.0 : datumTextZuTagesnummer(text);
-}
-
 double zeitAus(const QComboBox* combo)
 {
     const QString text = combo->currentText().trimmed();
@@ -512,9 +506,12 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     zeigeZahlungsart(t.bezahltwie);
     // Billing stores the condition's invoice sentence where the window stored its name.
     const qint64 kondId = kondAusAuftragsText(*DBase, t.zahlungsart);
+    entferneGespeichertenEintrag(cmbZahlungskond);
     const int kond = kondId != 0 ? cmbZahlungskond->findData(int(kondId)) : cmbZahlungskond->findText(t.zahlungsart);
     if (kond >= 0)
         cmbZahlungskond->setCurrentIndex(kond);
+    else  // a condition deleted since stays chosen, shown as missing, and kept
+        waehleGespeichertenText(cmbZahlungskond, QStringLiteral("*** ") + _("Zahlungskondition fehlt") + QStringLiteral(" ***"));
     editLieferdatum->setText(datumText(t.geliefertam));
     zeigeTextImFeld(cmbVersandart, t.versandart);
     zeigeTextImFeld(cmbLieferbed, t.lieferbedingung);
@@ -558,7 +555,7 @@ QString TAuftragDetail::auftragsNr() const
 
 double TAuftragDetail::termin() const
 {
-    return tagAus(editDate);
+    return tagAusFeld(editDate);
 }
 
 QString TAuftragDetail::bemerkung() const
@@ -616,7 +613,8 @@ void TAuftragDetail::cmbZahlungsartChange()
 }
 
 // The condition the two boxes choose: the condition's own entry, or with the
-// empty entry the condition of the chosen payment kind.
+// empty entry the condition of the chosen payment kind, as billing takes it
+// for the entry of a condition deleted since as well.
 TZahlungskond TAuftragDetail::gewaehlteZahlungskond() const
 {
     const int nid = cmbZahlungskond->currentData().toInt();
@@ -661,7 +659,7 @@ TAuftragsKopf TAuftragDetail::liesKopf() const
     if (!ok)
         keinGueltigerIntegerwert(editPreisStufe->text());
     liesZahlung(kopf);
-    kopf.geliefertam = tagAus(editLieferdatum);
+    kopf.geliefertam = tagAusFeld(editLieferdatum);
     kopf.versandart = cmbVersandart->currentText();
     kopf.lieferbedingung = cmbLieferbed->currentText();
     if (RechNrAuto == 0)
@@ -682,7 +680,8 @@ void TAuftragDetail::liesZahlung(TAuftragsKopf& kopf) const
 {
     kopf.bezahltwie = cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt();
     kopf.bedingung.reset();
-    if (cmbZahlungskond->currentIndex() >= 0)
+    // The entry of a condition deleted since keeps the terms the order holds.
+    if (cmbZahlungskond->currentIndex() >= 0 && !zeigtGespeichertenEintrag(cmbZahlungskond))
         kopf.bedingung = gewaehlteZahlungskond();
 }
 

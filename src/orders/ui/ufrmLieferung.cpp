@@ -123,7 +123,7 @@ void TfrmLieferung::lade()
     chkUnvollstaendig->setChecked(l.bits & lbUnvollstaendig);
     chkDefekt->setChecked(l.bits & lbDefekt);
     editVermerk->setText(l.notiz);
-    editDate->setText(l.datum > 0 ? datumZuText(l.datum) : QString());
+    editDate->setText(l.datum);
     sg->setRowCount(int(l.zeilen.size()));
     for (int r = 0; r < sg->rowCount(); ++r) {
         const TLieferZeile& z = l.zeilen[r];
@@ -138,11 +138,7 @@ void TfrmLieferung::lade()
     }
     if (sg->rowCount() > 0)
         sg->setCurrentCell(0, spGeliefert);
-    try {
-        m_gezeigt = felder();
-    } catch (const EConvertError&) {
-        // A stored date the field cannot give back: the save writes it all.
-    }
+    m_gezeigt = felder();
 }
 
 void TfrmLieferung::rbGeliefertClick()
@@ -162,8 +158,7 @@ TLieferung TfrmLieferung::felder() const
     l.notiz = editVermerk->text();
     for (int r = 0; r < sg->rowCount() && r < l.zeilen.size(); ++r)
         l.zeilen[r].geliefert = sg->item(r, spGeliefert)->text();
-    const QString datum = editDate->text().trimmed();
-    l.datum = datum.isEmpty() ? 0 : datumTextZuTagesnummer(datum);
+    l.datum = editDate->text();
     return l;
 }
 

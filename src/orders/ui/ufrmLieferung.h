@@ -29,8 +29,7 @@ public:
 
 private:
     void lade();
-    // The delivery as the controls hold it; a date that is no date raises
-    // EConvertError.
+    // The delivery as the controls hold it, texts as typed.
     TLieferung felder() const;
 
     TLieferung m_lieferung;

@@ -561,8 +561,7 @@ void TfrmVerbuchen::btnOKClick()
     buchung.betragLeer = leer;
     buchung.eingabe = m_eingabe;
     try {
-        const QString datum = editBezahltam->text().trimmed();
-        buchung.bezahltam = datum.isEmpty() ? 0 : datumTextZuTagesnummer(datum);
+        buchung.bezahltam = tagAusEingabe(editBezahltam->text());
         const QString konto = editKonto->text().trimmed();
         bool ok = true;
         buchung.konto = konto.isEmpty() ? 0 : konto.toInt(&ok);

@@ -17,6 +17,7 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uFuellenDatensaetze.h"
+#include "uGespeicherteAuswahl.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uHtmlDelegate.h"
@@ -82,11 +83,6 @@ QString zeitText(const QComboBox* combo)
     return text;
 }
 
-double datumFeld(const QLineEdit* edit)
-{
-    return edit->text().trimmed().isEmpty() ? 0 : datumTextZuTagesnummer(edit->text().trimmed());
-}
-
 int datenWert(const QComboBox* combo)
 {
     return combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
@@ -96,6 +92,21 @@ void waehle(QComboBox* combo, int wert)
 {
     const int i = combo->findData(wert);
     combo->setCurrentIndex(i);
+}
+
+// The entry of a stored choice whose row is gone.
+QString fehltText(const QString& was)
+{
+    return QStringLiteral("*** ") + was + QStringLiteral(" ***");
+}
+
+// None, as the row stores it (NULL, read as -1, or 0): the empty first
+// entry stands for it and gives it back, so an unchanged save keeps it.
+void waehleKeine(QComboBox* combo, int keine)
+{
+    entferneGespeichertenEintrag(combo);
+    combo->setItemData(0, keine);
+    combo->setCurrentIndex(0);
 }
 
 QLineEdit* datumEdit(QWidget* eltern, const char* name)
@@ -279,7 +290,7 @@ QGroupBox* TfrmTerminNeu::baueEinzel()
     });
     connect(editBeginnDatum, &QLineEdit::editingFinished, this, [this] {
         try {
-            if (datumFeld(editBeginnDatum) > datumFeld(editEndeDatum))
+            if (tagAusFeld(editBeginnDatum) > tagAusFeld(editEndeDatum))
                 editEndeDatum->setText(editBeginnDatum->text());
         } catch (const EConvertError&) {
         }
@@ -362,7 +373,7 @@ QGroupBox* TfrmTerminNeu::baueSerie()
         const QString text = waehleDatum(editSerienStart->text(), this);
         editSerienStart->setText(text);
         try {
-            const double tag = datumFeld(editSerienStart);
+            const double tag = tagAusFeld(editSerienStart);
             if (tag <= 0)
                 return;
             const QDate d = datumAusTagesnummer(tag);
@@ -813,14 +824,14 @@ TTerminFelder TfrmTerminNeu::felder() const
         return f;
     }
     if (m_art == nArtBeschlag && bAendern == 0) {
-        f.beginn = f.ende = datumFeld(editBeschlagDatum);
+        f.beginn = f.ende = tagAusFeld(editBeschlagDatum);
         f.beginnZeit = zeitText(cmbBeschlagZeit);
         f.pferd = datenWert(cmbBeschlagPferd);
         return f;
     }
     f.ganztaegig = chkGanztaegig->isChecked();
-    f.beginn = datumFeld(editBeginnDatum);
-    f.ende = m_art == nArtEinzel ? datumFeld(editEndeDatum) : f.beginn;
+    f.beginn = tagAusFeld(editBeginnDatum);
+    f.ende = m_art == nArtEinzel ? tagAusFeld(editEndeDatum) : f.beginn;
     if (!f.ganztaegig) {
         f.beginnZeit = zeitText(cmbBeginnZeit);
         f.endeZeit = zeitText(cmbEndeZeit);
@@ -865,7 +876,7 @@ void TfrmTerminNeu::speichereVorgang()
         e.uhrzeit = normalisiereUhrzeit(cmbVorgangZeit->currentText(), gueltig);
         if (!gueltig)
             throw EConvertError(keineGueltigeUhrzeitMeldung(cmbVorgangZeit->currentText()));
-        e.datum = datumFeld(editVorgangDatum);
+        e.datum = tagAusFeld(editVorgangDatum);
     } catch (const EFehler& fehler) {
         zeigeFehler(QString::fromUtf8(fehler.what()));
         return;
@@ -925,7 +936,11 @@ void TfrmTerminNeu::zeigeTerminInfo()
     if (m_art == nArtSerie) {
         if (f.serienTyp != 0)
             waehleSerienTyp(f.serienTyp);
-        waehle(cmbRhythmus, f.rhythmus);
+        // A rhythm deleted since stays chosen, shown as missing, and kept.
+        if (f.rhythmus > 0)
+            waehleGespeicherteId(cmbRhythmus, f.rhythmus, fehltText(_("Rhythmus fehlt")));
+        else
+            waehle(cmbRhythmus, f.rhythmus);
         if (f.wochentag > 0)
             cmbWochentag->setCurrentIndex(f.wochentag - 1);
         if (f.monatstag > 0)
@@ -950,8 +965,13 @@ void TfrmTerminNeu::zeigeTerminInfo()
     }
     if (f.mitarbeiter > 0)
         waehleMitarbeiter(cmbMitarbeiter, f.mitarbeiter);
+    else
+        waehleKeine(cmbMitarbeiter, f.mitarbeiter);
+    // A category deleted since stays chosen, shown as missing, and kept.
     if (f.kategorie > 0)
-        waehle(cmbKategorie, f.kategorie);
+        waehleGespeicherteId(cmbKategorie, f.kategorie, fehltText(_("Kategorie fehlt")));
+    else
+        waehleKeine(cmbKategorie, f.kategorie);
     if (a.info.contains(QLatin1String("</a>"))) {
         memoBemerkung->setReadOnly(true);
         QString info = a.info;
@@ -971,7 +991,7 @@ void TfrmTerminNeu::oeffneLink(const QString& ziel)
     }
     double tag = 0;
     try {
-        tag = datumFeld(editBeginnDatum);
+        tag = tagAusFeld(editBeginnDatum);
     } catch (const EConvertError&) {
     }
     switch (link.art) {
