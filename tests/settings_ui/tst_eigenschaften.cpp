@@ -699,15 +699,15 @@ private Q_SLOTS:
         const QByteArray iniVorher = liesDatei(sIniDatei);
         TfrmEigenschaften d;
         d.show();
-        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* e) {
-            QVERIFY(!kindMitName<QCheckBox>(e, "chkPlainText")->isVisibleTo(e));
-            auto* feld = kindMitName<QTextEdit>(e, "RichEdit1");
-            QTextCursor c = feld->document()->find(QStringLiteral("zahlen"));
-            QVERIFY(!c.isNull());
+        bool nurTextKasten = true;
+        beimModalenDialog<TfrmMiniEdit>([&nurTextKasten](TfrmMiniEdit* e) {
+            nurTextKasten = kindMitName<QCheckBox>(e, "chkPlainText")->isVisibleTo(e);
+            QTextCursor c = kindMitName<QTextEdit>(e, "RichEdit1")->document()->find(QStringLiteral("zahlen"));
             c.insertText(QStringLiteral("überweisen"));
             kindMitName<QPushButton>(e, "btnOK")->click();
         });
         d.btnEditMahnClick(2);
+        QVERIFY(!nurTextKasten);
         TfrmMiniEdit wieder(nullptr, TEditorArt::RichText);
         wieder.setzeText(mahnText(*DBase, 2));
         const QTextDocument& text = *kindMitName<QTextEdit>(&wieder, "RichEdit1")->document();
