@@ -31,7 +31,10 @@ int neueNotiz(const QString& tabelle, int tabelleId, const QString& titel, QWidg
 // Opens the editor on that note of the record; on OK stores the change
 // before the editor closes, and nothing when the text was left as shown.
 // True when it was stored; a failed write is reported and keeps the editor
-// open with the text.
+// open with the text. A note deleted meanwhile (by another computer's
+// journal) asks "Die Notiz wurde inzwischen gelöscht. Als neue Notiz
+// speichern?": Ja stores the text as a new note of the record, Nein keeps
+// the editor open.
 bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& titel,
                     QWidget* eltern = nullptr);
 // Asks "Soll die Notiz wirklich gelöscht werden?"; Yes deletes it. True

@@ -8,8 +8,9 @@
 // "Nur Text" is the notes' setting (bNotizPlainText, main ini Allgemein /
 // Notiz_ist_PlainText): the editor opens in the mode it gives, and an OK
 // after the user switched the box keeps the new mode for every later
-// editor. A serial-letter template is rich text whatever the notes use: its
-// editor (TEditorArt::RichText) has no box and leaves the setting alone.
+// editor. A serial-letter template and a dunning text are letters, rich
+// text whatever the notes use: their editor (TEditorArt::RichText) has no
+// box and leaves the setting alone.
 #include "uFensterAbbau.h"
 
 #include <functional>

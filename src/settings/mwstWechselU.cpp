@@ -3,6 +3,7 @@
 #include "uDB.h"
 #include "uDB_Sicherung.h"
 #include "uGlobal.h"
+#include "uSettings.h"
 
 #include <array>
 
@@ -71,8 +72,6 @@ QStringList mwstWechselAnweisungen(TMwStRichtung richtung, TPreisBehalten behalt
         for (const TSatzPaar& satz : paare)
             anweisungen << QStringLiteral("UPDATE %1 SET mwst=%2 WHERE mwst=%3;")
                                .arg(tabelle, QString::number(satz.neu), QString::number(satz.alt));
-    anweisungen << QStringLiteral("UPDATE settings SET mwst=%1;").arg(paare[0].neu)
-                << QStringLiteral("UPDATE settings SET mwst2=%1;").arg(paare[1].neu);
     return anweisungen;
 }
 
@@ -83,13 +82,21 @@ QString sichereVorMwStWechsel(TDBase& db)
 
 void wechsleMwSt(TDBase& db, TMwStRichtung richtung, TPreisBehalten behalten, int abrechnungstyp)
 {
-    TTransaktion transaktion(db);
-    for (const QString& anweisung : mwstWechselAnweisungen(richtung, behalten, abrechnungstyp))
-        db.fuehreSqlAus(anweisung);
-    transaktion.bestaetige();
     const auto paare = saetze(richtung);
-    MwSt = paare[0].neu;
-    MwSt2 = paare[1].neu;
+    try {
+        TTransaktion transaktion(db);
+        for (const QString& anweisung : mwstWechselAnweisungen(richtung, behalten, abrechnungstyp))
+            db.fuehreSqlAus(anweisung);
+        speichereSettings(db, TDatensatz()
+                                  .setze(QStringLiteral("MwSt"), paare[0].neu)
+                                  .setze(QStringLiteral("mwst2"), paare[1].neu));
+        transaktion.bestaetige();
+    } catch (...) {
+        // The settings writer has read the new rates in already; a change
+        // rolled back must leave the program with the rates the row keeps.
+        ladeSettings(db);
+        throw;
+    }
 }
 
 int zaehleBetroffenePreise(TDBase& db, TMwStRichtung richtung)

@@ -20,18 +20,21 @@ class TDBase;
 enum class TMwStRichtung { Senken, Erhoehen };  // 19/7 -> 16/5, 16/5 -> 19/7
 enum class TPreisBehalten { Netto, Brutto };
 
-// The statements of one change, in order: the price conversions (articles
-// and services at the higher rate, then at the lower), the plain rate
-// changes that catch the items no conversion touched, and the two rates of
-// settings.
+// The statements of one change to the catalogue, in order: the price
+// conversions (articles and services at the higher rate, then at the
+// lower), then the plain rate changes that catch the items no conversion
+// touched. The two rates of settings are no statement of theirs: they go
+// through the settings writer (speichereSettings).
 QStringList mwstWechselAnweisungen(TMwStRichtung richtung, TPreisBehalten behalten, int abrechnungstyp);
 
 // The checked backup in "savebase" beside the database; its path. EFehler
 // with the reason when no sound copy could be made.
 QString sichereVorMwStWechsel(TDBase& db);
 
-// Runs the statements in one transaction (journaled) and sets MwSt and
-// MwSt2. Raises the engine's error after rolling everything back.
+// Runs the statements and stores the new rates through the settings writer
+// (which makes the settings row when it is missing and sets MwSt and
+// MwSt2), all in one journaled transaction. Raises the engine's error after
+// rolling everything back.
 void wechsleMwSt(TDBase& db, TMwStRichtung richtung, TPreisBehalten behalten, int abrechnungstyp);
 
 // How many services and articles carry each of the two rates the change

@@ -265,6 +265,43 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM notizen")), neu ? 2 : 1);
     }
 
+    // A note deleted while its editor is open (by another computer's
+    // journal): OK asks; Ja stores the text as a new note of the same horse
+    // and closes, Nein keeps the editor open with the text.
+    void geloeschteNotizAlsNeueSpeichern_data()
+    {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Ja") << true;
+        QTest::newRow("Nein") << false;
+    }
+    void geloeschteNotizAlsNeueSpeichern()
+    {
+        QFETCH(bool, ja);
+        TTestDialoge& d = installiereTestDialoge();
+        const int alt = fuegeNotizEin(*DBase, QStringLiteral("pferd"), 8, QStringLiteral("Eisen hinten"));
+        const QString text = QStringLiteral("Eisen hinten neu, Strahl gesund");
+        bool offen = false;
+        QString behalten;
+        beimModalenDialog<TfrmMiniEdit>([&](TfrmMiniEdit* editor) {
+            DBase->fuehreSqlAus(QStringLiteral("DELETE FROM notizen WHERE nid = %1").arg(alt));
+            textfeld(editor)->setPlainText(text);
+            d.antworten.enqueue(ja ? TAntwort::Ja : TAntwort::Nein);
+            klicke(editor, "btnOK");
+            offen = editor->isVisible();
+            behalten = textfeld(editor)->toPlainText();
+            if (offen) klicke(editor, "btnAbbrechen");
+        });
+        const bool gespeichert = bearbeiteNotiz(QStringLiteral("pferd"), 8, alt, notizTitel("Pferd"));
+        QCOMPARE(d.fragen, QStringList{QStringLiteral("Die Notiz wurde inzwischen gelöscht. Als neue Notiz speichern?")});
+        QVERIFY(d.meldungen.isEmpty());
+        QCOMPARE(gespeichert, ja);
+        QCOMPARE(offen, !ja);
+        QCOMPARE(behalten, text);
+        const QList<TNotiz> notizen = notizenVon(*DBase, QStringLiteral("pferd"), 8, QStringLiteral("/"));
+        QCOMPARE(notizen.size(), ja ? 1 : 0);
+        if (ja) QCOMPARE(notizen.front().text, text);
+    }
+
     void gitterEinesDatensatzes()
     {
         QTableWidget gitter;

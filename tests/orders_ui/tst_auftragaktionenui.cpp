@@ -268,7 +268,7 @@ private Q_SLOTS:
             QVERIFY(editor->windowTitle().contains(QStringLiteral("bearbeiten")));
             auto* feldAuftragaktionenui = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
             feldAuftragaktionenui->setHtml(QStringLiteral("<b>Eisen</b> neu<br>Zahlung bar"));
-            editor->accept();
+            kindMitName<QPushButton>(editor, "btnOK")->click();
         });
         kindMitName<QToolButton>(f->detail(), "btnEditBemerkung")->click();
         QVERIFY(kindMitName<QTextEdit>(f->detail(), "RichEdit1")->toPlainText().contains(
@@ -291,11 +291,51 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bemerkung = 'Hufe kürzen' WHERE id = %1").arg(id));
         TfrmAuftrag* f = fenster();
         f->zeigeAuftrag(id);
-        beimModalenDialog<TfrmMiniEdit>([](TfrmMiniEdit* editor) { editor->accept(); });
+        beimModalenDialog<TfrmMiniEdit>(
+            [](TfrmMiniEdit* editor) { kindMitName<QPushButton>(editor, "btnOK")->click(); });
         kindMitName<QToolButton>(f->detail(), "btnEditBemerkung")->click();
         QCOMPARE(DBase->oeffneAbfrage(QStringLiteral("SELECT bemerkung FROM auftrag WHERE id = ?1"), {id})
                      ->feldAlsText("bemerkung"),
                  QStringLiteral("Hufe kürzen"));
+    }
+
+    // A remark the database refuses (its disk full) keeps the editor open
+    // with the text and the window's remark as stored; once the database
+    // takes it, OK stores it and the window shows it.
+    void abgelehnteBemerkungBleibtImEditor()
+    {
+        TTestDialoge& d = installiereTestDialoge();
+        const qint64 id = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bemerkung = 'Hufe kürzen' WHERE id = %1").arg(id));
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(id);
+        auto* bemerkung = kindMitName<QTextEdit>(f->detail(), "RichEdit1");
+        DBase->fuehreSqlAus(QStringLiteral("CREATE TRIGGER voll BEFORE UPDATE OF bemerkung ON auftrag "
+                                           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"));
+        const QString text = QStringLiteral("Eisen vorne neu, Zahlung bar");
+        bool offen = false;
+        QString behalten, imFenster;
+        beimModalenDialog<TfrmMiniEdit>([&](TfrmMiniEdit* editor) {
+            auto* feld = kindMitName<QTextEdit>(editor, "RichEdit1");
+            feld->setPlainText(text);
+            kindMitName<QPushButton>(editor, "btnOK")->click();
+            offen = editor->isVisible();
+            behalten = feld->toPlainText();
+            imFenster = bemerkung->toPlainText();
+            DBase->fuehreSqlAus(QStringLiteral("DROP TRIGGER voll"));
+            kindMitName<QPushButton>(editor, "btnOK")->click();
+        });
+        kindMitName<QToolButton>(f->detail(), "btnEditBemerkung")->click();
+        QVERIFY(offen);
+        QCOMPARE(behalten, text);
+        QCOMPARE(imFenster, QStringLiteral("Hufe kürzen"));
+        QCOMPARE(d.meldungen.size(), 1);
+        QVERIFY2(d.meldungen.front().text.contains(QStringLiteral("database or disk is full")),
+                 qPrintable(d.meldungen.front().text));
+        QCOMPARE(bemerkung->toPlainText(), text);
+        QVERIFY(DBase->oeffneAbfrage(QStringLiteral("SELECT bemerkung FROM auftrag WHERE id = ?1"), {id})
+                    ->feldAlsText("bemerkung")
+                    .contains(text));
     }
 
     // ">" beside the customer shows the order's customer in the customers

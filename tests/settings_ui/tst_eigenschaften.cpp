@@ -5,6 +5,7 @@
 // the page each opener asks for.
 #include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "auftragstypEditU.h"
@@ -32,6 +33,8 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QScopeGuard>
+#include <QTextDocument>
 #include <functional>
 
 namespace {
@@ -679,6 +682,44 @@ private Q_SLOTS:
         QVERIFY(sEditorLegende.contains(QStringLiteral("#mahn4datum")));
         d.btnAbbruch->click();
         QCOMPARE(gespeichert(QStringLiteral("settings:mahnstufe3caption")), QStringLiteral("Dritte Mahnung"));
+    }
+
+    // A dunning text is a letter: its editor keeps the formatting while the
+    // notes are plain text, and leaves their setting and the ini alone.
+    void mahnTextBleibtFormatiertBeiNurTextNotizen()
+    {
+        {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeBool(QStringLiteral("Allgemein"), QStringLiteral("Notiz_ist_PlainText"), true);
+            ini.speichere();
+        }
+        bNotizPlainText = true;
+        const auto zurueck = qScopeGuard([] { bNotizPlainText = false; });
+        speichereMahnText(*DBase, 2, QStringLiteral("{\\rtf1\\ansi {\\b Bitte} zahlen Sie bis #biszum.\\par}"));
+        const QByteArray iniVorher = liesDatei(sIniDatei);
+        TfrmEigenschaften d;
+        d.show();
+        bool nurTextKasten = true;
+        beimModalenDialog<TfrmMiniEdit>([&nurTextKasten](TfrmMiniEdit* e) {
+            nurTextKasten = kindMitName<QCheckBox>(e, "chkPlainText")->isVisibleTo(e);
+            QTextCursor c = kindMitName<QTextEdit>(e, "RichEdit1")->document()->find(QStringLiteral("zahlen"));
+            c.insertText(QStringLiteral("überweisen"));
+            kindMitName<QPushButton>(e, "btnOK")->click();
+        });
+        d.btnEditMahnClick(2);
+        QVERIFY(!nurTextKasten);
+        TfrmMiniEdit wieder(nullptr, TEditorArt::RichText);
+        wieder.setzeText(mahnText(*DBase, 2));
+        const QTextDocument& text = *kindMitName<QTextEdit>(&wieder, "RichEdit1")->document();
+        QCOMPARE(text.toPlainText(), QStringLiteral("Bitte überweisen Sie bis #biszum."));
+        QTextCursor fett(const_cast<QTextDocument*>(&text));
+        fett.setPosition(1);
+        QVERIFY(fett.charFormat().font().bold());
+        fett.setPosition(8);
+        QVERIFY(!fett.charFormat().font().bold());
+        QVERIFY(bNotizPlainText);
+        QCOMPARE(liesDatei(sIniDatei), iniVorher);
+        d.btnAbbruch->click();
     }
 
     void fensterpositionZuruecksetzen()

@@ -108,8 +108,26 @@ private Q_SLOTS:
             "vkpreis2=vkpreis2/1.19*1.16, vkpreis2euro=vkpreis2euro/1.19*1.16, vkpreis3=vkpreis3/1.19*1.16, "
             "vkpreis3euro=vkpreis3euro/1.19*1.16, vkpreis4=vkpreis4/1.19*1.16, vkpreis4euro=vkpreis4euro/1.19*1.16, "
             "vkpreis5=vkpreis5/1.19*1.16, vkpreis5euro=vkpreis5euro/1.19*1.16 WHERE mwst=19;"));
-        QCOMPARE(a.last(), QStringLiteral("UPDATE settings SET mwst2=5;"));
-        QCOMPARE(mwstWechselAnweisungen(TMwStRichtung::Senken, TPreisBehalten::Netto, 0).size(), 6);
+        QCOMPARE(a.last(), QStringLiteral("UPDATE leistungen SET mwst=5 WHERE mwst=7;"));
+        QCOMPARE(mwstWechselAnweisungen(TMwStRichtung::Senken, TPreisBehalten::Netto, 0).size(), 4);
+        // The rates of settings go through the settings writer, not a statement of the list.
+        for (const QString& anweisung : a) QVERIFY2(!anweisung.contains(QStringLiteral("settings")), qPrintable(anweisung));
+    }
+
+    // A database that has lost its settings row gets one with the new rates
+    // (journaled, in the change's transaction); the program uses them at once.
+    void ohneSettingsZeileEntstehtSie()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM settings"));
+        const qsizetype zeilenVorher = journalZeilen(DBase->journalDatei()).size();
+        wechsleMwSt(*DBase, TMwStRichtung::Senken, TPreisBehalten::Netto, 0);
+        QCOMPARE(int(preis(QStringLiteral("SELECT COUNT(*) FROM settings"))), 1);
+        QCOMPARE(int(preis(QStringLiteral("SELECT mwst FROM settings"))), 16);
+        QCOMPARE(int(preis(QStringLiteral("SELECT mwst2 FROM settings"))), 5);
+        QCOMPARE(MwSt, 16.0);
+        QCOMPARE(MwSt2, 5.0);
+        const QStringList neu = journalZeilen(DBase->journalDatei()).mid(zeilenVorher);
+        QVERIFY2(neu.filter(QStringLiteral("INSERT INTO settings")).size() == 1, qPrintable(neu.join(u'\n')));
     }
 
     // A failing statement leaves every price and rate as it was.

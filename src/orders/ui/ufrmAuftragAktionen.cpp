@@ -11,6 +11,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -188,14 +189,19 @@ void TfrmAuftrag::btnEditBemerkungClick()
     editor.zeigeLegende(false);
     editor.setWindowTitle(formatiere(_("Text für Auftrag \"%s\" bearbeiten"), {m_detail->auftragsNr()}));
     editor.setzeText(m_detail->bemerkung());
-    if (editor.exec() != QDialog::Accepted || !editor.geaendert())
-        return;
-    m_detail->setzeBemerkung(editor.text());
-    try {
-        speichereAuftragsBemerkung(*DBase, m_stand.auftragId, m_detail->bemerkung(), bServiceModus);
-    } catch (const EFehler& fehler) {
-        zeigeFehler(fehler.meldung());
-    }
+    // Stored before the editor closes: a refused write keeps it open with
+    // the text, and the window shows a remark only once it is stored.
+    const qint64 auftragId = m_stand.auftragId;
+    editor.setzeSpeichern([this, &editor, auftragId](const QString& text) {
+        if (!editor.geaendert())
+            return true;
+        if (!fuehreAusMitFehlerMeldung(
+                [&] { speichereAuftragsBemerkung(*DBase, auftragId, text, bServiceModus); }))
+            return false;
+        m_detail->setzeBemerkung(text);
+        return true;
+    });
+    editor.exec();
 }
 
 void TfrmAuftrag::btnLieferungClick()

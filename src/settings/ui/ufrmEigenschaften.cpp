@@ -573,7 +573,9 @@ void TfrmEigenschaften::btnMahnClick(int stufe)
 
 void TfrmEigenschaften::btnEditMahnClick(int stufe)
 {
-    TfrmMiniEdit editor(this);
+    // A dunning letter is printed as rich text: the notes' "Nur Text" would
+    // strip its formatting on the first OK.
+    TfrmMiniEdit editor(this, TEditorArt::RichText);
     editor.setzeText(mahnText(*DBase, stufe));
     editor.setWindowTitle(formatiere(_("Text für Mahnstufe %d bearbeiten"), {stufe}));
     QString legende = QStringLiteral("<font face=\"Arial Narrow\"><b>") + _("Mahnung") + QStringLiteral("</b><br><br>") +
