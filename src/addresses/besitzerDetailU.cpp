@@ -154,10 +154,15 @@ qint64 debitorStart()
     return qMax(1, StartDebitor);
 }
 
+// The customer and the debtor number are one number: a customer that came
+// with only a customer number (an import, a number typed by hand) holds it
+// as much as a debtor number would, so the draw skips both columns.
 qint64 naechsteDebitorNrImBlock(TDBase& db)
 {
-    return naechsteNummerImBlock(db, QStringLiteral("besitzer"), QStringLiteral("DebitorNr"), TNummernArt::Debitor,
-                                 debitorStart());
+    return qMax(naechsteNummerImBlock(db, QStringLiteral("besitzer"), QStringLiteral("DebitorNr"),
+                                      TNummernArt::Debitor, debitorStart()),
+                naechsteNummerImBlock(db, QStringLiteral("besitzer"), QStringLiteral("KundenNr"),
+                                      TNummernArt::Debitor, debitorStart()));
 }
 
 // The owner text the customer's horses carry, and the order address.

@@ -37,7 +37,9 @@ bool istBesitzerDeaktiv(const TBesitzerFelder& felder);
 bool hatBesitzerProfil(const TBesitzerFelder& felder);
 
 // The debtor number a new customer is offered: the next number of this
-// computer's debtor block (StartDebitor, at least 1); nothing is drawn.
+// computer's debtor block (StartDebitor, at least 1) above every debtor
+// number and every whole-number customer number the block holds; nothing is
+// drawn.
 int naechsteDebitorNrVorschlag(TDBase& db);
 
 struct TBesitzerGespeichert {

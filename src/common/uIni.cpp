@@ -156,7 +156,7 @@ Gelesen liesDatei(const QString& pfad)
     TBytemarke marke = TBytemarke::Keine;
     const QByteArrayView bytes = ohneUtf8Bytemarke(*inhalt, &marke);
     ergebnis.mitBom = marke == TBytemarke::Utf8;
-    ergebnis.zeilen = zerlege(textAusBytes(bytes.data(), bytes.size()));
+    ergebnis.zeilen = zerlege(gespeicherterText(bytes.data(), bytes.size()));
     return ergebnis;
 }
 

@@ -197,9 +197,8 @@ QByteArray ohneBytemarke(const QByteArray& bytes, TBytemarke* marke)
 
 QString textAusBytes(const char* data, qsizetype laenge)
 {
-    QString text = gespeicherterText(data, laenge);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
+    const QByteArrayView ohne = ohneUtf8Bytemarke(QByteArrayView(data, laenge));
+    return gespeicherterText(ohne.data(), ohne.size());
 }
 
 QString textAusBytes(const QByteArray& bytes)

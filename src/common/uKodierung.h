@@ -11,7 +11,9 @@
 #include <cstring>
 
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252; a leading byte
-// order mark of UTF-8 is dropped, as a file's text does not hold it.
+// order mark of UTF-8 is dropped first (ohneUtf8Bytemarke), as a file's text
+// does not hold it. A reader that took the mark already decodes the rest
+// with gespeicherterText, so that it takes one mark, as every reader does.
 QString textAusBytes(const QByteArray& bytes);
 QString textAusBytes(const char* data, qsizetype laenge);
 // The mark a text file begins with, telling its encoding: EF BB BF for

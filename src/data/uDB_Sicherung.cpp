@@ -5,6 +5,7 @@
 #include "uDatum.h"
 #include "uFehler.h"
 #include "uRoheVerbindung.h"
+#include "uTransferIntern.h"
 #include "uTranslate.h"
 
 #include <QDir>
@@ -17,22 +18,31 @@
 
 namespace {
 
-void kopiere(const QString& quelle, const QString& ziel)
+QString kopieNichtGespeichert(const QString& ziel)
+{
+    return _("Die Kopie kann nicht als %1 gespeichert werden.").arg(QDir::toNativeSeparators(ziel));
+}
+
+// Copies quelle into the file datei; ziel is the name the copy will bear,
+// which the messages name.
+void kopiere(const QString& quelle, const QString& datei, const QString& ziel)
 {
     TRoheVerbindung von(quelle, SQLITE_OPEN_READONLY);
-    TRoheVerbindung nach(ziel, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    TRoheVerbindung nach(datei, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // The engine has made the empty file: readable by no one who may not
     // read the database before the first page goes in.
-    if (const int fehler = modusWieDatenbank(ziel, quelle); fehler != 0)
-        throw EFehler(dateiFehlerText(_("Die Kopie kann nicht als %1 gespeichert werden.").arg(QDir::toNativeSeparators(ziel)),
-                                      fehler));
+    if (const int fehler = modusWieDatenbank(datei, quelle); fehler != 0)
+        throw EFehler(dateiFehlerText(kopieNichtGespeichert(ziel), fehler));
     sqlite3_backup* sicherung = sqlite3_backup_init(nach.handle(), "main", von.handle(), "main");
     if (!sicherung)
-        throw EFehler(nach.fehlerText(ziel));
+        throw EFehler(nach.fehlerText(datei));
     const int schritt = sqlite3_backup_step(sicherung, -1);
     const int ende = sqlite3_backup_finish(sicherung);
-    if (schritt != SQLITE_DONE || ende != SQLITE_OK)
-        throw EFehler(nach.fehlerText(ziel));
+    if (schritt != SQLITE_DONE || ende != SQLITE_OK) {
+        const int code = schritt != SQLITE_DONE ? schritt : ende;
+        throw EFehler(dateiFehlerText(kopieNichtGespeichert(ziel), QString::fromUtf8(sqlite3_errstr(code)),
+                                      (code & 0xff) == SQLITE_FULL));
+    }
 }
 
 // The copy must be as long as the original's pages and pass the engine's check.
@@ -57,21 +67,21 @@ void pruefe(const QString& quelle, const QString& kopie)
 
 void kopiereDatenbank(const QString& datei, const QString& ziel)
 {
-    // Written under a temporary name first, so a failed copy never replaces a good one.
+    // In the place of a folder, a pipe or a device nothing is written: told
+    // before the copy is made.
+    if (const QString grund = zielPruefung(ziel); !grund.isEmpty()) throw EFehler(grund);
+    // Written under a temporary name first, so a failed copy never replaces
+    // a good one; the earlier file stays until the copy takes its place.
     const QString zwischen = ziel + QStringLiteral(".part");
     QFile::remove(zwischen);
     try {
-        kopiere(QFileInfo(datei).absoluteFilePath(), zwischen);
+        kopiere(QFileInfo(datei).absoluteFilePath(), zwischen, ziel);
         pruefe(QFileInfo(datei).absoluteFilePath(), zwischen);
     } catch (...) {
         QFile::remove(zwischen);
         throw;
     }
-    QFile::remove(ziel);
-    if (!QFile::rename(zwischen, ziel)) {
-        QFile::remove(zwischen);
-        throw EFehler(_("Die Kopie kann nicht als %1 gespeichert werden.").arg(QDir::toNativeSeparators(ziel)));
-    }
+    transfer::ersetze(zwischen, ziel);
 }
 
 QString sicherungsOrdner(const QString& datei)

@@ -16,11 +16,6 @@
 
 double fDbVersion = 0.0;
 
-QString dbVersionText()
-{
-    return QString::number(fDbVersion, 'f', 1);
-}
-
 namespace {
 
 // Versions are written in single precision (8.8 reads back as 8.80000019…);
@@ -57,6 +52,11 @@ QString fehlertext(const std::exception& fehler)
 }
 
 } // namespace
+
+QString dbVersionText()
+{
+    return versionsText(fDbVersion);
+}
 
 double leseDbVersion(TDBase& db)
 {

@@ -17,9 +17,9 @@ class TDBase;
 // Schema version of the open company database: set by the check, advanced
 // by the upgrade as each step completes.
 extern double fDbVersion;
-// The version as the title bar, the status bar and the about box show it:
-// one decimal and a point whatever the number format, as versions are
-// written ("8.8").
+// The version as the title bar, the status bar and the about box show it,
+// in the form the upgrade's messages give it: as versions are written, with
+// a point whatever the number format ("8.8", "7.95").
 QString dbVersionText();
 
 // Progress of the long upgrade work: kind 0 prepares the display (all other

@@ -536,10 +536,19 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
         e.fehlerDateien = {plan.fehlerDatei};
         QFile ff(plan.fehlerDatei);
         const bool neu = !ff.exists();
+        const qint64 groesseVorher = neu ? 0 : ff.size();
         QByteArray inhalt;
         if (neu) inhalt += plan.fehlerKopf + "\r\n";
         for (int i : fehlgeschlagen) inhalt += zeilen[size_t(i)].sql + "\r\n";
         auto scheitere = [&](const QString& grund) {
+            // What did get written goes again: the next replay would glue
+            // its lines onto a cut one, and a cut header reads as another
+            // computer's file.
+            if (ff.isOpen()) {
+                ff.close();
+                if (neu) QFile::remove(plan.fehlerDatei);
+                else QFile::resize(plan.fehlerDatei, groesseVorher);
+            }
             QString meldung = _("Die nicht übernommenen Zeilen können nicht in die Datei %s geschrieben werden; "
                                 "das Journal wurde nicht übernommen.");
             meldung.replace(QLatin1String("%s"), QDir::toNativeSeparators(plan.fehlerDatei));

@@ -17,6 +17,7 @@
 #include "uTranslate.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QMap>
 #include <QSet>
@@ -350,6 +351,14 @@ QString zielJournalOrdner(const QString& datenbank)
     return imOrdner(QFileInfo(datenbank).absolutePath(), QStringLiteral("journal"));
 }
 
+// A target whose journal beside it cannot be read, when it is checked or
+// later during the exchange: named as the target, with the reader's reason.
+QString journalNebenZielUnlesbar(const QString& datenbank, const QString& grund)
+{
+    return _("Das Journal neben %1 kann nicht gelesen werden; die Datenbank bleibt unverändert.").arg(nativ(datenbank)) +
+           QLatin1Char('\n') + grund;
+}
+
 // Why the target may not be taken over by itself (lock, key, journal beside
 // it); empty when it may. Gathers its marks and the journals beside it.
 QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
@@ -381,9 +390,7 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     if (QFileInfo::exists(journal)) {
         QString grund;
         inhalt = leseJournalBytes(journal, {}, &grund);
-        if (!inhalt)
-            return _("Das Journal neben %1 kann nicht gelesen werden; die Datenbank bleibt unverändert.").arg(name) +
-                   QLatin1Char('\n') + grund;
+        if (!inhalt) return journalNebenZielUnlesbar(datei, grund);
     }
     const QByteArray schluessel = firmenSchluessel(db);
     try {
@@ -550,11 +557,12 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
     // the computer that took it).
     for (TNetzZiel& z : alle) z.ergebnis.meldung = pruefeZiel(db, z);
     std::vector<TJournalUmfang> quellen;
-    QSet<QString> beiDerDatenbank;  // the journals beside the targets: read without signature
+    // The journals beside the targets, read without signature, and their databases.
+    QHash<QString, QString> beiDerDatenbank;
     for (const TNetzZiel& z : alle) {
         if (!z.ergebnis.meldung.isEmpty()) continue;
         for (const TJournalUmfang& u : z.quellen) quellen.push_back(u);
-        beiDerDatenbank.insert(netzJournal(z.ergebnis.datenbank));
+        beiDerDatenbank.insert(netzJournal(z.ergebnis.datenbank), z.ergebnis.datenbank);
     }
     for (TNetzZiel& z : alle)
         if (z.ergebnis.meldung.isEmpty()) z.ergebnis.meldung = pruefeAbdeckung(db, z, quellen, alle);
@@ -573,7 +581,12 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
         optionen.signatur = !beiDerDatenbank.contains(journal);
         std::optional<QByteArray> signiert;
         try {
-            if (!optionen.signatur) signiert = signiereJournal(liesAlles(journal), schluessel);
+            if (!optionen.signatur) {
+                QString grund;
+                const std::optional<QByteArray> inhalt = leseJournalBytes(journal, {}, &grund);
+                if (!inhalt) throw EFehler(journalNebenZielUnlesbar(beiDerDatenbank.value(journal), grund));
+                signiert = signiereJournal(*inhalt, schluessel);
+            }
             optionen.behaltenAls = behaltenerName(db, journal, signiert ? &*signiert : nullptr);
             uebernehmeJournal(db, journal, optionen, &e);
         } catch (const EFehler& f) {

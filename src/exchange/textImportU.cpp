@@ -298,7 +298,7 @@ bool leseImportDatei(const QString& pfad, QString& text, QString* fehler)
         return melde(_("Die Datei %1 ist als UTF-8 gekennzeichnet, aber Zeile %2 enthält Bytes, die kein "
                        "UTF-8 sind. Die Datei ist beschädigt oder keine Textdatei.")
                          .arg(pfad, QString::number(zeile)));
-    text = textAusBytes(bytes);
+    text = gespeicherterText(bytes.constData(), bytes.size());
     if (text.endsWith(QChar(0x1A)))
         text.chop(1);
     if (text.trimmed().isEmpty())

@@ -154,16 +154,15 @@ QString TVCard::erster(const QString& name) const
     return {};
 }
 
-QList<TVCard> leseVCards(const QByteArray& bytes)
-{
-    return leseVCardsOhneMarke(ohneBytemarke(bytes));
-}
-
 QList<TVCard> leseVCardsOhneMarke(const QByteArray& bytes)
 {
     QList<TVCard> karten;
     bool inKarte = false;
-    for (const QByteArray& zeile : entfalte(bytes)) {
+    for (QByteArray zeile : entfalte(bytes)) {
+        // Marked files joined into one, or a file saved with its mark
+        // twice: a mark stands before a later card's BEGIN:VCARD.
+        while (zeile.startsWith(kUtf8Bytemarke))
+            zeile.remove(0, kUtf8Bytemarke.size());
         const TVCardEigenschaft e = leseEigenschaft(zeile);
         if (e.name == QStringLiteral("BEGIN") && e.wert().trimmed().toUpper() == QStringLiteral("VCARD")) {
             karten << TVCard();

@@ -41,10 +41,10 @@ struct TVCard {
     QString erster(const QString& name) const;
 };
 
-// The cards of a file's bytes; a file with a byte order mark (UTF-8, UTF-16)
-// is read by it (ohneBytemarke, uKodierung.h).
-QList<TVCard> leseVCards(const QByteArray& bytes);
-// The same for bytes whose mark ohneBytemarke has taken already.
+// The cards of a file's bytes whose byte order mark ohneBytemarke
+// (uKodierung.h) has taken, a UTF-16 file read as UTF-8. A UTF-8 mark left
+// at the start of a line (a doubled mark, marked files joined into one) is
+// dropped there.
 QList<TVCard> leseVCardsOhneMarke(const QByteArray& bytes);
 
 // Escapes a text value for vCard 3.0 ("\\", ",", ";" and line breaks).

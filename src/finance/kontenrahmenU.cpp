@@ -252,8 +252,6 @@ TKontenImport leseKontenrahmenDatei(const QString& pfad)
         return abgelehnt;
     static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n"));
     QStringList zeilen = textAusBytes(*inhalt).split(umbruch);
-    if (!zeilen.isEmpty() && zeilen.front().startsWith(QChar(0xFEFF)))
-        zeilen.front().remove(0, 1);
     while (!zeilen.isEmpty() && zeilen.back().trimmed().isEmpty())
         zeilen.removeLast();
     return leseKontenrahmen(zeilen);

@@ -348,7 +348,9 @@ bool istUtf16OhneMarke(const QByteArray& inhalt)
 
 QString keinText(const QByteArray& inhalt, const QString& datei)
 {
-    const bool bom16 = inhalt.startsWith("\xFF\xFE") || inhalt.startsWith("\xFE\xFF");
+    TBytemarke marke = TBytemarke::Keine;
+    ohneUtf8Bytemarke(inhalt, &marke);
+    const bool bom16 = marke == TBytemarke::Utf16;
     const qsizetype null = inhalt.indexOf('\0');
     if (!bom16 && null < 0)
         return {};

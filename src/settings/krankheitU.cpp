@@ -7,6 +7,7 @@
 #include "uDatensatz.h"
 #include "uFehler.h"
 #include "uGlobal.h"
+#include "uTransferIntern.h"
 #include "uTranslate.h"
 
 #include <QDir>
@@ -135,12 +136,9 @@ int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAe
                                               .arg(QDir::toNativeSeparators(skizzenOrdner())),
                                           grund));
         schreibeSkizze(db, id, dateiname);
-        QFile::remove(ziel);
-        if (!QFile::rename(zwischen, ziel)) {
-            QFile::remove(zwischen);
-            throw EFehler(_("Das Bild konnte nicht in den Ordner %1 kopiert werden.")
-                              .arg(QDir::toNativeSeparators(skizzenOrdner())));
-        }
+        // The earlier picture stays until the new one takes its place; the
+        // message names the file and why it could not.
+        transfer::ersetze(zwischen, ziel);
         if (!alterPfad.isEmpty() && alterPfad != ziel) QFile::remove(alterPfad);
     } else if (skizze.loeschen) {
         schreibeSkizze(db, id, QString());

@@ -281,6 +281,26 @@ private Q_SLOTS:
                  QStringLiteral("10007/K-1"));
     }
 
+    // A customer that holds a number only as customer number (an import, a
+    // number typed by hand) holds it: the proposal and the draw skip it.
+    void vorschlagUeberspringtKundenNr()
+    {
+        AutoDebitor = 1;
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, kundennr) VALUES (3, 'Nur Kundennummer', '10000');"
+            "INSERT INTO besitzer (id, name, kundennr) VALUES (4, 'Buchstaben', 'K-10005');"
+            "INSERT INTO besitzer (id, name, kundennr) VALUES (5, 'Anderer Block', '99999');"));
+        QCOMPARE(naechsteDebitorNrVorschlag(*DBase), 10001);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET kundennr = '10003' WHERE id = 4"));
+        QCOMPARE(naechsteDebitorNrVorschlag(*DBase), 10004);
+        TBesitzerFelder felder = volleFelder();
+        felder[QStringLiteral("DebitorNr")] = QStringLiteral("10000");
+        felder[QStringLiteral("KundenNr")] = QStringLiteral("10000");
+        const auto neu = speichereBesitzer(*DBase, felder, 0);
+        QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(neu.id)),
+                 QStringLiteral("10004/10004"));
+    }
+
     void kurzeingabe_data()
     {
         QTest::addColumn<int>("autoDebitor");

@@ -15,6 +15,9 @@ private Q_SLOTS:
         QTest::newRow("cp1252 euro") << QByteArray("5 \x80") << QStringLiteral("5 €");
         QTest::newRow("ascii") << QByteArray("abc") << QStringLiteral("abc");
         QTest::newRow("leer") << QByteArray() << QString();
+        // A file's mark is taken as the bytes' mark, whatever the rest is.
+        QTest::newRow("UTF-8-Marke") << QByteArray("\xEF\xBB\xBFT\xc3\xbcr") << QStringLiteral("Tür");
+        QTest::newRow("UTF-8-Marke vor Windows-1252") << QByteArray("\xEF\xBB\xBFT\xfcr") << QStringLiteral("Tür");
     }
     void liest()
     {

@@ -1,5 +1,6 @@
 #include "DBTestHilfe.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "uDB.h"
 #include "uDB_Sicherung.h"
 #include "uDB_Update.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -197,6 +200,66 @@ private Q_SLOTS:
         schreibeDatei(kaputt, QByteArray(8192, 'x'));
         QVERIFY_THROWS_EXCEPTION(EFehler, sichereDatenbank(kaputt));
         QVERIFY(dateienIn(savebase()).isEmpty());
+    }
+
+    // The title bar and the about box give the version as the upgrade's
+    // messages do, also one read back in single precision.
+    void versionsTextImTitel_data()
+    {
+        QTest::addColumn<double>("version");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("8.8") << 8.8 << "8.8";
+        QTest::newRow("7.95") << 7.95 << "7.95";
+        QTest::newRow("6.1 einfach genau") << double(6.1f) << "6.1";
+    }
+    void versionsTextImTitel()
+    {
+        QFETCH(double, version);
+        const double vorher = fDbVersion;
+        fDbVersion = version;
+        const QString text = dbVersionText();
+        fDbVersion = vorher;
+        QTEST(text, "text");
+    }
+
+    // A copy that cannot take its place (a folder there, a full disk) says
+    // which file and why; an earlier file of that name stays as it was, and
+    // nothing is left under a temporary name.
+    void kopieOhnePlatz_data()
+    {
+        QTest::addColumn<bool>("voll");
+        QTest::addColumn<QString>("meldung");  // its start, %1 the copy's name
+        QTest::newRow("Ordner") << false << "%1 ist ein Ordner, keine Datei; das Programm schreibt nichts an seine Stelle.";
+        QTest::newRow("volle Platte")
+            << true << "Die Kopie kann nicht als %1 gespeichert werden. Der Datenträger ist voll.";
+    }
+    void kopieOhnePlatz()
+    {
+        QFETCH(bool, voll);
+        QFETCH(QString, meldung);
+        const QString ordner = m_ordner->filePath(QStringLiteral("mail"));
+        const QString ziel = ordner + QStringLiteral("/firma.db3");
+        std::optional<TKleinePlatte> platte;
+        const QByteArray vorher("die Kopie vom letzten Mal");
+        if (voll) {
+            platte.emplace(ordner);
+            if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+            schreibeDatei(ziel, vorher);
+            platte->fuelle();
+        } else {
+            QVERIFY(QDir().mkpath(ziel));
+        }
+        try {
+            kopiereDatenbank(m_datei, ziel);
+            QFAIL("no error");
+        } catch (const EFehler& f) {
+            const QString anfang = meldung.arg(QDir::toNativeSeparators(ziel));
+            QVERIFY2(f.meldung().startsWith(anfang), qPrintable(f.meldung()));
+            if (voll) QVERIFY2(f.meldung().size() > anfang.size() + 1, "the reason follows");
+        }
+        if (voll) QCOMPARE(liesDatei(ziel), vorher);
+        else QVERIFY(QFileInfo(ziel).isDir());
+        QVERIFY(!QFileInfo::exists(ziel + QStringLiteral(".part")));
     }
 
     // Copies within one second never replace each other: the first one,

@@ -1,6 +1,7 @@
 // Replay of a journal (uebernehmeJournal).
 #include "DBTestHilfe.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
 #include "uJournalMarken.h"
@@ -173,6 +174,51 @@ private Q_SLOTS:
         QCOMPARE(e.fehler, 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
         QCOMPARE(journalZeilen(e.fehlerDateien.value(0)).size(), 2);
+    }
+
+    // A file of failed lines that the disk cannot take is left as it was
+    // (a new one not left at all): the next replay must not glue its lines
+    // onto a cut one, nor take a cut header for another computer's file.
+    void fehlerDateiAufVollerPlatte_data()
+    {
+        QTest::addColumn<QByteArray>("davor");  // the file of failed lines before, none when empty
+        QTest::newRow("neu") << QByteArray();
+        QTest::newRow("angehängt")
+            << QByteArray("Rechner-ID=WXYZ0000_20000000\r\nINSERT INTO gibtEsNicht (name) VALUES ('alt');\r\n");
+    }
+    void fehlerDateiAufVollerPlatte()
+    {
+        QFETCH(QByteArray, davor);
+        const QString ordner = m_dir.filePath(QStringLiteral("journal"));
+        TKleinePlatte platte(ordner, 64 * 1024);
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        const QString fehlerDatei = ordner + QStringLiteral("/j_fehler.sql");
+        if (!davor.isEmpty()) schreibeDatei(fehlerDatei, davor);
+        // Longer than what is left of the file's last page.
+        const QString lang = QStringLiteral("INSERT INTO gibtEsNicht (name) VALUES ('%1');").arg(QString(9000, u'b'));
+        const QString j = schreibeZeilen(QStringLiteral("j.sql"),
+                                         {QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+                                          QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a');"), lang});
+        platte.fuelle();
+        try {
+            uebernehmeJournal(*DBase, j, {.still = true}, nullptr);
+            QFAIL("no error");
+        } catch (const EFehler& fehler) {
+            QVERIFY2(fehler.meldung().contains(QDir::toNativeSeparators(fehlerDatei)), qPrintable(fehler.meldung()));
+        }
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
+        if (davor.isEmpty()) QVERIFY(!QFileInfo::exists(fehlerDatei));
+        else QCOMPARE(liesDatei(fehlerDatei), davor);
+        // Room again: the replay keeps its line whole, in the same file.
+        QVERIFY(QFile::remove(ordner + QStringLiteral("/.fuellung")));
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, &e), 1);
+        QCOMPARE(e.fehlerDateien, QStringList{fehlerDatei});
+        QStringList erwartet = davor.isEmpty()
+                                   ? QStringList{QStringLiteral("Rechner-ID=WXYZ0000_20000000")}
+                                   : QString::fromUtf8(davor).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        erwartet << lang;
+        QCOMPARE(journalZeilen(fehlerDatei), erwartet);
     }
 
     // A journal that lies elsewhere (a mail folder) with a line that fails,

@@ -592,7 +592,14 @@ private Q_SLOTS:
         }
         QVERIFY(getauscht);
         QVERIFY(!e[0].uebernommen);
-        QVERIFY2(e[0].meldung.contains(QDir::toNativeSeparators(b.journal())), qPrintable(e[0].meldung));
+        // As when the journal could not be read before the exchange: the
+        // target named, then the reader's reason, which names the journal.
+        const QString satz = QStringLiteral("Das Journal neben %1 kann nicht gelesen werden; die Datenbank bleibt "
+                                            "unverändert.\n")
+                                 .arg(QDir::toNativeSeparators(b.datei()));
+        QVERIFY2(e[0].meldung.startsWith(satz), qPrintable(e[0].meldung));
+        QVERIFY2(e[0].meldung.mid(satz.size()).contains(QDir::toNativeSeparators(b.journal())),
+                 qPrintable(e[0].meldung));
         QVERIFY2(e[1].uebernommen, qPrintable(e[1].meldung));
         QCOMPARE(liesDatei(b.datei()), b2);
         c.oeffne();

@@ -12,6 +12,7 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uKodierung.h"
 #include "uUhr.h"
 #include "vCardU.h"
 
@@ -27,7 +28,7 @@ QList<TVCard> fixture()
     QFile f(testQuellOrdner() + QStringLiteral("/tests/exchange/daten/drei_kontakte.vcf"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return leseVCards(f.readAll());
+    return leseVCardsOhneMarke(f.readAll());
 }
 
 int feld(const char* name)
@@ -222,7 +223,7 @@ private Q_SLOTS:
             DBase->fuehreSkriptAus(vorbereitung);
         // As the program imports: every write journaled, under the journal's bound.
         DBase->setzeJournal(true);
-        const QList<TVCard> gelesen = leseVCards(karten);
+        const QList<TVCard> gelesen = leseVCardsOhneMarke(karten);
         QCOMPARE(kontaktAnzeigeName(gelesen.first()), anzeige);
         QList<int> alle;
         for (int i = 0; i < gelesen.size(); ++i)
@@ -238,8 +239,9 @@ private Q_SLOTS:
     }
 
     // A file with a byte order mark, as address books save them: UTF-8
-    // with and without it, UTF-16 in either byte order with it. Both cards
-    // are read, umlauts and all, from the file as from its bytes.
+    // with and without it, UTF-16 in either byte order with it, a mark
+    // saved twice, two marked files joined into one. Both cards are read,
+    // umlauts and all, from the file as from its bytes.
     void dateiMitBytemarke_data()
     {
         QTest::addColumn<QByteArray>("datei");
@@ -253,6 +255,11 @@ private Q_SLOTS:
         QTest::newRow("UTF-8 mit Marke") << QByteArray("\xEF\xBB\xBF") + karten.toUtf8();
         QTest::newRow("UTF-16 LE mit Marke") << utf16(QStringEncoder::Utf16LE);
         QTest::newRow("UTF-16 BE mit Marke") << utf16(QStringEncoder::Utf16BE);
+        const QByteArray marke("\xEF\xBB\xBF");
+        QTest::newRow("UTF-8 mit doppelter Marke") << marke + marke + karten.toUtf8();
+        const qsizetype zweite = karten.indexOf(QStringLiteral("BEGIN"), 1);
+        QTest::newRow("zwei Dateien mit Marke aneinander")
+            << marke + karten.left(zweite).toUtf8() + marke + karten.mid(zweite).toUtf8();
     }
     void dateiMitBytemarke()
     {
@@ -268,7 +275,7 @@ private Q_SLOTS:
         QCOMPARE(karten.size(), 2);
         QCOMPARE(kontaktAnzeigeName(karten[0]), QStringLiteral("Müller, Jörg"));
         QCOMPARE(kontaktAnzeigeName(karten[1]), QStringLiteral("Weiß, Änne"));
-        QCOMPARE(leseVCards(datei).size(), 2);
+        QCOMPARE(leseVCardsOhneMarke(ohneBytemarke(datei)).size(), 2);
     }
 
     void vCardTextUndFaltung()
@@ -277,7 +284,7 @@ private Q_SLOTS:
         const QByteArray zeile = vCardZeile("NOTE:" + QString(80, QChar(0x00FC)));
         for (const QByteArray& teil : zeile.split('\n'))
             QVERIFY(teil.size() <= 76);  // 75 octets and the CR
-        const QList<TVCard> zurueck = leseVCards("BEGIN:VCARD\r\n" + zeile + "END:VCARD\r\n");
+        const QList<TVCard> zurueck = leseVCardsOhneMarke("BEGIN:VCARD\r\n" + zeile + "END:VCARD\r\n");
         QCOMPARE(zurueck.first().erster("NOTE"), QString(80, QChar(0x00FC)));
     }
 };

@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(zaehleNeueKontakte(*DBase), 1);
         const TOutlookExportErgebnis e = exportiereKontakte(*DBase, pfad);
         QCOMPARE(e.geschrieben, 1);
-        const QList<TVCard> karten = leseVCards(lies(pfad));
+        const QList<TVCard> karten = leseVCardsOhneMarke(lies(pfad));
         QCOMPARE(karten.size(), 1);
         const TVCard& k = karten.first();
         QCOMPARE(k.erster("VERSION"), QStringLiteral("3.0"));

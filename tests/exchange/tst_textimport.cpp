@@ -176,6 +176,9 @@ private Q_SLOTS:
         QTest::newRow("Tabstopp, CR und LF") << QByteArray("a\tb\rc\nd\r\n") << "a\tb\rc\nd\r\n" << "";
         QTest::newRow("Windows-1252 ohne Kennung") << QByteArray("J\xe4ger") << "Jäger" << "";
         QTest::newRow("UTF-8 mit Kennung") << QByteArray("\xEF\xBB\xBFJ\xC3\xA4ger") << "Jäger" << "";
+        // One mark is the file's, as for every reader; a second is its text.
+        QTest::newRow("UTF-8 mit doppelter Kennung")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFJ\xC3\xA4ger") << QStringLiteral("\uFEFFJäger") << "";
         QTest::newRow("Strg-Z mitten in der Datei")
             << QByteArray("a\r\nb\x1a\r\nc") << "" << "ist keine Textdatei. Zeile 2 enthält das Steuerzeichen 0x1A.";
         QTest::newRow("Escape in Zeile 3") << QByteArray("a\nb\n\x1b[0mc\n") << ""
@@ -433,35 +436,40 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("leer");  // mapped columns whose field is blank
         // kundennr|debitornr|aufgenommenam|nstatus|erstelltam|erstelltvon
         QTest::addColumn<QString>("erwartet");
+        // The customer number of a record imported before, with the same columns; none when empty.
+        QTest::addColumn<QString>("davor");
         const QString neu = QStringLiteral("|2|2025-02-04|Tester");
         QTest::newRow("Nummer und Datum") << QStringList{"name", "kundennr", "aufgenommenam"} << QStringList()
-                                          << "K-4711|NULL|2024-02-01" + neu;
+                                          << "K-4711|NULL|2024-02-01" + neu << QString();
         QTest::newRow("Kundennummer") << QStringList{"name", "KundenNr"} << QStringList()
-                                      << "K-4711|NULL|2025-02-03" + neu;
+                                      << "K-4711|NULL|2025-02-03" + neu << QString();
         QTest::newRow("Debitornummer") << QStringList{"name", "debitornr"} << QStringList()
-                                       << "NULL|4711|2025-02-03" + neu;
+                                       << "NULL|4711|2025-02-03" + neu << QString();
         QTest::newRow("Datum") << QStringList{"name", "aufgenommenam"} << QStringList()
-                               << "10000|10000|2024-02-01" + neu;
-        QTest::newRow("keins") << QStringList{"name"} << QStringList() << "10000|10000|2025-02-03" + neu;
+                               << "10000|10000|2024-02-01" + neu << QString();
+        QTest::newRow("keins") << QStringList{"name"} << QStringList() << "10000|10000|2025-02-03" + neu << QString();
         QTest::newRow("Art, Anlage und Benutzer") << QStringList{"name", "nStatus", "erstelltam", "erstelltvon"}
-                                                  << QStringList() << "10000|10000|2025-02-03|5|2023-03-15|Import";
+                                                  << QStringList() << "10000|10000|2025-02-03|5|2023-03-15|Import" << QString();
         QTest::newRow("Nummern leer") << QStringList{"name", "kundennr", "debitornr"}
-                                      << QStringList{"kundennr", "debitornr"} << "10000|10000|2025-02-03" + neu;
+                                      << QStringList{"kundennr", "debitornr"} << "10000|10000|2025-02-03" + neu << QString();
         QTest::newRow("Kundennummer leer") << QStringList{"name", "kundennr"} << QStringList{"kundennr"}
-                                           << "10000|10000|2025-02-03" + neu;
+                                           << "10000|10000|2025-02-03" + neu << QString();
         QTest::newRow("Kundennummer leer, Debitornummer") << QStringList{"name", "kundennr", "debitornr"}
-                                                          << QStringList{"kundennr"} << "NULL|4711|2025-02-03" + neu;
+                                                          << QStringList{"kundennr"} << "NULL|4711|2025-02-03" + neu << QString();
         QTest::newRow("Datum leer") << QStringList{"name", "kundennr", "aufgenommenam"}
-                                    << QStringList{"aufgenommenam"} << "K-4711|NULL|2025-02-03" + neu;
+                                    << QStringList{"aufgenommenam"} << "K-4711|NULL|2025-02-03" + neu << QString();
         QTest::newRow("Art, Anlage und Benutzer leer")
             << QStringList{"name", "nstatus", "erstelltam", "erstelltvon"}
-            << QStringList{"nstatus", "erstelltam", "erstelltvon"} << "10000|10000|2025-02-03" + neu;
+            << QStringList{"nstatus", "erstelltam", "erstelltvon"} << "10000|10000|2025-02-03" + neu << QString();
+        QTest::newRow("Kundennummer vor leerer") << QStringList{"name", "kundennr"} << QStringList{"kundennr"}
+                                                 << "10001|10001|2025-02-03" + neu << "10000";
     }
     void dateiWerteBleiben()
     {
         QFETCH(QStringList, spalten);
         QFETCH(QStringList, leer);
         QFETCH(QString, erwartet);
+        QFETCH(QString, davor);
         uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::German, QLocale::Germany)));
         AutoDebitor = 1;
         StartDebitor = 10000;
@@ -480,13 +488,22 @@ private Q_SLOTS:
             zuordnung << TFeldZuordnung{int(satz.size()), spalte};
             satz << (leer.contains(spalte.toLower()) ? QStringLiteral(" ") : werte.value(spalte.toLower()));
         }
-        const TImportErgebnis e = importiereSaetze(*DBase, "besitzer", {satz}, {0}, zuordnung, 2);
+        TSaetze saetze{satz};
+        if (!davor.isEmpty()) {
+            QStringList erster = satz;
+            erster[0] = QStringLiteral("Davor");
+            erster[spalten.indexOf(QStringLiteral("kundennr"))] = davor;
+            saetze.prepend(erster);
+        }
+        QList<int> auswahl;
+        for (int i = 0; i < saetze.size(); ++i) auswahl << i;
+        const TImportErgebnis e = importiereSaetze(*DBase, "besitzer", saetze, auswahl, zuordnung, 2);
         AutoDebitor = 0;
         tdArbeitsdatum = vorher;
         sBenutzer = benutzerVorher;
         setzeTestUhr({});
         QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
-        QCOMPARE(e.eingefuegt, 1);
+        QCOMPARE(e.eingefuegt, int(saetze.size()));
         const auto t = DBase->oeffneAbfrage(
             "SELECT IFNULL(kundennr, 'NULL') || '|' || IFNULL(debitornr, 'NULL') || '|' || "
             "date(aufgenommenam + 2415018.5) || '|' || IFNULL(nstatus, 'NULL') || '|' || "

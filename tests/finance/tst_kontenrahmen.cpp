@@ -115,6 +115,29 @@ private Q_SLOTS:
         QCOMPARE(import.konten[2].name, QStringLiteral("Erlöse 19 % USt"));
     }
 
+    // A chart saved with a byte order mark reads as without it, its
+    // umlauts in UTF-8 or, behind the mark, in Windows-1252.
+    void dateiMitBytemarke_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        const QString text = kDatei.join(QStringLiteral("\r\n"));
+        QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::newRow("Windows-1252") << QByteArray("\xEF\xBB\xBF") + textZuCp1252(text);
+    }
+    void dateiMitBytemarke()
+    {
+        QFETCH(QByteArray, inhalt);
+        const QString pfad = m_ordner.filePath(QStringLiteral("konten.txt"));
+        schreibeDatei(pfad, inhalt);
+        const TKontenImport import = leseKontenrahmenDatei(pfad);
+        QVERIFY2(import.ok, qPrintable(import.fehler));
+        QCOMPARE(import.name, QStringLiteral("SKR03"));
+        QCOMPARE(nummern(import.konten),
+                 (QStringList{QStringLiteral("1000"), QStringLiteral("1200"), QStringLiteral("8400"),
+                              QStringLiteral("10000")}));
+        QCOMPARE(import.konten[2].name, QStringLiteral("Erlöse 19 % USt"));
+    }
+
     void kontoSpeichern()
     {
         TKontoEingabe e;

@@ -130,6 +130,28 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zpferdekrankheiten")), zeilen);
     }
 
+    // A folder under the picture's name gets nothing in its place: the
+    // message names it, and nothing is saved or left behind.
+    void ordnerAmBildnamen()
+    {
+        const QString quelle = bild(QStringLiteral("s.jpg"), Qt::red);
+        const QString ziel = skizzenOrdner() + QStringLiteral("Hufrehe.jpg");
+        QVERIFY(QDir().mkpath(ziel));
+        const int vorher = zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zpferdekrankheiten"));
+        TKrankheit k;
+        k.name = QStringLiteral("Hufrehe");
+        try {
+            speichereKrankheit(*DBase, k, TSkizzenAenderung{quelle, false});
+            QFAIL("no error");
+        } catch (const EFehler& f) {
+            QVERIFY2(f.meldung().startsWith(QDir::toNativeSeparators(ziel) + QStringLiteral(" ist ein Ordner")),
+                     qPrintable(f.meldung()));
+        }
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zpferdekrankheiten")), vorher);
+        QVERIFY(QFileInfo(ziel).isDir());
+        QVERIFY(!QFileInfo::exists(ziel + QStringLiteral(".part")));
+    }
+
     // Whatever the name, the picture stays inside "sonst"; a stored name
     // with a folder part is not followed.
     void dateinameVerlaesstDenOrdnerNie_data()
