@@ -77,21 +77,21 @@ QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad
     const QString ordner = wordOrdner(datenPfad);
     if (QString vorlage = gefundeneVorlage(ordner); !vorlage.isEmpty()) return vorlage;
     const QString muster = musterVorlage(progPfad);
-    if (!QFileInfo::exists(muster)) return {};
+    if (QFileInfo(ordner).isDir() || !QFileInfo::exists(muster)) return {};
     const QString ziel = pfadOhneGrossKlein(ordner, QLatin1String(kVorlagenNamen[0]));
     const auto gescheitert = [fehler](const QString& grund) {
         if (fehler) *fehler = grund;
         return QString();
     };
-    if (!QDir().mkpath(ordner))
-        return gescheitert(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
-    if (TSchreibFehler grund; !kopiereDateiAtomar(muster, ziel, TDateiArt::Dokument, &grund))
-        return gescheitert(dateiFehlerText(dateiNichtGeschrieben(ziel), grund));
+    if (QString ordnerFehler; !legeOrdnerAn(ordner, &ordnerFehler)) return gescheitert(ordnerFehler);
+    if (TKopierFehler grund; !kopiereDateiAtomar(muster, ziel, TDateiArt::Dokument, &grund))
+        return gescheitert(kopierFehlerText(grund, dateiNichtGeschrieben(ziel)));
     return ziel;
 }
 
 bool gibtEinstellvertragVorlage(const QString& datenPfad, const QString& progPfad)
 {
     return !datenPfad.isEmpty()
-           && (!gefundeneVorlage(wordOrdner(datenPfad)).isEmpty() || QFileInfo::exists(musterVorlage(progPfad)));
+           && (!gefundeneVorlage(wordOrdner(datenPfad)).isEmpty()
+               || (!QFileInfo(wordOrdner(datenPfad)).isDir() && QFileInfo::exists(musterVorlage(progPfad))));
 }

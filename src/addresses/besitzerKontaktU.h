@@ -27,12 +27,14 @@ QString einstellvertragDatei(const QString& ordner, const QString& name, const Q
 
 // The boarding contract's template in the folder "word" of the data folder:
 // "Einstellvertrag.odt", else "Einstellvertrag.docx" (names in any case).
-// Where neither lies there, the sample template the program ships ("word" in
-// the program folder) is copied there first, so there is always a contract
-// to start from; a template the user keeps there is left alone. Empty when
-// there is none; when the sample could not be copied, fehler says why,
-// naming the file.
+// A data folder that has no "word" folder yet first gets the sample template
+// the program ships ("word" in the program folder), as an installation would
+// bring it, so a new data folder has a contract to start from; once the
+// folder exists, what the user keeps there is left alone, and a template the
+// user removed is not brought back. Empty when there is none; when the sample
+// could not be put there, fehler says why, naming the folder or the file.
 QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad, QString* fehler = nullptr);
 // Whether a contract can be filled: a template lies in the folder "word", or
-// the sample is there to be copied. Writes nothing.
+// there is no such folder yet and the sample is there to be copied. Writes
+// nothing.
 bool gibtEinstellvertragVorlage(const QString& datenPfad, const QString& progPfad);

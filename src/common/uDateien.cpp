@@ -52,6 +52,42 @@ bool ordnerVorhanden(const QString& ordner)
     return !ordner.isEmpty() && QFileInfo(ordner).isDir();
 }
 
+namespace {
+
+// Why the folder cannot be made: the first part of its path that is no
+// folder, or the system's reason for the first one that cannot be made.
+TSchreibFehler ordnerFehlerGrund(const QString& ordner)
+{
+    const QString ganz = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+    QString teil;
+    for (const QString& stueck : ganz.split(QLatin1Char('/'))) {
+        teil += stueck;
+        if (!stueck.isEmpty()) {
+            const QByteArray name = QFile::encodeName(teil);
+            struct stat status {};
+            if (::stat(name.constData(), &status) == 0) {
+                if (!S_ISDIR(status.st_mode)) return {_("%1 ist kein Ordner.").arg(QDir::toNativeSeparators(teil)), false};
+            } else if (errno != ENOENT || ::mkdir(name.constData(), 0777) != 0) {
+                const int fehlerNr = errno;
+                return {QString::fromLocal8Bit(std::strerror(fehlerNr)), fehlerNr == ENOSPC};
+            }
+        }
+        teil += QLatin1Char('/');
+    }
+    return {};
+}
+
+}  // namespace
+
+bool legeOrdnerAn(const QString& ordner, QString* fehler)
+{
+    if (!ordner.isEmpty() && QDir().mkpath(ordner)) return true;
+    if (fehler)
+        *fehler = dateiFehlerText(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)),
+                                  ordnerFehlerGrund(ordner));
+    return false;
+}
+
 bool leseTextdateiInListe(const QString& datei, QStringList& liste)
 {
     QFile f(datei);
@@ -154,13 +190,18 @@ bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreib
     return true;
 }
 
-bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TDateiArt art, TSchreibFehler* fehler)
+QString kopierFehlerText(const TKopierFehler& fehler, const QString& was)
+{
+    return fehler.lesen.isEmpty() ? dateiFehlerText(was, fehler.schreiben) : fehler.lesen;
+}
+
+bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TDateiArt art, TKopierFehler* fehler)
 {
     QString grund;
     const std::optional<QByteArray> inhalt = leseDatei(quelle, art, &grund);
     if (!inhalt) {
-        if (fehler) *fehler = {grund, false};
+        if (fehler) *fehler = {grund, {}};
         return false;
     }
-    return schreibeDateiAtomar(ziel, *inhalt, fehler);
+    return schreibeDateiAtomar(ziel, *inhalt, fehler ? &fehler->schreiben : nullptr);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Files and folders as the program asks about them.
+#include "uDateiFehler.h"
+
 #include <QString>
 #include <QStringList>
 
-struct TSchreibFehler;
 enum class TDateiArt;
 
 // The current user's desktop folder; raises EFehler when there is none.
@@ -16,6 +17,11 @@ QString desktopOderHeimordner();
 qint64 holeDateiGroesse(const QString& dateiOderMuster);
 // Creates nothing.
 bool ordnerVorhanden(const QString& ordner);
+// Makes the folder and every folder above it that is missing. False with the
+// message in fehler (when given): the sentence that the folder cannot be
+// made, naming it, and why: the part of the path that stands there and is no
+// folder, or the system's reason (a full disk as such).
+bool legeOrdnerAn(const QString& ordner, QString* fehler = nullptr);
 // Appends one text per line ended by a line feed (a carriage return before it
 // stays part of the line; bytes after the last line feed are not returned).
 // Lines are decoded as UTF-8, else Windows-1252. False when the file is missing.
@@ -25,11 +31,23 @@ bool leseTextdateiInListe(const QString& datei, QStringList& liste);
 // False when that fails (the old file stays whole, no temporary file is left),
 // with the reason in fehler when given: a full disk is reported as such.
 bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreibFehler* fehler = nullptr);
+// Why a copy failed, telling the two sides apart: lesen holds leseDatei's
+// sentence, which names the source, when the source was refused or could not
+// be read; it is empty when the target could not be written, and schreiben
+// says why.
+struct TKopierFehler {
+    QString lesen;
+    TSchreibFehler schreiben;
+};
+// The message of a failed copy: the source's refusal as it stands, or was
+// (the sentence naming the target as the user knows it, dateiNichtGeschrieben
+// for most) with the reason of the write.
+QString kopierFehlerText(const TKopierFehler& fehler, const QString& was);
 // A copy of the file quelle as the whole file ziel, written by
 // schreibeDateiAtomar: ziel is the whole copy or stays as it was. quelle is
 // read by leseDatei as a file of its kind. False with the reason in fehler
 // when quelle is refused or cannot be read, or ziel cannot be written.
-bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TDateiArt art, TSchreibFehler* fehler = nullptr);
+bool kopiereDateiAtomar(const QString& quelle, const QString& ziel, TDateiArt art, TKopierFehler* fehler = nullptr);
 // A file that holds the database's data (the change journal, the lines a
 // replay could not apply, the copies kept aside before a transfer replaces
 // a file, the journals kept in the journal folder, the savebase copies) is

@@ -1,8 +1,8 @@
 #include "uFoto.h"
 
+#include "uDateien.h"
 #include "uFehler.h"
 #include "uGlobal.h"
-#include "uTranslate.h"
 
 #include <QDir>
 #include <algorithm>
@@ -29,8 +29,7 @@ QString naechsteFotoEndung(const QString& praefix)
         name.remove(0, 1);
 
     QDir ordner(fotoOrdner());
-    if (!ordner.exists() && !QDir().mkpath(ordner.path()))
-        throw EFehler(_("Der Ordner %s kann nicht angelegt werden.").replace(QLatin1String("%s"), ordner.path()));
+    if (QString fehler; !ordner.exists() && !legeOrdnerAn(ordner.path(), &fehler)) throw EFehler(fehler);
 
     // File names are matched without regard to case, as on the systems the
     // photos may have been copied from.

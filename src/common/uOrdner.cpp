@@ -1,5 +1,6 @@
 #include "uOrdner.h"
 
+#include "uDateiFehler.h"
 #include "uDateiLesen.h"
 #include "uDateien.h"
 #include "uGlobal.h"
@@ -98,12 +99,14 @@ void setzeSprachabhaengigeNamen()
     sOriginalPfad = sReportPfad + QStringLiteral("/original");
 }
 
-void uebernimmEinstellungenInNeueSprache()
+QString uebernimmEinstellungenInNeueSprache()
 {
-    if (QFileInfo::exists(sIniDatei)) return;
+    if (QFileInfo::exists(sIniDatei)) return {};
     const QString deutsch = pfadOhneGrossKlein(sDatenPfad, iniDateiName(QStringLiteral("de")));
-    if (deutsch != sIniDatei && QFileInfo::exists(deutsch))
-        kopiereDateiAtomar(deutsch, sIniDatei, TDateiArt::Einstellungen);
+    if (deutsch == sIniDatei || !QFileInfo::exists(deutsch)) return {};
+    TKopierFehler fehler;
+    if (kopiereDateiAtomar(deutsch, sIniDatei, TDateiArt::Einstellungen, &fehler)) return {};
+    return kopierFehlerText(fehler, dateiNichtGeschrieben(sIniDatei));
 }
 
 void setzeDatenbankPfad()

@@ -34,8 +34,10 @@ QString iniDateiName(const QString& spracheKurz);
 void setzeSprachabhaengigeNamen();
 // The first start in another language finds no main ini of its own: it
 // starts from a copy of the German one, so the database folder, the window
-// placements and every other setting survive the switch.
-void uebernimmEinstellungenInNeueSprache();
+// placements and every other setting survive the switch. The message when
+// the copy fails (the German ini refused, or the new one not written), naming
+// the file and the reason; empty otherwise.
+QString uebernimmEinstellungenInNeueSprache();
 
 // Pfad := key db_pfad of section Allgemein of the main ini when it is not
 // blank (a relative folder taken inside the data folder), else the data

@@ -1,6 +1,7 @@
 #include "uDB_FixIDs.h"
 
 #include "uDB.h"
+#include "uDateiFehler.h"
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
@@ -8,8 +9,11 @@
 #include "uSchema.h"
 #include "uTranslate.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -285,8 +289,9 @@ void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt)
     // The ini cannot be taken back: an ini that could not be written after
     // the renumbering would be left naming rows by their old ids.
     const QFileInfo iniDatei(sIniDatei);
-    if (!iniIds.empty() && !(iniDatei.exists() ? iniDatei.isWritable() : QFileInfo(iniDatei.absolutePath()).isWritable()))
-        throw EFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(sIniDatei));
+    const QString pruefen = iniDatei.exists() ? sIniDatei : iniDatei.absolutePath();
+    if (!iniIds.empty() && ::access(QFile::encodeName(pruefen).constData(), W_OK) != 0)
+        throw EFehler(dateiFehlerText(dateiNichtGeschrieben(sIniDatei), errno));
     TTransaktion transaktion(db);
     const std::vector<TIdTabelle>& liste = renummerierungsListe();
     const auto anzahl = quint16(liste.size() - 1);

@@ -119,8 +119,7 @@ QString sichereDatenbank(const QString& datei)
 {
     const QFileInfo original(datei);
     const QString ordner = sicherungsOrdner(datei);
-    if (!QDir().mkpath(ordner))
-        throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+    if (QString fehler; !legeOrdnerAn(ordner, &fehler)) throw EFehler(fehler);
 
     // A second copy within the same second gets a counter, so the first one
     // (often the untouched file) is never replaced.

@@ -144,7 +144,7 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
 
     // All of them first; only when every one arrived whole is anything replayed.
     const QString ordner = journalOrdner(db);
-    if (!QDir().mkpath(ordner)) throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+    if (QString fehler; !legeOrdnerAn(ordner, &fehler)) throw EFehler(fehler);
     QTemporaryDir zwischen(QDir(ordner).filePath(QStringLiteral(".vom-server-XXXXXX")));
     if (!zwischen.isValid()) throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
     QStringList pfade;
@@ -164,8 +164,7 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
         const QString pfad = zwischen.filePath(ohneEndung(name) + QStringLiteral(".sql"));
         TSchreibFehler schreibFehler;
         if (!schreibeDateiAtomar(pfad, eintrag->daten, &schreibFehler))
-            throw EFehler(dateiFehlerText(
-                _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)), schreibFehler));
+            throw EFehler(dateiFehlerText(dateiNichtGeschrieben(pfad), schreibFehler));
         pfade << pfad;
         herkunft.namen.insert(pfad, name);
     }

@@ -320,7 +320,7 @@ QString freierStempel(const std::vector<std::pair<QString, QString>>& ordnerUndD
 
 void stelleOrdnerSicher(const QString& ordner)
 {
-    if (!QDir().mkpath(ordner)) throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(nativ(ordner)));
+    if (QString fehler; !legeOrdnerAn(ordner, &fehler)) throw EFehler(fehler);
 }
 
 QString zweiteZeile()

@@ -47,7 +47,7 @@ bool schreibeDatei(const QString& pfad, const QByteArray& inhalt, QString& fehle
 {
     TSchreibFehler grund;
     if (schreibeDateiAtomar(pfad, inhalt, &grund)) return true;
-    fehler = dateiFehlerText(_("Die Datei %1 kann nicht geschrieben werden.").arg(pfad), grund);
+    fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), grund);
     return false;
 }
 

@@ -45,11 +45,7 @@ bool TFiBuDateien::schreibe(const QString& ziel, const QStringList& zeilen, QStr
 
 bool TFiBuDateien::schreibe(const QString& ziel, const QByteArray& inhalt, QString& fehler)
 {
-    const QString ordner = QFileInfo(ziel).absolutePath();
-    if (!QDir().mkpath(ordner)) {
-        fehler = _("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
-        return false;
-    }
+    if (!legeOrdnerAn(QFileInfo(ziel).absolutePath(), &fehler)) return false;
     m_eintraege.append({ziel, false});
     TSchreibFehler grund;
     if (!schreibeDateiAtomar(unfertig(ziel), inhalt, &grund)) {

@@ -308,9 +308,9 @@ bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
 bool kopiereInLauf(const QString& quelle, const QString& name, const QString& lauf, const QString& laufVerz,
                    QString& fehler)
 {
-    TSchreibFehler grund;
+    TKopierFehler grund;
     if (kopiereDateiAtomar(quelle, lauf + QLatin1Char('/') + name, TDateiArt::Buchungen, &grund)) return true;
-    fehler = dateiFehlerText(dateiNichtGeschrieben(laufVerz + QLatin1Char('/') + name), grund);
+    fehler = kopierFehlerText(grund, dateiNichtGeschrieben(laufVerz + QLatin1Char('/') + name));
     return false;
 }
 
@@ -325,12 +325,23 @@ bool kopiereErgebnis(const QString& name, const QString& lauf, const QString& la
     return kopiereInLauf(quelle, name, lauf, laufVerz, fehler);
 }
 
+// The run's data medium number, kept before anything is marked: a run that
+// cannot keep it fails, for the next run would hand the same number over
+// again; a number skipped by a run that fails afterwards does no harm.
+bool merkeDatentraeger(int datentraeger, QString& fehler)
+{
+    TIniDatei ini(datevIni());
+    ini.schreibeInt(kIniAllgemein, QStringLiteral("Datentraegernr"), datentraeger);
+    if (ini.speichere()) return true;
+    fehler = ini.speicherFehlerText();
+    return false;
+}
+
 // The run in the run history; the reason when it cannot be saved, empty
 // otherwise.
 QString protokolliereLauf(int datentraeger, int anzahl, const QString& laufVerz)
 {
     TIniDatei ini(datevIni());
-    ini.schreibeInt(kIniAllgemein, QStringLiteral("Datentraegernr"), datentraeger);
     const QString abschnitt = QStringLiteral("FiBu_Laeufe");
     const QString n = QString::number(datentraeger);
     ini.schreibeText(abschnitt, QStringLiteral("lauf") + n, datumZuText(jetzt().date()));
@@ -387,14 +398,12 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
     }
     gut = gut && kopiereInLauf(r.datei, QStringLiteral("buchung.txt"), lauf, r.laufVerz, fehler)
           && (!mitStamm || kopiereInLauf(stammDatei, QStringLiteral("deb_kred.txt"), lauf, r.laufVerz, fehler));
+    gut = gut && merkeDatentraeger(r.datentraegerNr, fehler);
     if (!gut || !schliesseAb(db, z.marken, dateien, fehler)) return fehlschlag(fehler);
-    // The run is handed over and marked; a history that cannot be saved
-    // would give the next run the same data medium number: the user is told.
+    // The run is handed over and marked, its number kept: a history that
+    // cannot be saved only misses the run in the list, which the user is told.
     if (const QString grund = protokolliereLauf(r.datentraegerNr, int(z.zeilen.size()), r.laufVerz); !grund.isEmpty())
-        r.warnung = _("Der Lauf konnte nicht in die Liste der Läufe eingetragen werden; der nächste Lauf erhielte "
-                      "dieselbe Datenträger-Nr. %1. Bitte beheben Sie die Ursache vor dem nächsten Lauf.")
-                        .arg(r.datentraegerNr)
-                    + QLatin1Char('\n') + grund;
+        r.warnung = _("Der Lauf konnte nicht in die Liste der Läufe eingetragen werden.") + QLatin1Char('\n') + grund;
     uebernimmZaehler(r, z, ersetzt);
     r.anzahl = int(z.zeilen.size());
     r.personen = stamm.anzahl();

@@ -44,9 +44,9 @@ QString uebernehmeSkizze(TDBase& db, int tierart, const QString& quelle)
     const QString name = art + QLatin1Char('.') + QFileInfo(quelle).suffix().toLower();
     const QString ziel = QDir(tierSkizzenOrdner()).filePath(name);
     if (QFileInfo(quelle).absoluteFilePath() != QFileInfo(ziel).absoluteFilePath()) {
-        TSchreibFehler grund;
+        TKopierFehler grund;
         if (!kopiereDateiAtomar(quelle, ziel, TDateiArt::Bild, &grund))
-            throw EFehler(dateiFehlerText(formatiere(_("Die Skizze kann nicht gespeichert werden: %s"), {ziel}), grund));
+            throw EFehler(kopierFehlerText(grund, formatiere(_("Die Skizze kann nicht gespeichert werden: %s"), {ziel})));
     }
     TDatensatz z;
     z.setze(QStringLiteral("skizze_dateiname"), name);

@@ -98,12 +98,10 @@ QString bereitgestellt(const QString& ordner, const QString& datei, const QStrin
     const QString pfad = pfadOhneGrossKlein(ordner, datei);
     if (QFile::exists(pfad) || !QFile::exists(quelle)) return pfad;
     QString grund;
-    if (!QDir().mkpath(ordner)) {
-        grund = _("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
-    } else if (TSchreibFehler schreibFehler; !kopiereDateiAtomar(quelle, pfad, TDateiArt::Dokument, &schreibFehler)) {
-        // Whole or not at all: a half copy would stand as the user's template.
-        grund = dateiFehlerText(dateiNichtGeschrieben(pfad), schreibFehler);
-    }
+    // Whole or not at all: a half copy would stand as the user's template.
+    if (TKopierFehler kopierFehler;
+        legeOrdnerAn(ordner, &grund) && !kopiereDateiAtomar(quelle, pfad, TDateiArt::Dokument, &kopierFehler))
+        grund = kopierFehlerText(kopierFehler, dateiNichtGeschrieben(pfad));
     if (fehler) *fehler = grund;
     return pfad;
 }
@@ -151,8 +149,8 @@ bool kopiereOriginalVorlage(int formular)
         return false;
     }
     // Written whole or not at all: a failed copy leaves the user's template.
-    if (!QDir().mkpath(arbeitsOrdner())) {
-        zeigeFehler(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(arbeitsOrdner())));
+    if (QString ordnerFehler; !legeOrdnerAn(arbeitsOrdner(), &ordnerFehler)) {
+        zeigeFehler(ordnerFehler);
         return false;
     }
     TSchreibFehler fehler;

@@ -222,14 +222,24 @@ QString gibArchivEigenenNamen(const QString& pfad, QString& fehler)
     return {};
 }
 
+void haltepunkt(TDruckSchritt schritt)
+{
+    if (fDruckHaltepunkt) fDruckHaltepunkt(schritt);
+}
+
 // The run's record goes, with its unfinished files when it was rolled back.
 // Its mark stays: deleting it would take a COMMIT of its own after every
 // run; the next login drops the marks whose records are gone.
+// The archived copies go before the PDF files: a run that ends between the
+// two must not leave a refused PDF file gone while its document's copy still
+// waits, or the next start would take the file for named and archive a
+// letter that never went out.
 void beendeBelegLauf(const TBelegLauf& lauf, bool dateienEntfernen)
 {
     if (dateienEntfernen) {
-        for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
         for (const TArchivKopie& a : lauf.archiv) QFile::remove(a.pfad + kUnfertig);
+        haltepunkt(TDruckSchritt::BeimAufraeumen);
+        for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
     }
     QFile::remove(laufDatei(lauf.id));
 }
@@ -240,14 +250,19 @@ void beendeBelegLauf(const TBelegLauf& lauf, bool dateienEntfernen)
 // abgelehnt and whose message into meldungen. The unfinished file of a
 // refused one stays until the run's record goes (beendeBelegLauf): a crash
 // before then completes the run again at the next start, the archived
-// copies of its documents left out again.
-QStringList benennePdfs(const TBelegLauf& lauf, QSet<int>& abgelehnt, QStringList& meldungen)
+// copies of its documents left out again. imLauf: the run itself names its
+// files, and every one was written a moment ago: one whose unfinished file
+// is gone did not go out and is refused as well.
+QStringList benennePdfs(const TBelegLauf& lauf, bool imLauf, QSet<int>& abgelehnt, QStringList& meldungen)
 {
     QStringList genannt;
     for (int i = 0; i < int(lauf.pdfs.size()); ++i) {
         const auto& [pfad, ersetzen] = lauf.pdfs[size_t(i)];
         if (!QFile::exists(unfertigerName(pfad))) {
             genannt << QString();
+            if (!imLauf) continue;
+            abgelehnt.insert(i + 1);
+            meldungen << dateiFehlerText(dateiNichtGeschrieben(pfad), ENOENT);
             continue;
         }
         QString grund;
@@ -277,20 +292,12 @@ QStringList benenneArchiv(const TBelegLauf& lauf, const QSet<int>& abgelehnt, QS
     return genannt;
 }
 
-void haltepunkt(TDruckSchritt schritt)
-{
-    if (fDruckHaltepunkt) fDruckHaltepunkt(schritt);
-}
-
 // The PDF file of the pages von..bis under its unfinished name; a failure
 // names the file by the name it is to have.
 bool schreibePdfDatei(const TReportDokument& d, const QString& pfad, int von, int bis, QString* fehler)
 {
     const QString ordner = QFileInfo(pfad).absolutePath();
-    if (!QDir().mkpath(ordner)) {
-        if (fehler) *fehler = _("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
-        return false;
-    }
+    if (!legeOrdnerAn(ordner, fehler)) return false;
     const std::optional<QByteArray> daten = pdfDaten(d, fehler, von, bis);
     if (!daten) return false;
     TSchreibFehler grund;
@@ -369,7 +376,7 @@ QStringList vollendeUnfertigeBelege(TDBase& db)
         }
         if (bestaetigt) {
             QSet<int> abgelehnt;
-            for (const QString& pdf : benennePdfs(*lauf, abgelehnt, meldungen))
+            for (const QString& pdf : benennePdfs(*lauf, false, abgelehnt, meldungen))
                 if (!pdf.isEmpty()) vollendet << pdf;
             vollendet << benenneArchiv(*lauf, abgelehnt, meldungen);
         }
@@ -559,7 +566,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
 
     // Billed and committed: now the files may show their numbers.
     QSet<int> abgelehnt;  // PDF files refused, numbered from 1
-    const QStringList pdfNamen = benennePdfs(lauf, abgelehnt, meldungen);
+    const QStringList pdfNamen = benennePdfs(lauf, true, abgelehnt, meldungen);
     for (size_t i = 0; i < emailDateien.size(); ++i) emailDateien[i].second = pdfNamen[qsizetype(i)];
     ergebnis.dateien = pdfNamen;
     ergebnis.dateien.removeAll(QString());

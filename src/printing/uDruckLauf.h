@@ -87,8 +87,9 @@ QStringList vollendeUnfertigeBelege(TDBase& db);
 // The steps of a run at which the tests kill it: before the COMMIT, after it
 // (before the actions that follow a COMMIT, such as the ini of the invoice
 // numbers), after those actions, after the PDF files got their names, after
-// the archived copies got theirs.
-enum class TDruckSchritt { VorCommit, NachCommit, NachIni, NachUmbenennen, NachArchiv };
+// the archived copies got theirs, and while the run's record is cleared, once
+// the unfinished archived copies are gone and before its unfinished PDF files go.
+enum class TDruckSchritt { VorCommit, NachCommit, NachIni, NachUmbenennen, NachArchiv, BeimAufraeumen };
 extern std::function<void(TDruckSchritt)> fDruckHaltepunkt;
 
 // Folders of the outputs in the data folder.

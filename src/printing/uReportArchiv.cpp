@@ -15,6 +15,7 @@
 // of one document; component names are not kept.
 #include "uReportArchiv.h"
 
+#include "uDateien.h"
 #include "uDateiFehler.h"
 #include "uDateiLesen.h"
 #include "uReportSchrift.h"
@@ -202,10 +203,7 @@ QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, co
         if (fehler) *fehler = _("Ungültiger Beleg \"%1\".").arg(beleg.schluessel);
         return {};
     }
-    if (!QDir().mkpath(ordner)) {
-        if (fehler) *fehler = _("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
-        return {};
-    }
+    if (!legeOrdnerAn(ordner, fehler)) return {};
     const QString zwilling = unfertig ? QStringLiteral(".unfertig") : QString();
     const QString pfad = freierDateiName(ordner, beleg.schluessel, QStringLiteral(".qrs"), zwilling);
     // Written beside its name and renamed once whole, so an archived file is

@@ -319,8 +319,7 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
     }
 
     const QString endung = QLatin1Char('.') + QFileInfo(vorlage).suffix();
-    if (!QDir().mkpath(ordner))
-        return nein(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+    if (QString ordnerFehler; !legeOrdnerAn(ordner, &ordnerFehler)) return nein(ordnerFehler);
     // The message names the file and the system's reason (a full disk as such).
     const auto scheitert = [&nein](const QString& ziel, const QString& systemText, bool platteVoll) {
         return nein(dateiFehlerText(dateiNichtGeschrieben(ziel), systemText, platteVoll));

@@ -130,11 +130,10 @@ int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAe
         const QString ziel = skizzenOrdner() + dateiname;
         QDir().mkpath(skizzenOrdner());
         const QString zwischen = ziel + QStringLiteral(".part");
-        TSchreibFehler grund;
+        TKopierFehler grund;
         if (!kopiereDateiAtomar(skizze.neuesBild, zwischen, TDateiArt::Bild, &grund))
-            throw EFehler(dateiFehlerText(_("Das Bild konnte nicht in den Ordner %1 kopiert werden.")
-                                              .arg(QDir::toNativeSeparators(skizzenOrdner())),
-                                          grund));
+            throw EFehler(kopierFehlerText(grund, _("Das Bild konnte nicht in den Ordner %1 kopiert werden.")
+                                                      .arg(QDir::toNativeSeparators(skizzenOrdner()))));
         schreibeSkizze(db, id, dateiname);
         // The earlier picture stays until the new one takes its place; the
         // message names the file and why it could not.

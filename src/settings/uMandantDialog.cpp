@@ -101,19 +101,20 @@ void schreibeZwilling(const QImage& bild, const QString& logo)
 QString kopiereLogo(const QString& bild, const TBildDatei& geladen)
 {
     const QString ordner = sDatenPfad + QStringLiteral("logo");
-    if (!QDir().mkpath(ordner))
-        throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(nativ(ordner)));
+    if (QString fehler; !legeOrdnerAn(ordner, &fehler)) throw EFehler(fehler);
     const QString logo = ordner + QLatin1Char('/') + QFileInfo(bild).fileName();
     const bool ersetzt = QFileInfo::exists(logo);
     const QByteArray vorher = ersetzt ? liesGanz(logo) : QByteArray();
     schreibeGanz(logo, geladen.inhalt);
     try {
         schreibeZwilling(geladen.bild, logo);
-    } catch (const EFehler&) {
-        if (ersetzt)
-            schreibeDateiAtomar(logo, vorher);
-        else
-            QFile::remove(logo);
+    } catch (const EFehler& e) {
+        // A logo that cannot come back is said too: the folder now holds
+        // a logo without its twin.
+        TSchreibFehler grund;
+        if (ersetzt && !schreibeDateiAtomar(logo, vorher, &grund))
+            throw EFehler(e.meldung() + QStringLiteral("\n\n") + dateiFehlerText(dateiNichtGeschrieben(logo), grund));
+        if (!ersetzt) QFile::remove(logo);
         throw;
     }
     return logo;

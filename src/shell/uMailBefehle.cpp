@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDB_Sicherung.h"
+#include "uDateien.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uGlobal.h"
@@ -51,8 +52,7 @@ bool sendeDatenPerMail()
     const QString ordner = sDatenPfad + QStringLiteral("mail");
     const QString kopie = ordner + QLatin1Char('/') + QFileInfo(DBase->datei()).fileName();
     try {
-        if (!QDir().mkpath(ordner))
-            throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+        if (QString fehler; !legeOrdnerAn(ordner, &fehler)) throw EFehler(fehler);
         kopiereDatenbank(DBase->datei(), kopie);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());

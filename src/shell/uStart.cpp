@@ -76,7 +76,9 @@ bool bereiteStartVor(std::unique_ptr<TInstanzSperre>& sperre)
     pruefeUebersetzung();
     ladeQtUebersetzung(sSpracheKurz);
     setzeSprachabhaengigeNamen();
-    uebernimmEinstellungenInNeueSprache();
+    // The start goes on with the settings' defaults; the user learns why
+    // they are gone.
+    if (const QString fehler = uebernimmEinstellungenInNeueSprache(); !fehler.isEmpty()) zeigeFehler(fehler);
     nLogin = TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("login"), 1);
     setzeDebugSchalter();
     beginneStartProtokoll();

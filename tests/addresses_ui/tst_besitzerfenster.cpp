@@ -110,6 +110,14 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(sDatenPfad + QStringLiteral("word")));
         knopf->click();
         QCOMPARE(kontext, QStringLiteral("58"));
+        // A "word" folder without a template (the user removed it): the
+        // sample is not brought back, the button goes.
+        QVERIFY(QDir().mkpath(sDatenPfad + QStringLiteral("word")));
+        zeige(29);
+        QVERIFY(knopf->isHidden());
+        zeige(58);
+        QVERIFY(knopf->isHidden());
+        QVERIFY(QDir(sDatenPfad + QStringLiteral("word")).removeRecursively());
         // Neither a template nor the sample: nothing to fill, the button goes.
         const QString programm = sProgPfad;
         sProgPfad = m_ordner.filePath(QStringLiteral("ohneMuster/"));

@@ -32,6 +32,34 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_tmp.filePath(QStringLiteral("neu"))));
         QVERIFY(!ordnerVorhanden(QString()));
     }
+
+    // A folder that cannot be made names itself and the part of its path
+    // that stands there as a file; one that can is made with its parents.
+    void ordnerAnlegen_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("datei");  // the file in the way, empty for none
+        QTest::newRow("Datei an seiner Stelle") << "anlegen/belegt" << "anlegen/belegt";
+        QTest::newRow("Datei darüber") << "anlegen/datei/unten/ganz" << "anlegen/datei";
+        QTest::newRow("frei") << "anlegen/neu/unten" << "";
+    }
+    void ordnerAnlegen()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QString, datei);
+        const QString pfad = m_tmp.filePath(ordner);
+        QVERIFY(QDir().mkpath(m_tmp.filePath(QStringLiteral("anlegen"))));
+        if (!datei.isEmpty()) schreibeDatei(m_tmp.filePath(datei), "kein Ordner");
+        QString fehler;
+        QCOMPARE(legeOrdnerAn(pfad, &fehler), datei.isEmpty());
+        if (datei.isEmpty()) {
+            QVERIFY(fehler.isEmpty());
+            QVERIFY(QFileInfo(pfad).isDir());
+        } else {
+            QCOMPARE(fehler, QStringLiteral("Der Ordner %1 kann nicht angelegt werden.\n%2 ist kein Ordner.")
+                                 .arg(pfad, m_tmp.filePath(datei)));
+        }
+    }
     void textdatei()
     {
         const QString pfad = m_tmp.filePath(QStringLiteral("import.txt"));

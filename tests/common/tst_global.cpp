@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "uAllgemein.h"
 #include "uProzess.h"
+#include "uDateiLesen.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -169,6 +170,38 @@ private Q_SLOTS:
         uebernimmEinstellungenInNeueSprache();
         setzeDatenbankPfad();
         QCOMPARE(Pfad, QStringLiteral("/srv/englisch/"));
+        sSprache = QStringLiteral("deutsch");
+        sSpracheKurz = QStringLiteral("de");
+    }
+
+    // A German ini that cannot be taken over (it is refused as too large, or
+    // the new one cannot be written) is said with the file and the reason.
+    void spracheWechselnOhneKopie_data()
+    {
+        QTest::addColumn<bool>("lesen");
+        QTest::newRow("deutsche Ini abgelehnt") << true;
+        QTest::newRow("neue Ini nicht geschrieben") << false;
+    }
+    void spracheWechselnOhneKopie()
+    {
+        QFETCH(bool, lesen);
+        QTemporaryDir daten;
+        setzeOrdner(daten.path(), daten.path());
+        QFile deutsch(daten.filePath("tarnisel.ini"));
+        QVERIFY(deutsch.open(QIODevice::WriteOnly));
+        if (lesen) QVERIFY(deutsch.resize(dateiGrenze(TDateiArt::Einstellungen) + 1));
+        else deutsch.write("[Allgemein]\r\ndb_pfad=/srv/firma\r\n");
+        deutsch.close();
+        schreibeDatei(daten.filePath("lang.ini"), "[Allgemein]\r\nSprache=english\r\nSpracheKurz=en\r\n");
+        ladeSprache();
+        setzeSprachabhaengigeNamen();
+        // A dangling link where the new ini is to be written: the rename of
+        // the copy would replace it, its folder refuses the link's target.
+        if (!lesen) QVERIFY(QFile::link(daten.filePath("fehlt/ziel.ini"), sIniDatei));
+        const QString fehler = uebernimmEinstellungenInNeueSprache();
+        const QString erwartet = lesen ? QStringLiteral("Die Datei %1 ist größer als").arg(deutsch.fileName())
+                                       : QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n").arg(sIniDatei);
+        QVERIFY2(fehler.startsWith(erwartet), qPrintable(fehler));
         sSprache = QStringLiteral("deutsch");
         sSpracheKurz = QStringLiteral("de");
     }

@@ -814,22 +814,30 @@ private Q_SLOTS:
         QCOMPARE(marke("besitzer", 3, QStringLiteral("fibu")), 1);
     }
 
-    // A run history that cannot be saved: the run stands (handed over and
-    // marked), and its message warns that the next run would get the same
-    // data medium number, with the reason.
-    void datevLaufOhneListe()
+    // A data medium number that cannot be kept: the run fails with the
+    // reason and marks nothing, for the next run would hand the same number
+    // over again. Once the cause is mended, every run gets a number of its own.
+    void datevNummerNichtGespeichert()
     {
         installiereKonverter();
         QFile liste(datevIni());
         QVERIFY(liste.open(QIODevice::WriteOnly) && liste.resize(dateiGrenze(TDateiArt::Einstellungen) + 1));
         liste.close();
         const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
-        QVERIFY2(r.ok, qPrintable(r.meldung));
-        QCOMPARE(r.datentraegerNr, 1);
-        QVERIFY2(r.warnung.contains(QStringLiteral("dieselbe Datenträger-Nr. 1")), qPrintable(r.warnung));
-        QVERIFY2(r.warnung.contains(QStringLiteral("%1 kann nicht geschrieben werden.").arg(datevIni())),
-                 qPrintable(r.warnung));
-        QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 1);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.meldung.contains(QStringLiteral("%1 kann nicht geschrieben werden.").arg(datevIni())),
+                 qPrintable(r.meldung));
+        QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 0}));
+        QCOMPARE(kassenMarken(), (QList<int>{0, 0}));
+        QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 0);
+
+        schreibeText(datevIni(), "[Allgemein]\r\nDatentraegernr=6\r\n");
+        const TFiBuErgebnis erster = lauf(QStringLiteral("DATEV"));
+        QVERIFY2(erster.ok, qPrintable(erster.meldung));
+        QCOMPARE(erster.datentraegerNr, 7);
+        const TFiBuErgebnis zweiter = lauf(QStringLiteral("DATEV"), true);
+        QVERIFY2(zweiter.ok, qPrintable(zweiter.meldung));
+        QCOMPARE(zweiter.datentraegerNr, 8);
     }
 
     // A new installation has no data-medium number yet: its first medium is 1.
@@ -1009,9 +1017,9 @@ private Q_SLOTS:
         QTest::newRow("Ziel ist ein Ordner") << "DATEVCSV" << "buchung.csv";
         QTest::newRow("Konverter meldet Fehler") << "DATEV" << "Konverter";
         QTest::newRow("Konverter fehlt") << "DATEV" << "fehlen";
-        // The protocol that cannot go into the run folder (the reader
-        // refuses it) is named, with the reason, where it was to go.
-        QTest::newRow("Protokoll nicht kopiert") << "DATEV" << "/Damo32.prt kann nicht geschrieben werden.\nDie Datei ";
+        // The protocol that cannot go into the run folder because the reader
+        // refuses it: the refusal names the protocol where it lies.
+        QTest::newRow("Protokoll nicht kopiert") << "DATEV" << "/fibu/datev/Damo32.prt ist größer als";
         // The data medium number the converter would not get: it is not
         // started on the last run's.
         QTest::newRow("Einstellungen nicht gespeichert") << "DATEV" << "/output32.ini kann nicht geschrieben werden.\nDie Datei ";
@@ -1051,6 +1059,9 @@ private Q_SLOTS:
         const TFiBuErgebnis r = lauf(system);
         QVERIFY(!r.ok);
         QVERIFY2(r.meldung.contains(fehler), qPrintable(r.meldung));
+        // A source that could not be read is no target that could not be written.
+        if (fehler.contains(QLatin1String("Damo32.prt")))
+            QVERIFY2(!r.meldung.contains(QStringLiteral("geschrieben")), qPrintable(r.meldung));
         QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 0}));
         QCOMPARE(kassenMarken(), (QList<int>{0, 0}));
         QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 0);

@@ -253,6 +253,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("imLauf");
         QTest::newRow("nach dem COMMIT, Ordner danach") << int(TDruckSchritt::NachCommit) << false;
         QTest::newRow("im Lauf verweigert, nach dem Umbenennen") << int(TDruckSchritt::NachUmbenennen) << true;
+        // Killed while its record was cleared: the refused file must not
+        // be gone while its archived copy still waits.
+        QTest::newRow("im Lauf verweigert, beim Aufräumen") << int(TDruckSchritt::BeimAufraeumen) << true;
     }
     void verweigertesPdfBeimVollenden()
     {
@@ -303,6 +306,60 @@ private Q_SLOTS:
                      .isEmpty());
         QVERIFY2(QDir(archivOrdner()).entryList({QStringLiteral("*.qrs")}, QDir::Files).isEmpty(),
                  qPrintable(QDir(archivOrdner()).entryList(QDir::Files).join(QLatin1Char(' '))));
+        for (const QString& f : alleDateien(daten))
+            QVERIFY2(!f.endsWith(QLatin1String(".unfertig")) && !f.endsWith(QLatin1String(".beleglauf")), qPrintable(f));
+    }
+
+    // An e-mail run of two invoices whose second PDF file is refused after
+    // the COMMIT because its unfinished file vanished during the run: the
+    // message names that file, only the first invoice is mailed, and only
+    // its archived copy is kept; each copy goes with its own letter.
+    void zweitesEmailPdfVerweigert()
+    {
+        const QString daten = m_ordner.filePath(QStringLiteral("email"));
+        QDir().mkpath(daten);
+        DBase.reset();
+        setzeDruckVorgaben(daten);
+        DBase = oeffneDemoKopie(daten);
+        legeDruckKatalogAn(*DBase);
+        ladeDemoMandant(*DBase);
+        const QList<qint64> auftraege{legeDemoRechnungAn(*DBase, 0).auftrag, legeDemoRechnungAn(*DBase, 1).auftrag};
+        QString zweites;  // the final name of the second letter's PDF file
+        fDruckHaltepunkt = [&zweites](TDruckSchritt s) {
+            if (s != TDruckSchritt::NachIni) return;
+            QStringList unfertig = QDir(pdfOrdner()).entryList({QStringLiteral("*.pdf.unfertig")}, QDir::Files);
+            unfertig.sort();
+            QCOMPARE(unfertig.size(), 2);
+            const QString datei = QDir(pdfOrdner()).filePath(unfertig.last());
+            zweites = datei.chopped(QStringLiteral(".unfertig").size());
+            QFile::remove(datei);
+        };
+        QStringList gesendet;
+        TAusgabeWege wege = stilleWege();
+        wege.email = [&gesendet](const TMail& m, QString*) {
+            gesendet << m.anhaenge;
+            return true;
+        };
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const TDruckLaufErgebnis e =
+            fuehreDruckAus(*DBase, anfrageFuer(auftraege), auftragFuer(TAusgabeArt::Email), wege);
+        fDruckHaltepunkt = {};
+        QVERIFY(!zweites.isEmpty());
+        QCOMPARE(e.emails, 1);
+        QCOMPARE(e.dateien.size(), 1);
+        QVERIFY(!gesendet.join(QLatin1Char(' ')).contains(QFileInfo(zweites).fileName()));
+        QCOMPARE(dialoge.texte().size(), 1);
+        QVERIFY2(dialoge.texte().first().startsWith(
+                     QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n").arg(zweites)),
+                 qPrintable(dialoge.texte().first()));
+        const auto archiviert = [](qint64 id) {
+            return QDir(archivOrdner())
+                .entryList({TRechnungFueller::belegSchluessel(id) + QStringLiteral("*.qrs")}, QDir::Files)
+                .size();
+        };
+        QCOMPARE(archiviert(auftraege[0]), 1);
+        QCOMPARE(archiviert(auftraege[1]), 0);
+        QCOMPARE(e.archiv.size(), 1);
         for (const QString& f : alleDateien(daten))
             QVERIFY2(!f.endsWith(QLatin1String(".unfertig")) && !f.endsWith(QLatin1String(".beleglauf")), qPrintable(f));
     }

@@ -297,29 +297,42 @@ private Q_SLOTS:
         QVERIFY(QDir(wordOrdner()).entryList(QDir::Files).isEmpty());
     }
 
-    // A "word" folder that holds no template gets the shipped sample again,
-    // the contract is filled from it; a template of the user's (a .docx in
-    // any case) is found and left alone.
-    void fehlendeVorlageKommtWieder()
+    // A data folder without a "word" folder gets the shipped sample, as an
+    // installation brings it, and the contract is filled from it.
+    void neuerDatenordnerBekommtMuster()
     {
-        QVERIFY(QDir().mkpath(wordOrdner()));
+        QVERIFY(!QFileInfo::exists(wordOrdner()));
         QString fehler;
         QVERIFY2(!erstelleEinstellvertrag(*DBase, int(waehleDemoKunde(*DBase).kunde), &fehler).isEmpty(), qPrintable(fehler));
         QCOMPARE(liesDatei(wordOrdner() + QStringLiteral("/Einstellvertrag.odt")), liesDatei(kMuster));
-        QVERIFY(QFile::remove(wordOrdner() + QStringLiteral("/Einstellvertrag.odt")));
+    }
+
+    // Once the data folder has its "word" folder, a template the user
+    // removed is not brought back: the contract says which one is missing.
+    // A template of the user's (a .docx in any case) is found and left alone.
+    void vorlageDesBenutzersBleibt()
+    {
+        QVERIFY(QDir().mkpath(wordOrdner()));
+        QVERIFY(einstellvertragVorlage(sDatenPfad, sProgPfad).isEmpty());
+        QVERIFY(!gibtEinstellvertragVorlage(sDatenPfad, sProgPfad));
+        QString fehler;
+        QVERIFY(erstelleEinstellvertrag(*DBase, int(waehleDemoKunde(*DBase).kunde), &fehler).isEmpty());
+        QCOMPARE(fehler, QStringLiteral("Im Ordner \"word\" des Datenordners liegt keine Vorlage \"Einstellvertrag.odt\"."));
+        QVERIFY(QDir(wordOrdner()).entryList(QDir::Files).isEmpty());
         schreibeDatei(wordOrdner() + QStringLiteral("/EINSTELLVERTRAG.DOCX"), "x");
         QCOMPARE(QFileInfo(einstellvertragVorlage(sDatenPfad, sProgPfad)).fileName(), QStringLiteral("EINSTELLVERTRAG.DOCX"));
         QCOMPARE(QDir(wordOrdner()).entryList(QDir::Files), QStringList{QStringLiteral("EINSTELLVERTRAG.DOCX")});
     }
 
-    // The sample cannot be put into the "word" folder: the message says
-    // which file could not be written and why, after the missing template.
+    // The sample cannot be put into a new data folder: the message says,
+    // after the missing template, which folder or file could not be made
+    // and why.
     void musterNichtKopiert_data()
     {
         QTest::addColumn<bool>("vollePlatte");
         QTest::addColumn<QString>("grund");
         QTest::newRow("volle Platte") << true << "Der Datenträger ist voll.";
-        QTest::newRow("Ordner unter dem Namen") << false << "";
+        QTest::newRow("Datei statt Ordner") << false << "";
     }
     void musterNichtKopiert()
     {
@@ -327,20 +340,17 @@ private Q_SLOTS:
         QFETCH(QString, grund);
         std::optional<TKleinePlatte> platte;
         if (vollePlatte) {
-            platte.emplace(wordOrdner());
+            platte.emplace(sDatenPfad);
             if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
             platte->fuelle();
         } else {
-            QVERIFY(QDir().mkpath(wordOrdner() + QStringLiteral("/Einstellvertrag.odt")));
+            schreibeDatei(wordOrdner(), "keine Vorlagen");
+            grund = QStringLiteral("Der Ordner %1 kann nicht angelegt werden.\n%1 ist kein Ordner.").arg(wordOrdner());
         }
         QString fehler;
         QVERIFY(erstelleEinstellvertrag(*DBase, int(waehleDemoKunde(*DBase).kunde), &fehler).isEmpty());
-        const QString satz = QStringLiteral("Die Datei %1/Einstellvertrag.odt kann nicht geschrieben werden.").arg(wordOrdner());
         QVERIFY2(fehler.startsWith(QStringLiteral("Im Ordner \"word\" des Datenordners liegt keine Vorlage")), qPrintable(fehler));
-        QVERIFY2(fehler.contains(QLatin1Char('\n') + satz), qPrintable(fehler));
-        // The system's reason follows the sentence.
-        QVERIFY2(fehler.section(satz, 1).size() > 2, qPrintable(fehler));
-        if (!grund.isEmpty()) QVERIFY2(fehler.contains(grund), qPrintable(fehler));
+        QVERIFY2(fehler.contains(grund), qPrintable(fehler));
         QVERIFY2(vertraege(desktop()).isEmpty(), qPrintable(vertraege(desktop()).join(QLatin1Char(' '))));
     }
 };

@@ -319,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(dialoge.meldungen.size(), 1);
         const QString pfad = sDatenPfad + QStringLiteral("RTF/Voller Brief.rtf");
         QVERIFY2(dialoge.meldungen.front().text.startsWith(
-                     QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. Der Datenträger ist voll.").arg(pfad)),
+                     QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.").arg(pfad)),
                  qPrintable(dialoge.meldungen.front().text));
         QVERIFY(!QFileInfo::exists(pfad));
         QCOMPARE(kind<QTreeWidget>("lstvVorlagen")->topLevelItemCount(), 1);

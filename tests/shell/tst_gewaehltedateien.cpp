@@ -106,10 +106,10 @@ const std::vector<TLeser>& alleLeser()
          [](const QString& pfad, const QString&) { return bildDateiFehler(leseBildDatei(pfad)); }},
         {"Kopie", TDateiArt::Bild, "png", pngBytes(), {},
          [](const QString& pfad, const QString& ordner) {
-             TSchreibFehler grund;
+             TKopierFehler grund;
              return kopiereDateiAtomar(pfad, QDir(ordner).filePath(QStringLiteral("kopie.png")), TDateiArt::Bild, &grund)
                         ? QString()
-                        : grund.systemText;
+                        : grund.lesen;
          }},
         {"Formularvorlage", TDateiArt::Dokument, "qr2", schreibeVorlage(TVorlage{}), {},
          [](const QString& pfad, const QString&) { return ladeVorlage(pfad).fehler; }},

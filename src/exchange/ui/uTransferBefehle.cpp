@@ -49,10 +49,17 @@ QString stick(const QString& titel)
     return waehleUsbStick(titel);
 }
 
+// The working copy of the form's template; one that is missing and cannot be
+// made is said with its reason, and the transfer goes on without it.
 QString vorlageNamens(const char* name)
 {
-    for (int formular = 1; formular <= int(aDruckVorlagen.size()); ++formular)
-        if (vorlagenName(formular) == QLatin1String(name)) return vorlagenPfad(*DBase, formular, false);
+    for (int formular = 1; formular <= int(aDruckVorlagen.size()); ++formular) {
+        if (vorlagenName(formular) != QLatin1String(name)) continue;
+        QString fehler;
+        const QString pfad = vorlagenPfad(*DBase, formular, false, {}, &fehler);
+        if (!fehler.isEmpty()) zeigeFehler(fehler);
+        return pfad;
+    }
     return {};
 }
 

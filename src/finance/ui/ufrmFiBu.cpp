@@ -605,10 +605,15 @@ void TfrmFiBu::btnEMailClick()
         if (lauf.exists(name)) mail.anhaenge << lauf.filePath(name);
     if (sFiBuSystem == QLatin1String("DATEV")) mail.text = dateiText(lauf.filePath(QStringLiteral("Damo32.prt")));
     QString fehler;
-    if (gibAnMailprogramm(mail, &fehler))
-        zeigeInfo(laufMeldung(ergebnis) + QStringLiteral("\n\n") +
-                  _("Die Dateien wurden Ihrem E-Mail-Programm übergeben. Prüfen Sie dort die Nachricht und senden Sie sie ab."));
-    else
+    if (gibAnMailprogramm(mail, &fehler)) {
+        const QString text = laufMeldung(ergebnis) + QStringLiteral("\n\n")
+                             + _("Die Dateien wurden Ihrem E-Mail-Programm übergeben. Prüfen Sie dort die Nachricht "
+                                 "und senden Sie sie ab.");
+        if (ergebnis.warnung.isEmpty())
+            zeigeInfo(text);
+        else
+            zeigeWarnung(text);
+    } else
         zeigeFehler(laufMeldung(ergebnis) + QStringLiteral("\n\n") +
                     _("Die E-Mail konnte nicht übergeben werden: %1").arg(fehler));
 }

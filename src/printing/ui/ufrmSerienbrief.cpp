@@ -399,14 +399,13 @@ bool TfrmSerienbrief::bearbeite(const QString& name, const QString& text, const 
     editor.setzeSpeichern([&pfad, &editor, neu](const QString& neuerText) {
         if (!neu && !editor.geaendert()) return true;
         const QString ordner = QFileInfo(pfad).absolutePath();
-        if (!QDir().mkpath(ordner)) {
-            zeigeFehler(_("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+        if (QString ordnerFehler; !legeOrdnerAn(ordner, &ordnerFehler)) {
+            zeigeFehler(ordnerFehler);
             return false;
         }
         TSchreibFehler fehler;
         if (schreibeDateiAtomar(pfad, rtfBytes(neuerText), &fehler)) return true;
-        zeigeFehler(dateiFehlerText(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)),
-                                    fehler));
+        zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(pfad), fehler));
         return false;
     });
     return editor.exec() == QDialog::Accepted;
