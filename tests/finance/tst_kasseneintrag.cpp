@@ -105,13 +105,14 @@ private Q_SLOTS:
     // is written (no row, no receipt number drawn), new or changed.
     void falschesBezahltAmSchreibtNichts()
     {
+        const QString naechsteNr = belegNrVorschau(db(), 0);
         TKassenSpeichern s = neueEinnahme();
         s.bezahltAm = QStringLiteral("31.02.2024");
         TKassenSpeicherErgebnis r = speichereKassenEintrag(db(), s);
         QVERIFY(!r.ok);
         QVERIFY2(r.meldung.contains(QStringLiteral("31.02.2024")), qPrintable(r.meldung));
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kasse")), qint64(0));
-        QCOMPARE(belegNrVorschau(db(), 0), QStringLiteral("E6"));
+        QCOMPARE(belegNrVorschau(db(), 0), naechsteNr);
 
         s.bezahltAm = QStringLiteral("01.03.2024");
         r = speichereKassenEintrag(db(), s);
