@@ -67,7 +67,7 @@ void waehleGespeichertenDatensatz(QComboBox* combo, const QString& tabelle, int 
         return;
     }
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(tabelle), {id});
-    QString anzeige = QStringLiteral("*** ") + fehlt + QStringLiteral(" ***");
+    QString anzeige = fehltEintrag(fehlt);
     if (!t->istEnde()) {
         anzeige = text(*t);
         if (t->feldAlsInt("papierkorb") != 0)
@@ -189,7 +189,7 @@ void fuelleBesitzerCombo(THtmlComboBox* combo, const QString& modus, int id)
         fuegeHtmlEintragHinzu(combo, htmlFarbText(besitzerText(*t), lesbareFarbe(t->feldAlsText("farbe"))),
                               t->feldAlsInt("id"));
     if (combo->count() == 0)
-        fuegeHtmlEintragHinzu(combo, htmlFarbText(QStringLiteral("*** ") + _("Besitzer fehlt") + QStringLiteral(" ***"), clRed), -1);
+        fuegeHtmlEintragHinzu(combo, htmlFarbText(fehltEintrag(_("Besitzer fehlt")), clRed), -1);
     if (modus == QLatin1String("idx_besitzer"))
         waehleId(combo, id);
     else if (modus == QLatin1String("kein"))

@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDB_Puffer.h"
+#include "uGespeicherteAuswahl.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -40,7 +41,17 @@ void folgeNachschlage(QComboBox* combo, const QStringList& tabellen, std::functi
         const QSignalBlocker still(combo);
         const QVariant id = combo->currentData();
         const QString text = combo->currentText();
+        // The entry of a stored value the list lacks goes with the old list:
+        // added again, the box still shows, and a save still keeps, the value.
+        const bool gespeichert = zeigtGespeichertenEintrag(combo);
         fuellen();
+        if (gespeichert) {
+            if (id.isValid())
+                waehleGespeicherteId(combo, id, text);
+            else
+                waehleGespeichertenText(combo, text);
+            return;
+        }
         int index = id.isValid() && id.toInt() != 0 ? combo->findData(id) : -1;
         if (index < 0) index = combo->findText(text);
         if (index >= 0)

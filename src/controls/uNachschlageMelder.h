@@ -30,8 +30,10 @@ void meldeNachschlageGeaendert(const QString& tabelle);
 
 // Whenever one of the tables changes, `fuellen` fills the combo anew; the
 // entry chosen before (by its id, in an editable combo by its text) stays
-// chosen, and the refill sends none of the combo's signals, so a record
-// window does not take it for the user's choice. Ends with the combo.
+// chosen, the entry added for a stored value the list lacks too
+// (uGespeicherteAuswahl.h), and the refill sends none of the combo's
+// signals, so a record window does not take it for the user's choice. Ends
+// with the combo.
 void folgeNachschlage(QComboBox* combo, const QStringList& tabellen, std::function<void()> fuellen);
 // The same for anything else a window shows from the tables.
 void folgeNachschlage(QObject* empfaenger, const QStringList& tabellen, std::function<void()> aktualisiere);

@@ -89,6 +89,13 @@ TDatensatz zeileVon(const TKassenEintrag& e)
     return z;
 }
 
+TDatensatz zeileVon(const TKassenFelder& f)
+{
+    TKassenEintrag e = f.eintrag;
+    e.bezahltam = tagAusEingabe(f.bezahltAm);
+    return zeileVon(e);
+}
+
 // The columns of a new row: the dialog's, live, unposted, made now.
 TDatensatz neueZeileVon(const TKassenEintrag& e)
 {
@@ -213,6 +220,13 @@ TKassenSpeicherErgebnis speichereKassenEintrag(TDBase& db, const TKassenSpeicher
         r.meldung = leerMeldung("Bezeichnung");
         return r;
     }
+    try {
+        if (s.bezahltAm)
+            e.bezahltam = tagAusEingabe(*s.bezahltAm);
+    } catch (const EConvertError& f) {
+        r.meldung = f.meldung();
+        return r;
+    }
 
     TTransaktion transaktion(db);
     if (neu && s.automatischeNummer)
@@ -224,7 +238,11 @@ TKassenSpeicherErgebnis speichereKassenEintrag(TDBase& db, const TKassenSpeicher
     } else {
         // Only what the dialog changed: a field shown as stored writes nothing
         // (an empty text stays NULL).
-        aendereZeile(db, kKasse, QStringLiteral("id"), e.id, nurGeaenderte(zeileVon(*gespeichert), zeileVon(e)));
+        const TDatensatz zeile = zeileVon(e);
+        const auto gezeigteZeile = [](const TKassenFelder& f) { return zeileVon(f); };
+        aendereZeile(db, kKasse, QStringLiteral("id"), e.id,
+                     s.gezeigt ? nurGeaendertSeitGezeigt(s.gezeigt, zeile, gezeigteZeile)
+                               : nurGeaenderte(zeileVon(*gespeichert), zeile));
     }
     if (s.pferd > 0) {
         fuegeDatensatzEin(db, QStringLiteral("vbkassepferd"), QStringLiteral("nid"),

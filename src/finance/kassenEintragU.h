@@ -84,8 +84,22 @@ QString belegKreis(int richtung);
 // The number a committing draw would give now (no number is used).
 QString belegNrVorschau(TDBase& db, int richtung);
 
+// The entry as the dialog's fields give it, with the payment date as typed.
+struct TKassenFelder {
+    TKassenEintrag eintrag;
+    QString bezahltAm;           // empty: none
+};
+
 struct TKassenSpeichern {
     TKassenEintrag eintrag;      // id 0: a new entry
+    // The payment date as typed (the dialog): stored in place of
+    // eintrag.bezahltam; one that is no date is refused.
+    std::optional<QString> bezahltAm;
+    // The stored entry as the dialog showed it: a change writes only what
+    // differs from it, so a field left as shown keeps what the row holds
+    // (a payment date with a time, a payment kind or staff member the boxes
+    // no longer list). Without it, what differs from the stored row.
+    std::optional<TKassenFelder> gezeigt;
     bool richtungGewaehlt = true;
     bool betragLeer = false;
     bool automatischeNummer = false;  // a new entry draws its number at saving

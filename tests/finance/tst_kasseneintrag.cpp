@@ -101,6 +101,31 @@ private Q_SLOTS:
         QCOMPARE(e->papierkorb, 0);
     }
 
+    // A payment date that is none is refused with its text before anything
+    // is written (no row, no receipt number drawn), new or changed.
+    void falschesBezahltAmSchreibtNichts()
+    {
+        const QString naechsteNr = belegNrVorschau(db(), 0);
+        TKassenSpeichern s = neueEinnahme();
+        s.bezahltAm = QStringLiteral("31.02.2024");
+        TKassenSpeicherErgebnis r = speichereKassenEintrag(db(), s);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.meldung.contains(QStringLiteral("31.02.2024")), qPrintable(r.meldung));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kasse")), qint64(0));
+        QCOMPARE(belegNrVorschau(db(), 0), naechsteNr);
+
+        s.bezahltAm = QStringLiteral("01.03.2024");
+        r = speichereKassenEintrag(db(), s);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(ladeKassenEintrag(db(), r.id)->bezahltam, tag(2024, 3, 1));
+        s.eintrag.id = r.id;
+        s.eintrag.bemerkung = QStringLiteral("bar");
+        s.bezahltAm = QStringLiteral("31.02.2024");
+        QVERIFY(!speichereKassenEintrag(db(), s).ok);
+        QCOMPARE(ladeKassenEintrag(db(), r.id)->bemerkung, QString());
+        QCOMPARE(ladeKassenEintrag(db(), r.id)->bezahltam, tag(2024, 3, 1));
+    }
+
     // A new income on 1 March with a horse of 6 weeks' rhythm and
     // "Termin anlegen": the row, one horse link, the shoeing dates and one
     // appointment of the cash book.

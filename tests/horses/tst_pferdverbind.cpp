@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "pferdVerbindU.h"
 #include "uDB.h"
+#include "uFehler.h"
 
 #include <QTemporaryDir>
 
@@ -104,6 +105,39 @@ private Q_SLOTS:
         QCOMPARE(ladeKrankheitsVerbindung(*DBase, id)->krankheitId, 2);
         QCOMPARE(ladeKrankheitsVerbindung(*DBase, id)->von, datumZuText(45000.0));
         QVERIFY(!ladeKrankheitsVerbindung(*DBase, 999));
+    }
+
+    // A "von" or "bis" that is no date stops a new illness and a change
+    // before anything is written.
+    void falschesDatumSchreibtNichts_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::addColumn<bool>("bisFalsch");
+        QTest::newRow("neu, von") << true << false;
+        QTest::newRow("neu, bis") << true << true;
+        QTest::newRow("Änderung, von") << false << false;
+        QTest::newRow("Änderung, bis") << false << true;
+    }
+    void falschesDatumSchreibtNichts()
+    {
+        QFETCH(bool, neu);
+        QFETCH(bool, bisFalsch);
+        TKrankheitsVerbindung k;
+        k.krankheitId = 1;
+        k.von = QStringLiteral("01.02.2024");
+        k.behandlung = QStringLiteral("Ruhe");
+        const int id = speichereKrankheitsVerbindung(*DBase, 1, 0, k);
+        DBase->setzeJournal(true);
+        const QMap<QString, QStringList> vorher = tabellenInhalt(*DBase);
+        const QStringList journalVorher = journalZeilen(DBase->journalDatei());
+        const TKrankheitsVerbindung gezeigt = *ladeKrankheitsVerbindung(*DBase, id);
+        TKrankheitsVerbindung falsch = neu ? k : gezeigt;
+        falsch.behandlung = QStringLiteral("Salbe");
+        (bisFalsch ? falsch.bis : falsch.von) = QStringLiteral("31.02.2024");
+        QVERIFY_THROWS_EXCEPTION(EConvertError, neu ? speichereKrankheitsVerbindung(*DBase, 1, 0, falsch)
+                                                    : speichereKrankheitsVerbindung(*DBase, 1, id, falsch, gezeigt));
+        QVERIFY(tabellenInhalt(*DBase) == vorher);
+        QCOMPARE(journalZeilen(DBase->journalDatei()), journalVorher);
     }
 };
 

@@ -164,6 +164,33 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT CAST(letzterbeschlag AS INTEGER) FROM pferd WHERE id = 1")), QStringLiteral("45600"));
     }
 
+    // The horse's kind and status deleted since are shown (the kind by the
+    // text the horse keeps, else as missing), never blank; the protocol
+    // stores the horse's text, never the "missing" label.
+    void geloeschteTierartUndStatus_data()
+    {
+        QTest::addColumn<QString>("tierart");  // the horse's text for it
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("mit Text") << "Maultier" << "Maultier";
+        QTest::newRow("ohne Text") << "" << "*** Tierart fehlt ***";
+    }
+    void geloeschteTierartUndStatus()
+    {
+        QFETCH(QString, tierart);
+        QFETCH(QString, gezeigt);
+        kleineDb();
+        DBase->fuehreSqlAus(
+            QStringLiteral("UPDATE pferd SET ntierart = 990001, tierart = '%1', nstatus = 990002 WHERE id = 1").arg(tierart));
+        TfrmHufprotokoll d;
+        d.nPferdID = 1;
+        d.show();
+        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("cmbTierart"))->currentText(), gezeigt);
+        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("cmbStatus"))->currentText(), QStringLiteral("*** Status fehlt ***"));
+        d.editBeschlagAm->setText(QStringLiteral("05.03.2025"));
+        QVERIFY2(d.speichereProtokoll(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+        QCOMPARE(feld(QStringLiteral("SELECT tierart FROM verbindbeschlag")), tierart);
+    }
+
     // "neu" on the horse's history: a new protocol for today, filled from the
     // newest one after the question, saved as a row of its own; the history
     // and the next-shoeing field follow. A double click on the protocol opens

@@ -355,6 +355,29 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM termine WHERE npferd = 3")), QStringLiteral("1"));
     }
 
+    // Choices the lists no longer hold (deleted since) are shown by the text
+    // the horse keeps, or as missing, never blank; a save with another
+    // change keeps their ids and texts.
+    void geloeschteAuswahlBleibtGezeigt()
+    {
+        kleineDb();
+        DBase->fuehreSqlAus(QStringLiteral(
+            "UPDATE pferd SET ntierart = 990001, tierart = 'Maultier', nstatus = 990002, status = 255, rassenindex = 990003, "
+            "rasse = 'Noriker alt', beschlagsrhythmus = 990004, rhythmus = NULL WHERE id = 6"));
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(6));
+        QCOMPARE(kind<QComboBox>(f, "cmbTierart")->currentText(), QStringLiteral("Maultier"));
+        QCOMPARE(kind<QComboBox>(f, "cmbStatus")->currentText(), QStringLiteral("*** Status fehlt ***"));
+        QCOMPARE(kind<QComboBox>(f, "cmbRasse")->currentText(), QStringLiteral("Noriker alt"));
+        QCOMPARE(kind<QComboBox>(f, "cmbRhythmus")->currentText(), QStringLiteral("*** Rhythmus fehlt ***"));
+        kind<QLineEdit>(f, "editKennzNr")->setText(QStringLiteral("X-17"));
+        QVERIFY(f->speicherePferd());
+        QCOMPARE(feld(QStringLiteral("SELECT kennz_nr || '|' || ntierart || '|' || tierart || '|' || nstatus || '|' || status || '|' "
+                                     "|| rassenindex || '|' || rasse || '|' || beschlagsrhythmus || '|' || quote(rhythmus) "
+                                     "FROM pferd WHERE id = 6")),
+                 QStringLiteral("X-17|990001|Maultier|990002|255|990003|Noriker alt|990004|NULL"));
+    }
+
     void deaktivUndPapierkorb()
     {
         kleineDb();

@@ -161,6 +161,36 @@ private Q_SLOTS:
         QCOMPARE(ladeLieferung(*DBase, 1).notiz, QStringLiteral("Karton nass"));
         QCOMPARE(ladeLieferung(*DBase, 1).zeilen[0].geliefert, QString());
     }
+
+    // A date that is none stops the save before anything is written: the
+    // order, the stock and the journal stay as they were.
+    void falschesDatumSchreibtNichts_data()
+    {
+        QTest::addColumn<bool>("mitGezeigt");
+        QTest::addColumn<bool>("anzahl");  // a delivered count changed; else the note
+        QTest::newRow("Notiz") << false << false;
+        QTest::newRow("Notiz, wie gezeigt verglichen") << true << false;
+        QTest::newRow("Anzahl, wie gezeigt verglichen") << true << true;
+    }
+    void falschesDatumSchreibtNichts()
+    {
+        QFETCH(bool, mitGezeigt);
+        QFETCH(bool, anzahl);
+        DBase->setzeJournal(true);
+        const QMap<QString, QStringList> vorher = tabellenInhalt(*DBase);
+        const QStringList journalVorher = journalZeilen(DBase->journalDatei());
+        const TLieferung gezeigt = ladeLieferung(*DBase, 1);
+        TLieferung l = gezeigt;
+        l.datum = QStringLiteral("31.02.2024");
+        if (anzahl)
+            l.zeilen[0].geliefert = QStringLiteral("6");
+        else
+            l.notiz = QStringLiteral("neu");
+        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereLieferung(*DBase, l, mitGezeigt ? std::optional(gezeigt) : std::nullopt));
+        QCOMPARE(bestand(5), 20.0);
+        QVERIFY(tabellenInhalt(*DBase) == vorher);
+        QCOMPARE(journalZeilen(DBase->journalDatei()), journalVorher);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestLieferung)

@@ -10,6 +10,7 @@
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uMwStFelder.h"
+#include "uNachschlageMelder.h"
 #include "uRechte.h"
 #include "VL_Menu.h"
 
@@ -271,7 +272,7 @@ private Q_SLOTS:
         auto* kondition = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond");
         QCOMPARE(mitarbeiter->currentText(), QStringLiteral("Weber, Anna  (MA9)  [Papierkorb]"));
         QCOMPARE(besitzer->currentData().toLongLong(), kunde);
-        QCOMPARE(kondition->currentText(), QStringLiteral("*** Zahlungskondition fehlt ***"));
+        QCOMPARE(kondition->currentText(), QStringLiteral("Sonderkondition 2019"));
         const int eintraege = mitarbeiter->count();
         const int konditionen = kondition->count();
         if (box.isEmpty())
@@ -293,11 +294,53 @@ private Q_SLOTS:
             QCOMPARE(feldAuftragdetail(id, "skontotage"), 14.0);
             QCOMPARE(feldAuftragdetail(id, "skontoprozent"), 1.5);
         }
-        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = -1, zahlungsart = '' WHERE id = %1").arg(id));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = -1, zahlungsart = '', skontotage = 0, "
+                                           "skontoprozent = 0, skontobetrag = 0 WHERE id = %1").arg(id));
         QTest::keyClick(f, Qt::Key_F5);
         QCOMPARE(mitarbeiter->currentIndex(), -1);
         QCOMPARE(mitarbeiter->count(), eintraege - 1);
         QCOMPARE(kondition->count(), konditionen - 1);
+    }
+
+    // The payment condition an order stores and no condition names (a text
+    // of an earlier version or an import, an invoice sentence edited since
+    // billing) is shown as stored; terms without a text are named missing.
+    // It stays shown when the condition list is filled anew while the order
+    // is open, and a save keeps the text and the terms.
+    void gespeicherteKonditionBleibt_data()
+    {
+        QTest::addColumn<QString>("text");         // auftrag.zahlungsart
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<bool>("listeNeu");        // the conditions were changed while the order is open
+        QTest::newRow("Text eines Imports") << "Vorkasse 1998" << "Vorkasse 1998" << false;
+        QTest::newRow("Text eines Imports, Liste neu gefüllt") << "Vorkasse 1998" << "Vorkasse 1998" << true;
+        QTest::newRow("ohne Text") << "" << "*** Zahlungskondition fehlt ***" << false;
+        QTest::newRow("ohne Text, Liste neu gefüllt") << "" << "*** Zahlungskondition fehlt ***" << true;
+    }
+    void gespeicherteKonditionBleibt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gezeigt);
+        QFETCH(bool, listeNeu);
+        const qint64 id = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET zahlungsart = '%1', skontotage = 14, skontoprozent = 1.5, "
+                                           "skontobetrag = 0 WHERE id = %2")
+                                .arg(text)
+                                .arg(id));
+        TfrmAuftrag* f = oeffne(id);
+        auto* kondition = kindMitName<QComboBox>(f->detail(), "cmbZahlungskond");
+        QCOMPARE(kondition->currentText(), gezeigt);
+        if (listeNeu) {
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE zskonto SET prozent = prozent WHERE nid <> 0"));
+            meldeNachschlageGeaendert(QStringLiteral("zskonto"));
+            QCOMPARE(kondition->currentText(), gezeigt);
+        }
+        kindMitName<QLineEdit>(f->detail(), "editBezeichnung")->setText(QStringLiteral("geändert"));
+        QVERIFY(f->speichereAuftrag());
+        QCOMPARE(textFeld(id, "bezeichnung"), QStringLiteral("geändert"));
+        QCOMPARE(textFeld(id, "zahlungsart"), text);
+        QCOMPARE(feldAuftragdetail(id, "skontotage"), 14.0);
+        QCOMPARE(feldAuftragdetail(id, "skontoprozent"), 1.5);
     }
 
     // An editable box of the header clicked into and left again with the

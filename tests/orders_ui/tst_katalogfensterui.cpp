@@ -666,6 +666,39 @@ private Q_SLOTS:
         QCOMPARE(abfrageText(geschrieben), gewaehlt);
     }
 
+    // While the unit box shows the entry added for a stored unit, the save
+    // writes the unit as stored, never the entry's text, also when it writes
+    // the whole row (a stored minimum of 2.5 the field cannot read back).
+    void einheitWieGespeichert_data()
+    {
+        QTest::addColumn<QString>("einheit");  // SQL: einheitindex, einheit
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("Einheit gelöscht, ohne Text") << "990001, NULL" << "*** Einheit fehlt ***" << "990001NULL";
+        QTest::newRow("Name ohne Einheit") << "0, 'Gebinde alt'" << "Gebinde alt" << "0'Gebinde alt'";
+        QTest::newRow("Name, Einheit NULL") << "NULL, 'Gebinde alt'" << "Gebinde alt" << "NULL'Gebinde alt'";
+    }
+    void einheitWieGespeichert()
+    {
+        QFETCH(QString, einheit);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, gespeichert);
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET (einheitindex, einheit) = (%1), mindestmenge = 2.5 WHERE id = %2")
+                                .arg(einheit)
+                                .arg(id));
+        TfrmArtikel* f = artikel();
+        installiereTestDialoge();
+        QVERIFY(f->zeigeArtikel(int(id)));
+        QCOMPARE(f->cmbEinheit->currentText(), gezeigt);
+        f->editMindestmenge->setText(QStringLiteral("3"));
+        f->setzeGeaendert();
+        QVERIFY(speichere(f));
+        QCOMPARE(abfrageText(QStringLiteral("SELECT quote(einheitindex) || quote(einheit) || mindestmenge FROM artikel WHERE id = %1")
+                                 .arg(id)),
+                 gespeichert + QStringLiteral("3.0"));
+    }
+
     // The receipt of a stock increase takes the purchase price as stored
     // (net under net accounting) with the article's rate, whichever kind the
     // price is typed in: 10.5 shown gross as 12,50 is still 10.5.

@@ -75,6 +75,20 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT CAST(lagerbestand AS INTEGER) FROM artikel WHERE id = 5")), QStringLiteral("20"));
     }
 
+    void falschesDatumWirdGemeldet()
+    {
+        TfrmLieferung d(1);
+        d.show();
+        kind<QLineEdit>(&d, "editDate")->setText(QStringLiteral("31.02.2024"));
+        kind<QLineEdit>(&d, "editVermerk")->setText(QStringLiteral("neu"));
+        d.btnOkClick();
+        QVERIFY(d.isVisible());
+        QVERIFY(d.result() != int(QDialog::Accepted));
+        QVERIFY(m_dialoge->texte().last().contains(QStringLiteral("31.02.2024")));
+        QCOMPARE(feld(QStringLiteral("SELECT liefernotiz || '|' || geliefertam FROM auftrag WHERE id = 1")),
+                 QStringLiteral("Karton nass|45000.0"));
+    }
+
     void bild()
     {
         TfrmLieferung d(1);

@@ -275,6 +275,35 @@ private Q_SLOTS:
         kasse.aendere = [](QDialog* d) { waehleDaten(d, "cmbMitarbeiter", -1); };
         QTest::newRow("Kasse, keine Mitarbeiterin")
             << kasse << kMitarbeiterGezeigt + QStringLiteral("|Alt, Otto") << "NULL-1990002";
+
+        // A payment kind deleted since, no staff stored as 0, a payment date
+        // with a time of day.
+        TDialogFall kasseAlt;
+        kasseAlt.vorbereitung = QStringLiteral(
+            "INSERT INTO zzahlungsart (nid, text) VALUES (990010, 'Scheck');"
+            "INSERT INTO kasse (id, neinaus, bezeichnung, termin, betrag, mwst, waehrung, mitarbeiterindex, besitzerindex, "
+            "papierkorb, bemerkung, bezahltwie, bezahltam) VALUES (990001, 0, 'Hufschuh', 45000, 10, 19, 0, 0, 0, 0, NULL, "
+            "990009, 45000.5);");
+        kasseAlt.oeffne = kasse.oeffne;
+        kasseAlt.zeigt = [](QDialog* d) {
+            return comboText(d, "cmbZahlungsart") + QLatin1Char('|') + comboText(d, "cmbMitarbeiter") + QLatin1Char('|') +
+                   feldUnveraendert<QLineEdit>(d, "editBezahltAm")->text();
+        };
+        kasseAlt.ok = kasse.ok;
+        kasseAlt.aendere = [](QDialog* d) {
+            feldUnveraendert<QPlainTextEdit>(d, "memoBemerkung")->setPlainText(QStringLiteral("bar"));
+        };
+        kasseAlt.geschrieben = QStringLiteral(
+            "SELECT quote(bemerkung) || quote(bezahltwie) || quote(mitarbeiterindex) || quote(bezahltam) FROM kasse WHERE id = 990001");
+        const QString kasseAltGezeigt = QStringLiteral("*** Zahlungsart fehlt ***||15.03.2023");
+        QTest::newRow("Kasse, Zahlungsart gelöscht, Mitarbeiter 0, bezahlt mit Uhrzeit")
+            << kasseAlt << kasseAltGezeigt << "'bar'9900090" "45000.5";
+        kasseAlt.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editBezahltAm")->setText(QStringLiteral("01.03.2024")); };
+        QTest::newRow("Kasse, bezahlt am geändert") << kasseAlt << kasseAltGezeigt << "NULL9900090" "45352.0";
+        kasseAlt.aendere = [](QDialog* d) { waehleDaten(d, "cmbZahlungsart", 990010); };
+        QTest::newRow("Kasse, andere Zahlungsart") << kasseAlt << kasseAltGezeigt << "NULL9900100" "45000.5";
+        kasseAlt.aendere = [](QDialog* d) { waehleDaten(d, "cmbMitarbeiter", 1); };
+        QTest::newRow("Kasse, eine Mitarbeiterin") << kasseAlt << kasseAltGezeigt << "NULL9900091" "45000.5";
     }
     void okOhneAenderung()
     {

@@ -43,3 +43,15 @@ void waehleGespeichertenText(QComboBox* combo, const QString& text)
     entferneGespeichertenEintrag(combo);
     waehleOderFuegeHinzu(combo, combo->findText(text), text, {});
 }
+
+void waehleKeine(QComboBox* combo, const QVariant& keine)
+{
+    entferneGespeichertenEintrag(combo);
+    combo->setItemData(0, keine);
+    combo->setCurrentIndex(0);
+}
+
+QString fehltEintrag(const QString& was)
+{
+    return QStringLiteral("*** ") + was + QStringLiteral(" ***");
+}

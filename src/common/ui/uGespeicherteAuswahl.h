@@ -15,6 +15,12 @@ class QComboBox;
 void waehleGespeicherteId(QComboBox* combo, const QVariant& id, const QString& text);
 // Selects the entry that reads `text`; when the list has none, adds one.
 void waehleGespeichertenText(QComboBox* combo, const QString& text);
+// None, as the row stores it (NULL read as -1, or 0): the box's empty first
+// entry stands for it and gives it back, so an unchanged save keeps it.
+void waehleKeine(QComboBox* combo, const QVariant& keine);
+// The text of the entry added for a stored choice whose row is gone, from
+// what is missing ("Kategorie fehlt"): "*** Kategorie fehlt ***".
+QString fehltEintrag(const QString& was);
 // Takes away the entry added for a stored value (none: nothing changes).
 void entferneGespeichertenEintrag(QComboBox* combo);
 // Whether the current entry is the one added for a stored value.

@@ -25,6 +25,7 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uFuellenDatensaetze.h"
+#include "uGespeicherteAuswahl.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uHtmlDelegate.h"
@@ -169,6 +170,7 @@ TfrmKasseNeu::TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent)
         const double satz = mwStAusCombo(cmbMwSt);
         zeigeGespeichertenBetrag(eingabeZuBetrag(*aufruf.betragEuro, satz, nabrechnungstyp == 1), satz);
     }
+    merkeGezeigteFelder();
     resize(skaliere(760), sizeHint().height());
     zentriereFormular(this);
     betragsFeld()->setFocus();
@@ -520,8 +522,9 @@ void TfrmKasseNeu::leereFelder()
     editBuchungstext->clear();
     tagViewer->SetSelected(QString());
     cmbDauer->setCurrentIndex(1);
-    cmbMitarbeiter->setCurrentIndex(0);
+    waehleKeine(cmbMitarbeiter, -1);
     setzeStorniert(false);
+    m_gezeigt.reset();
     m_eingabeArt = 1;
     cmbEingabeAls->setCurrentIndex(1);
     m_gezeigterBetrag.reset();
@@ -788,7 +791,11 @@ void TfrmKasseNeu::ladeEintrag()
     memoBemerkung->setPlainText(e->bemerkung);
     editBuchungstext->setText(e->buchungstext);
     editBezahltAm->setText(e->bezahltam > 0 ? datumZuText(e->bezahltam) : QString());
-    cmbZahlungsart->setCurrentIndex(cmbZahlungsart->findData(e->bezahltwie));
+    // A payment kind deleted since stays chosen, shown as missing, and kept.
+    if (e->bezahltwie != 0)
+        waehleGespeicherteId(cmbZahlungsart, e->bezahltwie, fehltEintrag(_("Zahlungsart fehlt")));
+    else
+        cmbZahlungsart->setCurrentIndex(cmbZahlungsart->findData(0));
     cmbBezahltAuf->setEditText(e->bezahltwo);
     m_kunde = e->besitzer;
     m_lieferant = e->lieferant;
@@ -796,22 +803,20 @@ void TfrmKasseNeu::ladeEintrag()
     if (e->mitarbeiter > 0)
         waehleMitarbeiter(cmbMitarbeiter, int(e->mitarbeiter));
     else
-        cmbMitarbeiter->setCurrentIndex(0);
+        waehleKeine(cmbMitarbeiter, e->mitarbeiter);
     lblPferdeAnzahl->setText(QStringLiteral("(%1)").arg(anzahlKassenPferde(*DBase, nKassenEintragID)));
     tagViewer->SetSelected(e->tags);
     m_init = init;
 }
 
-bool TfrmKasseNeu::speichereEintrag()
+TKassenFelder TfrmKasseNeu::leseFelder() const
 {
-    TKassenSpeichern s;
-    TKassenEintrag& e = s.eintrag;
+    TKassenFelder f;
+    TKassenEintrag& e = f.eintrag;
     e.id = bAendern ? nKassenEintragID : 0;
-    s.richtungGewaehlt = rbEingang->isChecked() || rbAusgang->isChecked();
     e.richtung = richtung();
     e.bezeichnung = cmbBezeichnung->currentText();
     const std::optional<double> betrag = betragEingabe();
-    s.betragLeer = !betrag;
     e.waehrung = rbEuro->isChecked() ? 1 : 0;
     e.mwst = mwStAusCombo(cmbMwSt);
     e.betrag = betrag ? zuSpeichernderKassenBetrag(*betrag, betragsFeld()->text(), gezeigterBetrag(), satzGeaendert(),
@@ -821,7 +826,7 @@ bool TfrmKasseNeu::speichereEintrag()
     e.buchungstext = editBuchungstext->text();
     const qint64 person = cmbKunde->currentIndex() >= 0 ? qMax<qint64>(0, cmbKunde->currentData().toLongLong()) : 0;
     (e.richtung == 0 ? e.besitzer : e.lieferant) = person;
-    e.mitarbeiter = cmbMitarbeiter->currentIndex() > 0 ? cmbMitarbeiter->currentData().toLongLong() : -1;
+    e.mitarbeiter = cmbMitarbeiter->currentIndex() >= 0 ? cmbMitarbeiter->currentData().toLongLong() : -1;
     e.termin = tagVon(dtp);
     if (chkTermin->isChecked() && !bAnfangsbestand) {
         // A box left at what it showed keeps the stored value: a time between
@@ -835,15 +840,39 @@ bool TfrmKasseNeu::speichereEintrag()
     e.bezahltwie = cmbZahlungsart->currentIndex() >= 0 ? cmbZahlungsart->currentData().toInt() : 0;
     e.bezahltwo = cmbBezahltAuf->currentText();
     e.tags = tagViewer->Selected();
+    const QString konto = editKonto->text().trimmed();
+    e.konto = konto.isEmpty() ? 0 : leseKontoNummer(konto);
+    f.bezahltAm = editBezahltAm->text();
+    return f;
+}
+
+void TfrmKasseNeu::merkeGezeigteFelder()
+{
+    m_gezeigt.reset();
+    if (!bAendern)
+        return;
     try {
-        const QString konto = editKonto->text().trimmed();
-        e.konto = konto.isEmpty() ? 0 : leseKontoNummer(konto);
-        const QString bezahlt = editBezahltAm->text().trimmed();
-        e.bezahltam = bezahlt.isEmpty() ? 0 : datumTextZuTagesnummer(bezahlt);
+        m_gezeigt = leseFelder();
+    } catch (const EFehler&) {
+        // An account the field cannot read back: compared with the stored row.
+    }
+}
+
+bool TfrmKasseNeu::speichereEintrag()
+{
+    TKassenSpeichern s;
+    TKassenEintrag& e = s.eintrag;
+    try {
+        const TKassenFelder f = leseFelder();
+        e = f.eintrag;
+        s.bezahltAm = f.bezahltAm;
     } catch (const EFehler& f) {
         zeigeInfo(f.meldung());
         return false;
     }
+    s.gezeigt = m_gezeigt;
+    s.richtungGewaehlt = rbEingang->isChecked() || rbAusgang->isChecked();
+    s.betragLeer = !betragEingabe();
     s.automatischeNummer = nBelegAuto;
     if (!bAendern && cmbPferd->isVisible() && cmbPferd->currentIndex() > 0) {
         s.pferd = cmbPferd->currentData().toLongLong();
@@ -854,7 +883,8 @@ bool TfrmKasseNeu::speichereEintrag()
     s.terminAnlegen = chkTermin->isChecked() && !bAendern && !bAnfangsbestand;
     s.zeitText = cmbUhrzeit->currentText();
     s.dauerIndex = cmbDauer->currentIndex();
-    s.kundenText = cmbKunde->klartext();
+    // The box's "missing" entry (no customer listed) names nobody.
+    s.kundenText = e.besitzer > 0 || e.lieferant > 0 ? cmbKunde->klartext() : QString();
     s.herkunft = sHerkunft;
     TKassenSpeicherErgebnis r;
     try {

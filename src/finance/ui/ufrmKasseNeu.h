@@ -7,6 +7,7 @@
 // converts the typed amount by "Eingabe als ..." and shows the result.
 //
 // Callers open it through zeigeKassenEintragDialog (uKassenEintragAufruf.h).
+#include "kassenEintragU.h"
 #include "preisU.h"
 #include "uFensterAbbau.h"
 #include "uKassenEintragAufruf.h"
@@ -41,6 +42,8 @@ public:
 
     // Checks and saves; false (a message shown) when a check stopped it.
     bool speichereEintrag();
+    // The entry as the fields give it; EFehler for an account that is none.
+    TKassenFelder leseFelder() const;
     // Fills the controls from the entry nKassenEintragID.
     void ladeEintrag();
     // The controls emptied for the next new entry ("OK >>").
@@ -172,6 +175,10 @@ private:
     double m_uhrzeitGeladen = 0;
     int m_dauerGezeigt = -1;
     int m_dauerGeladen = 0;
+    // The stored entry as the fields showed it when loaded: what the save
+    // compares with. None for a new entry.
+    std::optional<TKassenFelder> m_gezeigt;
+    void merkeGezeigteFelder();
 };
 
 // Installs the dialog for zeigeKassenEintragDialog and registers it in the

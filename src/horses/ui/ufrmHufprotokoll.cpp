@@ -371,14 +371,23 @@ void TfrmHufprotokoll::ladePferd()
         sPferdName = pferd->name;
         editRhythmus->setText(rhythmusAnzeige(pferd->rhythmus));
         nRhythmusTage = holeRhythmusTage(*DBase, pferd->beschlagsrhythmus);
-        cmbTierart->setCurrentIndex(pferd->nTierart > 0 ? cmbTierart->findData(pferd->nTierart) : -1);
+        // The horse's kind and status deleted since are shown, never blank.
+        m_tierartGespeichert = pferd->tierart;
+        if (pferd->nTierart > 0)
+            waehleGespeicherteId(cmbTierart, pferd->nTierart,
+                                 pferd->tierart.isEmpty() ? fehltEintrag(_("Tierart fehlt")) : pferd->tierart);
+        else
+            cmbTierart->setCurrentIndex(-1);
         cmbGeschlecht->setCurrentIndex(pferd->geschlecht >= 1 && pferd->geschlecht <= 3 ? pferd->geschlecht : -1);
         // The age as the horse window counts it, on the day of the shoeing.
         const std::optional<double> alter = pferdAlter(pferd->geburtsdatum, pferd->alter, pferd->alteram,
                                                        protokollTag(), datumAusTagesnummer(protokollTag()).year());
         editAlter->setText(alter ? QString::number(std::lround(*alter)) : QString());
         editPferdID->setText(QString::number(nPferdID));
-        cmbStatus->setCurrentIndex(pferd->nStatus > 0 ? cmbStatus->findData(pferd->nStatus) : -1);
+        if (pferd->nStatus > 0)
+            waehleGespeicherteId(cmbStatus, pferd->nStatus, fehltEintrag(_("Status fehlt")));
+        else
+            cmbStatus->setCurrentIndex(-1);
     }
     if (nRhythmusTage == 0) {
         lblRhythmus->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
@@ -457,8 +466,16 @@ void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)
     // A template fills what it holds; the horse's animal kind and sex stay
     // where it holds none. The sex is read in the language it was written in.
     const int tierart = cmbTierart->findText(p.tierart);
-    if (tierart >= 0 || !alsVorlage)
+    if (tierart >= 0) {
         cmbTierart->setCurrentIndex(tierart);
+    } else if (!alsVorlage) {
+        // A kind the list no longer holds is shown as the protocol stores it.
+        m_tierartGespeichert = p.tierart;
+        if (p.tierart.isEmpty())
+            cmbTierart->setCurrentIndex(-1);
+        else
+            waehleGespeichertenText(cmbTierart, p.tierart);
+    }
     const int geschlecht = geschlechtAusText(p.geschlecht);
     if (geschlecht > 0 || !alsVorlage)
         cmbGeschlecht->setCurrentIndex(geschlecht > 0 ? geschlecht : -1);
@@ -507,7 +524,7 @@ THufprotokoll TfrmHufprotokoll::leseFelder() const
     p.pferd = nPferdID;
     p.datum = tagAusFeld(editBeschlagAm);
     p.ppnName = editPPN->text();
-    p.tierart = cmbTierart->currentText();
+    p.tierart = zeigtGespeichertenEintrag(cmbTierart) ? m_tierartGespeichert : cmbTierart->currentText();
     p.geschlecht = cmbGeschlecht->currentText();
     p.alter = editAlter->text();
     p.pferdNr = editPferdID->text();

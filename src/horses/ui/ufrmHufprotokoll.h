@@ -113,6 +113,9 @@ private:
     QList<QLabel*> m_pflichtLabels;
 
     QString sPferdName;
+    // The kind's text behind the entry added for a kind the list lacks: what
+    // the protocol stores while that entry is chosen.
+    QString m_tierartGespeichert;
     int nRhythmusTage = 0;
     bool m_aktiviert = false;
 };

@@ -20,6 +20,7 @@
 #include "uFensterTeile.h"
 #include "uFormat.h"
 #include "uFuellen.h"
+#include "uGespeicherteAuswahl.h"
 #include "uHtmlDelegate.h"
 #include "uKontext.h"
 #include "uListenModell.h"
@@ -29,6 +30,7 @@
 #include "uPferdFotoSeite.h"
 #include "uPferdeFenster.h"
 #include "uStellungsBild.h"
+#include "uRhythmusText.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -37,6 +39,7 @@
 #include "ufrmPferdVerbind.h"
 
 #include <QCheckBox>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +68,18 @@ double heuteTag()
 void waehleNachDaten(QComboBox* combo, int nid)
 {
     combo->setCurrentIndex(nid > 0 ? combo->findData(nid) : -1);
+}
+
+// A stored choice: one the list lacks (deleted since) is shown by the text
+// the horse keeps for it, else as missing, and kept by the save.
+void waehleGespeicherteWahl(QComboBox* combo, int nid, const QString& text, const QString& fehlt)
+{
+    if (nid > 0)
+        waehleGespeicherteId(combo, nid, text.isEmpty() ? fehltEintrag(fehlt) : text);
+    else {
+        entferneGespeichertenEintrag(combo);
+        waehleNachDaten(combo, nid);
+    }
 }
 
 QString zahlText(const std::optional<double>& zahl)
@@ -165,8 +180,8 @@ void TfrmPferde::ladeDatensatz(int id)
     if (const auto geladen = ladePferdDetail(*DBase, id)) {
         const TPferdFelder& f = *geladen;
         m_geladen = f;
-        waehleNachDaten(cmbTierart, f.nTierart);
-        waehleNachDaten(cmbStatus, f.nStatus);
+        waehleGespeicherteWahl(cmbTierart, f.nTierart, f.tierart, _("Tierart fehlt"));
+        waehleGespeicherteWahl(cmbStatus, f.nStatus, QString(), _("Status fehlt"));
         m_deaktiv = f.deaktiv;
         zeigeDeaktivEintrag(m_deaktiv);
         zeigeTextImFeld(cmbFarbe, f.farbe);
@@ -188,8 +203,8 @@ void TfrmPferde::ladeDatensatz(int id)
         editGewicht->setText(zahlText(f.gewicht));
         editStockmass->setText(zahlText(f.stockmass));
         zeigeTextImFeld(cmbHaltung, f.haltung);
-        waehleNachDaten(cmbRasse, f.rassenIndex);
-        waehleNachDaten(cmbRhythmus, f.beschlagsrhythmus);
+        waehleGespeicherteWahl(cmbRasse, f.rassenIndex, f.rasse, _("Rasse fehlt"));
+        waehleGespeicherteWahl(cmbRhythmus, f.beschlagsrhythmus, rhythmusAnzeige(f.rhythmus), _("Rhythmus fehlt"));
         zeigeDatumsWarnung(lblRhythmus, f.beschlagsrhythmus, 1);
         editTerminVet->setText(tagText(f.naeTerminVet));
         zeigeDatumsWarnung(lblTerminVet, f.naeTerminVet, heuteTag());
@@ -250,15 +265,22 @@ TPferdFelder TfrmPferde::sammleFelder() const
     TPferdFelder f;
     f.deaktiv = m_deaktiv;
     f.nTierart = cmbTierart->currentData().toInt();
-    f.tierart = f.nTierart > 0 ? cmbTierart->currentText() : QString();
+    // The entry added for a stored choice stands for the texts the horse keeps.
+    f.tierart = zeigtGespeichertenEintrag(cmbTierart) ? m_geladen.tierart
+                : f.nTierart > 0                        ? cmbTierart->currentText()
+                                                        : QString();
     f.nStatus = cmbStatus->currentData().toInt();
-    f.status = f.nStatus > 0 ? holeStatusFarbe(*DBase, f.nStatus) : 0;
+    f.status = zeigtGespeichertenEintrag(cmbStatus) ? m_geladen.status
+               : f.nStatus > 0                     ? holeStatusFarbe(*DBase, f.nStatus)
+                                                   : 0;
     f.farbe = cmbFarbe->currentText().trimmed();
     f.name = editName->text().trimmed();
     f.kennzeichnung = m_kennzeichnung;
     f.kennzNr = editKennzNr->text().trimmed();
     f.rassenIndex = cmbRasse->currentData().toInt();
-    f.rasse = f.rassenIndex > 0 ? cmbRasse->currentText() : QString();
+    f.rasse = zeigtGespeichertenEintrag(cmbRasse) ? m_geladen.rasse
+              : f.rassenIndex > 0                ? cmbRasse->currentText()
+                                                 : QString();
     f.aufgenommenAm = tagAusFeld(editAufnahme);
     f.geburtsdatum = tagAusFeld(editGeburtstag);
     f.alter = zahlAusFeld(editAlter).value_or(0);
@@ -273,7 +295,7 @@ TPferdFelder TfrmPferde::sammleFelder() const
     // The remark is one line.
     f.bemerkung = Memo1->toPlainText().trimmed().replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     f.beschlagsrhythmus = cmbRhythmus->currentData().toInt();
-    f.rhythmus = holeRhythmusText(*DBase, f.beschlagsrhythmus);
+    f.rhythmus = zeigtGespeichertenEintrag(cmbRhythmus) ? m_geladen.rhythmus : holeRhythmusText(*DBase, f.beschlagsrhythmus);
     f.naeTerminVet = tagAusFeld(editTerminVet);
     f.naechsterBeschlag = tagAusFeld(editDate);
     f.versnr = editVersNr->text();

@@ -325,13 +325,16 @@ void TfrmArtikel::ladeDatensatz(int id)
     preise->zeigeAusZeile(*z, TKatalog::Artikel, QStringLiteral("EKPreis"));
     memoBeschreibung->setPlainText(z->feldAlsText("beschreibung"));
     kategorie->lade(z->feldAlsText("s_kat_u_farbe"));
-    // A unit deleted since shows the name the article keeps, a supplier in
-    // the recycle bin or gone is named as such: never blank, kept unchanged.
-    if (const int einheit = z->feldAlsInt("einheitindex"); einheit > 0) {
-        const QString name = z->feldAlsText("einheit");
-        waehleGespeicherteId(cmbEinheit, einheit,
-                             name.isEmpty() ? QStringLiteral("*** ") + _("Einheit fehlt") + QStringLiteral(" ***") : name);
-    }
+    // A unit deleted since shows the name the article keeps (a name without
+    // a unit, as an earlier version stored it, alike), a supplier in the
+    // recycle bin or gone is named as such: never blank, kept unchanged.
+    m_einheitIndexGespeichert = z->feldAlsVariant("einheitindex");
+    m_einheitGespeichert = z->feldAlsVariant("einheit");
+    const QString einheitName = z->feldAlsText("einheit");
+    if (const int einheit = z->feldAlsInt("einheitindex"); einheit > 0)
+        waehleGespeicherteId(cmbEinheit, einheit, einheitName.isEmpty() ? fehltEintrag(_("Einheit fehlt")) : einheitName);
+    else if (!einheitName.isEmpty())
+        waehleGespeichertenText(cmbEinheit, einheitName);
     if (const int lieferant = z->feldAlsInt("lieferantindex"); lieferant > 0)
         waehleLieferant(cmbLieferant, lieferant);
     editLagerNr->setText(z->feldAlsText("lagernr"));
@@ -375,8 +378,14 @@ QString TfrmArtikel::fuelleDatensatz(TDatensatz& f, bool neu) const
     f.setze(QStringLiteral("Zusatz"), editZusatz->text());
     preise->schreibeInDatensatz(f, TKatalog::Artikel, QStringLiteral("EKPreis"));
     f.setze(QStringLiteral("Beschreibung"), memoBeschreibung->toPlainText().trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    f.setze(QStringLiteral("Einheitindex"), cmbEinheit->currentData().toInt());
-    f.setze(QStringLiteral("Einheit"), cmbEinheit->currentText());
+    if (zeigtGespeichertenEintrag(cmbEinheit)) {
+        // Never the entry's text: it may be the "missing" label.
+        f.setze(QStringLiteral("Einheitindex"), m_einheitIndexGespeichert);
+        f.setze(QStringLiteral("Einheit"), m_einheitGespeichert);
+    } else {
+        f.setze(QStringLiteral("Einheitindex"), cmbEinheit->currentData().toInt());
+        f.setze(QStringLiteral("Einheit"), cmbEinheit->currentText());
+    }
     if (const auto katFarbe = kategorie->wert(neu))
         f.setze(QStringLiteral("s_kat_u_farbe"), *katFarbe);
     f.setze(QStringLiteral("Lieferantindex"), cmbLieferant->currentData().toInt());

@@ -74,6 +74,10 @@ protected:
     void speichereEinstellungen() override;
 
 private:
+    // The unit's columns as the article stores them, written back while the
+    // unit box shows the entry added for them.
+    QVariant m_einheitIndexGespeichert;
+    QVariant m_einheitGespeichert;
     QWidget* baueListe();
     QWidget* baueDetail();
     void ladeAuswahllisten();

@@ -507,11 +507,19 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     // Billing stores the condition's invoice sentence where the window stored its name.
     const qint64 kondId = kondAusAuftragsText(*DBase, t.zahlungsart);
     entferneGespeichertenEintrag(cmbZahlungskond);
-    const int kond = kondId != 0 ? cmbZahlungskond->findData(int(kondId)) : cmbZahlungskond->findText(t.zahlungsart);
+    const int kond = kondId != 0 ? cmbZahlungskond->findData(int(kondId)) : -1;
+    // A text no condition has (an earlier version's or an import's, an
+    // invoice sentence edited since billing, a condition deleted since) is
+    // shown as stored; terms stored without any text are named missing.
+    // Either stays chosen and keeps the order's terms.
     if (kond >= 0)
         cmbZahlungskond->setCurrentIndex(kond);
-    else  // a condition deleted since stays chosen, shown as missing, and kept
-        waehleGespeichertenText(cmbZahlungskond, QStringLiteral("*** ") + _("Zahlungskondition fehlt") + QStringLiteral(" ***"));
+    else if (!t.zahlungsart.isEmpty())
+        waehleGespeichertenText(cmbZahlungskond, t.zahlungsart);
+    else if (t.skontotage == 0 && t.skontoprozent == 0.0 && t.skontobetrag == 0.0)
+        cmbZahlungskond->setCurrentIndex(0);
+    else
+        waehleGespeichertenText(cmbZahlungskond, fehltEintrag(_("Zahlungskondition fehlt")));
     editLieferdatum->setText(datumText(t.geliefertam));
     zeigeTextImFeld(cmbVersandart, t.versandart);
     zeigeTextImFeld(cmbLieferbed, t.lieferbedingung);

@@ -94,21 +94,6 @@ void waehle(QComboBox* combo, int wert)
     combo->setCurrentIndex(i);
 }
 
-// The entry of a stored choice whose row is gone.
-QString fehltText(const QString& was)
-{
-    return QStringLiteral("*** ") + was + QStringLiteral(" ***");
-}
-
-// None, as the row stores it (NULL, read as -1, or 0): the empty first
-// entry stands for it and gives it back, so an unchanged save keeps it.
-void waehleKeine(QComboBox* combo, int keine)
-{
-    entferneGespeichertenEintrag(combo);
-    combo->setItemData(0, keine);
-    combo->setCurrentIndex(0);
-}
-
 QLineEdit* datumEdit(QWidget* eltern, const char* name)
 {
     auto* e = new QLineEdit(eltern);
@@ -938,7 +923,7 @@ void TfrmTerminNeu::zeigeTerminInfo()
             waehleSerienTyp(f.serienTyp);
         // A rhythm deleted since stays chosen, shown as missing, and kept.
         if (f.rhythmus > 0)
-            waehleGespeicherteId(cmbRhythmus, f.rhythmus, fehltText(_("Rhythmus fehlt")));
+            waehleGespeicherteId(cmbRhythmus, f.rhythmus, fehltEintrag(_("Rhythmus fehlt")));
         else
             waehle(cmbRhythmus, f.rhythmus);
         if (f.wochentag > 0)
@@ -969,7 +954,7 @@ void TfrmTerminNeu::zeigeTerminInfo()
         waehleKeine(cmbMitarbeiter, f.mitarbeiter);
     // A category deleted since stays chosen, shown as missing, and kept.
     if (f.kategorie > 0)
-        waehleGespeicherteId(cmbKategorie, f.kategorie, fehltText(_("Kategorie fehlt")));
+        waehleGespeicherteId(cmbKategorie, f.kategorie, fehltEintrag(_("Kategorie fehlt")));
     else
         waehleKeine(cmbKategorie, f.kategorie);
     if (a.info.contains(QLatin1String("</a>"))) {

@@ -139,8 +139,7 @@ void TfrmAllgEingabe::richteModusEin()
         // A condition deleted since stays chosen, shown as missing, and kept.
         if (nEdit == 1)
             if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID); z && z->kondition != 0)
-                waehleGespeicherteId(cmbTyp, z->kondition,
-                                     QStringLiteral("*** ") + _("Zahlungskondition fehlt") + QStringLiteral(" ***"));
+                waehleGespeicherteId(cmbTyp, z->kondition, fehltEintrag(_("Zahlungskondition fehlt")));
     } else if (sModus == QLatin1String("zanrede")) {
         lblTyp->setText(_("Briefanr."));
         cmbTyp->setEditable(true);
