@@ -290,8 +290,10 @@ void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt)
     // the renumbering would be left naming rows by their old ids.
     const QFileInfo iniDatei(sIniDatei);
     const QString pruefen = iniDatei.exists() ? sIniDatei : iniDatei.absolutePath();
-    if (!iniIds.empty() && ::access(QFile::encodeName(pruefen).constData(), W_OK) != 0)
-        throw EFehler(dateiFehlerText(dateiNichtGeschrieben(sIniDatei), errno));
+    if (!iniIds.empty() && ::access(QFile::encodeName(pruefen).constData(), W_OK) != 0) {
+        const int grund = errno;  // before building the message can touch it
+        throw EFehler(dateiFehlerText(dateiNichtGeschrieben(sIniDatei), grund));
+    }
     TTransaktion transaktion(db);
     const std::vector<TIdTabelle>& liste = renummerierungsListe();
     const auto anzahl = quint16(liste.size() - 1);

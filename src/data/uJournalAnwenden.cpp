@@ -554,8 +554,7 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
             meldung.replace(QLatin1String("%s"), QDir::toNativeSeparators(plan.fehlerDatei));
             throw EFehler(meldung + QLatin1Char('\n') + grund);
         };
-        if (const QString ordner = QFileInfo(plan.fehlerDatei).absolutePath(); !QDir().mkpath(ordner))
-            scheitere(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+        if (QString grund; !legeOrdnerAn(QFileInfo(plan.fehlerDatei).absolutePath(), &grund)) scheitere(grund);
         if (!ff.open(QIODevice::WriteOnly | QIODevice::Append)) scheitere(ff.errorString());
         // The lines hold the company's data: readable by no one who may not
         // read the database, before the first of them is written.

@@ -616,6 +616,24 @@ private Q_SLOTS:
         }
     }
 
+    // An entry whose payment kind is gone shows it as missing; "OK >>" makes
+    // the next entry, which is not offered that entry any more.
+    void fehlendeZahlungsartNichtFuerDenNaechsten()
+    {
+        db().fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO kasse (id, neinaus, bezeichnung, termin, betrag, mwst, waehrung, mitarbeiterindex, "
+            "besitzerindex, papierkorb, bezahltwie) VALUES (990001, 0, 'Hufschuh', 45000, 10, 19, 0, 0, 0, 0, 990009);"));
+        TKassenEintragAufruf aufruf;
+        aufruf.eintragId = 990001;
+        TfrmKasseNeu d(aufruf);
+        const QString fehlt = QStringLiteral("*** Zahlungsart fehlt ***");
+        QCOMPARE(d.cmbZahlungsart->currentText(), fehlt);
+        d.btnOKWeiter->click();
+        QCOMPARE(d.cmbZahlungsart->findText(fehlt), -1);
+        QCOMPARE(d.cmbZahlungsart->currentIndex(), -1);
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT bezahltwie FROM kasse WHERE id = 990001")), 990009);
+    }
+
     // Cancelling in the list asks, marks the entry and takes it out of the
     // sums; a copy follows in the list.
     void stornierenUndKopieren()

@@ -518,6 +518,8 @@ void TfrmKasseNeu::leereFelder()
     waehleMwSt(cmbMwSt, MwSt);
     memoBemerkung->clear();
     editBezahltAm->clear();
+    // The next entry must not be offered the payment kind that is gone.
+    entferneGespeichertenEintrag(cmbZahlungsart);
     cmbZahlungsart->setCurrentIndex(-1);
     editBuchungstext->clear();
     tagViewer->SetSelected(QString());
