@@ -108,7 +108,7 @@ void ladeAllesNeu(TDBase& db)
 
 // The keys of lang.ini and the main ini that OK writes; the files are only
 // written by speichere(), so a refused save leaves them as they were;
-// platteVoll: the refusal was a full disk.
+// fehler: why the file was refused (a full disk as such).
 bool schreibeIniDateien(const TEigenschaften& e, bool spracheNeu, TSchreibFehler& fehler)
 {
     TIniDatei lang(langIniDatei());
@@ -337,7 +337,10 @@ void speichereEigenschaften(TDBase& db, const TEigenschaften& e, const std::opti
 {
     if (const auto fehler = pruefeEigenschaften(db, e)) throw EFehler(fehler->meldung);
 
-    // The program-wide values first: the writers of the settings tables read them.
+    // The program-wide values first: the ini files are written from them, and
+    // a settings table without its row gets one made from them. Where the row
+    // is there, speichereSettings and speichereSettingsPlaner read it back
+    // over them.
     Einfache_Darstellung = e.einfacheDarstellung ? 1 : 0;
     autoaktuell = e.startFenster == TStartFenster::Aktuell;
     bAutoStaelle = e.startFenster == TStartFenster::Staelle;

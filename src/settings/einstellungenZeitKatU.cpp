@@ -40,15 +40,27 @@ int zeitraumWert(const QString& datumText, int jahr)
                              {datumText, jahr - 1, jahr}));
 }
 
+namespace {
+
+// The stored start and end of one period; 0 for a row that is gone.
+TZeitraum gespeicherterZeitraum(TDBase& db, int id)
+{
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT nVon, nBis FROM zeitraeume WHERE nID = ?1"), {id});
+    if (t->istEnde()) return {};
+    return {id, t->feldAlsInt("nVon"), t->feldAlsInt("nBis"), QString()};
+}
+
+}  // namespace
+
 int speichereZeitraum(TDBase& db, int id, const QString& von, const QString& bis, const QString& text, int jahr,
                       const std::optional<TZeitraumFelder>& gezeigt)
 {
-    TZeitraum gespeichert;
-    if (gezeigt && id != 0)
-        for (const TZeitraum& z : ladeZeitraeume(db))
-            if (z.id == id) gespeichert = z;
-    const bool vonWieGezeigt = gezeigt && id != 0 && von == gezeigt->von;
-    const bool bisWieGezeigt = gezeigt && id != 0 && bis == gezeigt->bis;
+    const bool bearbeitet = gezeigt && id != 0;
+    const bool vonWieGezeigt = bearbeitet && von == gezeigt->von;
+    const bool bisWieGezeigt = bearbeitet && bis == gezeigt->bis;
+    // The stored date is needed only to check it against the other one the
+    // user changed; left both as shown, neither is checked nor written.
+    const TZeitraum gespeichert = vonWieGezeigt != bisWieGezeigt ? gespeicherterZeitraum(db, id) : TZeitraum{};
     const int vonWert = vonWieGezeigt ? gespeichert.von : zeitraumWert(von, jahr);
     const int bisWert = bisWieGezeigt ? gespeichert.bis : zeitraumWert(bis, jahr);
     if (!(vonWieGezeigt && bisWieGezeigt) && zeitraumDatum(bisWert, jahr) < zeitraumDatum(vonWert, jahr))
@@ -56,7 +68,7 @@ int speichereZeitraum(TDBase& db, int id, const QString& von, const QString& bis
     TDatensatz zeile;
     if (!vonWieGezeigt) zeile.setze(QStringLiteral("nVon"), vonWert);
     if (!bisWieGezeigt) zeile.setze(QStringLiteral("nBis"), bisWert);
-    if (!gezeigt || id == 0 || text != gezeigt->text) zeile.setze(QStringLiteral("text"), text);
+    if (!bearbeitet || text != gezeigt->text) zeile.setze(QStringLiteral("text"), text);
     if (id == 0) return fuegeDatensatzEin(db, QStringLiteral("zeitraeume"), QStringLiteral("nID"), zeile);
     if (!aendereDatensatz(db, QStringLiteral("zeitraeume"), QStringLiteral("nID"), id, zeile))
         throw EFehler(db.letzterFehler());

@@ -128,7 +128,7 @@ int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAe
             dateiname = skizzenDateiname(krankheit.name + QLatin1Char('_') + QString::number(id),
                                          dateiEndung(skizze.neuesBild), id);
         const QString ziel = skizzenOrdner() + dateiname;
-        QDir().mkpath(skizzenOrdner());
+        if (QString fehler; !legeOrdnerAn(skizzenOrdner(), &fehler)) throw EFehler(fehler);
         const QString zwischen = ziel + QStringLiteral(".part");
         TKopierFehler grund;
         if (!kopiereDateiAtomar(skizze.neuesBild, zwischen, TDateiArt::Bild, &grund))

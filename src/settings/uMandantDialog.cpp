@@ -204,7 +204,7 @@ QString uebernimmLogo(const QString& bild)
 {
     if (bild == leeresLogo()) {
         if (!QFileInfo::exists(bild)) {
-            QDir().mkpath(QFileInfo(bild).absolutePath());
+            if (QString fehler; !legeOrdnerAn(QFileInfo(bild).absolutePath(), &fehler)) throw EFehler(fehler);
             QImage weiss(200, 80, QImage::Format_RGB888);
             weiss.fill(Qt::white);
             schreibeBitmap(weiss, bild);

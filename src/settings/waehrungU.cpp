@@ -12,11 +12,6 @@
 
 namespace {
 
-double datumOder0(const QString& text)
-{
-    return text.trimmed().isEmpty() ? 0.0 : datumTextZuTagesnummer(text);
-}
-
 QString faktorText(double faktor)
 {
     return faktor == 0.0 ? QString() : zahlZuText(faktor);
@@ -35,9 +30,9 @@ TDatensatz waehrungsSpalten(const TWaehrungEingabe& e)
         .setze(QStringLiteral("Basiswaehrung"), e.basiswaehrung.trimmed())
         .setze(QStringLiteral("Hauptwaehrung"), hauptwaehrungGewaehlt ? e.hauptwaehrung : int(Hauptwaehrung))
         .setze(QStringLiteral("Eurofaktor1"), eingabeZuZahl(e.euro1, 1))
-        .setze(QStringLiteral("Eurofaktor1seit"), datumOder0(e.euro1Seit))
+        .setze(QStringLiteral("Eurofaktor1seit"), tagAusEingabe(e.euro1Seit))
         .setze(QStringLiteral("Eurofaktor2"), eingabeZuZahl(e.euro2, 1))
-        .setze(QStringLiteral("Eurofaktor2seit"), datumOder0(e.euro2Seit))
+        .setze(QStringLiteral("Eurofaktor2seit"), tagAusEingabe(e.euro2Seit))
         .setze(QStringLiteral("MwSt"), eingabeZuZahl(e.mwst, 0))
         .setze(QStringLiteral("mwst2"), eingabeZuZahl(e.mwst2, 0));
 }
@@ -68,8 +63,8 @@ std::optional<QString> pruefeWaehrung(const TWaehrungEingabe& e)
         for (const QString* faktor : {&e.euro1, &e.euro2})
             if (eingabeZuZahl(*faktor, 1) <= 0)
                 return _("Der Eurofaktor muss größer als 0 sein: mit ihm werden die Preise der anderen Währung umgerechnet.");
-        datumOder0(e.euro1Seit);
-        datumOder0(e.euro2Seit);
+        tagAusEingabe(e.euro1Seit);
+        tagAusEingabe(e.euro2Seit);
     } catch (const EFehler& fehler) {
         return fehler.meldung();
     }

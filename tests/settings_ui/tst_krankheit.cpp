@@ -152,6 +152,29 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(ziel + QStringLiteral(".part")));
     }
 
+    // A file where the sketch folder belongs: the message names the folder
+    // and why, and the disease is not saved.
+    void skizzenOrdnerNichtAnlegbar()
+    {
+        const QString quelle = bild(QStringLiteral("s.jpg"), Qt::red);
+        const QString ordner = skizzenOrdner();
+        schreibeDatei(QDir::cleanPath(ordner), "x");
+        const int vorher = zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zpferdekrankheiten"));
+        TKrankheit k;
+        k.name = QStringLiteral("Hufrehe");
+        try {
+            speichereKrankheit(*DBase, k, TSkizzenAenderung{quelle, false});
+            QFAIL("no error");
+        } catch (const EFehler& f) {
+            QVERIFY2(f.meldung().startsWith(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
+                                                .arg(QDir::toNativeSeparators(ordner))),
+                     qPrintable(f.meldung()));
+            QVERIFY2(f.meldung().contains(QStringLiteral("ist kein Ordner")), qPrintable(f.meldung()));
+        }
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zpferdekrankheiten")), vorher);
+        QVERIFY(QFileInfo(QDir::cleanPath(ordner)).isFile());
+    }
+
     // Whatever the name, the picture stays inside "sonst"; a stored name
     // with a folder part is not followed.
     void dateinameVerlaesstDenOrdnerNie_data()

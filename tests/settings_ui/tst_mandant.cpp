@@ -358,6 +358,24 @@ private Q_SLOTS:
                  QStringLiteral("reports/weiss.bmp"));
     }
 
+    // A file where the report folder belongs: the blank logo is refused with
+    // the folder and why, not as a file that could not be written.
+    void keinLogoOhneOrdner()
+    {
+        const QString reports = sDatenPfad + QStringLiteral("reports");
+        schreibeDatei(reports, "x");
+        try {
+            uebernimmLogo(leeresLogo());
+            QFAIL("no error");
+        } catch (const EFehler& f) {
+            QVERIFY2(f.meldung().startsWith(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
+                                                .arg(QDir::toNativeSeparators(reports))),
+                     qPrintable(f.meldung()));
+            QVERIFY2(f.meldung().contains(QStringLiteral("ist kein Ordner")), qPrintable(f.meldung()));
+        }
+        QVERIFY(QFileInfo(reports).isFile());
+    }
+
     void fallenGelasseneDateien()
     {
         auto& dialoge = installiereTestDialoge();

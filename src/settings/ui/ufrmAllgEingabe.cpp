@@ -1,7 +1,5 @@
 #include "ufrmAllgEingabe.h"
 
-#include "uGespeicherteAuswahl.h"
-
 #include "allgEingabeU.h"
 #include "besitzerU.h"
 #include "eigenschaftenU.h"
@@ -110,6 +108,9 @@ void TfrmAllgEingabe::showEvent(QShowEvent* ereignis)
 
 void TfrmAllgEingabe::richteModusEin()
 {
+    // The edited entry of a lookup table, read once for the fields and for OK.
+    const auto tabelle = nachschlageTabelle(sModus);
+    const auto zeile = tabelle && nEdit == 1 ? ladeNachschlageZeile(*DBase, sModus, nID) : std::nullopt;
     const bool zweiFelder = sModus == QLatin1String("zbeschlagsrhythmus") || sModus == QLatin1String("zzahlungsart") ||
                             sModus == QLatin1String("zanrede") || sModus == QLatin1String("futterplan");
     if (zweiFelder) {
@@ -121,13 +122,12 @@ void TfrmAllgEingabe::richteModusEin()
         lblTyp->setText(_("Tage"));
         for (int tage = 0; tage <= 365; ++tage) cmbTyp->addItem(QString::number(tage), tage);
         cmbTyp->setCurrentIndex(-1);
-        if (nEdit == 1)
-            if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID); z && !z->tage.isEmpty()) {
-                // Days the list does not offer are shown as they are stored, and kept.
-                bool zahl = false;
-                const int tage = z->tage.toInt(&zahl);
-                waehleGespeicherteId(cmbTyp, zahl ? QVariant(tage) : QVariant(z->tage), z->tage);
-            }
+        if (zeile && !zeile->tage.isEmpty()) {
+            // Days the list does not offer are shown as they are stored, and kept.
+            bool zahl = false;
+            const int tage = zeile->tage.toInt(&zahl);
+            waehleGespeicherteId(cmbTyp, zahl ? QVariant(tage) : QVariant(zeile->tage), zeile->tage);
+        }
     } else if (sModus == QLatin1String("zzahlungsart")) {
         lblTyp->setText(_("Zahlungskondition"));
         cmbTyp->addItem(QString(), -1);
@@ -137,19 +137,16 @@ void TfrmAllgEingabe::richteModusEin()
         const int index = cmbTyp->findText(sZahlungsartText);
         cmbTyp->setCurrentIndex(index >= 0 ? index : 0);
         // A condition deleted since stays chosen, shown as missing, and kept.
-        if (nEdit == 1)
-            if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID); z && z->kondition != 0)
-                waehleGespeicherteId(cmbTyp, z->kondition, fehltEintrag(_("Zahlungskondition fehlt")));
+        if (zeile && zeile->kondition != 0)
+            waehleGespeicherteId(cmbTyp, zeile->kondition, fehltEintrag(_("Zahlungskondition fehlt")));
     } else if (sModus == QLatin1String("zanrede")) {
         lblTyp->setText(_("Briefanr."));
         cmbTyp->setEditable(true);
         for (const QString& anrede : briefanredeVorschlaege()) cmbTyp->addItem(_(anrede));
         cmbTyp->setEditText(QString());
-        if (nEdit == 1) {
-            if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID)) {
-                editBez->setText(z->text);
-                cmbTyp->setEditText(briefanredeAnzeige(z->briefanrede));
-            }
+        if (zeile) {
+            editBez->setText(zeile->text);
+            cmbTyp->setEditText(briefanredeAnzeige(zeile->briefanrede));
         }
     } else if (sModus == QLatin1String("futterplan")) {
         lblFeld->setText(_("Futterplan-Typ"));
@@ -164,10 +161,7 @@ void TfrmAllgEingabe::richteModusEin()
     }
     // The stored text, against which OK compares the field: a start text the
     // caller hands over that differs from it (a proposed caption) is stored.
-    QString gespeichert = editBez->text();
-    const auto tabelle = nachschlageTabelle(sModus);
-    if (tabelle && nEdit == 1)
-        if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID)) gespeichert = z->text;
+    QString gespeichert = zeile ? zeile->text : editBez->text();
     if (const int stufe = mahnUeberschriftStufe(sModus)) gespeichert = mahnUeberschrift(*DBase, stufe);
     m_gezeigt = {gespeichert, tabelle ? zweiterWert(*tabelle) : QVariant()};
 }
