@@ -92,21 +92,22 @@ QString freierPdfName(const QString& basis)
     return freierDateiName(pdfOrdner(), basis, QStringLiteral(".pdf"), kUnfertig);
 }
 
-// The unfinished file takes its own name; one that meanwhile appeared keeps
-// its place and the file gets the next free name, unless the file is to
-// replace it. The name, or empty with the system's reason in grund.
-QString gibEigenenNamen(const QString& unfertig, const QString& pfad, bool ersetzen, QString* grund = nullptr)
+// The unfinished file of pfad takes its own name; one that meanwhile
+// appeared keeps its place and the file gets the next free name, unless the
+// file is to replace it. The name, or empty with the system's reason in grund.
+QString gibEigenenNamen(const QString& pfad, bool ersetzen, QString& grund)
 {
+    const QString unfertig = unfertigerName(pfad);
     if (ersetzen) {
         if (std::rename(QFile::encodeName(unfertig).constData(), QFile::encodeName(pfad).constData()) == 0) return pfad;
-        if (grund) *grund = QString::fromLocal8Bit(std::strerror(errno));
+        grund = QString::fromLocal8Bit(std::strerror(errno));
         return {};
     }
     QFile datei(unfertig);
     if (datei.rename(pfad)) return pfad;
     const QString frei = freierPdfName(QFileInfo(pfad).completeBaseName());
     if (datei.rename(frei)) return frei;
-    if (grund) *grund = datei.errorString();
+    grund = datei.errorString();
     return {};
 }
 
@@ -227,20 +228,19 @@ void haltepunkt(TDruckSchritt schritt)
     if (fDruckHaltepunkt) fDruckHaltepunkt(schritt);
 }
 
-// The run's record goes, with its unfinished files when it was rolled back.
+// The run's record goes, with the unfinished files it still names: all of a
+// run rolled back, the refused ones of a committed run.
 // Its mark stays: deleting it would take a COMMIT of its own after every
 // run; the next login drops the marks whose records are gone.
 // The archived copies go before the PDF files: a run that ends between the
 // two must not leave a refused PDF file gone while its document's copy still
 // waits, or the next start would take the file for named and archive a
 // letter that never went out.
-void beendeBelegLauf(const TBelegLauf& lauf, bool dateienEntfernen)
+void beendeBelegLauf(const TBelegLauf& lauf)
 {
-    if (dateienEntfernen) {
-        for (const TArchivKopie& a : lauf.archiv) QFile::remove(a.pfad + kUnfertig);
-        haltepunkt(TDruckSchritt::BeimAufraeumen);
-        for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
-    }
+    for (const TArchivKopie& a : lauf.archiv) QFile::remove(a.pfad + kUnfertig);
+    haltepunkt(TDruckSchritt::BeimAufraeumen);
+    for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
     QFile::remove(laufDatei(lauf.id));
 }
 
@@ -266,7 +266,7 @@ QStringList benennePdfs(const TBelegLauf& lauf, bool imLauf, QSet<int>& abgelehn
             continue;
         }
         QString grund;
-        genannt << gibEigenenNamen(unfertigerName(pfad), pfad, ersetzen, &grund);
+        genannt << gibEigenenNamen(pfad, ersetzen, grund);
         if (!genannt.last().isEmpty()) continue;
         abgelehnt.insert(i + 1);
         meldungen << dateiFehlerText(dateiNichtGeschrieben(pfad), grund, false);
@@ -381,7 +381,7 @@ QStringList vollendeUnfertigeBelege(TDBase& db)
             vollendet << benenneArchiv(*lauf, abgelehnt, meldungen);
         }
         // What is still unfinished was refused, or belongs to a run rolled back.
-        beendeBelegLauf(*lauf, true);
+        beendeBelegLauf(*lauf);
     }
     if (!meldungen.isEmpty())
         zeigeFehler(_("Ein Druck wurde nach dem Buchen unterbrochen; das Programm hat seine Dateien jetzt "
@@ -577,7 +577,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     // leaves no copy.
     ergebnis.archiv = benenneArchiv(lauf, abgelehnt, meldungen);
     haltepunkt(TDruckSchritt::NachArchiv);
-    beendeBelegLauf(lauf, true);
+    beendeBelegLauf(lauf);
     if (!meldungen.isEmpty()) zeigeFehler(meldungen.join(QStringLiteral("\n\n")));
     fueller->nachDruck(*report);
 
