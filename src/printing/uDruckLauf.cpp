@@ -209,8 +209,8 @@ std::optional<TBelegLauf> liesBelegLauf(const QString& datei)
 
 // The archived copy takes its own name, the next free one when that
 // meanwhile appeared. The name, or empty with the message that names the
-// copy and the system's reason in fehler; the unfinished copy then goes, as
-// the next start would remove it anyway.
+// copy and the system's reason in fehler; the unfinished copy then goes with
+// the run's record (beendeBelegLauf).
 QString gibArchivEigenenNamen(const QString& pfad, QString& fehler)
 {
     QFile unfertig(pfad + kUnfertig);
@@ -219,7 +219,6 @@ QString gibArchivEigenenNamen(const QString& pfad, QString& fehler)
                                          QStringLiteral(".qrs"), kUnfertig);
     if (unfertig.rename(frei)) return frei;
     fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), unfertig.errorString(), false);
-    unfertig.remove();
     return {};
 }
 
