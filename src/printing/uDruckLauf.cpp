@@ -528,20 +528,23 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         // The archived copies are written unfinished too, and the run is
         // recorded with its files before the COMMIT, its mark inside it: a
         // run killed after the COMMIT is completed at the next start.
-        // Each copy is recorded with the PDF file its document went out in.
-        const auto pdfDesBelegs = [&](const TBeleg& b) {
-            if (auftrag.ausgabe == TAusgabeArt::Pdf) return 1;
-            for (size_t i = 0; i < emailDateien.size(); ++i)
-                if (emailDateien[i].first == &b) return int(i) + 1;
-            return 0;
+        // Each copy is recorded with the PDF file its document went out in:
+        // by now e-mail made one file per document, in their order.
+        const auto pdfDesBelegs = [&auftrag](size_t i) {
+            switch (auftrag.ausgabe) {
+            case TAusgabeArt::Pdf: return 1;
+            case TAusgabeArt::Email: return int(i) + 1;
+            default: return 0;
+            }
         };
-        for (const TBeleg& b : dokument.belege) {
+        for (size_t i = 0; i < dokument.belege.size(); ++i) {
+            const TBeleg& b = dokument.belege[i];
             QString archivFehler;
             const QString a = archiviereBeleg(dokument, b, archivOrdner(), auftrag.ausgabe, &archivFehler, true);
             if (!archivFehler.isEmpty()) meldungen << archivFehler;
             if (a.isEmpty()) continue;
             ergebnis.archiv << a;
-            lauf.archiv.push_back({a, pdfDesBelegs(b)});
+            lauf.archiv.push_back({a, pdfDesBelegs(i)});
         }
         lauf.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         lauf.datenbank = QFileInfo(db.datei()).absoluteFilePath();
