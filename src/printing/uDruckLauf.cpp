@@ -165,7 +165,7 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, QString* fehler)
         inhalt += a.pdf > 0 ? "PdfArchiv=" + QByteArray::number(a.pdf) + ';' + a.pfad.toUtf8() + '\n'
                             : "Archiv=" + a.pfad.toUtf8() + '\n';
     const QString datei = laufDatei(lauf.id);
-    QDir().mkpath(archivOrdner());
+    if (!legeOrdnerAn(archivOrdner(), fehler)) return false;
     TSchreibFehler grund;
     if (schreibeDateiAtomar(datei, inhalt, &grund)) return true;
     if (fehler) *fehler = dateiFehlerText(dateiNichtGeschrieben(datei), grund);
