@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 TFiBuDateien::~TFiBuDateien()
@@ -60,10 +59,7 @@ QString TFiBuDateien::ordner(const QString& ziel, QString& fehler)
 {
     const QString pfad = unfertig(ziel);
     QDir(pfad).removeRecursively();
-    if (!QDir().mkpath(pfad)) {
-        fehler = _("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ziel));
-        return {};
-    }
+    if (!legeOrdnerAn(pfad, &fehler)) return {};
     m_eintraege.append({ziel, true});
     return pfad;
 }
@@ -82,12 +78,13 @@ bool TFiBuDateien::verknuepfe(const QString& ziel, const QString& pfad, QString&
 bool TFiBuDateien::pruefeZiele(QString& fehler) const
 {
     for (const Eintrag& e : m_eintraege) {
-        const QString grund = e.istOrdner && QFileInfo::exists(e.ziel)
-                                  ? QString::fromLocal8Bit(std::strerror(EEXIST))
-                                  : schreibZielGrund(e.ziel);
-        if (!grund.isEmpty()) {
-            fehler = dateiFehlerText(_("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(e.ziel)),
-                                     grund, false);
+        const QString satz = _("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(e.ziel));
+        if (e.istOrdner && QFileInfo::exists(e.ziel)) {
+            fehler = dateiFehlerText(satz, EEXIST);
+            return false;
+        }
+        if (const QString grund = schreibZielGrund(e.ziel); !grund.isEmpty()) {
+            fehler = dateiFehlerText(satz, grund, false);
             return false;
         }
     }

@@ -140,23 +140,14 @@ QStringList verfuegbareVorlagen()
 bool kopiereOriginalVorlage(int formular)
 {
     const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
-    const QString quelle = originalPfad(datei);
     const QString ziel = pfadOhneGrossKlein(arbeitsOrdner(), datei);
-    QString grund;
-    const std::optional<QByteArray> original = leseDatei(quelle, TDateiArt::Dokument, &grund);
-    if (!original) {
-        zeigeFehler(grund);
-        return false;
-    }
     // Written whole or not at all: a failed copy leaves the user's template.
     if (QString ordnerFehler; !legeOrdnerAn(arbeitsOrdner(), &ordnerFehler)) {
         zeigeFehler(ordnerFehler);
         return false;
     }
-    TSchreibFehler fehler;
-    if (!schreibeDateiAtomar(ziel, *original, &fehler)) {
-        zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(ziel),
-                                    fehler));
+    if (TKopierFehler fehler; !kopiereDateiAtomar(originalPfad(datei), ziel, TDateiArt::Dokument, &fehler)) {
+        zeigeFehler(kopierFehlerText(fehler, dateiNichtGeschrieben(ziel)));
         return false;
     }
     return true;

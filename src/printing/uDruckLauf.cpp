@@ -92,21 +92,22 @@ QString freierPdfName(const QString& basis)
     return freierDateiName(pdfOrdner(), basis, QStringLiteral(".pdf"), kUnfertig);
 }
 
-// The unfinished file takes its own name; one that meanwhile appeared keeps
-// its place and the file gets the next free name, unless the file is to
-// replace it. The name, or empty with the system's reason in grund.
-QString gibEigenenNamen(const QString& unfertig, const QString& pfad, bool ersetzen, QString* grund = nullptr)
+// The unfinished file of pfad takes its own name; one that meanwhile
+// appeared keeps its place and the file gets the next free name, unless the
+// file is to replace it. The name, or empty with the system's reason in grund.
+QString gibEigenenNamen(const QString& pfad, bool ersetzen, QString& grund)
 {
+    const QString unfertig = unfertigerName(pfad);
     if (ersetzen) {
         if (std::rename(QFile::encodeName(unfertig).constData(), QFile::encodeName(pfad).constData()) == 0) return pfad;
-        if (grund) *grund = QString::fromLocal8Bit(std::strerror(errno));
+        grund = QString::fromLocal8Bit(std::strerror(errno));
         return {};
     }
     QFile datei(unfertig);
     if (datei.rename(pfad)) return pfad;
     const QString frei = freierPdfName(QFileInfo(pfad).completeBaseName());
     if (datei.rename(frei)) return frei;
-    if (grund) *grund = datei.errorString();
+    grund = datei.errorString();
     return {};
 }
 
@@ -164,7 +165,7 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, QString* fehler)
         inhalt += a.pdf > 0 ? "PdfArchiv=" + QByteArray::number(a.pdf) + ';' + a.pfad.toUtf8() + '\n'
                             : "Archiv=" + a.pfad.toUtf8() + '\n';
     const QString datei = laufDatei(lauf.id);
-    QDir().mkpath(archivOrdner());
+    if (!legeOrdnerAn(archivOrdner(), fehler)) return false;
     TSchreibFehler grund;
     if (schreibeDateiAtomar(datei, inhalt, &grund)) return true;
     if (fehler) *fehler = dateiFehlerText(dateiNichtGeschrieben(datei), grund);
@@ -208,8 +209,8 @@ std::optional<TBelegLauf> liesBelegLauf(const QString& datei)
 
 // The archived copy takes its own name, the next free one when that
 // meanwhile appeared. The name, or empty with the message that names the
-// copy and the system's reason in fehler; the unfinished copy then goes, as
-// the next start would remove it anyway.
+// copy and the system's reason in fehler; the unfinished copy then goes with
+// the run's record (beendeBelegLauf).
 QString gibArchivEigenenNamen(const QString& pfad, QString& fehler)
 {
     QFile unfertig(pfad + kUnfertig);
@@ -218,7 +219,6 @@ QString gibArchivEigenenNamen(const QString& pfad, QString& fehler)
                                          QStringLiteral(".qrs"), kUnfertig);
     if (unfertig.rename(frei)) return frei;
     fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), unfertig.errorString(), false);
-    unfertig.remove();
     return {};
 }
 
@@ -227,20 +227,19 @@ void haltepunkt(TDruckSchritt schritt)
     if (fDruckHaltepunkt) fDruckHaltepunkt(schritt);
 }
 
-// The run's record goes, with its unfinished files when it was rolled back.
+// The run's record goes, with the unfinished files it still names: all of a
+// run rolled back, the refused ones of a committed run.
 // Its mark stays: deleting it would take a COMMIT of its own after every
 // run; the next login drops the marks whose records are gone.
 // The archived copies go before the PDF files: a run that ends between the
 // two must not leave a refused PDF file gone while its document's copy still
 // waits, or the next start would take the file for named and archive a
 // letter that never went out.
-void beendeBelegLauf(const TBelegLauf& lauf, bool dateienEntfernen)
+void beendeBelegLauf(const TBelegLauf& lauf)
 {
-    if (dateienEntfernen) {
-        for (const TArchivKopie& a : lauf.archiv) QFile::remove(a.pfad + kUnfertig);
-        haltepunkt(TDruckSchritt::BeimAufraeumen);
-        for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
-    }
+    for (const TArchivKopie& a : lauf.archiv) QFile::remove(a.pfad + kUnfertig);
+    haltepunkt(TDruckSchritt::BeimAufraeumen);
+    for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
     QFile::remove(laufDatei(lauf.id));
 }
 
@@ -266,7 +265,7 @@ QStringList benennePdfs(const TBelegLauf& lauf, bool imLauf, QSet<int>& abgelehn
             continue;
         }
         QString grund;
-        genannt << gibEigenenNamen(unfertigerName(pfad), pfad, ersetzen, &grund);
+        genannt << gibEigenenNamen(pfad, ersetzen, grund);
         if (!genannt.last().isEmpty()) continue;
         abgelehnt.insert(i + 1);
         meldungen << dateiFehlerText(dateiNichtGeschrieben(pfad), grund, false);
@@ -381,7 +380,7 @@ QStringList vollendeUnfertigeBelege(TDBase& db)
             vollendet << benenneArchiv(*lauf, abgelehnt, meldungen);
         }
         // What is still unfinished was refused, or belongs to a run rolled back.
-        beendeBelegLauf(*lauf, true);
+        beendeBelegLauf(*lauf);
     }
     if (!meldungen.isEmpty())
         zeigeFehler(_("Ein Druck wurde nach dem Buchen unterbrochen; das Programm hat seine Dateien jetzt "
@@ -529,20 +528,23 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         // The archived copies are written unfinished too, and the run is
         // recorded with its files before the COMMIT, its mark inside it: a
         // run killed after the COMMIT is completed at the next start.
-        // Each copy is recorded with the PDF file its document went out in.
-        const auto pdfDesBelegs = [&](const TBeleg& b) {
-            if (auftrag.ausgabe == TAusgabeArt::Pdf) return 1;
-            for (size_t i = 0; i < emailDateien.size(); ++i)
-                if (emailDateien[i].first == &b) return int(i) + 1;
-            return 0;
+        // Each copy is recorded with the PDF file its document went out in:
+        // by now e-mail made one file per document, in their order.
+        const auto pdfDesBelegs = [&auftrag](size_t i) {
+            switch (auftrag.ausgabe) {
+            case TAusgabeArt::Pdf: return 1;
+            case TAusgabeArt::Email: return int(i) + 1;
+            default: return 0;
+            }
         };
-        for (const TBeleg& b : dokument.belege) {
+        for (size_t i = 0; i < dokument.belege.size(); ++i) {
+            const TBeleg& b = dokument.belege[i];
             QString archivFehler;
             const QString a = archiviereBeleg(dokument, b, archivOrdner(), auftrag.ausgabe, &archivFehler, true);
             if (!archivFehler.isEmpty()) meldungen << archivFehler;
             if (a.isEmpty()) continue;
             ergebnis.archiv << a;
-            lauf.archiv.push_back({a, pdfDesBelegs(b)});
+            lauf.archiv.push_back({a, pdfDesBelegs(i)});
         }
         lauf.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         lauf.datenbank = QFileInfo(db.datei()).absoluteFilePath();
@@ -577,7 +579,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     // leaves no copy.
     ergebnis.archiv = benenneArchiv(lauf, abgelehnt, meldungen);
     haltepunkt(TDruckSchritt::NachArchiv);
-    beendeBelegLauf(lauf, true);
+    beendeBelegLauf(lauf);
     if (!meldungen.isEmpty()) zeigeFehler(meldungen.join(QStringLiteral("\n\n")));
     fueller->nachDruck(*report);
 

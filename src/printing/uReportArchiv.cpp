@@ -227,14 +227,3 @@ QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, co
                                   systemText, platteVoll);
     return {};
 }
-
-QStringList archiviereBelege(const TReportDokument& dokument, const QString& ordner, TAusgabeArt ausgabe,
-                             QString* fehler, bool unfertig)
-{
-    QStringList pfade;
-    for (const TBeleg& b : dokument.belege) {
-        const QString pfad = archiviereBeleg(dokument, b, ordner, ausgabe, fehler, unfertig);
-        if (!pfad.isEmpty()) pfade.append(pfad);
-    }
-    return pfade;
-}

@@ -28,9 +28,6 @@ QString freierArchivName(const QString& ordner, const QString& schluessel);
 // once its COMMIT has happened.
 QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, const QString& ordner,
                         TAusgabeArt ausgabe, QString* fehler = nullptr, bool unfertig = false);
-// Every document of a run that carries a key; the paths written.
-QStringList archiviereBelege(const TReportDokument& dokument, const QString& ordner, TAusgabeArt ausgabe,
-                             QString* fehler = nullptr, bool unfertig = false);
 
 // Writes and reads the archive format (see uReportArchiv.cpp).
 QByteArray archivDaten(const TReportDokument& dokument);

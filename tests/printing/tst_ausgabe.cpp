@@ -148,11 +148,18 @@ private Q_SLOTS:
         TReport r(testVorlage());
         const TReportDokument d = r.erzeuge(e);
         QCOMPARE(int(d.belege.size()), 3);
+        // Each document as a print run archives it; the paths written.
+        const auto archiviereBelege = [&d, &gedruckt](TAusgabeArt ausgabe, QString* fehler = nullptr) {
+            QStringList pfade;
+            for (const TBeleg& b : d.belege)
+                if (const QString pfad = archiviereBeleg(d, b, gedruckt, ausgabe, fehler); !pfad.isEmpty()) pfade << pfad;
+            return pfade;
+        };
         // A preview archives nothing.
-        QVERIFY(archiviereBelege(d, gedruckt, TAusgabeArt::Bildschirm).isEmpty());
+        QVERIFY(archiviereBelege(TAusgabeArt::Bildschirm).isEmpty());
         QVERIFY(!QDir(gedruckt).exists());
         QString fehler;
-        const QStringList pfade = archiviereBelege(d, gedruckt, TAusgabeArt::Drucker, &fehler);
+        const QStringList pfade = archiviereBelege(TAusgabeArt::Drucker, &fehler);
         QCOMPARE(pfade, (QStringList{gedruckt + QStringLiteral("/4711_R.qrs"), gedruckt + QStringLiteral("/4712_R.qrs"),
                                      gedruckt + QStringLiteral("/4713_R.qrs")}));
         // Document 2 runs over pages 2 and 3: exactly those come back.
@@ -169,7 +176,7 @@ private Q_SLOTS:
         // The archive looks like the original page.
         QCOMPARE(seiteAlsBild(zwei->seiten[0], 50), seiteAlsBild(d.seiten[1], 50));
         // A second output never overwrites the first.
-        const QStringList nochmal = archiviereBelege(d, gedruckt, TAusgabeArt::Pdf);
+        const QStringList nochmal = archiviereBelege(TAusgabeArt::Pdf);
         QCOMPARE(nochmal[0], gedruckt + QStringLiteral("/4711_R-2.qrs"));
         QCOMPARE(liesDatei(pfade[0]), liesDatei(nochmal[0]));
     }

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <map>
 #include <QTemporaryDir>
@@ -325,6 +326,23 @@ private Q_SLOTS:
         QVERIFY(dialoge.texte().first().size() > satz.size());  // the reason
         QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  tdArbeitsdatum.datum);
+    }
+
+    // The run's record lies in the archive folder: a file of that name
+    // refuses the letter before anything is stamped, and says so.
+    void archivordnerUnanlegbar()
+    {
+        const TDemoRechnung r = gedruckteRechnung();
+        QVERIFY(QDir(archivOrdner()).removeRecursively());
+        QFile platzhalter(archivOrdner());
+        QVERIFY(platzhalter.open(QIODevice::WriteOnly));
+        platzhalter.close();
+        const auto weg = qScopeGuard([] { QFile::remove(archivOrdner()); });
+        TTestDialoge& dialoge = installiereTestDialoge();
+        QVERIFY(!fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Pdf), {}).ausgegeben);
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Der Ordner %1 kann nicht angelegt werden.\n"
+                                                             "%1 ist kein Ordner.").arg(archivOrdner())});
+        QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
     }
 
     void jederBriefAufEigenenSeitenArchiviert()
