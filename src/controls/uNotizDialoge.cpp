@@ -66,8 +66,6 @@ bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QS
     editor.setzeText(notiz->bemerkung);
     bool gespeichert = false;
     editor.setzeSpeichern([&](const QString& text) {
-        if (!editor.geaendert())
-            return true;
         // Another computer's journal may have deleted the note meanwhile:
         // the text is kept as a new note of the record, or stays in the
         // editor, never lost by an OK that can only fail.
