@@ -52,10 +52,6 @@ bool ordnerVorhanden(const QString& ordner)
     return !ordner.isEmpty() && QFileInfo(ordner).isDir();
 }
 
-namespace {
-
-// Why the folder cannot be made: the first part of its path that is no
-// folder, or the system's reason for the first one that cannot be made.
 TSchreibFehler ordnerFehlerGrund(const QString& ordner)
 {
     const QString ganz = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
@@ -76,8 +72,6 @@ TSchreibFehler ordnerFehlerGrund(const QString& ordner)
     }
     return {};
 }
-
-}  // namespace
 
 bool legeOrdnerAn(const QString& ordner, QString* fehler)
 {

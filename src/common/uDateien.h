@@ -22,6 +22,11 @@ bool ordnerVorhanden(const QString& ordner);
 // made, naming it, and why: the part of the path that stands there and is no
 // folder, or the system's reason (a full disk as such).
 bool legeOrdnerAn(const QString& ordner, QString* fehler = nullptr);
+// Why the folder cannot be made, once QDir::mkpath failed: the first part
+// of its path that is no folder, or the system's reason for the first one
+// that cannot be made (making the missing ones on its way). Empty when it
+// could be made after all.
+TSchreibFehler ordnerFehlerGrund(const QString& ordner);
 // Appends one text per line ended by a line feed (a carriage return before it
 // stays part of the line; bytes after the last line feed are not returned).
 // Lines are decoded as UTF-8, else Windows-1252. False when the file is missing.
