@@ -3,7 +3,6 @@
 #include "uDateiFehler.h"
 #include "uDateiLesen.h"
 #include "uDialogDienst.h"
-#include "uFehler.h"
 #include "uGlobal.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
@@ -19,22 +18,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void holeSpezialordner(QString& pfad)
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (desktop.isEmpty())
-        throw EFehler(QStringLiteral("SHGetPathFromIDList failed: invalid pidl"));
-    pfad = desktop;
-}
-
 QString desktopOderHeimordner()
 {
-    QString desktop;
-    try {
-        holeSpezialordner(desktop);
-    } catch (const EFehler&) {
-        // Its message speaks of another system's call; the home folder serves.
-    }
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     return ordnerVorhanden(desktop) ? desktop : QDir::homePath();
 }
 

@@ -7,8 +7,6 @@
 
 enum class TDateiArt;
 
-// The current user's desktop folder; raises EFehler when there is none.
-void holeSpezialordner(QString& pfad);
 // Where a document made for the user goes: the desktop folder, or the home
 // folder where the desktop folder does not exist. Never raises.
 QString desktopOderHeimordner();
