@@ -3,7 +3,6 @@
 #include "uDateiFehler.h"
 #include "uDateiLesen.h"
 #include "uDialogDienst.h"
-#include "uFehler.h"
 #include "uGlobal.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
@@ -19,22 +18,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void holeSpezialordner(QString& pfad)
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (desktop.isEmpty())
-        throw EFehler(QStringLiteral("SHGetPathFromIDList failed: invalid pidl"));
-    pfad = desktop;
-}
-
 QString desktopOderHeimordner()
 {
-    QString desktop;
-    try {
-        holeSpezialordner(desktop);
-    } catch (const EFehler&) {
-        // Its message speaks of another system's call; the home folder serves.
-    }
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     return ordnerVorhanden(desktop) ? desktop : QDir::homePath();
 }
 
@@ -52,10 +38,6 @@ bool ordnerVorhanden(const QString& ordner)
     return !ordner.isEmpty() && QFileInfo(ordner).isDir();
 }
 
-namespace {
-
-// Why the folder cannot be made: the first part of its path that is no
-// folder, or the system's reason for the first one that cannot be made.
 TSchreibFehler ordnerFehlerGrund(const QString& ordner)
 {
     const QString ganz = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
@@ -76,8 +58,6 @@ TSchreibFehler ordnerFehlerGrund(const QString& ordner)
     }
     return {};
 }
-
-}  // namespace
 
 bool legeOrdnerAn(const QString& ordner, QString* fehler)
 {

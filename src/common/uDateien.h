@@ -7,8 +7,6 @@
 
 enum class TDateiArt;
 
-// The current user's desktop folder; raises EFehler when there is none.
-void holeSpezialordner(QString& pfad);
 // Where a document made for the user goes: the desktop folder, or the home
 // folder where the desktop folder does not exist. Never raises.
 QString desktopOderHeimordner();
@@ -22,6 +20,11 @@ bool ordnerVorhanden(const QString& ordner);
 // made, naming it, and why: the part of the path that stands there and is no
 // folder, or the system's reason (a full disk as such).
 bool legeOrdnerAn(const QString& ordner, QString* fehler = nullptr);
+// Why the folder cannot be made, once QDir::mkpath failed: the first part
+// of its path that is no folder, or the system's reason for the first one
+// that cannot be made (making the missing ones on its way). Empty when it
+// could be made after all.
+TSchreibFehler ordnerFehlerGrund(const QString& ordner);
 // Appends one text per line ended by a line feed (a carriage return before it
 // stays part of the line; bytes after the last line feed are not returned).
 // Lines are decoded as UTF-8, else Windows-1252. False when the file is missing.

@@ -414,11 +414,13 @@ TIniSpeicherung TIniDatei::speichere()
     }
     for (const auto& aenderung : m_aenderungen) wendeAn(aktuell.zeilen, aenderung);
 
-    QDir().mkpath(QFileInfo(m_pfad).absolutePath());
     QByteArray bytes = aktuell.mitBom ? kUtf8Bytemarke.toByteArray() : QByteArray();
     bytes += zusammen(aktuell.zeilen).toUtf8();
+    // A folder that cannot be made is the reason, not the write that follows.
     TSchreibFehler fehler;
-    if (!schreibeDateiAtomar(m_pfad, bytes, &fehler)) {
+    const QString ordner = QFileInfo(m_pfad).absolutePath();
+    if (!QDir().mkpath(ordner)) fehler = ordnerFehlerGrund(ordner);
+    if (!fehler.systemText.isEmpty() || !schreibeDateiAtomar(m_pfad, bytes, &fehler)) {
         m_speicherFehler = fehler.systemText;
         m_platteVoll = fehler.platteVoll;
         return TIniSpeicherung(m_pfad, false, fehler);

@@ -30,7 +30,7 @@ int vergleiche(QByteArrayView a, QByteArrayView b)
 quint32 TMoKatalog::wort(quint64 offset) const
 {
     quint32 w;
-    std::memcpy(&w, m_daten + offset, sizeof w);
+    std::memcpy(&w, m_inhalt.constData() + offset, sizeof w);
     return m_vertauscht ? qbswap(w) : w;
 }
 
@@ -39,15 +39,16 @@ QByteArrayView TMoKatalog::text(quint32 tabelle, quint32 index) const
     const quint64 eintrag = quint64(tabelle) + quint64(index) * 8;
     const quint32 laenge = wort(eintrag);
     const quint32 offset = wort(eintrag + 4);
-    return QByteArrayView(reinterpret_cast<const char*>(m_daten) + offset, qsizetype(laenge));
+    return QByteArrayView(m_inhalt.constData() + offset, qsizetype(laenge));
 }
 
 bool TMoKatalog::tabelleGueltig(quint32 tabelle) const
 {
-    if (quint64(tabelle) + quint64(m_anzahl) * 8 > m_groesse) return false;
+    const quint64 groesse = quint64(m_inhalt.size());
+    if (quint64(tabelle) + quint64(m_anzahl) * 8 > groesse) return false;
     for (quint32 i = 0; i < m_anzahl; ++i) {
         const quint64 eintrag = quint64(tabelle) + quint64(i) * 8;
-        if (quint64(wort(eintrag + 4)) + wort(eintrag) > m_groesse) return false;
+        if (quint64(wort(eintrag + 4)) + wort(eintrag) > groesse) return false;
     }
     return true;
 }
@@ -55,10 +56,9 @@ bool TMoKatalog::tabelleGueltig(quint32 tabelle) const
 bool TMoKatalog::oeffne(const QString& pfad, QString* fehler)
 {
     schliesse();
-    const QString ungueltig = QStringLiteral("This file is not a valid GNU gettext mo file: ") + pfad;
     auto scheitere = [&](TFehler art) {
-        if (fehler)
-            *fehler = art == TFehler::Fehlt ? QStringLiteral("Cannot open file ") + pfad : ungueltig;
+        if (fehler && art == TFehler::Ungueltig)
+            *fehler = QStringLiteral("This file is not a valid GNU gettext mo file: ") + pfad;
         schliesse();
         m_fehler = art;
         return false;
@@ -70,9 +70,7 @@ bool TMoKatalog::oeffne(const QString& pfad, QString* fehler)
         return scheitere(datei.exists() && !datei.isDir() ? TFehler::Ungueltig : TFehler::Fehlt);
     }
     m_inhalt = std::move(*inhalt);
-    m_groesse = quint64(m_inhalt.size());
-    if (m_groesse < KOPF_GROESSE) return scheitere(TFehler::Ungueltig);
-    m_daten = reinterpret_cast<const uchar*>(m_inhalt.constData());
+    if (quint64(m_inhalt.size()) < KOPF_GROESSE) return scheitere(TFehler::Ungueltig);
 
     const quint32 magic = wort(0);
     if (magic != MAGIC && magic != MAGIC_VERTAUSCHT) return scheitere(TFehler::Ungueltig);
@@ -87,8 +85,6 @@ bool TMoKatalog::oeffne(const QString& pfad, QString* fehler)
 void TMoKatalog::schliesse()
 {
     m_inhalt.clear();
-    m_daten = nullptr;
-    m_groesse = 0;
     m_vertauscht = false;
     m_anzahl = m_quellTabelle = m_zielTabelle = 0;
     m_fehler = TFehler::Keiner;
@@ -96,7 +92,7 @@ void TMoKatalog::schliesse()
 
 std::optional<QByteArrayView> TMoKatalog::suche(QByteArrayView quelle) const
 {
-    // Binary search over the sorted source strings, in place in the mapping.
+    // Binary search over the sorted source strings, in place in the file's bytes.
     quint32 unten = 0;
     quint32 oben = m_anzahl;
     while (unten < oben) {

@@ -26,9 +26,9 @@ public:
 
     // Reads the file and checks every header word, table entry and string
     // against the file size, so that no later lookup can read past its end.
-    // False, with the reason in fehler ("Cannot open file <path>" when it is
-    // missing, "This file is not a valid GNU gettext mo file: <path>"
-    // otherwise), for a missing file or one that is no catalogue.
+    // False for a missing file or one that is no catalogue (letzterFehler
+    // tells which); for one that is no catalogue the reason goes into fehler:
+    // "This file is not a valid GNU gettext mo file: <path>".
     bool oeffne(const QString& pfad, QString* fehler = nullptr);
     void schliesse();
     // Why the last oeffne failed; Keiner after a successful one.
@@ -47,8 +47,6 @@ private:
     bool tabelleGueltig(quint32 tabelle) const;
 
     QByteArray m_inhalt;
-    const uchar* m_daten = nullptr;
-    quint64 m_groesse = 0;
     bool m_vertauscht = false;
     quint32 m_anzahl = 0;
     quint32 m_quellTabelle = 0;

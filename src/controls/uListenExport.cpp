@@ -5,6 +5,7 @@
 #include "uDialogDienst.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uKodierung.h"
 #include "uProzess.h"
 #include "uTranslate.h"
 
@@ -78,7 +79,7 @@ QByteArray csvText(const TExportListe& liste)
     };
     zeile(liste.spalten);
     for (const QStringList& z : liste.zeilen) zeile(z);
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    return kUtf8Bytemarke.toByteArray() + text.toUtf8();
 }
 
 // A number the user typed or a list shows ("1.234,50", "-3"), not a code

@@ -66,23 +66,22 @@ bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QS
     editor.setzeText(notiz->bemerkung);
     bool gespeichert = false;
     editor.setzeSpeichern([&](const QString& text) {
-        if (!editor.geaendert())
-            return true;
         // Another computer's journal may have deleted the note meanwhile:
         // the text is kept as a new note of the record, or stays in the
         // editor, never lost by an OK that can only fail.
+        if (!fuehreAusMitFehlerMeldung(
+                [&] { gespeichert = aendereNotiz(*DBase, tabelle, tabelleId, notizId, text); }))
+            return false;
+        if (gespeichert)
+            return true;
         if (!ladeNotiz(*DBase, tabelle, tabelleId, notizId)) {
             if (!frageJaNein(_("Die Notiz wurde inzwischen gelöscht. Als neue Notiz speichern?")))
                 return false;
             gespeichert = fuehreAusMitFehlerMeldung([&] { fuegeNotizEin(*DBase, tabelle, tabelleId, text); });
             return gespeichert;
         }
-        if (!fuehreAusMitFehlerMeldung(
-                [&] { gespeichert = aendereNotiz(*DBase, tabelle, tabelleId, notizId, text); }))
-            return false;
-        if (!gespeichert)
-            zeigeFehler(_("Die Notiz konnte nicht gespeichert werden.") + QLatin1Char('\n') + DBase->letzterFehler());
-        return gespeichert;
+        zeigeFehler(_("Die Notiz konnte nicht gespeichert werden.") + QLatin1Char('\n') + DBase->letzterFehler());
+        return false;
     });
     return zeigeEditor(editor, titel) && gespeichert;
 }

@@ -273,14 +273,15 @@ void TfrmMiniEdit::plainTextGeklickt(bool an)
     }
 }
 
-void TfrmMiniEdit::setzeSpeichern(std::function<bool(const QString&)> speichern)
+void TfrmMiniEdit::setzeSpeichern(std::function<bool(const QString&)> speichern, bool auchUngeaendert)
 {
     m_speichern = std::move(speichern);
+    m_auchUngeaendert = auchUngeaendert;
 }
 
 void TfrmMiniEdit::okGeklickt()
 {
-    if (m_speichern && !m_speichern(text())) return;
+    if (m_speichern && (m_auchUngeaendert || geaendert()) && !m_speichern(text())) return;
     // The notes' mode changes only when the user switched the box here;
     // Abbrechen leaves it as it was.
     if (m_art == TEditorArt::Notiz && istPlainText() != bNotizPlainText) {

@@ -2,8 +2,9 @@
 // The small rich-text editor in which notes, and the templates of dunning
 // and serial letters, are written: bold, italic, underline, alignment, font
 // and size of the selection, or plain text when "Nur Text" is ticked.
-// The caller creates it, sets its caption, shows it modally and reads text()
-// after OK (uNotizDialoge.h does this for notes).
+// The caller creates it, sets its caption, gives it the save with
+// setzeSpeichern and shows it modally; OK stores before the editor closes
+// (uNotizDialoge.h does this for notes).
 //
 // "Nur Text" is the notes' setting (bNotizPlainText, main ini Allgemein /
 // Notiz_ist_PlainText): the editor opens in the mode it gives, and an OK
@@ -44,15 +45,17 @@ public:
     // Whether text() differs from what it gave right after setzeText. The
     // editor writes a stored text in its own form (a plain text as RTF, RTF
     // of another writer anew), so comparing text() with the stored text
-    // would count every text shown as changed; a caller stores nothing
-    // while this is false.
+    // would count every text shown as changed; OK stores nothing while
+    // this is false.
     bool geaendert() const;
     // The legend link below the text (hidden for notes).
     void zeigeLegende(bool zeigen);
     // What OK does with the text before the editor closes (a template saved
     // to its file): false, once the function has told the user why, keeps
-    // the editor open with everything typed.
-    void setzeSpeichern(std::function<bool(const QString& text)> speichern);
+    // the editor open with everything typed. OK calls it only for a changed
+    // text, unless auchUngeaendert (a new template whose file must be
+    // written even as shown).
+    void setzeSpeichern(std::function<bool(const QString& text)> speichern, bool auchUngeaendert = false);
 
     bool istPlainText() const;
 
@@ -82,4 +85,5 @@ private:
     TEditorArt m_art;
     QString m_gezeigt;
     std::function<bool(const QString&)> m_speichern;
+    bool m_auchUngeaendert = false;
 };

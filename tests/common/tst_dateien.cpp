@@ -92,8 +92,7 @@ private Q_SLOTS:
     }
     void desktop()
     {
-        QString pfad;
-        holeSpezialordner(pfad);
+        const QString pfad = desktopOderHeimordner();
         QVERIFY(!pfad.isEmpty());
     }
 

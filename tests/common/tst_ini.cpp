@@ -426,6 +426,19 @@ private Q_SLOTS:
         QCOMPARE(dialoge.meldungen.size(), meldungen);
     }
 
+    // A folder on the way that cannot be made is the reason the save gives.
+    void ordnerDerNichtAngelegtWerdenKannIstDerGrund()
+    {
+        QTemporaryDir ordner;
+        const QString keinOrdner = ordner.filePath("keinOrdner");
+        schreibeDatei(keinOrdner, "eine Datei");
+        TIniDatei ini(ordner.filePath("keinOrdner/unten/tarnisel.ini"));
+        ini.schreibeText("Allgemein", "Fensterplatz", "2");
+        QVERIFY(!ini.speichere());
+        QCOMPARE(ini.speicherFehler(), QStringLiteral("%1 ist kein Ordner.").arg(QDir::toNativeSeparators(keinOrdner)));
+        QVERIFY(!ini.platteVoll());
+    }
+
     void legtFehlendenOrdnerAn()
     {
         TIniDatei ini(pfad("fibu/datev/tarnisel_datev.ini"));

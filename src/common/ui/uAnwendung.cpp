@@ -52,19 +52,22 @@ bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
 
 bool TEinfuegeSchutz::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // Every event of every object passes here: the object first, the keys
+    // next, the clipboard last.
     if (ereignis->type() == QEvent::KeyPress) {
+        if (!istTextFeld(objekt)) return false;
         const auto* taste = static_cast<const QKeyEvent*>(ereignis);
         // Ctrl+Shift+Insert pastes the selection where the system keeps one,
         // as the text area itself decides (the X11 keys bind it to Paste;
         // where a scheme does not, the text area does nothing with it).
-        const bool auswahl = hatAuswahl() && taste->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
-                             taste->key() == Qt::Key_Insert;
-        if (!(auswahl || taste->matches(QKeySequence::Paste)) || !istTextFeld(objekt)) return false;
+        const bool auswahl = taste->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                             taste->key() == Qt::Key_Insert && hatAuswahl();
+        if (!(auswahl || taste->matches(QKeySequence::Paste))) return false;
         return nichtsZumEinfuegen(ablage(auswahl ? QClipboard::Selection : QClipboard::Clipboard));
     }
     if (ereignis->type() == QEvent::MouseButtonRelease) {
         const auto* maus = static_cast<const QMouseEvent*>(ereignis);
-        return maus->button() == Qt::MiddleButton && hatAuswahl() && istTextFlaeche(objekt) &&
+        return istTextFlaeche(objekt) && maus->button() == Qt::MiddleButton && hatAuswahl() &&
                nichtsZumEinfuegen(ablage(QClipboard::Selection));
     }
     return false;

@@ -192,9 +192,7 @@ void TfrmAuftrag::btnEditBemerkungClick()
     // Stored before the editor closes: a refused write keeps it open with
     // the text, and the window shows a remark only once it is stored.
     const qint64 auftragId = m_stand.auftragId;
-    editor.setzeSpeichern([this, &editor, auftragId](const QString& text) {
-        if (!editor.geaendert())
-            return true;
+    editor.setzeSpeichern([this, auftragId](const QString& text) {
         if (!fuehreAusMitFehlerMeldung(
                 [&] { speichereAuftragsBemerkung(*DBase, auftragId, text, bServiceModus); }))
             return false;

@@ -395,9 +395,8 @@ bool TfrmSerienbrief::bearbeite(const QString& name, const QString& text, const 
     editor.zeigeLegende(true);
     editor.setWindowTitle(_("Serienbrief '%1' bearbeiten").arg(name));
     // A stored template left as shown keeps its file as it is (the editor
-    // would write it anew in its own RTF).
-    editor.setzeSpeichern([&pfad, &editor, neu](const QString& neuerText) {
-        if (!neu && !editor.geaendert()) return true;
+    // would write it anew in its own RTF); a new one gets its file even so.
+    const auto speichere = [&pfad](const QString& neuerText) {
         const QString ordner = QFileInfo(pfad).absolutePath();
         if (QString ordnerFehler; !legeOrdnerAn(ordner, &ordnerFehler)) {
             zeigeFehler(ordnerFehler);
@@ -407,7 +406,8 @@ bool TfrmSerienbrief::bearbeite(const QString& name, const QString& text, const 
         if (schreibeDateiAtomar(pfad, rtfBytes(neuerText), &fehler)) return true;
         zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(pfad), fehler));
         return false;
-    });
+    };
+    editor.setzeSpeichern(speichere, /*auchUngeaendert=*/neu);
     return editor.exec() == QDialog::Accepted;
 }
 

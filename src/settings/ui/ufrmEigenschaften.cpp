@@ -589,8 +589,8 @@ void TfrmEigenschaften::btnEditMahnClick(int stufe)
     sEditorLegende = legende;
     editor.zeigeLegende(true);
     // Stored before the editor closes: a refused save keeps it open with the text.
-    editor.setzeSpeichern([&editor, stufe](const QString& text) {
-        return !editor.geaendert() || fuehreAusMitFehlerMeldung([&] { speichereMahnText(*DBase, stufe, text); });
+    editor.setzeSpeichern([stufe](const QString& text) {
+        return fuehreAusMitFehlerMeldung([&] { speichereMahnText(*DBase, stufe, text); });
     });
     editor.exec();
 }
