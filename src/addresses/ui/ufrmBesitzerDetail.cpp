@@ -462,7 +462,7 @@ void TfrmBesitzer::zeigeFelder(const TBesitzerFelder& felder)
         else if (auto* box = qobject_cast<QCheckBox*>(it.value()))
             box->setChecked(text == QLatin1String("1"));
         else if (auto* combo = qobject_cast<QComboBox*>(it.value())) {
-            if (combo == m_cmbMitarbeiter && text.toInt() > 0) {
+            if (combo == m_cmbMitarbeiter) {
                 // A staff member in the recycle bin, whom the list leaves out.
                 waehleMitarbeiter(combo, text.toInt());
             } else if (combo->property(kMitId).toBool()) {

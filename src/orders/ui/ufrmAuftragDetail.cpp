@@ -484,12 +484,7 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     editBezeichnung->setText(t.bezeichnung);
     editDate->setText(datumText(t.termin));
     zeigeTextImFeld(cmbUhrzeit, t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
-    if (t.mitarbeiterindex > 0) {
-        waehleMitarbeiter(cmbMitarbeiter, t.mitarbeiterindex);
-    } else {
-        entferneGespeichertenEintrag(cmbMitarbeiter);
-        cmbMitarbeiter->setCurrentIndex(-1);
-    }
+    waehleMitarbeiter(cmbMitarbeiter, t.mitarbeiterindex);
     zeigeWaehrung(t.waehrung);
     editPreisStufe->setText(t.preisstufe);
     editDauer->setText(t.arbeitsdauer);
