@@ -465,6 +465,9 @@ void TfrmBesitzer::zeigeFelder(const TBesitzerFelder& felder)
             if (combo == m_cmbMitarbeiter) {
                 // A staff member in the recycle bin, whom the list leaves out.
                 waehleMitarbeiter(combo, text.toInt());
+            } else if (combo == m_cmbStatus) {
+                // A status deleted since is shown as missing, and kept.
+                waehleGespeicherteWahl(combo, text.toInt(), QString(), _("Status fehlt"));
             } else if (combo->property(kMitId).toBool()) {
                 entferneGespeichertenEintrag(combo);
                 comboIdSetzen(combo, text.toInt());
