@@ -43,7 +43,7 @@ QString holeMitarbeiterName(TDBase& db, int mitarbeiterId)
 
 qint64 naechsteMitarbeiterNr(TDBase& db)
 {
-    return naechsteNummerImBlock(db, sMitarbeiter, QStringLiteral("nr"), TNummernArt::Mitarbeiter, 1);
+    return naechsteNummerImBlock(db, sMitarbeiter, {QStringLiteral("nr")}, TNummernArt::Mitarbeiter, 1);
 }
 
 TSqlBedingung baueMitarbeiterListenSQL(TDBase& db, bool einzelsatz, int id)
