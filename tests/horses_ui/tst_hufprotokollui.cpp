@@ -198,15 +198,15 @@ private Q_SLOTS:
     {
         kleineDb();
         DBase->fuehreSkriptAus(QStringLiteral(
-            "UPDATE pferd SET ntierart = 990001, tierart = 'Maultier' WHERE id = 1;"
+            "UPDATE pferd SET ntierart = 990001, tierart = 'Wildesel' WHERE id = 1;"
             "INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4, tierart) VALUES (40, 1, 45600, 240, '');"));
         TfrmHufprotokoll d;
         d.nModus = 1;
         d.nProtokollID = 40;
         d.show();
         auto* tierart = d.findChild<QComboBox*>(QStringLiteral("cmbTierart"));
-        QCOMPARE(tierart->currentIndex(), -1);
-        QCOMPARE(tierart->findText(QStringLiteral("Maultier")), -1);
+        QCOMPARE(tierart->currentText(), QString());
+        QCOMPARE(tierart->findText(QStringLiteral("Wildesel")), -1);
     }
 
     // "neu" on the horse's history: a new protocol for today, filled from the

@@ -458,11 +458,12 @@ void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)
     editPPN->setText(p.ppnName);
     // A template fills what it holds; the horse's animal kind and sex stay
     // where it holds none. The sex is read in the language it was written in.
-    const int tierart = cmbTierart->findText(p.tierart);
-    if (tierart >= 0) {
-        cmbTierart->setCurrentIndex(tierart);
-    } else if (!alsVorlage) {
-        // A kind the list no longer holds is shown as the protocol stores it.
+    if (alsVorlage) {
+        if (const int tierart = cmbTierart->findText(p.tierart); tierart >= 0)
+            cmbTierart->setCurrentIndex(tierart);
+    } else {
+        // A stored protocol shows its own kind, one the list no longer holds
+        // too; the entry shown for the horse's kind goes.
         m_tierartGespeichert = p.tierart;
         if (p.tierart.isEmpty())
             waehleLeer(cmbTierart);
