@@ -57,7 +57,7 @@ bool kreditorNrAutomatisch()
 
 qint64 naechsteKreditorNrImBlock(TDBase& db)
 {
-    return naechsteNummerImBlock(db, QStringLiteral("lieferant"), QStringLiteral("kreditornr"),
+    return naechsteNummerImBlock(db, QStringLiteral("lieferant"), {QStringLiteral("kreditornr")},
                                  TNummernArt::Kreditor, StartKreditor);
 }
 

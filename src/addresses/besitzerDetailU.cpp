@@ -159,10 +159,8 @@ qint64 debitorStart()
 // as much as a debtor number would, so the draw skips both columns.
 qint64 naechsteDebitorNrImBlock(TDBase& db)
 {
-    return qMax(naechsteNummerImBlock(db, QStringLiteral("besitzer"), QStringLiteral("DebitorNr"),
-                                      TNummernArt::Debitor, debitorStart()),
-                naechsteNummerImBlock(db, QStringLiteral("besitzer"), QStringLiteral("KundenNr"),
-                                      TNummernArt::Debitor, debitorStart()));
+    return naechsteNummerImBlock(db, QStringLiteral("besitzer"), {QStringLiteral("DebitorNr"), QStringLiteral("KundenNr")},
+                                 TNummernArt::Debitor, debitorStart());
 }
 
 // The owner text the customer's horses carry, and the order address.

@@ -69,15 +69,34 @@ QString musterVorlage(const QString& progPfad)
     return QDir(progPfad).filePath(QStringLiteral("word/Einstellvertrag.odt"));
 }
 
+// Where the contract template stands: the word folder, the template found
+// in it, and whether the program's sample may be copied there (none found,
+// the folder not made yet, the sample present). Nothing without a data folder.
+struct TVorlagenLage {
+    QString ordner;
+    QString vorlage;
+    bool musterKopierbar = false;
+};
+
+TVorlagenLage vorlagenLage(const QString& datenPfad, const QString& progPfad)
+{
+    TVorlagenLage lage;
+    if (datenPfad.isEmpty()) return lage;
+    lage.ordner = wordOrdner(datenPfad);
+    lage.vorlage = gefundeneVorlage(lage.ordner);
+    lage.musterKopierbar = lage.vorlage.isEmpty() && !QFileInfo(lage.ordner).isDir()
+                           && QFileInfo::exists(musterVorlage(progPfad));
+    return lage;
+}
+
 }  // namespace
 
 QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad, QString* fehler)
 {
-    if (datenPfad.isEmpty()) return {};
-    const QString ordner = wordOrdner(datenPfad);
-    if (QString vorlage = gefundeneVorlage(ordner); !vorlage.isEmpty()) return vorlage;
+    const TVorlagenLage lage = vorlagenLage(datenPfad, progPfad);
+    if (!lage.musterKopierbar) return lage.vorlage;
+    const QString& ordner = lage.ordner;
     const QString muster = musterVorlage(progPfad);
-    if (QFileInfo(ordner).isDir() || !QFileInfo::exists(muster)) return {};
     const QString ziel = pfadOhneGrossKlein(ordner, QLatin1String(kVorlagenNamen[0]));
     const auto gescheitert = [fehler](const QString& grund) {
         if (fehler) *fehler = grund;
@@ -91,7 +110,6 @@ QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad
 
 bool gibtEinstellvertragVorlage(const QString& datenPfad, const QString& progPfad)
 {
-    return !datenPfad.isEmpty()
-           && (!gefundeneVorlage(wordOrdner(datenPfad)).isEmpty()
-               || (!QFileInfo(wordOrdner(datenPfad)).isDir() && QFileInfo::exists(musterVorlage(progPfad))));
+    const TVorlagenLage lage = vorlagenLage(datenPfad, progPfad);
+    return !lage.vorlage.isEmpty() || lage.musterKopierbar;
 }

@@ -43,7 +43,7 @@ QString holeMitarbeiterName(TDBase& db, int mitarbeiterId)
 
 qint64 naechsteMitarbeiterNr(TDBase& db)
 {
-    return naechsteNummerImBlock(db, sMitarbeiter, QStringLiteral("nr"), TNummernArt::Mitarbeiter, 1);
+    return naechsteNummerImBlock(db, sMitarbeiter, {QStringLiteral("nr")}, TNummernArt::Mitarbeiter, 1);
 }
 
 TSqlBedingung baueMitarbeiterListenSQL(TDBase& db, bool einzelsatz, int id)
@@ -76,7 +76,7 @@ std::optional<TMitarbeiterFelder> ladeMitarbeiter(TDBase& db, int id)
     f.plz = t->feldAlsText("plz");
     f.ort = t->feldAlsText("ort");
     const double geburtstag = t->feldAlsFloat("geburtstag");
-    f.geburtstag = geburtstag > 0 ? datumZuText(geburtstag) : QString();
+    f.geburtstag = tagText(geburtstag);
     f.position = t->feldAlsText("position");
     f.telefon = t->feldAlsText("telefon");
     f.telefonPrivat = t->feldAlsText("telefonprivat");

@@ -15,7 +15,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -70,9 +69,9 @@ void schreibeInfo(TDBase& db, const QString& quelle, const QString& lizenz, cons
 }
 
 // The message names the file the user knows, never its temporary twin.
-QString nichtAngelegt(const QString& ziel, const QString& grund)
+QString nichtAngelegt(const QString& ziel)
 {
-    return dateiFehlerText(_("Datenbank-Datei kann nicht angelegt werden: ") + QDir::toNativeSeparators(ziel), grund, false);
+    return _("Datenbank-Datei kann nicht angelegt werden: ") + QDir::toNativeSeparators(ziel);
 }
 
 // Creates the file under a temporary name, lets fuelle write it in one
@@ -86,7 +85,7 @@ int baueDatei(const QString& ziel, Fuelle fuelle)
     try {
         {
             QFile datei(neu);
-            if (!datei.open(QIODevice::WriteOnly)) throw EFehler(nichtAngelegt(ziel, datei.errorString()));
+            if (!datei.open(QIODevice::WriteOnly)) throw EFehler(dateiFehlerText(nichtAngelegt(ziel), datei.errorString(), false));
         }
         TDBase db(neu);
         {
@@ -101,9 +100,9 @@ int baueDatei(const QString& ziel, Fuelle fuelle)
     }
     // Replaces the old file in one step, whatever its rights.
     if (std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) != 0) {
-        const QString grund = QString::fromLocal8Bit(std::strerror(errno));
+        const int fehlerNr = errno;
         QFile::remove(neu);
-        throw EFehler(nichtAngelegt(ziel, grund));
+        throw EFehler(dateiFehlerText(nichtAngelegt(ziel), fehlerNr));
     }
     QFile::setPermissions(ziel, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return anzahl;

@@ -352,6 +352,11 @@ double tagAusEingabe(const QString& text)
     return datum.isEmpty() ? 0.0 : datumTextZuTagesnummer(datum);
 }
 
+QString tagText(double tag)
+{
+    return tag > 0 ? datumZuText(tag) : QString();
+}
+
 double rundeBetrag(double betrag, int nachkommastellen)
 {
     const double faktor = std::pow(10.0, std::clamp(nachkommastellen, 0, 9));

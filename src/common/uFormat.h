@@ -87,6 +87,8 @@ QDate datumTextZuDatum(const QString& text);
 // A date as typed into a field: 0 for a blank text, else its day number
 // (spaces around it ignored; EConvertError as above).
 double tagAusEingabe(const QString& text);
+// The date text of a day number; empty for none (0 or below).
+QString tagText(double tag);
 
 // The conversion errors (EConvertError) of a text that is no date or no
 // integer, with the text in the message.

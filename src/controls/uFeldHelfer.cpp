@@ -160,7 +160,3 @@ double tagAusFeld(const QLineEdit* feld)
     return tagAusEingabe(feld->text());
 }
 
-QString tagText(double tag)
-{
-    return tag > 0 ? datumZuText(tag) : QString();
-}

@@ -3,6 +3,8 @@
 // share about their fields: named widgets, the required-field label, the
 // salutation list and its completion, the town list of a postcode and the
 // "auto" labels of the automatic lookups.
+#include "uFormat.h"
+
 #include <QColor>
 #include <QString>
 #include <QVariant>
@@ -77,5 +79,3 @@ QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, cons
 // The day number of a date field; 0 when it is blank. A text that is no
 // date raises EConvertError.
 double tagAusFeld(const QLineEdit* feld);
-// The date text of a day number; empty for 0.
-QString tagText(double tag);

@@ -55,12 +55,17 @@ QString besitzerText(const TDBTable& t)
     return text;
 }
 
-// Selects the record `id` (above 0) in a box that lists the live records of
-// the table. One it leaves out is shown all the same, as the box would list
-// it, with the recycle bin named; a row that is gone as `fehlt`.
+// Selects the record `id` in a box that lists the live records of the table
+// (none: 0 or below, selects nothing). One it leaves out is shown all the
+// same, as the box would list it, with the recycle bin named; a row that is
+// gone as `fehlt`.
 void waehleGespeichertenDatensatz(QComboBox* combo, const QString& tabelle, int id,
                                   QString (*text)(const TDBTable&), const QString& fehlt)
 {
+    if (id <= 0) {
+        waehleLeer(combo);
+        return;
+    }
     entferneGespeichertenEintrag(combo);
     if (const int index = combo->findData(id); index >= 0) {
         combo->setCurrentIndex(index);

@@ -43,8 +43,8 @@ void fuelleBesitzerCombo(THtmlComboBox* combo, const QString& modus, int id);
 void fuelleMitarbeiterCombo(QComboBox* combo, int id);
 // Suppliers "Name, zusatz"; the supplier `id` selected.
 void fuelleLieferantenCombo(QComboBox* combo, int id);
-// Select the stored staff member, supplier or customer `id` (above 0) in a
-// box of the fillers above. One the box leaves out (in the recycle bin,
+// Select the stored staff member, supplier or customer `id` in a box of the
+// fillers above (none: 0 or below, selects nothing). One the box leaves out (in the recycle bin,
 // deactivated) is shown all the same, as an entry of its own
 // (waehleGespeicherteId, uGespeicherteAuswahl.h): as the box would list
 // it, followed by "[Papierkorb]" when it lies there, or "*** Mitarbeiter

@@ -89,24 +89,33 @@ TNummernBereich nummernBereich(TDBase& db, TNummernArt art, qint64 startwert)
     return {start, start + block - 1};
 }
 
-qint64 naechsteNummerImBlock(TDBase& db, const QString& tabelle, const QString& spalte, TNummernArt art,
+qint64 naechsteNummerImBlock(TDBase& db, const QString& tabelle, const QStringList& spalten, TNummernArt art,
                              qint64 startwert, const QString& bedingung, const QVariantList& parameter)
 {
-    pruefeName(db, tabelle, spalte);
+    for (const QString& spalte : spalten) pruefeName(db, tabelle, spalte);
     const auto [start, ende] = nummernBereich(db, art, startwert);
-    const QString s = QLatin1Char('[') + spalte + QLatin1Char(']');
-    // Whole numbers only: integers, reals without a fraction, texts of digits.
-    QString sql = QStringLiteral(
-                      "SELECT MAX(CAST(%1 AS INTEGER)) AS m FROM [%2] WHERE CAST(%1 AS INTEGER) BETWEEN ?1 AND ?2 "
+    QStringList maxima;
+    for (const QString& spalte : spalten) {
+        const QString s = QLatin1Char('[') + spalte + QLatin1Char(']');
+        // Whole numbers only: integers, reals without a fraction, texts of digits.
+        maxima << QStringLiteral(
+                      "MAX(CASE WHEN CAST(%1 AS INTEGER) BETWEEN ?1 AND ?2 "
                       "AND (typeof(%1)='integer' OR (typeof(%1)='real' AND %1=CAST(%1 AS INTEGER)) "
-                      "OR (typeof(%1)='text' AND %1<>'' AND NOT %1 GLOB '*[^0-9]*'))")
-                      .arg(s, tabelle);
-    if (!bedingung.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + bedingung + QLatin1Char(')');
+                      "OR (typeof(%1)='text' AND %1<>'' AND NOT %1 GLOB '*[^0-9]*')) "
+                      "THEN CAST(%1 AS INTEGER) END) AS m%2")
+                      .arg(s)
+                      .arg(maxima.size());
+    }
+    QString sql = QStringLiteral("SELECT ") + maxima.join(QStringLiteral(", ")) + QStringLiteral(" FROM [%1]").arg(tabelle);
+    if (!bedingung.trimmed().isEmpty()) sql += QStringLiteral(" WHERE (") + bedingung + QLatin1Char(')');
     QVariantList werte{start, ende};
     werte += parameter;
     auto t = db.oeffneAbfrage(sql, werte);
-    if (t->istEnde() || t->istNull(u"m")) return start;
-    const qint64 naechste = t->feldAlsInt64(u"m") + 1;
+    qint64 hoechste = start - 1;
+    for (int i = 0; i < maxima.size() && !t->istEnde(); ++i)
+        if (const QString m = QStringLiteral("m%1").arg(i); !t->istNull(m))
+            hoechste = qMax(hoechste, t->feldAlsInt64(m));
+    const qint64 naechste = hoechste + 1;
     if (naechste > ende)
         throw EFehler(_("Die Nummern dieses Computers von %1 bis %2 sind aufgebraucht.")
                           .arg(start)

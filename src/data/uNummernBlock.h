@@ -15,6 +15,7 @@
 //
 // Draw each number in the same transaction as the row that uses it.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class TDBase;
@@ -37,12 +38,13 @@ struct TNummernBereich {
 };
 TNummernBereich nummernBereich(TDBase& db, TNummernArt art, qint64 startwert);
 
-// The highest integer number in column spalte of tabelle inside this computer's block
-// [start, start+block-1] plus one, or start when none (bound parameters, whitelisted names).
+// The highest integer number in the columns spalten of tabelle inside this computer's block
+// [start, start+block-1] plus one, or start when none (bound parameters, whitelisted names):
+// columns that share one circle of numbers are read in one pass over the table.
 // Only values that are whole numbers count (a text must be digits only). bedingung, when
 // given, is further SQL of the program's own (never outside input) joined with AND; its values
 // come as bound parameters ?3, ?4 … in parameter. A full block raises EFehler with a message
 // for the user. Table and column must exist (else EAssertionFailed).
-qint64 naechsteNummerImBlock(TDBase& db, const QString& tabelle, const QString& spalte, TNummernArt art,
+qint64 naechsteNummerImBlock(TDBase& db, const QString& tabelle, const QStringList& spalten, TNummernArt art,
                              qint64 startwert, const QString& bedingung = {},
                              const QVariantList& parameter = {});

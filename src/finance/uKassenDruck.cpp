@@ -158,7 +158,7 @@ void TKassenbuchFueller::datensatz(TReport& r, bool& weitere)
 void TKassenbuchFueller::fuelleZeile(TReport& r, const aList& z)
 {
     QHash<QString, QString> text;
-    text[n("QRLabel1")] = z.datum > 0 ? datumZuText(z.datum) : QString();
+    text[n("QRLabel1")] = tagText(z.datum);
     const QString bezahlt = z.bezahltAm > 0 ? datumOhneJahr(z.bezahltAm) : QString();
     text[n("QRLabel30")] = (bezahlt + QLatin1Char(' ') + z.zahlungsart).trimmed();
     text[n("QRLabel2")] = z.text;
@@ -304,7 +304,7 @@ void TQuittungFueller::seitenAnfang(TReport& r)
     } else {
         setzeLabel(r, n("QRLabel14"), druckBetrag(bezahlt));
     }
-    setzeLabel(r, n("QRLabel8"), datum > 0 ? datumZuText(datum) : QString());
+    setzeLabel(r, n("QRLabel8"), tagText(datum));
     setzeLabel(r, n("qrLabel37"), waehrungsText(t.feldAlsInt("waehrung") != 0 ? 1 : 0));
 }
 

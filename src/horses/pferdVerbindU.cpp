@@ -105,8 +105,8 @@ std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(TDBase& db, int li
     k.krankheitId = t->feldAlsInt("krankheitindex");
     const double von = t->feldAlsFloat("von");
     const double bis = t->feldAlsFloat("bis");
-    k.von = von > 0 ? datumZuText(von) : QString();
-    k.bis = bis > 0 ? datumZuText(bis) : QString();
+    k.von = tagText(von);
+    k.bis = tagText(bis);
     k.behandlung = t->feldAlsText("behandlung");
     k.therapie = t->feldAlsText("therapie");
     k.zustand = t->feldAlsInt("iZustand");

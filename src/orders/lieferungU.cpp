@@ -59,7 +59,7 @@ TLieferung ladeLieferung(TDBase& db, qint64 auftragId)
         return l;
     l.bits = a->feldAlsInt("lieferung");
     const double datum = a->feldAlsFloat("geliefertam");
-    l.datum = datum > 0 ? datumZuText(datum) : QString();
+    l.datum = tagText(datum);
     l.notiz = a->feldAlsText("liefernotiz");
     const auto z = db.oeffneAbfrage(
         QStringLiteral("SELECT id, [index], typ, bezeichnung, anzahl, geliefert FROM verbindauftrag WHERE auftragindex = ? ") +

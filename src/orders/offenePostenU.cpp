@@ -117,8 +117,7 @@ std::vector<TOffenerPosten> ladeOffenePosten(TDBase& db, const TSqlBedingung& ab
 
 QString briefDatum(const TOffenerPosten& p, int brief)
 {
-    const double datum = p.daten.briefGedruckt[std::clamp(brief, 1, 4) - 1];
-    return datum > 0 ? datumZuText(datum) : QString();
+    return tagText(p.daten.briefGedruckt[std::clamp(brief, 1, 4) - 1]);
 }
 
 TOffenePostenSumme summiereOffenePosten(const std::vector<TOffenerPosten>& posten)

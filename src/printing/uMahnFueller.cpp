@@ -57,7 +57,7 @@ QString ersetzeMahnPlatzhalter(QString text, const QString& name, const QString&
     for (int brief = 1; brief <= 4; ++brief) {
         const double datum = briefGedruckt[size_t(brief - 1)];
         // A letter never printed has no date (never the day-number origin).
-        text.replace(QStringLiteral("#mahn%1datum").arg(brief), datum > 0 ? datumZuText(datum) : QString());
+        text.replace(QStringLiteral("#mahn%1datum").arg(brief), tagText(datum));
     }
     return text.replace(n("#mandant"), mandant);
 }
@@ -112,7 +112,7 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
     const TMahnDaten daten = mahnDatenAus(*t);
     const int waehrung = daten.waehrung;
     const QString wText = waehrungsText(waehrung);
-    setzeLabel(r, n("QRLabel27"), daten.gedrucktam > 0 ? datumZuText(daten.gedrucktam) : QString());
+    setzeLabel(r, n("QRLabel27"), tagText(daten.gedrucktam));
     setzeLabel(r, n("QRLabel21"), datumZuText(tdArbeitsdatum.datum));
 
     int stufe = druckMahnstufe(daten, tdArbeitsdatum.datum);
@@ -240,7 +240,7 @@ void TMahnlisteFueller::datensatz(TReport& r, bool& weitere)
     setzeLabelFarbe(r, n("QRLabel2"), betragZuText(p.betrag.gesamt()), farbe);
     setzeLabelFarbe(r, n("QRLabel1"), betragZuText(p.betrag.offen()), farbe);
     setzeLabelFarbe(r, n("QRLabel9"), waehrungsText(p.waehrung), farbe);
-    setzeLabel(r, n("QRLabel4"), p.abgerechnetam > 0 ? datumZuText(p.abgerechnetam) : QString());
+    setzeLabel(r, n("QRLabel4"), tagText(p.abgerechnetam));
     setzeLabelFarbe(r, n("QRLabel5"), p.besitzer > 0 ? holeBesitzerName(m_db, int(p.besitzer), 2) : QString(), farbe);
     setzeLabelFarbe(r, n("QRLabel6"), p.faellig ? n("Ja") : n("Nein"), farbe);
     setzeLabelFarbe(r, n("QRLabel10"), p.tage >= 0 ? QString::number(p.tage) : QString(), farbe);

@@ -265,7 +265,7 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
         } else if (bezahlt) {
             QString text = BezahltText.isEmpty() ? _("Betrag erhalten.") : BezahltText;
             const double am = t->feldAlsFloat("bezahltam");
-            setzeLabel(r, n("qrLabel38"), text.replace(QLatin1String("%s"), am > 0 ? datumZuText(am) : QString()));
+            setzeLabel(r, n("qrLabel38"), text.replace(QLatin1String("%s"), tagText(am)));
         } else if (lieferant) {
             // The supplier sets the terms of an order we place.
             setzeLabel(r, n("lblZahlungsbedingungen"), QString());

@@ -660,6 +660,19 @@ private Q_SLOTS:
         QCOMPARE(mitarbeiter->findData(990001), -1);
     }
 
+    // The customer's status deleted since is shown as missing, never blank,
+    // and a save of another change keeps its number.
+    void geloeschterStatusBleibt()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET nStatus = 990003 WHERE id = 29"));
+        zeigeBesitzerFenster(29);
+        auto* status = kind<QComboBox>("cmbStatus");
+        QCOMPARE(status->currentText(), QStringLiteral("*** Status fehlt ***"));
+        QTest::keyClicks(feld("editZusatz"), QStringLiteral("x"));
+        klickeMenue(0, 1);  // "Speichern"
+        QCOMPARE(abfrageText(QStringLiteral("SELECT nStatus FROM besitzer WHERE id = 29")), QStringLiteral("990003"));
+    }
+
     // A typed IBAN fills the bank data; a branch is chosen once; "< BIC /
     // IBAN" never wipes a typed IBAN; the postcode brings the country.
     void ibanUndBankNurEinmalGefragt()

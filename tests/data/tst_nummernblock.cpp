@@ -60,7 +60,7 @@ private Q_SLOTS:
     void naechsteNummer()
     {
         nIdBasis = 10000000;
-        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("auftrag"), QStringLiteral("auftragsnr"),
+        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("auftrag"), {QStringLiteral("auftragsnr")},
                                        TNummernArt::Auftrag, 10000),
                  110000);
         // Numbers of other computers' blocks, texts that are no whole number and
@@ -68,15 +68,15 @@ private Q_SLOTS:
         m_db->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO auftrag VALUES (1, '10005', 1), (2, '210007', 1), (3, '110004', 1), (4, '110009x', 1),"
             "(5, '110050', 2), (6, '', 1), (7, NULL, 1), (8, 110006.5, 1);"));
-        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("auftrag"), QStringLiteral("auftragsnr"),
+        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("auftrag"), {QStringLiteral("auftragsnr")},
                                        TNummernArt::Auftrag, 10000, QStringLiteral("art=?3"), {1}),
                  110005);
-        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("auftrag"), QStringLiteral("auftragsnr"),
+        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("auftrag"), {QStringLiteral("auftragsnr")},
                                        TNummernArt::Auftrag, 10000),
                  110051);
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer VALUES (1, 10998), (2, 11001)"));
         nIdBasis = 0;
-        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("besitzer"), QStringLiteral("debitornr"),
+        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("besitzer"), {QStringLiteral("debitornr")},
                                        TNummernArt::Debitor, 10000),
                  10999);  // 11001 is the next computer's
     }
@@ -85,10 +85,10 @@ private Q_SLOTS:
     {
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer VALUES (1, 10999)"));
         QVERIFY_THROWS_EXCEPTION(EFehler, naechsteNummerImBlock(*m_db, QStringLiteral("besitzer"),
-                                                                QStringLiteral("debitornr"), TNummernArt::Debitor,
+                                                                {QStringLiteral("debitornr")}, TNummernArt::Debitor,
                                                                 10000));
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO settings2 (id, var, wert) VALUES (1, 'NrBlockDebitor', '2000')"));
-        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("besitzer"), QStringLiteral("debitornr"),
+        QCOMPARE(naechsteNummerImBlock(*m_db, QStringLiteral("besitzer"), {QStringLiteral("debitornr")},
                                        TNummernArt::Debitor, 10000),
                  11000);
     }
@@ -97,9 +97,9 @@ private Q_SLOTS:
     {
         QVERIFY_THROWS_EXCEPTION(EAssertionFailed,
                                  naechsteNummerImBlock(*m_db, QStringLiteral("auftrag; DROP TABLE auftrag"),
-                                                       QStringLiteral("auftragsnr"), TNummernArt::Auftrag, 1));
+                                                       {QStringLiteral("auftragsnr")}, TNummernArt::Auftrag, 1));
         QVERIFY_THROWS_EXCEPTION(EAssertionFailed, naechsteNummerImBlock(*m_db, QStringLiteral("auftrag"),
-                                                                         QStringLiteral("gibtsnicht"),
+                                                                         {QStringLiteral("gibtsnicht")},
                                                                          TNummernArt::Auftrag, 1));
     }
 };

@@ -43,7 +43,7 @@ class TestSync : public QObject {
         const QString name = QStringLiteral("%1-%2").arg(r.id).arg(++zaehler);
         TTransaktion t(r.aktiv());
         r.neuerKunde(name);
-        const qint64 nr = naechsteNummerImBlock(*r.db, QStringLiteral("rechnung"), QStringLiteral("nr"),
+        const qint64 nr = naechsteNummerImBlock(*r.db, QStringLiteral("rechnung"), {QStringLiteral("nr")},
                                                 TNummernArt::Rechnung, 1000);
         sFelder = QStringLiteral("nr%skunde");
         sWerte = QStringLiteral("%1,%2").arg(nr).arg(sqlText(name));

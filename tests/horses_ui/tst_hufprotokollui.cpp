@@ -191,6 +191,24 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT tierart FROM verbindbeschlag")), tierart);
     }
 
+    // A stored protocol without a kind shows none, and the entry shown for
+    // the horse's kind deleted since goes with it: picked, it would stand
+    // for the protocol's empty kind.
+    void protokollOhneTierartOhneEintragDesPferdes()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "UPDATE pferd SET ntierart = 990001, tierart = 'Wildesel' WHERE id = 1;"
+            "INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4, tierart) VALUES (40, 1, 45600, 240, '');"));
+        TfrmHufprotokoll d;
+        d.nModus = 1;
+        d.nProtokollID = 40;
+        d.show();
+        auto* tierart = d.findChild<QComboBox*>(QStringLiteral("cmbTierart"));
+        QCOMPARE(tierart->currentText(), QString());
+        QCOMPARE(tierart->findText(QStringLiteral("Wildesel")), -1);
+    }
+
     // "neu" on the horse's history: a new protocol for today, filled from the
     // newest one after the question, saved as a row of its own; the history
     // and the next-shoeing field follow. A double click on the protocol opens

@@ -462,9 +462,12 @@ void TfrmBesitzer::zeigeFelder(const TBesitzerFelder& felder)
         else if (auto* box = qobject_cast<QCheckBox*>(it.value()))
             box->setChecked(text == QLatin1String("1"));
         else if (auto* combo = qobject_cast<QComboBox*>(it.value())) {
-            if (combo == m_cmbMitarbeiter && text.toInt() > 0) {
+            if (combo == m_cmbMitarbeiter) {
                 // A staff member in the recycle bin, whom the list leaves out.
                 waehleMitarbeiter(combo, text.toInt());
+            } else if (combo == m_cmbStatus) {
+                // A status deleted since is shown as missing, and kept.
+                waehleGespeicherteWahl(combo, text.toInt(), QString(), _("Status fehlt"));
             } else if (combo->property(kMitId).toBool()) {
                 entferneGespeichertenEintrag(combo);
                 comboIdSetzen(combo, text.toInt());

@@ -283,7 +283,7 @@ void TfrmQuick::ladeSeite(int seite)
     waehleNachDaten(m_cmbRasse, p.rassenIndex);
     m_editAlter->setText(p.alter > 0 ? zahlZuText(p.alter) : QString());
     waehleNachDaten(m_cmbRhythmus, p.beschlagsrhythmus);
-    m_editNaechster->setText(p.naechsterBeschlag > 0 ? datumZuText(p.naechsterBeschlag) : QString());
+    m_editNaechster->setText(tagText(p.naechsterBeschlag));
     zeigeSeitenText();
 }
 

@@ -27,6 +27,20 @@ void entferneGespeichertenEintrag(QComboBox* combo)
             combo->removeItem(i);
 }
 
+void waehleLeer(QComboBox* combo)
+{
+    entferneGespeichertenEintrag(combo);
+    combo->setCurrentIndex(-1);
+}
+
+void waehleGespeicherteWahl(QComboBox* combo, int id, const QString& text, const QString& fehlt)
+{
+    if (id > 0)
+        waehleGespeicherteId(combo, id, text.isEmpty() ? fehltEintrag(fehlt) : text);
+    else
+        waehleLeer(combo);
+}
+
 bool zeigtGespeichertenEintrag(const QComboBox* combo)
 {
     return combo->currentIndex() >= 0 && combo->itemData(combo->currentIndex(), nGespeichertRolle).toBool();

@@ -23,5 +23,11 @@ void waehleKeine(QComboBox* combo, const QVariant& keine);
 QString fehltEintrag(const QString& was);
 // Takes away the entry added for a stored value (none: nothing changes).
 void entferneGespeichertenEintrag(QComboBox* combo);
+// Selects nothing, the entry added for a stored value taken away.
+void waehleLeer(QComboBox* combo);
+// A stored choice by id (none: 0 or below, selects nothing): one the list
+// lacks (deleted since) is shown by the text the row keeps for it, else as
+// missing (fehltEintrag of `fehlt`), and kept by a save that reads the box.
+void waehleGespeicherteWahl(QComboBox* combo, int id, const QString& text, const QString& fehlt);
 // Whether the current entry is the one added for a stored value.
 bool zeigtGespeichertenEintrag(const QComboBox* combo);

@@ -426,7 +426,7 @@ void TfrmHBCI::zeigeRechnungen()
         item->setText(rPunkte, r.punkte > 0 ? QString::number(r.punkte) : QString());
         item->setText(rBetrag, betragZuText(r.betrag));
         item->setText(rSkonto, r.skonto);
-        item->setText(rDruckAm, r.gedrucktam > 0 ? datumZuText(r.gedrucktam) : QString());
+        item->setText(rDruckAm, tagText(r.gedrucktam));
         item->setText(rBezahlt, r.bezahlt > 0 ? betragZuText(r.bezahlt) : QString());
         item->setText(rBezahltAm, r.zahlungsdatum.isValid() ? datumZuText(r.zahlungsdatum)
                                   : r.bezahltam > 0     ? datumZuText(r.bezahltam)

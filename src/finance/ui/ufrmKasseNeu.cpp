@@ -792,7 +792,7 @@ void TfrmKasseNeu::ladeEintrag()
     editKonto->setText(e->konto != 0 ? QString::number(e->konto) : QString());
     memoBemerkung->setPlainText(e->bemerkung);
     editBuchungstext->setText(e->buchungstext);
-    editBezahltAm->setText(e->bezahltam > 0 ? datumZuText(e->bezahltam) : QString());
+    editBezahltAm->setText(tagText(e->bezahltam));
     // A payment kind deleted since stays chosen, shown as missing, and kept.
     if (e->bezahltwie != 0)
         waehleGespeicherteId(cmbZahlungsart, e->bezahltwie, fehltEintrag(_("Zahlungsart fehlt")));

@@ -221,7 +221,7 @@ void TfrmAuftragPferd::btnTerminClick()
     const QString tabelle = pferdZeilenTabelle(satz());
     const double termin = terminDerPferdZeile(*DBase, satz(), nid);
     // The general input dialog stores the date in the line and moves the horse's shoeing with it.
-    if (zeigeDialog(QStringLiteral("AllgEingabe.") + tabelle, this, nid, termin > 0 ? tagText(termin) : QString()) == 0)
+    if (zeigeDialog(QStringLiteral("AllgEingabe.") + tabelle, this, nid, tagText(termin)) == 0)
         return;
     // Only this row's caption: the rows added but not stored yet stay until OK.
     zeile->setText(0, gespeicherteZeile(holePferdName(*DBase, zeile->text(1).toInt()), terminDerPferdZeile(*DBase, satz(), nid)));

@@ -373,21 +373,14 @@ void TfrmHufprotokoll::ladePferd()
         nRhythmusTage = holeRhythmusTage(*DBase, pferd->beschlagsrhythmus);
         // The horse's kind and status deleted since are shown, never blank.
         m_tierartGespeichert = pferd->tierart;
-        if (pferd->nTierart > 0)
-            waehleGespeicherteId(cmbTierart, pferd->nTierart,
-                                 pferd->tierart.isEmpty() ? fehltEintrag(_("Tierart fehlt")) : pferd->tierart);
-        else
-            cmbTierart->setCurrentIndex(-1);
+        waehleGespeicherteWahl(cmbTierart, pferd->nTierart, pferd->tierart, _("Tierart fehlt"));
         cmbGeschlecht->setCurrentIndex(pferd->geschlecht >= 1 && pferd->geschlecht <= 3 ? pferd->geschlecht : -1);
         // The age as the horse window counts it, on the day of the shoeing.
         const std::optional<double> alter = pferdAlter(pferd->geburtsdatum, pferd->alter, pferd->alteram,
                                                        protokollTag(), datumAusTagesnummer(protokollTag()).year());
         editAlter->setText(alter ? QString::number(std::lround(*alter)) : QString());
         editPferdID->setText(QString::number(nPferdID));
-        if (pferd->nStatus > 0)
-            waehleGespeicherteId(cmbStatus, pferd->nStatus, fehltEintrag(_("Status fehlt")));
-        else
-            cmbStatus->setCurrentIndex(-1);
+        waehleGespeicherteWahl(cmbStatus, pferd->nStatus, QString(), _("Status fehlt"));
     }
     if (nRhythmusTage == 0) {
         lblRhythmus->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
@@ -465,14 +458,15 @@ void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)
     editPPN->setText(p.ppnName);
     // A template fills what it holds; the horse's animal kind and sex stay
     // where it holds none. The sex is read in the language it was written in.
-    const int tierart = cmbTierart->findText(p.tierart);
-    if (tierart >= 0) {
-        cmbTierart->setCurrentIndex(tierart);
-    } else if (!alsVorlage) {
-        // A kind the list no longer holds is shown as the protocol stores it.
+    if (alsVorlage) {
+        if (const int tierart = cmbTierart->findText(p.tierart); tierart >= 0)
+            cmbTierart->setCurrentIndex(tierart);
+    } else {
+        // A stored protocol shows its own kind, one the list no longer holds
+        // too; the entry shown for the horse's kind goes.
         m_tierartGespeichert = p.tierart;
         if (p.tierart.isEmpty())
-            cmbTierart->setCurrentIndex(-1);
+            waehleLeer(cmbTierart);
         else
             waehleGespeichertenText(cmbTierart, p.tierart);
     }
@@ -489,12 +483,11 @@ void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)
     memoDiagnose->setPlainText(p.diagnose);
     // A stored protocol shows its staff member even from the recycle bin; a
     // template offers only the staff of today.
-    if (p.mitarbeiter > 0 && !alsVorlage) {
-        waehleMitarbeiter(cmbMitarbeiter, int(p.mitarbeiter));
-    } else {
+    if (alsVorlage) {
         entferneGespeichertenEintrag(cmbMitarbeiter);
         cmbMitarbeiter->setCurrentIndex(p.mitarbeiter > 0 ? cmbMitarbeiter->findData(p.mitarbeiter) : -1);
-    }
+    } else
+        waehleMitarbeiter(cmbMitarbeiter, int(p.mitarbeiter));
     zeigeTextImFeld(cmbBesonderheiten, p.besonderheiten);
     zeigeTextImFeld(cmbPflegeHinweis, p.pflegehinweis);
     for (int h = 0; h < 4; ++h) {

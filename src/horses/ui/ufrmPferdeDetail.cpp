@@ -70,18 +70,6 @@ void waehleNachDaten(QComboBox* combo, int nid)
     combo->setCurrentIndex(nid > 0 ? combo->findData(nid) : -1);
 }
 
-// A stored choice: one the list lacks (deleted since) is shown by the text
-// the horse keeps for it, else as missing, and kept by the save.
-void waehleGespeicherteWahl(QComboBox* combo, int nid, const QString& text, const QString& fehlt)
-{
-    if (nid > 0)
-        waehleGespeicherteId(combo, nid, text.isEmpty() ? fehltEintrag(fehlt) : text);
-    else {
-        entferneGespeichertenEintrag(combo);
-        waehleNachDaten(combo, nid);
-    }
-}
-
 QString zahlText(const std::optional<double>& zahl)
 {
     return zahl ? zahlZuText(*zahl) : QString();

@@ -332,7 +332,7 @@ void TfrmArtikel::ladeDatensatz(int id)
     m_einheitGespeichert = z->feldAlsVariant("einheit");
     const QString einheitName = z->feldAlsText("einheit");
     if (const int einheit = z->feldAlsInt("einheitindex"); einheit > 0)
-        waehleGespeicherteId(cmbEinheit, einheit, einheitName.isEmpty() ? fehltEintrag(_("Einheit fehlt")) : einheitName);
+        waehleGespeicherteWahl(cmbEinheit, einheit, einheitName, _("Einheit fehlt"));
     else if (!einheitName.isEmpty())
         waehleGespeichertenText(cmbEinheit, einheitName);
     if (const int lieferant = z->feldAlsInt("lieferantindex"); lieferant > 0)

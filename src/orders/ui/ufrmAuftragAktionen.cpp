@@ -247,7 +247,7 @@ void TfrmAuftrag::aendereTermin()
     const double termin = pferdTermin(*DBase, verbindung);
     // The general input dialog writes the date and moves the horse's shoeing with it.
     if (zeigeDialog(QStringLiteral("AllgEingabe.vbauftragpferd"), this, int(verbindung),
-                    termin > 0 ? datumZuText(termin) : QString()) == 0)
+                    tagText(termin)) == 0)
         return;
     m_zeilen->fuellePosten(id);
 }

@@ -71,11 +71,6 @@ void faerbe(QWidget* w, const QColor& farbe)
     w->setPalette(p);
 }
 
-QString datumText(double tag)
-{
-    return tag > 0 ? datumZuText(tag) : QString();
-}
-
 double zeitAus(const QComboBox* combo)
 {
     const QString text = combo->currentText().trimmed();
@@ -482,14 +477,9 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
     faerbe(shpAbgerechnet, t.rechnungsnr.isEmpty() ? QColor(Qt::white) : kBerechnet);
     editAuftragsNr->setText(t.auftragsnr);
     editBezeichnung->setText(t.bezeichnung);
-    editDate->setText(datumText(t.termin));
+    editDate->setText(tagText(t.termin));
     zeigeTextImFeld(cmbUhrzeit, t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
-    if (t.mitarbeiterindex > 0) {
-        waehleMitarbeiter(cmbMitarbeiter, t.mitarbeiterindex);
-    } else {
-        entferneGespeichertenEintrag(cmbMitarbeiter);
-        cmbMitarbeiter->setCurrentIndex(-1);
-    }
+    waehleMitarbeiter(cmbMitarbeiter, t.mitarbeiterindex);
     zeigeWaehrung(t.waehrung);
     editPreisStufe->setText(t.preisstufe);
     editDauer->setText(t.arbeitsdauer);
@@ -520,7 +510,7 @@ void TAuftragDetail::zeigeKopf(const TGespeicherterKopf& t, const QString& typTe
         cmbZahlungskond->setCurrentIndex(0);
     else
         waehleGespeichertenText(cmbZahlungskond, fehltEintrag(_("Zahlungskondition fehlt")));
-    editLieferdatum->setText(datumText(t.geliefertam));
+    editLieferdatum->setText(tagText(t.geliefertam));
     zeigeTextImFeld(cmbVersandart, t.versandart);
     zeigeTextImFeld(cmbLieferbed, t.lieferbedingung);
     editRechNr->setText(t.rechnungsnr);

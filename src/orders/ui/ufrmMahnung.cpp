@@ -89,7 +89,7 @@ QStringList zeilenTexte(const TOffenerPosten& p)
     t[TfrmMahnung::spWaehrung] = waehrungsText(p.waehrung);
     t[TfrmMahnung::spWaehrungsFlag] = QString::number(p.waehrung);
     t[TfrmMahnung::spTermin] = QString::number(p.termin);
-    t[TfrmMahnung::spRechDruck] = p.daten.gedrucktam > 0 ? datumZuText(p.daten.gedrucktam) : QString();
+    t[TfrmMahnung::spRechDruck] = tagText(p.daten.gedrucktam);
     t[TfrmMahnung::spKunde] = p.besitzer > 0 ? holeBesitzerName(*DBase, int(p.besitzer), 2) : QString();
     t[TfrmMahnung::spTage] = p.tage >= 0 ? QString::number(p.tage) : QString();
     t[TfrmMahnung::spStufe] = QString::number(p.stufe);

@@ -308,7 +308,7 @@ void TfrmVerbuchen::ladeAuftrag()
     m_waehrung = m_auftrag.waehrung == 0 ? Basiswaehrung : QStringLiteral("Euro");
     zeigeBetrag(editRBetrag, m_auftrag.netto);
     zeigeBetrag(editRBetrag1, m_auftrag.rechnungsbetrag);
-    editBezahltam->setText(m_auftrag.bezahltam > 0 ? datumZuText(m_auftrag.bezahltam) : QString());
+    editBezahltam->setText(tagText(m_auftrag.bezahltam));
     cmbZahlungsart->setCurrentIndex(m_auftrag.bezahltwie != 0 ? cmbZahlungsart->findData(m_auftrag.bezahltwie) : -1);
     cmbBezahltAuf->setCurrentText(m_auftrag.bezahltwo);
     m_eingabe = eingabeAusAuftrag(m_auftrag);

@@ -259,7 +259,7 @@ TfrmPapierkorbProps::TfrmPapierkorbProps(const TPapierkorbEintrag& eintrag, QWid
     wertFeld(lblUrsprung, "lblUrsprung", _("Ursprung"), _(eintrag.tabelle));
     wertFeld(lblGroesse, "lblGroesse", _("Größe"), QStringLiteral("-"));
     wertFeld(lblgeloescht, "lblgeloescht", _("Gelöscht"), datumZuText(eintrag.loeschdatum));
-    wertFeld(lblerstellt, "lblerstellt", _("Erstellt"), erstellt > 0 ? datumZuText(erstellt) : QString());
+    wertFeld(lblerstellt, "lblerstellt", _("Erstellt"), tagText(erstellt));
     layout->addLayout(form);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     knoepfe->button(QDialogButtonBox::Ok)->setText(_("OK"));
