@@ -2,7 +2,6 @@
 
 #include "uDB.h"
 #include "uDateiFehler.h"
-#include "uDateien.h"
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uFehler.h"
@@ -395,7 +394,7 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     const QByteArray schluessel = firmenSchluessel(db);
     try {
         if (inhalt)
-            if (const QString fehler = journalSyncFehler({journal}); !fehler.isEmpty()) return fehler;
+            if (const QString fehler = journalSyncFehler(*inhalt); !fehler.isEmpty()) return fehler;
         const TRoheVerbindung v(datei, SQLITE_OPEN_READONLY);
         const QString seiner = v.wert("SELECT hex(schluessel) FROM _firmenschluessel WHERE nr=1;");
         if (seiner.isEmpty() || seiner.compare(QString::fromLatin1(schluessel.toHex()), Qt::CaseInsensitive) != 0)
@@ -570,6 +569,8 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
     const QByteArray schluessel = firmenSchluessel(db);
     const QString stempel = freierStempel({});
     QSet<QString> genommen;  // kept here already
+    // A target's journal may serve several targets: read and signed once.
+    QHash<QString, QByteArray> signierte;
     // Replays one journal with marks; the one beside a target database is
     // kept here signed, so that it serves later exchanges like any other.
     // The targets' journals bear their databases' names: each is kept under
@@ -582,10 +583,13 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
         std::optional<QByteArray> signiert;
         try {
             if (!optionen.signatur) {
-                QString grund;
-                const std::optional<QByteArray> inhalt = leseJournalBytes(journal, {}, &grund);
-                if (!inhalt) throw EFehler(journalNebenZielUnlesbar(beiDerDatenbank.value(journal), grund));
-                signiert = signiereJournal(*inhalt, schluessel);
+                if (!signierte.contains(journal)) {
+                    QString grund;
+                    const std::optional<QByteArray> inhalt = leseJournalBytes(journal, {}, &grund);
+                    if (!inhalt) throw EFehler(journalNebenZielUnlesbar(beiDerDatenbank.value(journal), grund));
+                    signierte.insert(journal, signiereJournal(*inhalt, schluessel));
+                }
+                signiert = signierte.value(journal);
             }
             optionen.behaltenAls = behaltenerName(db, journal, signiert ? &*signiert : nullptr);
             uebernehmeJournal(db, journal, optionen, &e);
@@ -599,7 +603,7 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
         haltepunkt();
         if (e.abgelehnt || genommen.contains(journal)) return;
         genommen.insert(journal);
-        behalteJournal(db, journal, signiert ? &*signiert : nullptr);
+        behalteJournal(db, journal, optionen.behaltenAls, signiert ? &*signiert : nullptr);
     };
     for (TNetzZiel& z : alle) {
         if (!z.ergebnis.meldung.isEmpty()) continue;
