@@ -569,8 +569,6 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
     const QByteArray schluessel = firmenSchluessel(db);
     const QString stempel = freierStempel({});
     QSet<QString> genommen;  // kept here already
-    // A target's journal may serve several targets: read and signed once.
-    QHash<QString, QByteArray> signierte;
     // Replays one journal with marks; the one beside a target database is
     // kept here signed, so that it serves later exchanges like any other.
     // The targets' journals bear their databases' names: each is kept under
@@ -583,13 +581,10 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
         std::optional<QByteArray> signiert;
         try {
             if (!optionen.signatur) {
-                if (!signierte.contains(journal)) {
-                    QString grund;
-                    const std::optional<QByteArray> inhalt = leseJournalBytes(journal, {}, &grund);
-                    if (!inhalt) throw EFehler(journalNebenZielUnlesbar(beiDerDatenbank.value(journal), grund));
-                    signierte.insert(journal, signiereJournal(*inhalt, schluessel));
-                }
-                signiert = signierte.value(journal);
+                QString grund;
+                const std::optional<QByteArray> inhalt = leseJournalBytes(journal, {}, &grund);
+                if (!inhalt) throw EFehler(journalNebenZielUnlesbar(beiDerDatenbank.value(journal), grund));
+                signiert = signiereJournal(*inhalt, schluessel);
             }
             optionen.behaltenAls = behaltenerName(db, journal, signiert ? &*signiert : nullptr);
             uebernehmeJournal(db, journal, optionen, &e);
