@@ -108,7 +108,10 @@ QString dateiPruefung(const QString& pfad, TDateiArt art)
     return statusFehler(pfad, status, art);
 }
 
-std::optional<QByteArray> leseDatei(const QString& pfad, TDateiArt art, QString* fehler)
+namespace {
+
+// The whole file (laenge < 0) or its first laenge bytes.
+std::optional<QByteArray> lies(const QString& pfad, TDateiArt art, qint64 laenge, QString* fehler)
 {
     const auto abgelehnt = [fehler](const QString& grund) -> std::optional<QByteArray> {
         if (fehler) *fehler = grund;
@@ -123,8 +126,9 @@ std::optional<QByteArray> leseDatei(const QString& pfad, TDateiArt art, QString*
     if (::fstat(datei.fd(), &status) != 0) return abgelehnt(nichtLesbar(pfad, errno));
     if (QString grund = statusFehler(pfad, status, art); !grund.isEmpty()) return abgelehnt(grund);
 
-    // One byte beyond the bound tells a file that grew past it while read.
-    const qint64 hoechstens = dateiGrenze(art) + 1;
+    // One byte beyond the bound tells a file that grew past it while read;
+    // a beginning ends where it is asked to.
+    const qint64 hoechstens = laenge < 0 ? dateiGrenze(art) + 1 : laenge;
     QByteArray inhalt;
     inhalt.resize(qMin<qint64>(status.st_size + 1, hoechstens));
     qint64 gelesen = 0;
@@ -139,9 +143,21 @@ std::optional<QByteArray> leseDatei(const QString& pfad, TDateiArt art, QString*
         if (neu == 0) break;
         gelesen += neu;
     }
-    if (gelesen > dateiGrenze(art)) return abgelehnt(zuGross(pfad, art));
+    if (laenge < 0 && gelesen > dateiGrenze(art)) return abgelehnt(zuGross(pfad, art));
     inhalt.truncate(gelesen);
     return inhalt;
+}
+
+}  // namespace
+
+std::optional<QByteArray> leseDatei(const QString& pfad, TDateiArt art, QString* fehler)
+{
+    return lies(pfad, art, -1, fehler);
+}
+
+std::optional<QByteArray> leseDateiAnfang(const QString& pfad, TDateiArt art, qint64 laenge, QString* fehler)
+{
+    return lies(pfad, art, qMax<qint64>(laenge, 0), fehler);
 }
 
 TBildDatei leseBildDatei(const QString& pfad, bool drehen)

@@ -40,6 +40,10 @@ qint64 dateiGrenze(TDateiArt art);
 // over the bound of its kind, or one that cannot be read (with the system's
 // reason).
 std::optional<QByteArray> leseDatei(const QString& pfad, TDateiArt art, QString* fehler = nullptr);
+// Its first laenge bytes (all of a shorter file), refused as leseDatei
+// refuses (a file over the bound too); nothing beyond them is read.
+std::optional<QByteArray> leseDateiAnfang(const QString& pfad, TDateiArt art, qint64 laenge,
+                                          QString* fehler = nullptr);
 
 // The same checks without reading, for a file that another library opens by
 // its path (the engine a database). The empty text when the file may be read.

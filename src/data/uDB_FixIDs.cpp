@@ -287,12 +287,18 @@ void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt)
 {
     const auto iniIds = neueIniIds(db);
     // The ini cannot be taken back: an ini that could not be written after
-    // the renumbering would be left naming rows by their old ids.
-    const QFileInfo iniDatei(sIniDatei);
-    const QString pruefen = iniDatei.exists() ? sIniDatei : iniDatei.absolutePath();
-    if (!iniIds.empty() && ::access(QFile::encodeName(pruefen).constData(), W_OK) != 0) {
-        const int grund = errno;  // before building the message can touch it
-        throw EFehler(dateiFehlerText(dateiNichtGeschrieben(sIniDatei), grund));
+    // the renumbering would be left naming rows by their old ids. It is
+    // written anew beside itself and renamed over the old one, so its folder
+    // must take a file, and the ini itself, where there is one, be writable.
+    if (!iniIds.empty()) {
+        const QFileInfo iniDatei(sIniDatei);
+        const auto schreibbar = [](const QString& pfad) {
+            return ::access(QFile::encodeName(pfad).constData(), W_OK) == 0;
+        };
+        if (!schreibbar(iniDatei.absolutePath()) || (iniDatei.exists() && !schreibbar(sIniDatei))) {
+            const int grund = errno;  // before building the message can touch it
+            throw EFehler(dateiFehlerText(dateiNichtGeschrieben(sIniDatei), grund));
+        }
     }
     TTransaktion transaktion(db);
     const std::vector<TIdTabelle>& liste = renummerierungsListe();

@@ -7,6 +7,7 @@
 #include "uDBIntern.h"
 #include "uGlobal.h"
 #include "uTransfer.h"
+#include "uTransferIntern.h"
 #include "uTranslate.h"
 
 #include <QCryptographicHash>
@@ -77,8 +78,7 @@ QString fehlerDateiFuer(TDBase& db, const QString& datei, const TJournalOptionen
     const auto fremd = [&](const QString& pfad) {
         QFile f(pfad);
         if (!QFileInfo(pfad).isFile() || !f.open(QIODevice::ReadOnly)) return false;
-        const QByteArray anfang = f.read(200);
-        return kopfRechner(anfang.left(anfang.indexOf('\n'))) != rechner;
+        return kopfRechner(transfer::ersteZeile(f.read(transfer::kKopfLaenge))) != rechner;
     };
     QString pfad = ordner.filePath(basis + QStringLiteral("_fehler.sql"));
     for (int n = 2; fremd(pfad); ++n)

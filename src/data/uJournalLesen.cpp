@@ -58,10 +58,11 @@ qsizetype scanneZeile(const char* p, qsizetype von, qsizetype n, TZeilenZustand&
 
 }  // namespace
 
-std::optional<QByteArray> leseJournalBytes(const QString& datei, const QString& name, QString* grund)
+std::optional<QByteArray> leseJournalBytes(const QString& datei, const QString& name, QString* grund, qint64 anfang)
 {
     QString warum;
-    std::optional<QByteArray> inhalt = leseDatei(datei, TDateiArt::Journal, &warum);
+    std::optional<QByteArray> inhalt = anfang < 0 ? leseDatei(datei, TDateiArt::Journal, &warum)
+                                                  : leseDateiAnfang(datei, TDateiArt::Journal, anfang, &warum);
     // The reason names the file: the folder of a download is gone when the
     // message is read, the name the user knows stands in its place.
     if (!inhalt && !name.isEmpty()) warum.replace(QDir::toNativeSeparators(datei), name);
@@ -81,7 +82,7 @@ TGelesenesJournal leseJournalDatei(const QString& datei, const QByteArray& schlu
     QByteArray alles = std::move(*inhalt);
     // A mark an editor saved; a UTF-16 file is no journal of ours and is read
     // as it stands.
-    if (const qsizetype marke = alles.size() - ohneUtf8Bytemarke(alles).size()) alles.remove(0, marke);
+    if (alles.startsWith(kUtf8Bytemarke)) alles.remove(0, kUtf8Bytemarke.size());
 
     // The signature line is checked first and never replayed.
     {

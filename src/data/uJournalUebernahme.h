@@ -45,8 +45,9 @@ struct TGelesenesJournal {
 // The bytes of a journal file; nullopt with leseDatei's reason in grund when
 // it cannot be read. The reason names the journal by name (TJournalOptionen::
 // name: a journal in a temporary folder by where it came from), by its path
-// when name is empty.
-std::optional<QByteArray> leseJournalBytes(const QString& datei, const QString& name, QString* grund);
+// when name is empty. With anfang, only its first anfang bytes are read.
+std::optional<QByteArray> leseJournalBytes(const QString& datei, const QString& name, QString* grund,
+                                           qint64 anfang = -1);
 // Reads the file (a UTF-8 byte order mark dropped) and checks its signature
 // line against schluessel (empty: not checked, the result is Fehlt or
 // Falsch). An earlier version's statement whose literal or comment stays

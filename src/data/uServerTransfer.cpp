@@ -145,8 +145,11 @@ TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool
     // All of them first; only when every one arrived whole is anything replayed.
     const QString ordner = journalOrdner(db);
     if (QString fehler; !legeOrdnerAn(ordner, &fehler)) throw EFehler(fehler);
-    QTemporaryDir zwischen(QDir(ordner).filePath(QStringLiteral(".vom-server-XXXXXX")));
-    if (!zwischen.isValid()) throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+    const QString vorlage = QDir(ordner).filePath(QStringLiteral(".vom-server-XXXXXX"));
+    QTemporaryDir zwischen(vorlage);
+    if (!zwischen.isValid())
+        throw EFehler(dateiFehlerText(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(vorlage)),
+                                      zwischen.errorString(), false));
     QStringList pfade;
     TJournalHerkunft herkunft;
     for (const auto& [angaben, name] : noetig) {

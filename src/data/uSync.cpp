@@ -2,7 +2,6 @@
 
 #include "uDB.h"
 #include "uDateiFehler.h"
-#include "uDateien.h"
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uFehler.h"
@@ -395,7 +394,7 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     const QByteArray schluessel = firmenSchluessel(db);
     try {
         if (inhalt)
-            if (const QString fehler = journalSyncFehler({journal}); !fehler.isEmpty()) return fehler;
+            if (const QString fehler = journalSyncFehler(*inhalt); !fehler.isEmpty()) return fehler;
         const TRoheVerbindung v(datei, SQLITE_OPEN_READONLY);
         const QString seiner = v.wert("SELECT hex(schluessel) FROM _firmenschluessel WHERE nr=1;");
         if (seiner.isEmpty() || seiner.compare(QString::fromLatin1(schluessel.toHex()), Qt::CaseInsensitive) != 0)
@@ -599,7 +598,7 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
         haltepunkt();
         if (e.abgelehnt || genommen.contains(journal)) return;
         genommen.insert(journal);
-        behalteJournal(db, journal, signiert ? &*signiert : nullptr);
+        behalteJournal(db, journal, optionen.behaltenAls, signiert ? &*signiert : nullptr);
     };
     for (TNetzZiel& z : alle) {
         if (!z.ergebnis.meldung.isEmpty()) continue;

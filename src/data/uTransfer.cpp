@@ -347,17 +347,17 @@ qint64 zaehleZeilen(const QByteArray& inhalt)
     return n;
 }
 
-QByteArray liesAlles(const QString& datei, const QString& name)
+QByteArray liesAlles(const QString& datei, const QString& name, qint64 anfang)
 {
     QString grund;
-    std::optional<QByteArray> inhalt = leseJournalBytes(datei, name, &grund);
+    std::optional<QByteArray> inhalt = leseJournalBytes(datei, name, &grund, anfang);
     if (!inhalt) throw EFehler(grund);
     return std::move(*inhalt);
 }
 
 QByteArray ersteZeile(const QByteArray& inhalt)
 {
-    QByteArray z = inhalt.left(200);
+    QByteArray z = inhalt.left(kKopfLaenge);
     const qsizetype ende = z.indexOf('\n');
     if (ende >= 0) z.truncate(ende);
     return z.trimmed();
@@ -388,9 +388,8 @@ QString behaltenerName(TDBase& db, const QString& datei, const QByteArray* inhal
     return ziel;
 }
 
-QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhalt)
+void behalteJournal(TDBase& db, const QString& datei, const QString& ziel, const QByteArray* inhalt)
 {
-    const QString ziel = behaltenerName(db, datei, inhalt);
     if (!QFileInfo::exists(ziel)) {
         stelleOrdnerSicher(journalOrdner(db));
         if (inhalt)
@@ -398,7 +397,6 @@ QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhal
         else
             kopiereNeu(datei, ziel, db.datei());
     }
-    return ziel;
 }
 
 // The journals that hold the lines (von, bis] of the computer, in order;
@@ -529,13 +527,18 @@ QString syncModusFehler(const QString& andererRechner)
     return {};
 }
 
+QString journalSyncFehler(const QByteArray& inhalt)
+{
+    const auto kopf = leseJournalKopf(ersteZeile(inhalt));
+    return syncModusFehler(kopf ? kopf->rechner + QLatin1Char('_') + kopf->basis : QString());
+}
+
 QString journalSyncFehler(const QStringList& pfade, const TJournalHerkunft& herkunft)
 {
-    for (const QString& pfad : pfade) {
-        const auto kopf = leseJournalKopf(ersteZeile(liesAlles(pfad, herkunft.namen.value(pfad)).left(200)));
-        const QString fehler = syncModusFehler(kopf ? kopf->rechner + QLatin1Char('_') + kopf->basis : QString());
-        if (!fehler.isEmpty()) return fehler;
-    }
+    for (const QString& pfad : pfade)
+        if (const QString fehler = journalSyncFehler(liesAlles(pfad, herkunft.namen.value(pfad), kKopfLaenge));
+            !fehler.isEmpty())
+            return fehler;
     return {};
 }
 
@@ -561,7 +564,7 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
         uebernehmeJournal(db, datei, optionen, &e);
     }
     if (e.abgelehnt) return e;
-    if (!e.eigenes) behalteJournal(db, datei);
+    if (!e.eigenes) behalteJournal(db, datei, optionen.behaltenAls);
     haltepunkt();
     return e;
 }

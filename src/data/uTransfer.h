@@ -83,6 +83,8 @@ struct TJournalHerkunft {
 // route that applies a journal asks it before it changes anything. Raises
 // EFehler, naming the journal as herkunft does, when one cannot be read.
 QString journalSyncFehler(const QStringList& pfade, const TJournalHerkunft& herkunft = {});
+// The same for a journal's bytes (its header line is enough).
+QString journalSyncFehler(const QByteArray& inhalt);
 
 // ---- Journals leaving and arriving ------------------------------------------------
 // A journal's computer and the numbers of its first and last line (the

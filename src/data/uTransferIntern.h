@@ -45,9 +45,13 @@ QString gestempelt(const QString& stempel, const QString& datei);
 QString freierStempel(const std::vector<std::pair<QString, QString>>& ordnerUndDatei);
 void stelleOrdnerSicher(const QString& ordner);
 qint64 zaehleZeilen(const QByteArray& inhalt);
-// A journal's bytes; EFehler naming it by name (empty: by its path) when it
-// cannot be read.
-QByteArray liesAlles(const QString& datei, const QString& name = {});
+// A journal's header line lies in its first kKopfLaenge bytes.
+inline constexpr qint64 kKopfLaenge = 200;
+// The header line of a journal's bytes (or of their beginning), trimmed.
+QByteArray ersteZeile(const QByteArray& inhalt);
+// A journal's bytes (with anfang only its first anfang); EFehler naming it
+// by name (empty: by its path) when it cannot be read.
+QByteArray liesAlles(const QString& datei, const QString& name = {}, qint64 anfang = -1);
 std::optional<TJournalUmfang> umfangVon(const QString& datei, const QString& name = {});
 // The path in the journal folder under which behalteJournal keeps the
 // journal (or, given, the bytes in its place): its own name, numbered where
@@ -55,8 +59,9 @@ std::optional<TJournalUmfang> umfangVon(const QString& datei, const QString& nam
 // there already.
 QString behaltenerName(TDBase& db, const QString& datei, const QByteArray* inhalt = nullptr);
 // Keeps the journal (or, given, the bytes in its place) in the journal
-// folder under behaltenerName; returns that path.
-QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhalt = nullptr);
+// folder as ziel, the name behaltenerName gave it (nothing to do when ziel
+// is there: the same bytes).
+void behalteJournal(TDBase& db, const QString& datei, const QString& ziel, const QByteArray* inhalt = nullptr);
 // The journals that hold the lines (von, bis] of the computer, in order;
 // none when a line is in none of them.
 std::optional<std::vector<QString>> deckeAb(const std::vector<TJournalUmfang>& alle, const QString& rechner,

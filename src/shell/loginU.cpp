@@ -6,6 +6,9 @@
 #include "uAnzahlText.h"
 #include "uDB.h"
 #include "uDB_Sicherung.h"
+#include "uDateiFehler.h"
+#include "uDateiLesen.h"
+#include "uDateien.h"
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
@@ -236,9 +239,17 @@ void bereiteDatenbankPfadVor()
     setzeDatenbankPfad();
     const QString datei = Pfad + db_name;
     if (db_name != sDemoDatenbank || QFileInfo::exists(datei)) return;
-    QDir().mkpath(Pfad);
-    if (QFile::copy(sProgPfad + sDemoDatenbank, datei))
-        QFile(datei).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString fehler;
+    if (!legeOrdnerAn(Pfad, &fehler)) {
+        zeigeFehler(fehler);
+        return;
+    }
+    if (TKopierFehler kopierFehler;
+        !kopiereDateiAtomar(sProgPfad + sDemoDatenbank, datei, TDateiArt::Datenbank, &kopierFehler)) {
+        zeigeFehler(kopierFehlerText(kopierFehler, dateiNichtGeschrieben(datei)));
+        return;
+    }
+    QFile(datei).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QStringList datenbankDateien(const QString& ordner)

@@ -3,6 +3,7 @@
 // circles, references that keep reaching their row, a failing step and its
 // repetition, and files the upgrade must leave alone.
 #include "AltDbHilfe.h"
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uDB_FixIDs.h"
 #include "uDB_Update_Fcts.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -393,6 +396,32 @@ private Q_SLOTS:
         QCOMPARE(typ(), QStringLiteral("11"));
         schritt.bestaetige();
         QCOMPARE(typ(), QStringLiteral("2"));
+    }
+
+    // The ini is written anew beside itself: a writable ini in a folder that
+    // takes no file is refused before any row changes.
+    void iniImGeschuetztenOrdnerVorDerRenummerierungAbgelehnt()
+    {
+        // access() asks with the real user's rights, which root keeps.
+        if (geteuid() == 0) QSKIP("root may write in any folder");
+        QVERIFY(QDir(m_ordner->path()).mkdir(QStringLiteral("ini")));
+        sIniDatei = datei("ini/tarnisel.ini");
+        ini(QStringLiteral("Vorgang"), QStringLiteral("StdAuftragsTyp"), QStringLiteral("11"));
+        aktualisiereBis59();
+        bereiteRenummerierungVor(*m_db);
+        const QString typen = QStringLiteral("SELECT nID FROM zauftragstyp ORDER BY rowid");
+        const QStringList vorher = zeilen(*m_db, typen);
+        const TSchreibgeschuetzterOrdner schutz(datei("ini"));
+        if (!schutz.warumNichtGeschuetzt().isEmpty()) QSKIP(qPrintable(schutz.warumNichtGeschuetzt()));
+        try {
+            korrigiereIDs(*m_db, {});
+            QFAIL("an ini that cannot be written anew must stop the renumbering");
+        } catch (const EFehler& fehler) {
+            QVERIFY2(fehler.meldung().contains(QStringLiteral("tarnisel.ini")), qPrintable(fehler.meldung()));
+        }
+        QCOMPARE(zeilen(*m_db, typen), vorher);
+        QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Vorgang"), QStringLiteral("StdAuftragsTyp")),
+                 QStringLiteral("11"));
     }
 
     // A step that fails is taken back whole and says so; the file stays at

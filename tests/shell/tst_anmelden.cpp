@@ -692,6 +692,34 @@ private Q_SLOTS:
         QVERIFY(anmelden(sLoginDatum, QStringLiteral("quosk"), QString(), {}));
         QCOMPARE(nRechte, nAlleRechte);
     }
+
+    // A demo database that cannot be put in place says why; nothing half
+    // copied is left for the login to open.
+    void demoKopieGescheitert_data()
+    {
+        QTest::addColumn<bool>("ordnerBelegt");  // a file stands where the database folder would be
+        QTest::addColumn<QString>("meldung");     // %1: the data folder
+        QTest::newRow("Ordner") << true << "Der Ordner %1/belegt/ kann nicht angelegt werden.";
+        QTest::newRow("Vorlage fehlt") << false << "%1/ohneVorlage/tarnisel_demo.db3";
+    }
+    void demoKopieGescheitert()
+    {
+        QFETCH(bool, ordnerBelegt);
+        QFETCH(QString, meldung);
+        const QString ordner = m_u->daten.filePath(QStringLiteral("belegt"));
+        if (ordnerBelegt) {
+            schreibeDatei(ordner);
+            m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_pfad"), QStringLiteral("belegt"));
+        } else {
+            setzeOrdner(m_u->daten.path(), m_u->daten.filePath(QStringLiteral("ohneVorlage")));
+        }
+        TAnmeldeUmgebung::bereiteVor();
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->meldungen[0].art, TMeldungsArt::Fehler);
+        QVERIFY2(m_dialoge->meldungen[0].text.contains(meldung.arg(m_u->daten.path())),
+                 qPrintable(m_dialoge->meldungen[0].text));
+        QVERIFY(!QFileInfo::exists(Pfad + QStringLiteral("tarnisel_demo.db3")));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestAnmelden)

@@ -8,6 +8,7 @@
 #include "DemoFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uKassenEintragAufruf.h"
 #include "ufrmAuftragPosten.h"
 #include "ufrmFiBuEinstellungen.h"
@@ -42,33 +43,19 @@ struct TDialogFall {
     QString nurTabelle;
 };
 
-template <class T>
-T* feldUnveraendert(QDialog* d, const char* name)
-{
-    T* feld = d->findChild<T*>(QString::fromLatin1(name));
-    if (!feld)
-        qFatal("no field %s", name);
-    return feld;
-}
-
 QString comboText(QDialog* d, const char* name)
 {
-    return feldUnveraendert<QComboBox>(d, name)->currentText();
+    return kindMitName<QComboBox>(d, name)->currentText();
 }
 
 // The user chooses the entry whose data is `id` (the empty entry: -1).
 void waehleDaten(QDialog* d, const char* name, int id)
 {
-    auto* combo = feldUnveraendert<QComboBox>(d, name);
+    auto* combo = kindMitName<QComboBox>(d, name);
     const int index = combo->findData(id);
     if (index < 0)
         qFatal("%s lists no %d", name, id);
     combo->setCurrentIndex(index);
-}
-
-qint64 zahlUnveraendert(const QString& sql)
-{
-    return abfrageText(sql).toLongLong();
 }
 
 // A staff member in the recycle bin, as her boxes show her.
@@ -101,9 +88,9 @@ private Q_SLOTS:
             "INSERT INTO verbindauftrag (id, auftragindex, typ, [index], bezeichnung, anzahl, geliefert) "
             "VALUES (990001, 990001, 1, 0, 'Anfahrt', 1, NULL);");
         lieferung.oeffne = [] { return new TfrmLieferung(990001); };
-        lieferung.zeigt = [](QDialog* d) { return feldUnveraendert<QLineEdit>(d, "editVermerk")->text(); };
+        lieferung.zeigt = [](QDialog* d) { return kindMitName<QLineEdit>(d, "editVermerk")->text(); };
         lieferung.ok = [](QDialog* d) { static_cast<TfrmLieferung*>(d)->btnOkClick(); };
-        lieferung.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editVermerk")->setText(QStringLiteral("Karton nass")); };
+        lieferung.aendere = [](QDialog* d) { kindMitName<QLineEdit>(d, "editVermerk")->setText(QStringLiteral("Karton nass")); };
         lieferung.geschrieben = QStringLiteral("SELECT quote(liefernotiz) || quote(lieferung) || quote(geliefertam) FROM auftrag WHERE id = 990001");
         QTest::newRow("Lieferung, NULL") << lieferung << "" << "'Karton nass'NULLNULL";
 
@@ -114,16 +101,16 @@ private Q_SLOTS:
             "NULL, NULL, NULL, 'Salbe' || char(13, 10) || 'dreimal ', NULL);");
         krankheit.oeffne = [] {
             auto* d = new TfrmPferdVerbind(TVerbindModus::Krankheit, nullptr,
-                                           int(zahlUnveraendert(QStringLiteral("SELECT pferdindex FROM verbindpferdkrankheit WHERE id = 990001"))),
+                                           int(zahl(*DBase, QStringLiteral("SELECT pferdindex FROM verbindpferdkrankheit WHERE id = 990001"))),
                                            QStringLiteral("Bella"));
             d->nKrankheitModus = 1;
             d->nKrankheitLinkID = 990001;
             d->show();
             return d;
         };
-        krankheit.zeigt = [](QDialog* d) { return feldUnveraendert<QPlainTextEdit>(d, "memoTherapie")->toPlainText(); };
+        krankheit.zeigt = [](QDialog* d) { return kindMitName<QPlainTextEdit>(d, "memoTherapie")->toPlainText(); };
         krankheit.ok = [](QDialog* d) { QVERIFY(static_cast<TfrmPferdVerbind*>(d)->speichereAuswahl()); };
-        krankheit.aendere = [](QDialog* d) { feldUnveraendert<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Ruhe")); };
+        krankheit.aendere = [](QDialog* d) { kindMitName<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Ruhe")); };
         krankheit.geschrieben = QStringLiteral("SELECT quote(behandlung) || quote(therapie) || quote(von) || quote(iZustand) "
                                                "FROM verbindpferdkrankheit WHERE id = 990001");
         QTest::newRow("Krankheit, NULL und Zeilenumbruch") << krankheit << "Salbe\ndreimal "
@@ -141,11 +128,11 @@ private Q_SLOTS:
             return d;
         };
         berater.zeigt = [](QDialog* d) {
-            return feldUnveraendert<QLineEdit>(d, "editBeraternummer")->text() + QLatin1Char('|') +
-                   feldUnveraendert<QLineEdit>(d, "editBeratername")->text();
+            return kindMitName<QLineEdit>(d, "editBeraternummer")->text() + QLatin1Char('|') +
+                   kindMitName<QLineEdit>(d, "editBeratername")->text();
         };
         berater.ok = [](QDialog* d) { static_cast<TfrmDatev*>(d)->btnOkClick(); };
-        berater.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editNamenskuerzel")->setText(QStringLiteral("MÜ")); };
+        berater.aendere = [](QDialog* d) { kindMitName<QLineEdit>(d, "editNamenskuerzel")->setText(QStringLiteral("MÜ")); };
         berater.geschrieben = QStringLiteral("SELECT quote(Namenskuerzel) || quote(Beraternummer) || quote(Beratername) || quote(anrede) "
                                              "FROM kontenrahmen WHERE nID = (SELECT MIN(nID) FROM kontenrahmen WHERE nID <> 0)");
         QTest::newRow("Steuerberater, Leerzeichen und zu lang") << berater << "1234567|Müller "
@@ -159,9 +146,9 @@ private Q_SLOTS:
             d->show();
             return d;
         };
-        konto.zeigt = [](QDialog* d) { return feldUnveraendert<QLineEdit>(d, "editKontoNr")->text(); };
+        konto.zeigt = [](QDialog* d) { return kindMitName<QLineEdit>(d, "editKontoNr")->text(); };
         konto.ok = [](QDialog* d) { QVERIFY(static_cast<TfrmKonto*>(d)->btnOkClick()); };
-        konto.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editKontoName")->setText(QStringLiteral("Kasse Nord")); };
+        konto.aendere = [](QDialog* d) { kindMitName<QLineEdit>(d, "editKontoName")->setText(QStringLiteral("Kasse Nord")); };
         konto.geschrieben = QStringLiteral("SELECT quote(KontoName) || quote(KontoNr) || quote(Bemerkung) FROM konten WHERE nID = 990001");
         QTest::newRow("Konto, führende Null und NULL") << konto << "098765" << "'Kasse Nord''098765'NULL";
 
@@ -196,7 +183,7 @@ private Q_SLOTS:
         };
         termin.zeigt = [](QDialog* d) { return comboText(d, "cmbMitarbeiter"); };
         termin.ok = [](QDialog* d) { static_cast<TfrmTerminNeu*>(d)->btnSpeichern->click(); };
-        termin.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editBetreff")->setText(QStringLiteral("Zahnarzt Dr. Weber")); };
+        termin.aendere = [](QDialog* d) { kindMitName<QLineEdit>(d, "editBetreff")->setText(QStringLiteral("Zahnarzt Dr. Weber")); };
         termin.geschrieben = QStringLiteral("SELECT quote(thema) || quote(nMitarbeiter) || quote(ort) FROM termine WHERE id = 990001");
         QTest::newRow("Termin, Mitarbeiterin im Papierkorb") << termin << kMitarbeiterGezeigt
                                                             << "'Zahnarzt Dr. Weber'990001NULL";
@@ -222,7 +209,7 @@ private Q_SLOTS:
                    comboText(d, "cmbMitarbeiter");
         };
         serie.ok = [](QDialog* d) { static_cast<TfrmTerminNeu*>(d)->btnSpeichern->click(); };
-        serie.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editBetreff")->setText(QStringLiteral("Beschlag Bella")); };
+        serie.aendere = [](QDialog* d) { kindMitName<QLineEdit>(d, "editBetreff")->setText(QStringLiteral("Beschlag Bella")); };
         serie.geschrieben = QStringLiteral(
             "SELECT quote(thema) || quote(rhythmus) || quote(kategorie) || quote(nMitarbeiter) FROM termineR WHERE id = 990001");
         QTest::newRow("Terminserie, Rhythmus und Kategorie gelöscht")
@@ -244,7 +231,7 @@ private Q_SLOTS:
         };
         huf.zeigt = [](QDialog* d) { return comboText(d, "cmbMitarbeiter"); };
         huf.ok = [](QDialog* d) { QVERIFY(static_cast<TfrmHufprotokoll*>(d)->speichereProtokoll()); };
-        huf.aendere = [](QDialog* d) { feldUnveraendert<QPlainTextEdit>(d, "Memo2")->setPlainText(QStringLiteral("Eisen ab")); };
+        huf.aendere = [](QDialog* d) { kindMitName<QPlainTextEdit>(d, "Memo2")->setPlainText(QStringLiteral("Eisen ab")); };
         huf.nurTabelle = QStringLiteral("verbindbeschlag");
         huf.geschrieben = QStringLiteral("SELECT quote(bemerkung) || quote(id_mit) || quote(behandlung) FROM verbindbeschlag WHERE id = 990001");
         QTest::newRow("Hufprotokoll, Mitarbeiterin im Papierkorb") << huf << kMitarbeiterGezeigt << "'Eisen ab'990001NULL";
@@ -265,7 +252,7 @@ private Q_SLOTS:
         };
         kasse.zeigt = [](QDialog* d) { return comboText(d, "cmbMitarbeiter") + QLatin1Char('|') + comboText(d, "cmbKunde"); };
         kasse.ok = [](QDialog* d) { static_cast<TfrmKasseNeu*>(d)->btnOK->click(); };
-        kasse.aendere = [](QDialog* d) { feldUnveraendert<QPlainTextEdit>(d, "memoBemerkung")->setPlainText(QStringLiteral("bar")); };
+        kasse.aendere = [](QDialog* d) { kindMitName<QPlainTextEdit>(d, "memoBemerkung")->setPlainText(QStringLiteral("bar")); };
         kasse.geschrieben = QStringLiteral("SELECT quote(bemerkung) || quote(mitarbeiterindex) || quote(besitzerindex) FROM kasse WHERE id = 990001");
         QTest::newRow("Kasse, Mitarbeiterin im Papierkorb, Kunde deaktiviert")
             << kasse << kMitarbeiterGezeigt + QStringLiteral("|Alt, Otto") << "'bar'990001990002";
@@ -287,18 +274,18 @@ private Q_SLOTS:
         kasseAlt.oeffne = kasse.oeffne;
         kasseAlt.zeigt = [](QDialog* d) {
             return comboText(d, "cmbZahlungsart") + QLatin1Char('|') + comboText(d, "cmbMitarbeiter") + QLatin1Char('|') +
-                   feldUnveraendert<QLineEdit>(d, "editBezahltAm")->text();
+                   kindMitName<QLineEdit>(d, "editBezahltAm")->text();
         };
         kasseAlt.ok = kasse.ok;
         kasseAlt.aendere = [](QDialog* d) {
-            feldUnveraendert<QPlainTextEdit>(d, "memoBemerkung")->setPlainText(QStringLiteral("bar"));
+            kindMitName<QPlainTextEdit>(d, "memoBemerkung")->setPlainText(QStringLiteral("bar"));
         };
         kasseAlt.geschrieben = QStringLiteral(
             "SELECT quote(bemerkung) || quote(bezahltwie) || quote(mitarbeiterindex) || quote(bezahltam) FROM kasse WHERE id = 990001");
         const QString kasseAltGezeigt = QStringLiteral("*** Zahlungsart fehlt ***||15.03.2023");
         QTest::newRow("Kasse, Zahlungsart gelöscht, Mitarbeiter 0, bezahlt mit Uhrzeit")
             << kasseAlt << kasseAltGezeigt << "'bar'9900090" "45000.5";
-        kasseAlt.aendere = [](QDialog* d) { feldUnveraendert<QLineEdit>(d, "editBezahltAm")->setText(QStringLiteral("01.03.2024")); };
+        kasseAlt.aendere = [](QDialog* d) { kindMitName<QLineEdit>(d, "editBezahltAm")->setText(QStringLiteral("01.03.2024")); };
         QTest::newRow("Kasse, bezahlt am geändert") << kasseAlt << kasseAltGezeigt << "NULL9900090" "45352.0";
         kasseAlt.aendere = [](QDialog* d) { waehleDaten(d, "cmbZahlungsart", 990010); };
         QTest::newRow("Kasse, andere Zahlungsart") << kasseAlt << kasseAltGezeigt << "NULL9900100" "45000.5";
