@@ -8,6 +8,7 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uIBAN.h"
 #include "uNummernBlock.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -31,6 +32,7 @@ enum class TArt {
     Ganz,        // integer, 0 when blank
     BLZ,         // grouped "123 456 78" while the bank-code lookup is on
     USt,         // keineUStAngabe() (no override) written as -1.0
+    IBAN,        // written in its electronic form when it passes its check
     Flag,        // "1" or "0"
     Auswahl,     // the nid of a chosen lookup entry, 0 for none
 };
@@ -58,8 +60,8 @@ const std::vector<TSpalte>& spalten()
         {"adresse2", TArt::Text},       {"account", TArt::Text},        {"rst_fEinh", TArt::Zahl},
         {"rst_Intervall", TArt::Ganz},  {"rst_fHinzu", TArt::Zahl},     {"BLZ", TArt::BLZ},
         {"bank", TArt::Text},           {"bic_swift", TArt::Text},      {"KontoNr", TArt::Text},
-        {"iban", TArt::Text},           {"BLZ2", TArt::BLZ},            {"bank2", TArt::Text},
-        {"bic_swift2", TArt::Text},     {"KontoNr2", TArt::Text},       {"iban2", TArt::Text},
+        {"iban", TArt::IBAN},           {"BLZ2", TArt::BLZ},            {"bank2", TArt::Text},
+        {"bic_swift2", TArt::Text},     {"KontoNr2", TArt::Text},       {"iban2", TArt::IBAN},
         {"DebitorNr", TArt::Ganz},      {"ust_id", TArt::Text},         {"ust1", TArt::USt},
         {"ust2", TArt::USt},            {"zahlungsweise", TArt::Auswahl}, {"mitarbeiterID", TArt::Auswahl},
         {"Bemerkung", TArt::Text},
@@ -98,6 +100,7 @@ QString zeige(const TDBTable& zeile, const QString& spalte, TArt art)
         return QString::number(zeile.feldAlsInt(spalte));
     case TArt::Text:
     case TArt::PLZ:
+    case TArt::IBAN:
         break;
     }
     return zeile.feldAlsText(spalte);
@@ -132,6 +135,8 @@ QVariant schreibe(const QString& text, TArt art)
         return BLZAuto ? entferneLeerzeichen(text) : text;
     case TArt::USt:
         return t.isEmpty() || t == keineUStAngabe() || t == QLatin1String("n/a") ? -1.0 : eingabeZuZahl(t);
+    case TArt::IBAN:
+        return elektronischeIBAN(text);
     case TArt::Flag:
         return t == QLatin1String("1") ? 1 : 0;
     case TArt::Auswahl:

@@ -55,7 +55,8 @@ struct TBesitzerGespeichert {
 // address of the customer's own orders (never supplier orders). A new
 // customer with AutoDebitor draws its debtor number here, and its customer
 // number becomes the same while it still shows the debtor number offered. An empty name, a failed update or insert write nothing and are
-// reported in fehler. A field that is no date or number raises
+// reported in fehler. The IBANs are written as elektronischeIBAN (uIBAN.h)
+// gives them. A field that is no date or number raises
 // EConvertError before anything is written. With `gespeichert`, the stored
 // customer as ladeBesitzerDetail reads it (the fields the user did not
 // change carry its values), only the columns whose value differs from what

@@ -43,6 +43,12 @@ bool pruefeIBAN(const QString& iban)
     return rest == 1;
 }
 
+QString elektronischeIBAN(const QString& text)
+{
+    const QString kompakt = entferneLeerzeichen(text).toUpper();
+    return pruefeIBAN(kompakt) ? kompakt : text;
+}
+
 bool zerlegeIBAN(const QString& iban, TIBANTeile& teile)
 {
     const QString text = QString(iban).remove(QLatin1Char(' ')).toUpper();
@@ -62,8 +68,8 @@ TIBANErgebnis ibanFuerFeld(const QString& blz, const QString& kontoNr, const QSt
     ergebnis.iban = berechneIBAN(entferneLeerzeichen(blz), entferneLeerzeichen(kontoNr));
     if (ergebnis.iban.isEmpty()) {
         const QString getippt = entferneLeerzeichen(feld).toUpper();
-        if (!getippt.startsWith(QLatin1String("DE"))) ergebnis.iban = feld;
+        if (!getippt.startsWith(QLatin1String("DE"))) ergebnis.iban = elektronischeIBAN(feld);
     }
-    ergebnis.gueltig = pruefeIBAN(entferneLeerzeichen(ergebnis.iban).toUpper());
+    ergebnis.gueltig = pruefeIBAN(ergebnis.iban);
     return ergebnis;
 }

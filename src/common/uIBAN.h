@@ -12,6 +12,12 @@ QString berechneIBAN(const QString& blz, const QString& kontoNr);
 // fail; neither the country nor its length is checked.
 bool pruefeIBAN(const QString& iban);
 
+// The IBAN as it is shown and stored: a text that passes the check once its
+// blanks are removed and its letters are capitals (the paper form "de89 3704
+// …" as well as the electronic one) in that electronic form; any other text
+// as typed, so a wrong IBAN stays as the user wrote it.
+QString elektronischeIBAN(const QString& text);
+
 // What a German IBAN that passes its check names: the bank code and the
 // account without its leading zeros. Blanks and lower case are allowed;
 // anything else (another country, a wrong check) gives nothing.
@@ -25,8 +31,8 @@ bool zerlegeIBAN(const QString& iban, TIBANTeile& teile);
 // fields: the German IBAN of bank code and account (blanks removed from
 // both) when the two form one. When they form none, a German IBAN in the
 // field is emptied, as it no longer belongs to them; any other (an Austrian
-// or Swiss one typed by hand) stays as typed. gueltig: what stays passes its
-// check (blanks removed, upper case); an empty field does not.
+// or Swiss one typed by hand) stays, as elektronischeIBAN gives it. gueltig:
+// what stays passes its check; an empty field does not.
 struct TIBANErgebnis {
     QString iban;
     bool gueltig = false;

@@ -55,12 +55,16 @@ void TBankFelder::blzVerlassen()
 
 void TBankFelder::ibanVerlassen()
 {
-    const QString iban = entferneLeerzeichen(m_f.iban->text()).toUpper();
-    if (iban.isEmpty()) {
+    if (entferneLeerzeichen(m_f.iban->text()).isEmpty()) {
         m_f.anzeige->setStyleSheet(QString());
         return;
     }
-    zeigeIbanPruefung(m_f.anzeige, pruefeIBAN(iban));
+    const QString iban = elektronischeIBAN(m_f.iban->text());
+    const bool gueltig = pruefeIBAN(iban);
+    zeigeIbanPruefung(m_f.anzeige, gueltig);
+    // Only a typed IBAN takes its electronic form here: one the record came
+    // with is shown as stored until the user edits it.
+    if (gueltig && m_f.iban->isModified()) m_f.iban->setText(iban);
     TIBANTeile teile;
     if (!zerlegeIBAN(iban, teile)) return;
     if (entferneLeerzeichen(m_f.blz->text()) != teile.blz) {

@@ -12,8 +12,10 @@
 //  - a lookup that finds no BIC for the code shown (no bank of that code, a
 //    choice cancelled, the lookup database closed) leaves the BIC field as
 //    it is; one for a new code empties it;
-//  - leaving a typed IBAN checks it; a German one fills the bank code (and
-//    with it bank and BIC) and an empty account number;
+//  - leaving a typed IBAN checks it; one that passes (blanks and lower case
+//    allowed) takes its electronic form (elektronischeIBAN, uIBAN.h), one
+//    that fails stays as typed; a German one fills the bank code (and with
+//    it bank and BIC) and an empty account number;
 //  - "< BIC / IBAN" looks the bank up when still needed, fills the IBAN
 //    field as ibanFuerFeld (uIBAN.h) says (the IBAN of bank code and
 //    account; when they form none, an old German IBAN emptied, a foreign one

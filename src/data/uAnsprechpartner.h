@@ -11,6 +11,7 @@
 #include "uDatensatz.h"
 #include "uErreichbar.h"
 #include "uGlobal.h"
+#include "uIBAN.h"
 
 // The row's contact person and bank account; the bank code in groups while
 // BLZAuto is on.
@@ -30,8 +31,8 @@ void liesAnsprechpartnerUndBank(const TDBTable& t, TFelder& f)
 }
 
 // The columns of the contact person and the bank account for the record
-// writer, the hours as stored (0 for none); `blz` is the bank code as the
-// unit stores it.
+// writer, the hours as stored (0 for none), the IBAN as elektronischeIBAN
+// gives it; `blz` is the bank code as the unit stores it.
 template <class TFelder>
 void setzeAnsprechpartnerUndBank(TDatensatz& zeile, const TFelder& f, const QString& blz)
 {
@@ -44,5 +45,5 @@ void setzeAnsprechpartnerUndBank(TDatensatz& zeile, const TFelder& f, const QStr
         .setze(QStringLiteral("BLZ"), blz)
         .setze(QStringLiteral("bank"), f.bank)
         .setze(QStringLiteral("KontoNr"), f.kontoNr)
-        .setze(QStringLiteral("iban"), f.iban);
+        .setze(QStringLiteral("iban"), elektronischeIBAN(f.iban));
 }

@@ -9,6 +9,7 @@
 #include "uDatensatz.h"
 #include "uFehler.h"
 #include "uGlobal.h"
+#include "uIBAN.h"
 #include "uIni.h"
 #include "uIniLaden.h"
 #include "uTranslate.h"
@@ -28,7 +29,7 @@ void setzeBank(TDatensatz& zeile, int nr, const TMandantBank& bank)
     const QString n = QString::number(nr);
     zeile.setze(QStringLiteral("BLZ") + n, entferneLeerzeichen(bank.blz))
         .setze(QStringLiteral("Bank") + n, bank.bank)
-        .setze(QStringLiteral("IBAN") + n, bank.iban)
+        .setze(QStringLiteral("IBAN") + n, elektronischeIBAN(bank.iban))
         .setze(QStringLiteral("BICSWIFT") + n, bank.bicSwift)
         .setze(QStringLiteral("Konto") + n, bank.konto);
 }

@@ -44,7 +44,8 @@ struct TMandantEingabe {
 // everything else from Mandant.
 TMandantEingabe ladeMandantEingabe(TDBase& db);
 // Writes row 1 (only the changed columns reach the journal; bank codes
-// without blanks) and loads Mandant anew. With `gezeigt`, the fields as the
+// without blanks, IBANs as elektronischeIBAN gives them) and loads Mandant
+// anew. With `gezeigt`, the fields as the
 // dialog showed them, only the columns the user changed since are written:
 // a NULL the dialog showed empty stays NULL, and an unchanged OK writes
 // nothing. False with the reason in `fehler` when the row could not be

@@ -697,13 +697,14 @@ private Q_SLOTS:
         QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00ff00")));
 
         // The button forms the same IBAN from the fields the IBAN filled;
-        // one it cannot form (no account, a foreign IBAN) stays as typed.
+        // one it cannot form (no account, a foreign IBAN) stays, in its
+        // electronic form.
         kind<QPushButton>("btnIBAN1")->click();
         QCOMPARE(iban->text(), QStringLiteral("DE15370501980001234567"));
         feld("editKontoNr")->clear();
         iban->setText(QStringLiteral("AT61 1904 3002 3457 3201"));
         kind<QPushButton>("btnIBAN1")->click();
-        QCOMPARE(iban->text(), QStringLiteral("AT61 1904 3002 3457 3201"));
+        QCOMPARE(iban->text(), QStringLiteral("AT611904300234573201"));
         QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00ff00")));
 
         int gefragt = 0;

@@ -1,7 +1,8 @@
 // The staff window driven as the user drives it: a staff member saved with
-// the proposed number and the initials, the colour written at once, the
-// orders and cash-book jumps, Esc after a change, the recycle bin; and the
-// window on the demo database (its menu item: tests/shell/tst_adressenmenue.cpp).
+// the proposed number and the initials, the colour written at once (a new
+// one's with its insert), the orders and cash-book jumps, Esc after a
+// change, the recycle bin; and the window on the demo database (its menu
+// item: tests/shell/tst_adressenmenue.cpp).
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
@@ -128,6 +129,50 @@ private Q_SLOTS:
         setzeFarbWahl([](const QColor&, QWidget*) { return QColor(255, 0, 0); });
         f->waehleFarbe();
         QCOMPARE(feld(QStringLiteral("SELECT farbe FROM mitarbeiter WHERE id = 2")), QString::number(0x0000FF));
+    }
+
+    // "..." of the colour after "NEU", where no list row is selected: the
+    // square takes the colour, nothing is written before the save, and the
+    // insert stores it. A stored staff member without a selected row is
+    // left alone (no dialog, nothing written).
+    void farbeOhneGewaehlteZeile_data()
+    {
+        QTest::addColumn<int>("id");  // 0: a new staff member
+        QTest::addColumn<int>("gefragt");
+        QTest::addColumn<QString>("farbe");
+        QTest::newRow("neu") << 0 << 1 << QString::number(0x0000FF);
+        QTest::newRow("gespeichert") << 2 << 0 << QStringLiteral("16777215");
+    }
+    void farbeOhneGewaehlteZeile()
+    {
+        QFETCH(int, id);
+        QFETCH(int, gefragt);
+        QFETCH(QString, farbe);
+        kleineDb();
+        TfrmMitarbeiter* f = oeffne();
+        if (id == 0) {
+            klickeBefehl(f->befehle(), 0, TStammFenster::mNeu);
+        } else {
+            QVERIFY(f->zeigeMitarbeiter(id));
+            f->liste()->clearSelection();
+        }
+        QCOMPARE(f->liste()->gewaehlteZeile(), -1);
+        int dialoge = 0;
+        setzeFarbWahl([&dialoge](const QColor&, QWidget*) {
+            ++dialoge;
+            return QColor(255, 0, 0);
+        });
+        const QString vorher = feld(QStringLiteral("SELECT group_concat(id || ':' || farbe) FROM mitarbeiter"));
+        f->waehleFarbe();
+        QCOMPARE(dialoge, gefragt);
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(id || ':' || farbe) FROM mitarbeiter")), vorher);
+        if (id == 0) {
+            kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Brückner"));
+            klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+            id = nAktMitarbeiter;
+            QVERIFY(id > 2);
+        }
+        QCOMPARE(feld(QStringLiteral("SELECT farbe FROM mitarbeiter WHERE id = %1").arg(id)), farbe);
     }
 
     void spruenge()

@@ -92,6 +92,33 @@ private Q_SLOTS:
         QCOMPARE(teile.kontoNr, konto);
     }
 
+    // The form an IBAN is shown and stored in: one that passes its check
+    // without blanks and in capitals takes that form; one that fails stays
+    // as typed.
+    void elektronischeIBAN_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("iban");
+        const QString de89 = QStringLiteral("DE89370400440532013000");
+        QTest::newRow("elektronisch") << de89 << de89;
+        QTest::newRow("Blanks") << "DE89 3704 0044 0532 0130 00" << de89;
+        QTest::newRow("klein") << "de89370400440532013000" << de89;
+        QTest::newRow("Blanks und klein") << "de89 3704 0044 0532 0130 00" << de89;
+        QTest::newRow("Blanks außen") << " DE89370400440532013000 " << de89;
+        QTest::newRow("Österreich gemischt") << "At61 1904 3002 3457 3201" << "AT611904300234573201";
+        QTest::newRow("falsch, Blanks und klein") << "de89 3704 0044 0532 0130 01" << "de89 3704 0044 0532 0130 01";
+        QTest::newRow("Bindestriche") << "DE89-3704-0044-0532-0130-00" << "DE89-3704-0044-0532-0130-00";
+        QTest::newRow("Tabulator") << "DE89\t370400440532013000" << "DE89\t370400440532013000";
+        QTest::newRow("nur Blanks") << "   " << "   ";
+        QTest::newRow("leer") << "" << "";
+    }
+    void elektronischeIBAN()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, iban);
+        QCOMPARE(::elektronischeIBAN(getippt), iban);
+    }
+
     // What "< BIC / IBAN" leaves in the IBAN field: formed from the fields
     // when they can, else an old German IBAN emptied and a foreign one kept.
     void ibanFuerFeld_data()
@@ -109,7 +136,7 @@ private Q_SLOTS:
         QTest::newRow("BLZ 7 Stellen") << "3704004" << "532013000" << "DE89 3704 0044 0532 0130 00" << "" << false;
         QTest::newRow("alte IBAN klein") << "" << "" << "de89370400440532013000" << "" << false;
         QTest::newRow("Österreich ohne Konto") << "37040044" << ""
-                                               << "AT61 1904 3002 3457 3201" << "AT61 1904 3002 3457 3201" << true;
+                                               << "AT61 1904 3002 3457 3201" << "AT611904300234573201" << true;
         QTest::newRow("Schweiz falsch") << "" << "" << "CH9400762011623852957" << "CH9400762011623852957" << false;
         QTest::newRow("leer") << "" << "" << "" << "" << false;
     }

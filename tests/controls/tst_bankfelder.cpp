@@ -1,7 +1,7 @@
 // The bank fields every window with bank data shares: "< BIC / IBAN" after
-// an earlier press had formed a valid IBAN and turned the square green; the
-// button looks up the bank of the code a record came with, and a lookup
-// that finds no BIC keeps the record's.
+// an earlier press had formed a valid IBAN and turned the square green;
+// leaving a typed IBAN; the button looks up the bank of the code a record
+// came with, and a lookup that finds no BIC keeps the record's.
 #include "TestMain.h"
 #include "uBankFelder.h"
 #include "uIBAN.h"
@@ -9,6 +9,22 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QWidget>
+
+namespace {
+
+// The fields and the square of one bank connection, in a window of their own.
+struct TBankFenster {
+    QWidget eltern;
+    TBankFelder::TFelder felder;
+    TBankFenster()
+    {
+        for (QLineEdit** feld : {&felder.blz, &felder.bank, &felder.bic, &felder.konto, &felder.iban})
+            *feld = new QLineEdit(&eltern);
+        felder.anzeige = new QFrame(&eltern);
+    }
+};
+
+}  // namespace
 
 class TestBankFelder : public QObject {
     Q_OBJECT
@@ -27,7 +43,7 @@ private Q_SLOTS:
         QTest::newRow("Konto 11 Stellen über alter IBAN") << "370 400 44" << "12345678901" << "" << "" << false;
         QTest::newRow("BLZ 7 Stellen") << "370 400 4" << "532013000" << "" << "" << false;
         QTest::newRow("Österreich getippt, ohne Konto") << "370 400 44" << "" << "AT61 1904 3002 3457 3201"
-                                                        << "AT61 1904 3002 3457 3201" << true;
+                                                        << "AT611904300234573201" << true;
     }
     void knopfNachGueltigerIban()
     {
@@ -36,14 +52,12 @@ private Q_SLOTS:
         QFETCH(QString, getippt);
         QFETCH(QString, iban);
         QFETCH(bool, gruen);
-        QWidget fenster;
-        TBankFelder::TFelder f;
-        for (QLineEdit** feld : {&f.blz, &f.bank, &f.bic, &f.konto, &f.iban}) *feld = new QLineEdit(&fenster);
-        f.anzeige = new QFrame(&fenster);
+        TBankFenster fenster;
+        const TBankFelder::TFelder& f = fenster.felder;
         TBankFelder felder(f, [](const QString&, const QString&, QString& name, QString& bic) {
             name = QStringLiteral("Commerzbank");
             bic = QStringLiteral("COBADEFFXXX");
-        }, true, &fenster);
+        }, true, &fenster.eltern);
         f.blz->setText(QStringLiteral("37040044"));
         f.konto->setText(QStringLiteral("532013000"));
         felder.bicUndIban();
@@ -57,6 +71,52 @@ private Q_SLOTS:
         QCOMPARE(f.iban->text(), iban);
         QVERIFY2(f.anzeige->styleSheet().contains(QLatin1String(gruen ? "#00ff00" : "#ff0000")),
                  qPrintable(f.anzeige->styleSheet()));
+    }
+
+    // Leaving the IBAN field: a typed IBAN that passes its check (blanks and
+    // lower case allowed) takes its electronic form and fills the bank code
+    // and an empty account; one that fails stays as typed, red. The IBAN a
+    // record came with is shown as stored until it is edited.
+    void ibanVerlassen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("getippt");  // typed, else shown as a record's
+        QTest::addColumn<QString>("iban");
+        QTest::addColumn<QString>("farbe");
+        QTest::addColumn<QString>("blz");
+        const QString de89 = QStringLiteral("DE89370400440532013000");
+        QTest::newRow("Blanks") << "DE89 3704 0044 0532 0130 00" << true << de89 << "#00ff00" << "37040044";
+        QTest::newRow("klein") << "de89370400440532013000" << true << de89 << "#00ff00" << "37040044";
+        QTest::newRow("beides") << "de89 3704 0044 0532 0130 00" << true << de89 << "#00ff00" << "37040044";
+        QTest::newRow("Schweiz klein") << "ch93 0076 2011 6238 5295 7" << true << "CH9300762011623852957" << "#00ff00"
+                                       << "";
+        QTest::newRow("falsch") << "de89 3704 0044 0532 0130 01" << true << "de89 3704 0044 0532 0130 01" << "#ff0000"
+                                << "";
+        QTest::newRow("gespeichert mit Blanks") << "DE89 3704 0044 0532 0130 00" << false
+                                                << "DE89 3704 0044 0532 0130 00" << "#00ff00" << "37040044";
+        QTest::newRow("nur Blanks") << "  " << true << "  " << "" << "";
+    }
+    void ibanVerlassen()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, getippt);
+        QFETCH(QString, iban);
+        QFETCH(QString, farbe);
+        QFETCH(QString, blz);
+        TBankFenster fenster;
+        const TBankFelder::TFelder& f = fenster.felder;
+        TBankFelder felder(f, [](const QString&, const QString&, QString&, QString&) {}, false, &fenster.eltern);
+        if (getippt)
+            QTest::keyClicks(f.iban, text);
+        else
+            f.iban->setText(text);
+        felder.geladen();
+        felder.ibanVerlassen();
+        QCOMPARE(f.iban->text(), iban);
+        QVERIFY2(farbe.isEmpty() ? f.anzeige->styleSheet().isEmpty() : f.anzeige->styleSheet().contains(farbe),
+                 qPrintable(f.anzeige->styleSheet()));
+        QCOMPARE(f.blz->text(), blz);
+        QCOMPARE(f.konto->text(), blz.isEmpty() ? QString() : QStringLiteral("532013000"));
     }
 
     // A stored record with a bank code: leaving the code unchanged asks
@@ -83,16 +143,14 @@ private Q_SLOTS:
         QFETCH(QString, gefunden);
         QFETCH(QString, bank);
         QFETCH(QString, bic);
-        QWidget fenster;
-        TBankFelder::TFelder f;
-        for (QLineEdit** feld : {&f.blz, &f.bank, &f.bic, &f.konto, &f.iban}) *feld = new QLineEdit(&fenster);
-        f.anzeige = new QFrame(&fenster);
+        TBankFenster fenster;
+        const TBankFelder::TFelder& f = fenster.felder;
         int gefragt = 0;
         TBankFelder felder(f, [&](const QString&, const QString& bisher, QString& name, QString& neuerBic) {
             ++gefragt;
             name = gefunden.isEmpty() ? bisher : gefunden.section(QLatin1Char(';'), 0, 0);
             neuerBic = gefunden.section(QLatin1Char(';'), 1, 1);
-        }, true, &fenster);
+        }, true, &fenster.eltern);
         f.blz->setText(QStringLiteral("291 517 00"));
         f.bank->setText(bankGespeichert);
         f.bic->setText(bicGespeichert);

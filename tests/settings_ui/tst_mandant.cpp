@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "TestSonderDateien.h"
 #include "TestVollePlatte.h"
+#include "TestWidgets.h"
 #include "uDateiLesen.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -174,7 +175,8 @@ private Q_SLOTS:
 
     // The IBAN button follows the same rules as in the address windows: an
     // old German IBAN that code and account no longer form is emptied, an
-    // Austrian one typed by hand stays, each square coloured by what is left.
+    // Austrian one typed by hand stays (in its electronic form), each square
+    // coloured by what is left.
     void ibanKnopfWieInDenAdressfenstern()
     {
         TfrmMandanten dialog;
@@ -189,8 +191,55 @@ private Q_SLOTS:
         feldMandant(&dialog, "editKonto")->clear();
         iban->setText(QStringLiteral("AT61 1904 3002 3457 3201"));
         klicke(&dialog, "btnIBAN1");
-        QCOMPARE(iban->text(), QStringLiteral("AT61 1904 3002 3457 3201"));
+        QCOMPARE(iban->text(), QStringLiteral("AT611904300234573201"));
         QVERIFY(quadrat->styleSheet().contains(QStringLiteral("#00ff00")));
+    }
+
+    // An IBAN typed in its paper form (blanks, lower case) is stored in its
+    // electronic form, whether the field was left before OK or not; a wrong
+    // one as typed. One stored in the paper form stays so while it is not
+    // edited: OK then writes nothing.
+    void ibanInElektronischerForm_data()
+    {
+        QTest::addColumn<QString>("vorher");     // IBAN1 as stored before the dialog opens
+        QTest::addColumn<QString>("getippt");    // empty: the field is only left
+        QTest::addColumn<bool>("verlassen");     // left by Tab before OK
+        QTest::addColumn<QString>("nachher");
+        const QString de89 = QStringLiteral("DE89370400440532013000");
+        const QString papier = QStringLiteral("DE89 3704 0044 0532 0130 00");
+        QTest::newRow("getippt, Tab") << "" << "de89 3704 0044 0532 0130 00" << true << de89;
+        QTest::newRow("getippt, gleich OK") << "" << "de89 3704 0044 0532 0130 00" << false << de89;
+        QTest::newRow("falsch") << "" << "de89 3704 0044 0532 0130 01" << true << "de89 3704 0044 0532 0130 01";
+        QTest::newRow("gespeichert mit Blanks") << papier << "" << true << papier;
+    }
+    void ibanInElektronischerForm()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, getippt);
+        QFETCH(bool, verlassen);
+        QFETCH(QString, nachher);
+        // Bank code and account as the IBAN names them, which leaving the
+        // IBAN field would fill in otherwise.
+        DBase->fuehreSqlAus(
+            QStringLiteral("UPDATE settingsmandant SET IBAN1 = '%1', BLZ1 = '37040044', Konto1 = '532013000' WHERE nID = 1")
+                .arg(vorher));
+        const QStringList journalVorher = journalZeilen(DBase->journalDatei());
+        TfrmMandanten dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* iban = feldMandant(&dialog, "editIBAN");
+        QVERIFY(tippeUeber(iban, getippt, verlassen));
+        if (verlassen) QCOMPARE(iban->text(), nachher);
+        klicke(&dialog, "btnOk");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(spalteMandant("IBAN1"), nachher);
+        QCOMPARE(Mandant.bank1.iban, nachher);
+        const QStringList neu = journalZeilen(DBase->journalDatei()).mid(journalVorher.size());
+        if (getippt.isEmpty())
+            QVERIFY2(neu.isEmpty(), qPrintable(neu.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(neu.join(QLatin1Char('\n')).contains(QLatin1Char('\'') + nachher + QLatin1Char('\'')),
+                     qPrintable(neu.join(QLatin1Char('\n'))));
     }
 
     // The chosen picture is copied into the data folder with its bitmap twin;

@@ -23,8 +23,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -33,23 +31,9 @@ namespace {
 
 using TKlickFensterBau = std::function<TFormMasterDetail*()>;
 
-// The pages and tabs that hold the widget brought to the front.
-void holeNachVornKlickInsFeld(QWidget* w)
-{
-    for (QWidget* kind = w, *eltern = w->parentWidget(); eltern; kind = eltern, eltern = eltern->parentWidget()) {
-        auto* stapel = qobject_cast<QStackedWidget*>(eltern);
-        if (!stapel || stapel->indexOf(kind) < 0)
-            continue;
-        if (auto* reiter = qobject_cast<QTabWidget*>(stapel->parentWidget()))
-            reiter->setCurrentWidget(kind);
-        else
-            stapel->setCurrentWidget(kind);
-    }
-}
-
 void klickeKlickInsFeld(QWidget* w)
 {
-    holeNachVornKlickInsFeld(w);
+    holeNachVorn(w);
     auto* combo = qobject_cast<QComboBox*>(w);
     QTest::mouseClick(combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : w, Qt::LeftButton);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// Finding the controls of a window or dialog by their objectName, and the
-// modal dialog that is up.
+// Finding the controls of a window or dialog by their objectName, bringing
+// one to the front and typing into a field, and the modal dialog that is up.
 #include <QApplication>
+#include <QLineEdit>
 #include <QObject>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -15,6 +18,33 @@ T* kindMitName(const QObject* eltern, const char* name)
     T* widget = eltern->findChild<T*>(QLatin1String(name));
     [&] { QVERIFY2(widget, name); }();
     return widget;
+}
+
+// The pages and tabs that hold the widget brought to the front.
+inline void holeNachVorn(QWidget* w)
+{
+    for (QWidget* kind = w, *eltern = w->parentWidget(); eltern; kind = eltern, eltern = eltern->parentWidget()) {
+        auto* stapel = qobject_cast<QStackedWidget*>(eltern);
+        if (!stapel || stapel->indexOf(kind) < 0)
+            continue;
+        if (auto* reiter = qobject_cast<QTabWidget*>(stapel->parentWidget()))
+            reiter->setCurrentWidget(kind);
+        else
+            stapel->setCurrentWidget(kind);
+    }
+}
+
+// Types `text` over what the field holds, with the focus in it as the user
+// has it (its window must be active), and with `verlassen` then leaves it
+// by Tab. False when the focus did not go in, or not out again.
+inline bool tippeUeber(QLineEdit* feld, const QString& text, bool verlassen)
+{
+    feld->setFocus();
+    if (!feld->hasFocus()) return false;
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+    if (verlassen) QTest::keyClick(feld, Qt::Key_Tab);
+    return !verlassen || !feld->hasFocus();
 }
 
 // Runs `tun` on the modal dialog of type T once it is up (it runs its own
