@@ -120,18 +120,8 @@ bool TFormMasterDetail::zeigeDetailAnsicht(bool laden)
         m_detailTeil->show();
         wachseFuerDetail(this);
     }
-    if (laden && id >= 0) {
-        nDetailLaden = 1;
-        try {
-            ladeDetail(id);
-        } catch (...) {
-            nDetailLaden = 0;
-            throw;
-        }
-        nDetailLaden = 0;
-        bDatensatzVorhanden = 1;
-        bGeaendert = 0;
-    }
+    if (laden && id >= 0)
+        ladeGespeichert(id);
     ansichtGewechselt();
     // The keys go on in the detail (Esc back to the list, letters into its
     // first field): each opening starts in its first field, whatever field
@@ -150,7 +140,36 @@ bool TFormMasterDetail::fokusImDetail() const
 
 // ---- Unsaved changes ------------------------------------------------------------
 
+void TFormMasterDetail::beginneLaden(int id)
+{
+    nDetailLaden = 1;
+    try {
+        ladeDetail(id);
+    } catch (...) {
+        nDetailLaden = 0;
+        throw;
+    }
+}
+
+void TFormMasterDetail::ladeGespeichert(int id)
+{
+    beginneLaden(id);
+    nDetailLaden = 0;
+    bDatensatzVorhanden = 1;
+    bGeaendert = 0;
+}
+
 bool TFormMasterDetail::darfDatensatzVerlassen()
+{
+    return klaereAenderungen(false);
+}
+
+bool TFormMasterDetail::klaereAenderungenFuerBefehl()
+{
+    return klaereAenderungen(true);
+}
+
+bool TFormMasterDetail::klaereAenderungen(bool bleiben)
 {
     if (!hatUngespeicherteAenderungen())
         return true;
@@ -159,6 +178,10 @@ bool TFormMasterDetail::darfDatensatzVerlassen()
         return speichereAenderungen();
     case TAntwort::Nein:
         verwirfAenderungen();
+        // The dropped text must not stay in the fields, unmarked, where a
+        // later save would store it after all.
+        if (bleiben && bDatensatzVorhanden != 0 && aktuelleId() > 0)
+            ladeGespeichert(aktuelleId());
         return true;
     case TAntwort::Abbrechen:
         break;

@@ -111,6 +111,14 @@ public:
     // (and stays when the save fails), Nein drops the changes. False when
     // the user stays on the record.
     bool darfDatensatzVerlassen();
+    // Before a command that works on the stored record while the detail
+    // stays on it (the boarding contract filled from it, a delivery booked
+    // on it, a copy made of it, a new order that may be cancelled): asks as
+    // darfDatensatzVerlassen does, and after Nein the detail shows the
+    // stored record again, so that it shows what the command used and a
+    // later "Speichern" has none of the dropped text to store. False when
+    // the user stays with his changes.
+    bool klaereAenderungenFuerBefehl();
     // Saves the detail for the question's Ja; false when nothing was saved
     // (the user was told why).
     virtual bool speichereAenderungen() { return true; }
@@ -191,6 +199,11 @@ protected:
     void gibListeDenFokus(QWidget* liste);
     // Fills the detail with the record; nDetailLaden is 1 meanwhile.
     virtual void ladeDetail(int id) { Q_UNUSED(id); }
+    // Sets nDetailLaden and fills the detail (ladeDetail); nDetailLaden stays
+    // 1 for the caller to end the load, unless the fill threw.
+    void beginneLaden(int id);
+    // The stored record the detail shows; 0 none.
+    virtual int aktuelleId() const { return 0; }
     // After a switch of the view (side menu captions …).
     virtual void ansichtGewechselt() {}
     // The first change the user made in the detail (mark the save entry).
@@ -211,6 +224,11 @@ private:
     bool m_fuelltFuerSuche = false;  // the fill running was caused by the search field
     bool m_listeBegrenzt = false;  // the list shown was built so
     void uebernimmAuswahl();
+    // Answers the question about unsaved changes; with bleiben the detail
+    // then shows the stored record again after Nein.
+    bool klaereAenderungen(bool bleiben);
+    // Fills the detail with the stored record id, as it was never changed.
+    void ladeGespeichert(int id);
     // The row whose record the detail opens: the chosen one, else the
     // first; -1 when that is no record (an empty list, a separator or sum
     // row, id -1).

@@ -460,13 +460,7 @@ void TStammFenster::holeGespeichertenStand()
     const int geaendert = bGeaendert;
     QPointer<QLineEdit> fokus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     const int cursor = fokus ? fokus->cursorPosition() : 0;
-    nDetailLaden = 1;
-    try {
-        ladeDetail(id);
-    } catch (...) {
-        nDetailLaden = 0;
-        throw;
-    }
+    beginneLaden(id);
     // Only what the user changed since goes back over the stored record.
     const TFeldTexte gespeichert = m_angezeigt;
     const TFeldTexte zusammen = mitEigenenAenderungen(angezeigt, eingegeben, gespeichert);

@@ -42,8 +42,8 @@ protected:
     // Saves the detail; false when nothing was saved (the user was told).
     virtual bool speichereDatensatz() = 0;
     bool speichereAenderungen() override { return speichereMitStand(); }
-    // The record the detail shows; 0 none.
-    virtual int aktuelleId() const = 0;
+    // The record the detail shows; 0 none. Every record window names it.
+    int aktuelleId() const override = 0;
     // Fills the detail with the stored record id (the window's part of
     // ladeDetail, which then notes the fields as shown).
     virtual void ladeDatensatz(int id) = 0;

@@ -156,7 +156,11 @@ bool liegtIn(const QString& pfad, const QString& ordner)
            && info.absolutePath() == QDir(ordner).absolutePath();
 }
 
-bool schreibeBelegLauf(const TBelegLauf& lauf, QString* fehler)
+// A record that cannot be written is reported as the archive folder the
+// user knows, with what became of the print (folge) and the reason; the
+// record itself is the program's own business. A folder that cannot be made
+// is named by its own message.
+bool schreibeBelegLauf(const TBelegLauf& lauf, const QString& folge, QString* fehler)
 {
     QByteArray inhalt = "Lauf=" + lauf.id.toUtf8() + "\nDatenbank=" + lauf.datenbank.toUtf8() + '\n';
     for (const auto& [pfad, ersetzen] : lauf.pdfs)
@@ -164,11 +168,14 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, QString* fehler)
     for (const TArchivKopie& a : lauf.archiv)
         inhalt += a.pdf > 0 ? "PdfArchiv=" + QByteArray::number(a.pdf) + ';' + a.pfad.toUtf8() + '\n'
                             : "Archiv=" + a.pfad.toUtf8() + '\n';
-    const QString datei = laufDatei(lauf.id);
     if (!legeOrdnerAn(archivOrdner(), fehler)) return false;
     TSchreibFehler grund;
-    if (schreibeDateiAtomar(datei, inhalt, &grund)) return true;
-    if (fehler) *fehler = dateiFehlerText(dateiNichtGeschrieben(datei), grund);
+    if (schreibeDateiAtomar(laufDatei(lauf.id), inhalt, &grund)) return true;
+    if (fehler)
+        *fehler = dateiFehlerText(_("Im Archivordner %1 kann nicht geschrieben werden.")
+                                          .arg(QDir::toNativeSeparators(archivOrdner()))
+                                      + QLatin1Char(' ') + folge,
+                                  grund);
     return false;
 }
 
@@ -549,13 +556,26 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         lauf.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         lauf.datenbank = QFileInfo(db.datei()).absoluteFilePath();
         for (const QString& d : std::as_const(ergebnis.dateien)) lauf.pdfs.emplace_back(d, d == auftrag.pdfDatei);
-        if (!schreibeBelegLauf(lauf, &fehler)) {
+        const bool papier = auftrag.ausgabe == TAusgabeArt::Drucker;
+        if (schreibeBelegLauf(lauf, papier ? _("Der Druck ist ausgeführt, aber nicht archiviert.")
+                                           : _("Der Druck wurde nicht ausgeführt und hat nichts verändert."),
+                              &fehler)) {
+            schreibeLokaleEinstellung(db, laufMarke(lauf.id), QStringLiteral("1"));
+        } else if (papier) {
+            // The paper is out and keeps its number: the run is committed
+            // without its record, which only its archived copies need, so
+            // they go.
+            for (const QString& a : std::as_const(ergebnis.archiv)) QFile::remove(unfertigerName(a));
+            ergebnis.archiv.clear();
+            lauf.archiv.clear();
+            meldungen = QStringList{fehler};
+        } else {
+            // Files that take their names after the COMMIT need the record.
             ergebnis.ausgegeben = false;
             verwirf();
             zeigeFehler(fehler);
             return ergebnis;
         }
-        schreibeLokaleEinstellung(db, laufMarke(lauf.id), QStringLiteral("1"));
         haltepunkt(TDruckSchritt::VorCommit);
         if (transaktion) transaktion->bestaetige();
     } catch (const EFehler& e) {

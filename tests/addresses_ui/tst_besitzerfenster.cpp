@@ -56,6 +56,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -125,6 +126,54 @@ private Q_SLOTS:
         QVERIFY(knopf->isHidden());
         sProgPfad = programm;
         sDatenPfad.clear();
+    }
+
+    // The contract is filled from the stored record: before it, a typed
+    // change is saved (Ja) or dropped (Nein), and then dropped from the
+    // fields too, so that a later "Speichern" stores none of it; Abbrechen
+    // keeps it and fills nothing.
+    void einstellvertragNachDerFrage_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("gefuellt");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::addColumn<bool>("markiert");
+        QTest::newRow("Ja") << int(TAntwort::Ja) << true << true << false;
+        QTest::newRow("Nein") << int(TAntwort::Nein) << true << false << false;
+        QTest::newRow("Abbrechen") << int(TAntwort::Abbrechen) << false << false << true;
+    }
+    void einstellvertragNachDerFrage()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, gefuellt);
+        QFETCH(bool, gespeichert);
+        QFETCH(bool, markiert);
+        sDatenPfad = m_ordner.filePath(QStringLiteral("daten/"));
+        const auto zurueck = qScopeGuard([] { sDatenPfad.clear(); });
+        QString kontext;
+        registriereBefehl(QStringLiteral("Einstellvertrag"), TModul::Adressen, [&](const QString& k) { kontext = k; });
+        zeigeBesitzerFenster(58);
+        const QString name = abfrageText(QStringLiteral("SELECT name FROM besitzer WHERE id = 58"));
+        auto* eingabe = feld("editName");
+        eingabe->setFocus();
+        eingabe->end(false);
+        QTest::keyClicks(eingabe, QStringLiteral("x"));
+        QCOMPARE(m_fenster->bGeaendert, 1);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort(antwort));
+        auto* knopf = kind<QPushButton>("btnEinstellvertrag");
+        QVERIFY(knopf->isEnabled());
+        knopf->click();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(kontext, gefuellt ? QStringLiteral("58") : QString());
+        const QString getippt = name + QLatin1Char('x');
+        QCOMPARE(eingabe->text(), gespeichert || markiert ? getippt : name);
+        QCOMPARE(m_fenster->bGeaendert, markiert ? 1 : 0);
+        QCOMPARE(abfrageText(QStringLiteral("SELECT name FROM besitzer WHERE id = 58")), gespeichert ? getippt : name);
+        if (markiert) return;
+        klickeMenue(0, 1);  // "Speichern"
+        QCOMPARE(abfrageText(QStringLiteral("SELECT name FROM besitzer WHERE id = 58")), gespeichert ? getippt : name);
+        QCOMPARE(eingabe->text(), gespeichert ? getippt : name);
     }
 
     void buchstabenUndFilter_data()

@@ -328,6 +328,53 @@ private Q_SLOTS:
                  tdArbeitsdatum.datum);
     }
 
+    // Paper that went out on a full archive disk keeps what it shows: the
+    // invoice its number, the letter its stamp. Nothing is archived, and the
+    // message names the archive folder and the full disk.
+    void papierTrotzVollemArchiv_data()
+    {
+        QTest::addColumn<int>("formular");
+        QTest::newRow("Rechnung") << 7;
+        QTest::newRow("Mahnung") << 9;
+    }
+    void papierTrotzVollemArchiv()
+    {
+        QFETCH(int, formular);
+        const TDemoRechnung r = formular == 9 ? gedruckteRechnung() : legeDemoRechnungAn(db());
+        TKleinePlatte platte(archivOrdner());
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        platte.fuelle();
+        TTestDialoge& dialoge = installiereTestDialoge();
+        TDruckAnfrage anfrage = mahnAnfrage({r.auftrag});
+        TDruckAuftragsDaten daten = auftragFuerMahndruck(TAusgabeArt::Drucker);
+        if (formular == 7) {
+            anfrage.druckTyp = 5;
+            anfrage.formular = 7;
+            daten.formular = 7;
+            daten.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/lstRechnung.qr2");
+        }
+        int gedruckt = 0;
+        TAusgabeWege wege;
+        wege.drucker = [&gedruckt](const TReportDokument&, QString*) { return ++gedruckt > 0; };
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrage, daten, wege);
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(gedruckt, 1);
+        QVERIFY(e.archiv.isEmpty());
+        if (formular == 9)
+            QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                     tdArbeitsdatum.datum);
+        else
+            QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), -1.0);
+        QCOMPARE(dialoge.texte().size(), 1);
+        QVERIFY2(dialoge.texte().first().startsWith(
+                     QStringLiteral("Im Archivordner %1 kann nicht geschrieben werden. Der Druck ist ausgeführt, aber nicht "
+                                    "archiviert. Der Datenträger ist voll.")
+                         .arg(archivOrdner())),
+                 qPrintable(dialoge.texte().first()));
+        QVERIFY(QDir(archivOrdner()).entryList({QStringLiteral("*.unfertig"), QStringLiteral("*.beleglauf")}, QDir::Files)
+                    .isEmpty());
+    }
+
     // The run's record lies in the archive folder: a file of that name
     // refuses the letter before anything is stamped, and says so.
     void archivordnerUnanlegbar()

@@ -300,6 +300,53 @@ private Q_SLOTS:
         QVERIFY2(unfertigeDateien(sDatenPfad).isEmpty(), qPrintable(unfertigeDateien(sDatenPfad).join(QLatin1Char(' '))));
     }
 
+    // A full archive disk: the run cannot record the files that take their
+    // names after its COMMIT, so it writes, bills, stamps and sends nothing.
+    // The message names the archive folder the user knows and the full
+    // disk, not the run's own record in it.
+    void archivAufVollerPlatte_data()
+    {
+        QTest::addColumn<int>("formular");
+        QTest::addColumn<int>("modus");
+        QTest::newRow("Rechnung, eine Datei") << 7 << int(TPdfModus::EineDatei);
+        QTest::newRow("Rechnung, Email") << 7 << int(TPdfModus::EmailJeBeleg);
+        QTest::newRow("Mahnung, eine Datei") << 9 << int(TPdfModus::EineDatei);
+        QTest::newRow("Mahnung, Email") << 9 << int(TPdfModus::EmailJeBeleg);
+    }
+    void archivAufVollerPlatte()
+    {
+        QFETCH(int, formular);
+        QFETCH(int, modus);
+        const TDemoRechnung r = formular == 9 ? faelligeRechnung(0) : legeDemoRechnungAn(db());
+        QDir(pdfOrdner()).removeRecursively();
+        TKleinePlatte platte(archivOrdner());
+        if (!platte.warumNicht().isEmpty()) QSKIP(qPrintable(platte.warumNicht()));
+        platte.fuelle();
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const TPdfLaufErgebnis e =
+            fuehrePdfLaufAus(db(), anfrageFuerPdflauf({r.auftrag}, formular), laufFuer(TPdfModus(modus), formular), mailWege());
+        QVERIFY(!e.lauf.ausgegeben);
+        QCOMPARE(dialoge.texte().size(), 1);
+        const QString text = dialoge.texte().first();
+        QVERIFY2(text.startsWith(QStringLiteral("Im Archivordner %1 kann nicht geschrieben werden. Der Druck wurde nicht "
+                                                "ausgeführt und hat nichts verändert. Der Datenträger ist voll.")
+                                     .arg(archivOrdner())),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral(".beleglauf")) && !text.contains(QStringLiteral(".qrs")), qPrintable(text));
+        QVERIFY(m_mails.empty());
+        if (formular == 9)
+            QCOMPARE(textPdflauf(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), r.auftrag)
+                         .toDouble(),
+                     0.0);
+        else
+            QVERIFY(rechnungsNr(db(), r.auftrag).isEmpty());
+        QVERIFY(!QFile::exists(formular == 9 ? mahnungPdfDatei() : rechnungPdfDatei()));
+        QVERIFY(QDir(pdfOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+        QVERIFY2(unfertigeDateien(sDatenPfad).isEmpty(), qPrintable(unfertigeDateien(sDatenPfad).join(QLatin1Char(' '))));
+        QVERIFY(QDir(archivOrdner()).entryList({QStringLiteral("*.unfertig"), QStringLiteral("*.beleglauf")}, QDir::Files)
+                    .isEmpty());
+    }
+
     // A logo that cannot be read asks nothing in the middle of a run: the
     // invoice goes out without it and the reason is shown at the end.
     void kaputtesLogoFragtNicht()

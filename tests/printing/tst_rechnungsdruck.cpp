@@ -304,6 +304,89 @@ private Q_SLOTS:
         QCOMPARE(z[11], QStringLiteral("||Lst. N11|Glied 11|1|110,00|110,00|19,0"));
     }
 
+    // A group line of count 2 bills two groups: its members print twice
+    // their counts, and the rows that carry amounts add up to what the
+    // group line bills and to the invoice's net amount.
+    void gruppeMitAnzahl_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("eingefroren");
+        QTest::addColumn<QStringList>("erwartet");
+        const QStringList glieder{QStringLiteral("||Lst. 203|Eisen vorne|4|20,00|80,00|19,0"),
+                                  QStringLiteral("||Lst. 204|Aufschlagen|2|25,00|50,00|19,0")};
+        for (bool eingefroren : {false, true}) {
+            const QString art = eingefroren ? QStringLiteral(" eingefroren") : QStringLiteral(" offen");
+            QTest::newRow(qPrintable(QStringLiteral("2") + art))
+                << 2 << eingefroren
+                << QStringList{QStringLiteral("|1|L.grp G9|Beschlag vorne komplett|2|||")} + glieder;
+            QTest::newRow(qPrintable(QStringLiteral("3") + art))
+                << 3 << eingefroren
+                << QStringList{QStringLiteral("|1|Lst. 203|Eisen vorne|4|20,00|80,00|19,0"), glieder[1]};
+        }
+    }
+    void gruppeMitAnzahl()
+    {
+        QFETCH(int, modus);
+        QFETCH(bool, eingefroren);
+        QFETCH(QStringList, erwartet);
+        TTestAuftrag a;
+        a.id = 99103;
+        a.besitzer = waehleDemoKunde(db()).kunde;
+        a.waehrung = 0;
+        schreibeAuftrag(db(), a);
+        fuegePostenHinzu(db(), a.id, 0, 0, 9021, 2);
+        if (eingefroren) rechneAuftragAb(db(), a.id, true);
+        LAGruppeRechnung = quint8(modus);
+        QCOMPARE(zeilen(db(), a.id), erwartet);
+        TCent gedruckt = 0;
+        for (const TRechnungsZeile& z : baueRechnungsZeilen(db(), a.id)) gedruckt += z.betrag;
+        QCOMPARE(betragZuText(gedruckt), QStringLiteral("130,00"));
+        QCOMPARE(betragZuText(berechneAuftragsSummen(db(), a.id).netto), QStringLiteral("130,00"));
+    }
+
+    // The running number names the order's lines: a group's members and a
+    // line from position 900 take none, and the numbers have no gap.
+    void nummernOhneLuecke_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<QStringList>("erwartet");  // text and number of every row
+        const QString vor = QStringLiteral("Vorher 1");
+        QTest::newRow("0") << 0
+                           << QStringList{vor, QStringLiteral("Beschlag vorne komplett 2"), QStringLiteral("Hinweis "),
+                                          QStringLiteral("Nachher 3")};
+        for (int modus : {1, 2})
+            QTest::newRow(qPrintable(QString::number(modus)))
+                << modus
+                << QStringList{vor, QStringLiteral("Beschlag vorne komplett 2"), QStringLiteral("Eisen vorne "),
+                               QStringLiteral("Aufschlagen "), QStringLiteral("Hinweis "), QStringLiteral("Nachher 3")};
+        QTest::newRow("3") << 3
+                           << QStringList{vor, QStringLiteral("Eisen vorne 2"), QStringLiteral("Aufschlagen "),
+                                          QStringLiteral("Hinweis "), QStringLiteral("Nachher 3")};
+    }
+    void nummernOhneLuecke()
+    {
+        QFETCH(int, modus);
+        QFETCH(QStringList, erwartet);
+        TTestAuftrag a;
+        a.id = 99104;
+        a.waehrung = 0;
+        schreibeAuftrag(db(), a);
+        // In the order they were added: a note from position 900 between the lines.
+        const QString zeile = QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], nr,"
+                                             " bezeichnung, anzahl, preis, mwst, position) VALUES (%1, 99104, 0, %2, %3,"
+                                             " '%4', '%5', 1, %6, 19, %7)");
+        db().fuehreSqlAus(zeile.arg(99011).arg(99).arg(0).arg(QString(), QStringLiteral("Vorher")).arg(10).arg(1));
+        db().fuehreSqlAus(zeile.arg(99012).arg(0).arg(9021).arg(QStringLiteral("G9"), QStringLiteral("Beschlag vorne komplett"))
+                              .arg(65).arg(2));
+        db().fuehreSqlAus(zeile.arg(99013).arg(99).arg(0).arg(QString(), QStringLiteral("Hinweis")).arg(0).arg(950));
+        db().fuehreSqlAus(zeile.arg(99014).arg(99).arg(0).arg(QString(), QStringLiteral("Nachher")).arg(5).arg(3));
+        LAReihenfolge = 0;
+        LAGruppeRechnung = quint8(modus);
+        QStringList gedruckt;
+        for (const TRechnungsZeile& z : baueRechnungsZeilen(db(), a.id)) gedruckt << z.text + QLatin1Char(' ') + z.nummer;
+        QCOMPARE(gedruckt, erwartet);
+    }
+
     void vorschauAendertNichts()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
@@ -335,6 +418,9 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Rechnung_%1-2.pdf").arg(nummer));
         QCOMPARE(e.archiv.size(), 1);
         QCOMPARE(QDir(archivOrdner()).entryList(QDir::Files).size(), 2);
+        // The reprint is archived beside the first print, which stays.
+        QCOMPARE(QFileInfo(e.archiv.front()).fileName(), QStringLiteral("%1_R-2.qrs").arg(r.auftrag));
+        QVERIFY(QFileInfo::exists(QDir(archivOrdner()).filePath(QStringLiteral("%1_R.qrs").arg(r.auftrag))));
     }
 
     void fehlgeschlageneAusgabeHinterlaesstNichts()

@@ -4,7 +4,9 @@
 // in tests/controls, whose tests link the controls alone). A name typed into
 // and then left by "Esc", "Gesamt", "Pfeil" (the next record) or by closing
 // the window asks once; "Ja" saves, "Nein" drops, "Abbrechen" stays on the
-// record with the change.
+// record with the change. A command that may end on the same record ("NEU"
+// of the orders, its dialog cancelled) asks the same, and after "Nein" the
+// detail shows the stored record.
 #include "../horses_ui/PferdUiHilfe.h"
 #include "../orders_ui/AuftragUiHilfe.h"
 #include "BesitzerFensterTestHilfe.h"
@@ -29,6 +31,7 @@
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -198,15 +201,25 @@ class TestVerlassenFragt : public QObject {
         QVERIFY(f->bGeaendert);
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort(antwort));
-        if (weg == QLatin1String("Esc"))
+        if (weg == QLatin1String("Esc")) {
             QTest::keyClick(bezeichnung, Qt::Key_Escape);
-        else if (weg == QLatin1String("Gesamt"))
+        } else if (weg == QLatin1String("Gesamt")) {
             f->menueGeklickt(0, 1);
-        else
+        } else if (weg == QLatin1String("Neu")) {
+            // The new order's dialog is cancelled: the window stays on the order.
+            beimModalenDialog<QDialog>([](QDialog* d) { d->reject(); });
+            f->menueGeklickt(0, 3);
+        } else {
             f->schliesseFenster();
+        }
         QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
         QCOMPARE(auftragsTextVerlassen(id, "bezeichnung"), antwort == int(TAntwort::Ja) ? alt + QLatin1Char('x') : alt);
-        if (antwort == int(TAntwort::Abbrechen)) {
+        if (weg == QLatin1String("Neu")) {
+            // What the detail shows is stored: nothing dropped waits there for a save.
+            QCOMPARE(f->nAnsicht, 0);
+            QCOMPARE(bezeichnung->text(), antwort == int(TAntwort::Ja) ? alt + QLatin1Char('x') : alt);
+            QCOMPARE(f->bGeaendert, 0);
+        } else if (antwort == int(TAntwort::Abbrechen)) {
             QVERIFY(frmAuftrag);
             QCOMPARE(f->nAnsicht, 0);
             QCOMPARE(bezeichnung->text(), alt + QLatin1Char('x'));
@@ -248,6 +261,8 @@ private Q_SLOTS:
         fall("Auftrag", "Gesamt", TAntwort::Nein);
         fall("Auftrag", "Schliessen", TAntwort::Abbrechen);
         fall("Auftrag", "Schliessen", TAntwort::Nein);
+        fall("Auftrag", "Neu", TAntwort::Nein);
+        fall("Auftrag", "Neu", TAntwort::Ja);
     }
     void verlassenFragt()
     {

@@ -81,6 +81,7 @@ public:
 protected:
     void fuelleListe() override { fuelleListe(false, 0); }
     void ladeDetail(int id) override;
+    int aktuelleId() const override { return nAktBesitzer; }
     void ansichtGewechselt() override;
     void geaendertMarkiert() override;
     void aenderungenVerworfen() override;

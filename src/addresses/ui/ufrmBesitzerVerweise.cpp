@@ -337,8 +337,9 @@ void TfrmBesitzer::aktualisiereVerweisKnoepfe()
 
 void TfrmBesitzer::btnEinstellvertragClick()
 {
-    // The contract is filled from the stored record, so what was typed is saved first.
-    if (!istGespeichert() || !darfDatensatzVerlassen()) return;
+    // The contract is filled from the stored record, so what was typed is
+    // saved first, or dropped from the fields too.
+    if (!istGespeichert() || !klaereAenderungenFuerBefehl()) return;
     fuehreBefehlAus(QStringLiteral("Einstellvertrag"), QString::number(nAktBesitzer));
 }
 

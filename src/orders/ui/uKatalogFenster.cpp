@@ -274,7 +274,7 @@ void TKatalogFenster::loescheDatensatz()
 void TKatalogFenster::kopiereGewaehlten()
 {
     const int quelle = hauptliste()->gewaehlteId();
-    if (quelle <= 0 || !darfDatensatzVerlassen())
+    if (quelle <= 0 || !klaereAenderungenFuerBefehl())
         return;
     qint64 kopie = 0;
     if (!speichereMitMeldung([&] {

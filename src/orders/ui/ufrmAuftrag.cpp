@@ -364,7 +364,8 @@ void TfrmAuftrag::zeigeNeuenAuftrag(qint64 id, const QDate& tag)
 
 void TfrmAuftrag::neuerVorgang()
 {
-    if (!darfDatensatzVerlassen())
+    // The dialog may be cancelled: the order shown then stays.
+    if (!klaereAenderungenFuerBefehl())
         return;
     // OK lands back here on the new order.
     ::neuerVorgang(this, QStringLiteral("Vorgang"));

@@ -157,6 +157,7 @@ public:
 
 protected:
     void ladeDetail(int id) override;
+    int aktuelleId() const override { return int(m_stand.auftragId); }
     void ansichtGewechselt() override;
     void geaendertMarkiert() override;
     void aenderungenVerworfen() override;

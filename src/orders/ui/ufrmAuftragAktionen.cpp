@@ -205,7 +205,7 @@ void TfrmAuftrag::btnEditBemerkungClick()
 void TfrmAuftrag::btnLieferungClick()
 {
     const int id = m_liste->gewaehlteId();
-    if (id <= 0 || !bLieferantenAuftrag || !darfDatensatzVerlassen())
+    if (id <= 0 || !bLieferantenAuftrag || !klaereAenderungenFuerBefehl())
         return;
     if (!zeigeLieferung(id, this))
         return;
