@@ -10,11 +10,6 @@
 #include <cstring>
 #include <sys/stat.h>
 
-QString dateiFehlerText(const QString& was, int fehlerNr)
-{
-    return dateiFehlerText(was, QString::fromLocal8Bit(std::strerror(fehlerNr)), fehlerNr == ENOSPC);
-}
-
 namespace {
 
 QString platteVollSatz()
@@ -22,7 +17,21 @@ QString platteVollSatz()
     return _("Der Datenträger ist voll. Bitte schaffen Sie dort Platz und versuchen Sie es erneut.");
 }
 
+QString ordnerSatz()
+{
+    return _("Unter diesem Namen steht ein Ordner.");
+}
+
 }  // namespace
+
+QString dateiFehlerText(const QString& was, int fehlerNr)
+{
+    // A folder where the file belongs (the one cause the user can see in
+    // the file manager) in the program's words, as the checks before a
+    // write name it.
+    const QString grund = fehlerNr == EISDIR ? ordnerSatz() : QString::fromLocal8Bit(std::strerror(fehlerNr));
+    return dateiFehlerText(was, grund, fehlerNr == ENOSPC);
+}
 
 QString dateiFehlerText(const QString& was, const QString& systemText, bool platteVoll)
 {
@@ -76,10 +85,16 @@ QString schreibZielGrund(const QString& pfad)
 {
     switch (zielArt(pfad)) {
     case TPfadArt::Datei: return {};
-    case TPfadArt::Ordner: return _("Unter diesem Namen steht ein Ordner.");
+    case TPfadArt::Ordner: return ordnerSatz();
     default:
         return _("Unter diesem Namen steht keine gewöhnliche Datei, sondern zum Beispiel eine benannte Pipe oder ein Gerät.");
     }
+}
+
+QString schreibGrund(const QString& pfad, const QString& systemText)
+{
+    const QString ziel = schreibZielGrund(pfad);
+    return ziel.isEmpty() ? systemText : ziel;
 }
 
 QString zielPruefung(const QString& pfad)

@@ -8,7 +8,9 @@
 #include <sys/types.h>
 
 // was: the sentence naming the file, for instance "Das Journal … kann
-// nicht geschrieben werden."; fehlerNr: the system's error number (errno).
+// nicht geschrieben werden."; fehlerNr: the system's error number (errno),
+// said in the system's words except a folder under the file's name (EISDIR),
+// which gets the sentence of schreibZielGrund.
 QString dateiFehlerText(const QString& was, int fehlerNr);
 // The same with the system's text of a QFile or QSaveFile (errorString).
 // Qt reports a write that found no room as a ResourceError, and a failed
@@ -44,6 +46,10 @@ TPfadArt pfadArt(mode_t modus);
 // must not be asked for a folder, and a write that would replace a pipe or
 // a device is no save.
 QString schreibZielGrund(const QString& pfad);
+// The reason a file could not be opened or written at pfad: schreibZielGrund
+// when a folder or another thing that is no file stands there, else the
+// system's text (a QFile's errorString).
+QString schreibGrund(const QString& pfad, const QString& systemText);
 // The same check for a message of its own that names pfad, the path the user
 // chose: what stands there is no file (a folder, a named pipe, a device),
 // which a rename could not replace or would take away. Empty when nothing or

@@ -153,7 +153,10 @@ bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreib
         datei.cancelWriting();
         return false;
     };
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return scheitere(datei.errorString(), false);
+    // A folder or a device under the name is named as the checks before a
+    // write name it, not in Qt's words.
+    const auto grund = [&] { return schreibGrund(pfad, datei.errorString()); };
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return scheitere(grund(), false);
     for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
         // A short write gives no reason; the write of the rest that follows does.
         const qint64 neu = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
@@ -166,7 +169,7 @@ bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreib
         const int fehlerNr = errno;
         return scheitere(QString::fromLocal8Bit(std::strerror(fehlerNr)), fehlerNr == ENOSPC);
     }
-    if (!datei.commit()) return scheitere(datei.errorString(), false);
+    if (!datei.commit()) return scheitere(grund(), false);
     return true;
 }
 

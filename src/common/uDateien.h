@@ -32,7 +32,8 @@ bool leseTextdateiInListe(const QString& datei, QStringList& liste);
 // Writes the bytes as the whole file, atomically: into a temporary file
 // beside it, which replaces the file only once every byte is on the disk.
 // False when that fails (the old file stays whole, no temporary file is left),
-// with the reason in fehler when given: a full disk is reported as such.
+// with the reason in fehler when given: a full disk is reported as such, a
+// folder or device under the name as schreibZielGrund says it.
 bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, TSchreibFehler* fehler = nullptr);
 // Why a copy failed, telling the two sides apart: lesen holds leseDatei's
 // sentence, which names the source, when the source was refused or could not

@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDBIntern.h"
 #include "uDB_Help.h"
+#include "uDateiFehler.h"
 #include "uDateien.h"
 #include "uGlobal.h"
 #include "uJournalBenutzer.h"
@@ -555,7 +556,7 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
             throw EFehler(meldung + QLatin1Char('\n') + grund);
         };
         if (QString grund; !legeOrdnerAn(QFileInfo(plan.fehlerDatei).absolutePath(), &grund)) scheitere(grund);
-        if (!ff.open(QIODevice::WriteOnly | QIODevice::Append)) scheitere(ff.errorString());
+        if (!ff.open(QIODevice::WriteOnly | QIODevice::Append)) scheitere(schreibGrund(plan.fehlerDatei, ff.errorString()));
         // The lines hold the company's data: readable by no one who may not
         // read the database, before the first of them is written.
         if (const int fehler = modusWieDatenbank(plan.fehlerDatei, db.datei()); fehler != 0)

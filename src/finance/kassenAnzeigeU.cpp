@@ -95,10 +95,10 @@ QString kassenZellText(const TKassenListe& l, const TKassenAnzeigeZeile& z, int 
     case kspBeleg: return a->nummer;
     case kspBezeichnung: return a->text;
     case kspEingang:
-        if (a->storniert) return a->richtung == 0 ? QStringLiteral("storniert") : QString();
+        if (a->storniert) return a->richtung == 0 ? _("storniert") : QString();
         return a->hatEingang ? betrag(a->eingang) : QString();
     case kspAusgang:
-        if (a->storniert) return a->richtung == 1 ? QStringLiteral("storniert") : QString();
+        if (a->storniert) return a->richtung == 1 ? _("storniert") : QString();
         return a->hatAusgang ? betrag(a->ausgang) : QString();
     case kspUSt:
         if (a->storniert || a->satzText.isEmpty() || a->satzText == QLatin1String("0")) return {};

@@ -165,7 +165,7 @@ void TKassenbuchFueller::fuelleZeile(TReport& r, const aList& z)
     text[n("QRLabel3")] = z.hatEingang ? druckBetrag(z.eingang) : QString();
     text[n("QRLabel4")] = z.hatAusgang ? druckBetrag(z.ausgang) : QString();
     if (z.storniert) {
-        text[n(z.richtung == 0 ? "QRLabel3" : "QRLabel4")] = QStringLiteral("storniert");
+        text[n(z.richtung == 0 ? "QRLabel3" : "QRLabel4")] = _("storniert");
     } else {
         const bool mitSatz = !z.satzText.isEmpty() && z.satzText != QLatin1String("0");
         text[n("qrLabel31")] = mitSatz ? z.satzText + QStringLiteral(" %") : QString();

@@ -98,7 +98,13 @@ void nachDerZiehung(TDBase& db, const TRechnungsNrEntwurf& entwurf, const QStrin
 
 }  // namespace
 
-TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint64 startwert)
+TKreisRegeln aktuelleKreisRegeln()
+{
+    return {bRechKreisNeu, RechNrWechsel != 0};
+}
+
+TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint64 startwert,
+                                        const TKreisRegeln& regeln)
 {
     if (vorlage.contains(QLatin1Char('%')))
         throw EFehler(_("Die Vorlage der Rechnungsnummer darf kein Prozentzeichen enthalten: %1").arg(vorlage));
@@ -108,9 +114,9 @@ TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint
     entwurf.start = nummernStart(db, TNummernArt::Rechnung, startwert);
 
     std::optional<qint64> letzte = letzteLaufendeNr(db, entwurf.kreis, entwurf.start);
-    if (!letzte && bRechKreisNeu) {
+    if (!letzte && regeln.kreisNeu) {
         entwurf.kreisNeuLoeschen = true;
-    } else if (!letzte && RechNrWechsel != 0) {
+    } else if (!letzte && regeln.nrWechsel) {
         entwurf.startAufNull = true;
         entwurf.start = nummernStart(db, TNummernArt::Rechnung, 0);
         // An earlier number of this run may have restarted the circle already.

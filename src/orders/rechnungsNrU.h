@@ -34,14 +34,25 @@ struct TRechnungsNrEntwurf {
     bool startAufNull = false;      // a new circle sets RechStart to 0
 };
 
-// The next number of the template and start value. A template holding a
-// "%" is refused with EFehler.
-TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint64 startwert);
+// What a new circle follows: whether the circle was just switched
+// (bRechKreisNeu) and whether it restarts at 1 (RechNrWechsel).
+struct TKreisRegeln {
+    bool kreisNeu = false;
+    bool nrWechsel = false;
+};
+// The program-wide ones.
+TKreisRegeln aktuelleKreisRegeln();
+
+// The next number of the template and start value, a new circle following
+// regeln (the options dialog passes the ones its OK would leave). A template
+// holding a "%" is refused with EFehler.
+TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint64 startwert,
+                                        const TKreisRegeln& regeln = aktuelleKreisRegeln());
 
 // Without commit only a preview: nothing is written, nothing in memory
-// changes (the options dialog shows it while the user types). With commit the
-// number is drawn for good: its row is inserted, and a new circle's setting
-// changes reach memory and the main ini once its row is committed.
+// changes. With commit the number is drawn for good: its row is inserted,
+// and a new circle's setting changes reach memory and the main ini once its
+// row is committed.
 QString holeRechnungsNr(TDBase& db, const QString& vorlage, const QString& auftragsNr, qint64 startwert,
                         bool commit);
 

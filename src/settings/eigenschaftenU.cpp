@@ -89,6 +89,13 @@ TDatensatz planerSpalten(const TEigenschaften& e)
         .setze(QStringLiteral("nfarbe"), e.planerFarbe);
 }
 
+// OK marks the circle as new when the circle or the start typed differ
+// from the stored ones.
+bool kreisWirdNeu(const QString& kreis, const QString& start)
+{
+    return kreis != RechKreis || start != sRechNrStart;
+}
+
 QString langIniDatei()
 {
     return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("lang.ini"));
@@ -323,9 +330,9 @@ std::optional<TEigenschaftenFehler> pruefeEigenschaften(TDBase& db, const TEigen
     }
     if (e.rechKreis.contains(QLatin1Char('%')))
         return TEigenschaftenFehler{esBuchhaltung1, _("Der Rechnungskreis darf kein \"%\" enthalten.")};
-    // The invoice number itself, as the next invoice would get it, must fit
-    // the 12 characters the bookkeeping exports carry.
-    if (e.rechNrAuto && rechnungsNrVorschau(db, e.rechKreis, e.rechStart).size() > 12)
+    // The invoice number itself, as the next invoice will get it after this
+    // OK, must fit the 12 characters of DATEV's receipt field.
+    if (e.rechNrAuto && rechnungsNrVorschau(db, e.rechKreis, e.rechStart, e.rechNrWechsel).size() > 12)
         return TEigenschaftenFehler{esBuchhaltung1, _("Rech.-Nr. darf nicht länger als 12 Stellen sein!")};
     for (const QString* praefix : {&e.praefixE, &e.praefixA})
         if (praefix->contains(QLatin1Char('%')) || praefix->trimmed() != *praefix)
@@ -353,8 +360,7 @@ void speichereEigenschaften(TDBase& db, const TEigenschaften& e, const std::opti
     Listviewstyle = e.listviewstyle;
     Buttonstyle = e.buttonstyle;
     Schnelleingabe = quint8(e.schnelleingabe);
-    const bool kreisNeu = e.rechKreis != RechKreis || e.rechStart != sRechNrStart;
-    if (kreisNeu) bRechKreisNeu = true;
+    if (kreisWirdNeu(e.rechKreis, e.rechStart)) bRechKreisNeu = true;
     RechKreis = e.rechKreis;
     sRechNrStart = e.rechStart;
     RechStart = ganzzahl(e.rechStart);
@@ -422,13 +428,14 @@ void speichereEigenschaften(TDBase& db, const TEigenschaften& e, const std::opti
     }
 }
 
-QString rechnungsNrVorschau(TDBase& db, const QString& kreis, const QString& start)
+QString rechnungsNrVorschau(TDBase& db, const QString& kreis, const QString& start, bool nrWechsel)
 {
     bool ok = false;
     const qint64 startwert = (start.trimmed().isEmpty() ? QStringLiteral("0") : start).trimmed().toLongLong(&ok);
     if (!ok) return {};
+    const TKreisRegeln nachOk{bRechKreisNeu || kreisWirdNeu(kreis, start), nrWechsel};
     try {
-        return holeRechnungsNr(db, kreis, QString(), startwert, false);
+        return entwerfeRechnungsNr(db, kreis, startwert, nachOk).nummer;
     } catch (const EFehler&) {
         return {};
     }

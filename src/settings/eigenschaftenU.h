@@ -126,9 +126,11 @@ QString begrenzeMahnTag(const QString& text);
 std::optional<QString> pruefeMahnstufen(const std::array<QString, 4>& tage);
 
 // --- Previews (they change nothing, neither stored nor in memory) --------------
-// The next invoice number of the circle and start; empty when the circle
-// cannot give one.
-QString rechnungsNrVorschau(TDBase& db, const QString& kreis, const QString& start);
+// The number the next invoice gets once OK has stored this circle, start and
+// "neu hochzählen" (nrWechsel): a circle or start that differs from the
+// stored one is new for OK, which keeps its start for the first number;
+// empty when the circle cannot give one.
+QString rechnungsNrVorschau(TDBase& db, const QString& kreis, const QString& start, bool nrWechsel);
 // The circle and start together are longer than 12 characters.
 bool rechnungsNrZuLang(const QString& kreis, const QString& start);
 QString belegNrVorschau(TDBase& db, const QString& kreis, const QString& praefix, const QString& start);

@@ -13,6 +13,7 @@
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "TestSeitenDb.h"
+#include "TestSprache.h"
 #include "TestMaus.h"
 #include "TestWidgets.h"
 #include "uDB.h"
@@ -408,6 +409,29 @@ private Q_SLOTS:
         QCOMPARE(liste()->gewaehlteId(), id);
         QCOMPARE(statusLeiste, vorher + 1);
         QVERIFY(kind<QPushButton>("btnPferdMinus")->isEnabled());
+    }
+
+    // A new customer's VAT fields say that he has no rate of his own, in the
+    // language of the screen; saved either way as -1, no override.
+    void neuerKundeOhneEigeneUSt_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("deutsch") << false << "k. A.";
+        QTest::newRow("englisch") << true << "n/a";
+    }
+    void neuerKundeOhneEigeneUSt()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, text);
+        const TEnglisch sprache(englisch);
+        klickeMenue(0, 2);  // "NEU"
+        QCOMPARE(feld("editUst1")->text(), text);
+        QCOMPARE(feld("editUst2")->text(), text);
+        feld("editName")->setText(QStringLiteral("Zander"));
+        klickeMenue(0, 1);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT (ust1 = -1) AND (ust2 = -1) FROM besitzer WHERE name = 'Zander'")),
+                 QStringLiteral("1"));
     }
 
     // Whichever write of the save the engine refuses (the customer's row, or

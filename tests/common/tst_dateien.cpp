@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 class TestDateien : public QObject {
     Q_OBJECT
 private:
@@ -31,6 +33,22 @@ private Q_SLOTS:
         QVERIFY(!ordnerVorhanden(m_tmp.filePath(QStringLiteral("neu"))));
         QVERIFY(!QFileInfo::exists(m_tmp.filePath(QStringLiteral("neu"))));
         QVERIFY(!ordnerVorhanden(QString()));
+    }
+
+    // A folder where a file is to be written: the whole-file writer and a
+    // failed rename say so in the program's words, not the system's, and
+    // the folder stays.
+    void ordnerImWegDesSchreibens()
+    {
+        const QString pfad = m_tmp.filePath(QStringLiteral("buchung.txt"));
+        QVERIFY(QDir().mkpath(pfad + QStringLiteral("/alt")));
+        TSchreibFehler fehler;
+        QVERIFY(!schreibeDateiAtomar(pfad, "neu", &fehler));
+        QCOMPARE(fehler.systemText, QStringLiteral("Unter diesem Namen steht ein Ordner."));
+        QVERIFY(!fehler.platteVoll);
+        QVERIFY(QFileInfo(pfad + QStringLiteral("/alt")).isDir());
+        QCOMPARE(dateiFehlerText(dateiNichtGeschrieben(pfad), EISDIR),
+                 dateiNichtGeschrieben(pfad) + QStringLiteral("\nUnter diesem Namen steht ein Ordner."));
     }
 
     // A folder that cannot be made names itself and the part of its path

@@ -97,6 +97,34 @@ private Q_SLOTS:
         QCOMPARE(combo.itemData(0).toInt(), -1);
     }
 
+    // The person combos list names in German order: "Böttcher" between
+    // "Bischoff" and "Bruns", where the order of the bytes puts it behind
+    // every name in B.
+    void kombosDeutschSortiert_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::newRow("Kunden") << "besitzer";
+        QTest::newRow("Mitarbeiter") << "mitarbeiter";
+        QTest::newRow("Lieferanten") << "lieferant";
+    }
+    void kombosDeutschSortiert()
+    {
+        QFETCH(QString, tabelle);
+        const QStringList namen = {QStringLiteral("Bruns"), QStringLiteral("Böttcher"), QStringLiteral("Bischoff")};
+        for (int i = 0; i < namen.size(); ++i)
+            sql(QStringLiteral("INSERT INTO %1 (id, name, papierkorb) VALUES (%2, '%3', 0)").arg(tabelle).arg(901 + i).arg(namen[i]));
+        THtmlComboBox combo;
+        if (tabelle == QLatin1String("besitzer")) fuelleBesitzerCombo(&combo, QStringLiteral("kein"), 0);
+        else if (tabelle == QLatin1String("mitarbeiter")) fuelleMitarbeiterCombo(&combo, -1);
+        else fuelleLieferantenCombo(&combo, -1);
+        const int bruns = combo.findData(901);
+        const int boettcher = combo.findData(902);
+        const int bischoff = combo.findData(903);
+        QVERIFY(bischoff >= 0);
+        QVERIFY2(bischoff < boettcher && boettcher < bruns,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(bischoff).arg(boettcher).arg(bruns)));
+    }
+
     void mitarbeiterUndLieferanten()
     {
         sql(QStringLiteral("UPDATE mitarbeiter SET nr = '' WHERE id = 2"));

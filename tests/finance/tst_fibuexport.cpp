@@ -849,6 +849,27 @@ private Q_SLOTS:
         QCOMPARE(r.datentraegerNr, 1);
     }
 
+    // The converter may be another program, anywhere, named by Konverter=;
+    // the installation needs no self32.dll. The run folder is named by the
+    // moment of the run, year first.
+    void datevAndererKonverter()
+    {
+        installiereKonverter();
+        const QString programm = daten() + QStringLiteral("werkzeuge/konverter");
+        QVERIFY(QDir().mkpath(daten() + QStringLiteral("werkzeuge")));
+        QVERIFY(QFile::rename(datevOrdner() + QStringLiteral("/Damo32.exe"), programm));
+        QVERIFY(!QFileInfo::exists(datevOrdner() + QStringLiteral("/self32.dll")));
+        QCOMPARE(fehlendeDatevDateien(), QStringList{datevOrdner() + QStringLiteral("/Damo32.exe")});
+        schreibeText(datevIni(), "[Allgemein]\r\nKonverter=" + programm.toUtf8() + "\r\n");
+        QCOMPARE(fehlendeDatevDateien(), QStringList{});
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(QFileInfo(r.laufVerz).fileName(), QStringLiteral("2024-04-02_10.00.05"));
+        for (const char* name : {"EV01", "ED00001", "ED00002", "Damo32.prt", "buchung.txt"})
+            QVERIFY2(QFileInfo::exists(r.laufVerz + QLatin1Char('/') + QLatin1String(name)), name);
+        QCOMPARE(auftragsMarken(), (QList<int>{1, 1, 1}));
+    }
+
     // ---- Marks and the run as a whole ---------------------------------------------------
 
     void zahlungInSpaeteremLauf_data()
@@ -942,15 +963,41 @@ private Q_SLOTS:
         QCOMPARE(ist, grenzen);
     }
 
+    // Cash basis: only the paid invoice goes out, and every target dates its
+    // posting by the payment (29 March), not by the billing (15 March).
+    void istVersteuerungNurBezahlte_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QByteArray>("bezahlt");
+        QTest::addColumn<QByteArray>("abgerechnet");
+        QTest::newRow("DATEV-CSV") << "DATEVCSV" << QByteArray(";29032024;") << QByteArray("15032024");
+        QTest::newRow("DATEV") << "DATEV" << QByteArray(";2903;") << QByteArray(";1503;");
+        QTest::newRow("GRIPS") << "Grips" << QByteArray("0;29.03.2024;") << QByteArray("15.03.2024");
+        QTest::newRow("Banana") << "Banana" << QByteArray("2024-03-29\t") << QByteArray("2024-03-15");
+        QTest::newRow("FlexFibu") << "FlexFibu" << QByteArray("29.03.2024;") << QByteArray("15.03.2024");
+    }
     void istVersteuerungNurBezahlte()
     {
+        QFETCH(QString, system);
+        QFETCH(QByteArray, bezahlt);
+        QFETCH(QByteArray, abgerechnet);
+        if (system == QLatin1String("DATEV")) installiereKonverter();
+        const QByteArray spalten = "[Feld1]\r\nTyp=DATUM\r\nExTitel=Datum\r\n[Feld2]\r\nTyp=BELEGNR\r\nExTitel=Beleg\r\n";
+        if (system == QLatin1String("Banana")) schreibeText(bananaSpaltenDatei(), spalten);
+        if (system == QLatin1String("FlexFibu")) schreibeText(flexFibuSpaltenDatei(), spalten);
         TFibuOptions ist = soll();
         ist.istVersteuerung = 1;
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, bezahltam=45380, davonbezahlt=238 WHERE id=3"));
-        const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"), false, ist);
-        QVERIFY(r.ok);
+        const TFiBuErgebnis r = lauf(system, false, ist);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
         QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 1}));
-        QVERIFY(lies(r.datei).contains(";29032024;"));
+        const QString datei = system == QLatin1String("DATEV") ? r.laufVerz + QStringLiteral("/buchung.txt") : r.datei;
+        QByteArrayList rechnung;
+        for (const QByteArray& zeile : lies(datei).split('\n'))
+            if (zeile.contains("RE-2024/0003")) rechnung << zeile;
+        QCOMPARE(rechnung.size(), 1);
+        QVERIFY2(rechnung[0].contains(bezahlt), rechnung[0].constData());
+        QVERIFY2(!rechnung[0].contains(abgerechnet), rechnung[0].constData());
     }
 
     void erneutSchreibtAllesWieder()
@@ -1073,6 +1120,42 @@ private Q_SLOTS:
             QVERIFY2(rest != QStringLiteral("EV01") && rest != QStringLiteral("deb_kred.txt"), qPrintable(rest));
         }
         if (system == QLatin1String("Grips")) QVERIFY(!QFileInfo::exists(sGripsKostenstellen));
+    }
+
+    // A folder where a file of the run belongs: every writer names the file
+    // and says, in the program's words, that a folder stands there; nothing
+    // is marked.
+    void ordnerImWeg_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("datei");  // below the data folder
+        QTest::newRow("DATEV Buchungen") << "DATEV" << "fibu/datev/buchung.txt";
+        QTest::newRow("DATEV Stammdaten") << "DATEV" << "fibu/datev/deb_kred.txt";
+        QTest::newRow("DATEV-CSV Buchungen") << "DATEVCSV" << "fibu/datev/buchung.csv";
+        QTest::newRow("DATEV-CSV Stammdaten") << "DATEVCSV" << "fibu/datev/deb_kred.txt";
+        QTest::newRow("GRIPS Buchungen") << "Grips" << "fibu/grips/Zero/tar_buchung.txt";
+        QTest::newRow("GRIPS Kostenstellen") << "Grips" << "fibu/grips/Zero/tar_kost.txt";
+        QTest::newRow("Banana") << "Banana" << "fibu/banana/2024-04-02 10.00.00-tarnisel.txt";
+        QTest::newRow("FlexFibu") << "FlexFibu" << "fibu/flexfibu/Mär.'24.csv";
+    }
+    void ordnerImWeg()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, datei);
+        if (system == QLatin1String("DATEV")) installiereKonverter();
+        const QByteArray spalten = "[Feld1]\r\nTyp=DATUM\r\n[Feld2]\r\nTyp=BELEGNR\r\n";
+        if (system == QLatin1String("Banana")) schreibeText(bananaSpaltenDatei(), spalten);
+        if (system == QLatin1String("FlexFibu")) schreibeText(flexFibuSpaltenDatei(), spalten);
+        const QString ordner = daten() + datei;
+        QVERIFY(QDir().mkpath(ordner + QStringLiteral("/alt")));
+        const TFiBuErgebnis r = lauf(system);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.meldung.contains(QDir::toNativeSeparators(ordner)), qPrintable(r.meldung));
+        QVERIFY2(r.meldung.endsWith(QStringLiteral("\nUnter diesem Namen steht ein Ordner.")), qPrintable(r.meldung));
+        QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 0}));
+        QCOMPARE(kassenMarken(), (QList<int>{0, 0}));
+        QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 0);
+        QVERIFY(QFileInfo(ordner + QStringLiteral("/alt")).isDir());
     }
 
     // The booking file on a full disk, and with a few KB left for a file

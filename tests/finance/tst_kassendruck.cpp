@@ -6,6 +6,8 @@
 #include "TestDemoDb.h"
 #include "TestOrdner.h"
 #include "TestMain.h"
+#include "TestSprache.h"
+#include "kassenAnzeigeU.h"
 #include "uDruckLauf.h"
 #include "uDruckFormulare.h"
 #include "uDruckFunctions.h"
@@ -99,6 +101,54 @@ private Q_SLOTS:
     void formulareSindGebaut()
     {
         for (int f : {20, 21, 22}) QVERIFY(istFormularGebaut(f));
+    }
+
+    // A cancelled income and a cancelled expense read "storniert" in the
+    // language of the screen, in the list's column of their direction and
+    // in the same column of the printed cash book.
+    void storniertInDerSprache_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("deutsch") << false << "storniert";
+        QTest::newRow("englisch") << true << "cancelled";
+    }
+    void storniertInDerSprache()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(QString, text);
+        TTestEintrag e;
+        e.papierkorb = 2;
+        schreibeEintrag(db(), e);
+        e.id = 2;
+        e.richtung = 1;
+        e.nummer = QStringLiteral("A1001");
+        schreibeEintrag(db(), e);
+        const TEnglisch sprache(englisch);
+
+        auto daten = std::make_shared<TKassenDruckDaten>();
+        TKassenAbfrage a;
+        a.modus = TKassenModus::Monat;
+        a.datum = tag(2024, 3, 1);
+        daten->liste = fuelleKassenListe(db(), a);
+        QStringList spalten;
+        for (const TKassenAnzeigeZeile& z : baueKassenAnzeige(daten->liste)) {
+            const aList* zeile = kassenZeile(daten->liste, z);
+            if (zeile && zeile->storniert)
+                spalten << zeile->nummer + QLatin1Char(':') + kassenZellText(daten->liste, z, kspEingang) +
+                               QLatin1Char('|') + kassenZellText(daten->liste, z, kspAusgang);
+        }
+        spalten.sort();
+        QCOMPARE(spalten, (QStringList{QStringLiteral("A1001:|") + text, QStringLiteral("E2:") + text + QLatin1Char('|')}));
+
+        daten->seite = TKassenDruckDaten::TSeite::Datum;
+        TDruckAnfrage anfrage;
+        anfrage.druckTyp = 14;
+        anfrage.formular = 20;
+        anfrage.listenDaten = daten;
+        const TReportDokument d = drucke(db(), anfrage, 20);
+        QCOMPARE(texteVon(d, QStringLiteral("QRLabel3")), QStringList{text});
+        QCOMPARE(texteVon(d, QStringLiteral("QRLabel4")), QStringList{text});
     }
 
     // A month on the date page: the opening balance above the first entry,

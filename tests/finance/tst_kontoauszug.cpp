@@ -184,6 +184,9 @@ private Q_SLOTS:
         QTest::newRow("Betrag unlesbar, Rest gelesen")
             << t0 << QByteArray("01.03.2024;Anna;x;12.50;EUR\n02.03.2024;Bert;y;3,00;EUR\n") << 1
             << "02.03.2024|Bert|y|3,00|EUR" << "1";
+        QTest::newRow("Betrag ist Text, die Zeilen danach gelesen")
+            << t0 << QByteArray("01.03.2024;Anna;x;abc;EUR\n02.03.2024;Bert;y;3,00;EUR\n03.03.2024;Carl;z;4,00;EUR\n")
+            << 2 << "02.03.2024|Bert|y|3,00|EUR" << "1";
         QTest::newRow("Datum unlesbar") << t0 << QByteArray("31.02.2024;Anna;x;1,00;EUR\n") << 0 << ""
                                         << "1";
         QTest::newRow("leere Felder am Ende") << t0 << QByteArray("01.03.2024;Anna;x;1,00;EUR;;\n") << 1

@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "auftragstypEditU.h"
+#include "rechnungsNrU.h"
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uListenModell.h"
@@ -282,10 +283,75 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM rechnungsnr")), nummern);
         QCOMPARE(journalZeilen(DBase->journalDatei()), journal);
         QCOMPARE(bRechKreisNeu, neu);
+        QCOMPARE(RechNrWechsel, 0);
         QCOMPARE(RechStart, 10000);
         QCOMPARE(RechKreis, QStringLiteral("RE"));
         d.btnAbbruch->click();
         QCOMPARE(bRechKreisNeu, neu);
+        QCOMPARE(RechNrWechsel, 0);
+    }
+
+    // The preview shows the number the next invoice gets once OK has stored
+    // what the page holds, and OK judges that number against the 12
+    // characters. The circle RE has drawn RE10005; working date 1 March 2024.
+    void vorschauIstDieNaechsteRechnung_data()
+    {
+        QTest::addColumn<bool>("neuHochzaehlen");
+        QTest::addColumn<QString>("kreis");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<bool>("zuLang");
+        QTest::newRow("nichts geändert") << false << "RE" << "10000" << "RE10006" << false;
+        QTest::newRow("nur neu hochzählen") << true << "RE" << "10000" << "RE10006" << false;
+        QTest::newRow("neuer Kreis") << false << "RX" << "10000" << "RX10001" << false;
+        // The first number of a new circle keeps the start, the tick or not.
+        QTest::newRow("neuer Kreis, neu hochzählen") << true << "RX" << "10000" << "RX10001" << false;
+        QTest::newRow("neuer Start") << false << "RE" << "500" << "RE501" << false;
+        QTest::newRow("neuer Start, neu hochzählen") << true << "RE" << "500" << "RE501" << false;
+        QTest::newRow("Kreis mit Datum, 12 Zeichen") << true << "RE{JJ}-{MM}-" << "10000" << "RE24-3-10001" << false;
+        // Judged with the start 0 the tick would give, it would fit: the
+        // number the invoice gets has 16 characters.
+        QTest::newRow("langer Kreis, neu hochzählen") << true << "RECHNUNG{JJ}-" << "10000" << "RECHNUNG24-10001" << true;
+        QTest::newRow("langer Kreis, Start 0") << true << "RECHNUNG{JJ}-" << "0" << "RECHNUNG24-1" << false;
+    }
+    void vorschauIstDieNaechsteRechnung()
+    {
+        QFETCH(bool, neuHochzaehlen);
+        QFETCH(QString, kreis);
+        QFETCH(QString, start);
+        QFETCH(QString, nummer);
+        QFETCH(bool, zuLang);
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO rechnungsnr (id, rechnungsnr, auftragsnr, r_kreis, r_start, r_nr) "
+                                           "VALUES (1, 'RE10005', '2024-000001', 'RE', 10000, 5)"));
+        const QByteArray ini = liesDatei(sIniDatei);
+        TfrmEigenschaften d;
+        d.show();
+        d.zeigeSeite(esBuchhaltung1);
+        if (neuHochzaehlen) d.chkRechNrWechsel->click();
+        d.editRechkreis->setText(kreis);
+        d.editRechstart->setText(start);
+        QCOMPARE(d.editNaechsteRechNr->text(), nummer);
+        // Nothing program-wide has changed before OK.
+        QCOMPARE(RechNrWechsel, 0);
+        QVERIFY(!bRechKreisNeu);
+        d.btnOK->click();
+        if (zuLang) {
+            QVERIFY(d.isVisible());
+            QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Rech.-Nr. darf nicht länger als 12 Stellen sein!"));
+            QCOMPARE(d.seite(), int(esBuchhaltung1));
+            QCOMPARE(liesDatei(sIniDatei), ini);
+            QCOMPARE(RechKreis, QStringLiteral("RE"));
+            return;
+        }
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        // The dialog opened again shows the same number, and the invoice
+        // drawn next gets it.
+        {
+            TfrmEigenschaften wieder;
+            wieder.show();
+            QCOMPARE(wieder.editNaechsteRechNr->text(), nummer);
+        }
+        QCOMPARE(holeRechnungsNr(*DBase, RechKreis, QStringLiteral("2024-000002"), RechStart, true), nummer);
     }
 
     void preiserhoehung()

@@ -157,11 +157,9 @@ void TfrmEigenschaften::baueOberflaeche()
     connect(editRechkreis, &QLineEdit::textChanged, this, &TfrmEigenschaften::zeigeRechnungsNr);
     connect(editRechstart, &QLineEdit::textChanged, this, &TfrmEigenschaften::zeigeRechnungsNr);
     connect(chkRechNrAuto, &QCheckBox::clicked, this, &TfrmEigenschaften::chkRechNrAutoClick);
-    // "neu hochzählen" takes effect at once.
-    connect(chkRechNrWechsel, &QCheckBox::clicked, this, [this](bool an) {
-        RechNrWechsel = an ? 1 : 0;
-        zeigeRechnungsNr();
-    });
+    // "neu hochzählen", as every setting of the invoice numbers, takes effect
+    // only with OK: "Abbruch" must never leave a circle that restarts.
+    connect(chkRechNrWechsel, &QCheckBox::clicked, this, &TfrmEigenschaften::zeigeRechnungsNr);
     for (QLineEdit* f : {editPraefixE, editStartE, editPraefixA, editStartA})
         connect(f, &QLineEdit::textChanged, this, &TfrmEigenschaften::zeigeBelegNr);
     for (QLineEdit* f : {editZahlenBis, editBezahltText, editMahngebuehrText, editInfoZeile})
@@ -386,7 +384,8 @@ void TfrmEigenschaften::zeigeRechnungsNr()
 {
     pnlRechNr->setVisible(rechnungsNrZuLang(editRechkreis->text(), editRechstart->text()));
     if (m_laedt) return;
-    editNaechsteRechNr->setText(rechnungsNrVorschau(*DBase, editRechkreis->text(), editRechstart->text()));
+    editNaechsteRechNr->setText(
+        rechnungsNrVorschau(*DBase, editRechkreis->text(), editRechstart->text(), chkRechNrWechsel->isChecked()));
 }
 
 void TfrmEigenschaften::zeigeBelegNr()
