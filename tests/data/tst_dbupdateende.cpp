@@ -7,6 +7,7 @@
 // without an upgrade step that adds it to older databases makes it fail.
 #include "AltDbHilfe.h"
 #include "TestMain.h"
+#include "uBesitzerName.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -295,6 +296,29 @@ private Q_SLOTS:
         QFETCH(QString, vorher);
         QFETCH(QString, abfrage);
         QTEST(zeilenDbupdateende(aktualisiert(version, vorher), abfrage), "erwartet");
+    }
+
+    // The owner text the upgrade writes is the program's own form, for
+    // every name and first name a row may hold.
+    void besitzerNameWieImProgramm_data()
+    {
+        QTest::addColumn<QVariant>("name");
+        QTest::addColumn<QVariant>("vorname");
+        QTest::newRow("mit Vorname") << QVariant(QStringLiteral("Meier")) << QVariant(QStringLiteral("Anna"));
+        QTest::newRow("Vorname leer") << QVariant(QStringLiteral("Zappa")) << QVariant(QString(""));
+        QTest::newRow("Vorname NULL") << QVariant(QStringLiteral("Zappa")) << QVariant();
+        QTest::newRow("Vorname ein Leerzeichen") << QVariant(QStringLiteral("Zappa")) << QVariant(QStringLiteral(" "));
+        QTest::newRow("Name NULL") << QVariant() << QVariant(QStringLiteral("Anna"));
+    }
+    void besitzerNameWieImProgramm()
+    {
+        QFETCH(QVariant, name);
+        QFETCH(QVariant, vorname);
+        auto db = leereFirmenDb(datei(QStringLiteral("form.db3")));
+        const auto t = db->oeffneAbfrage(
+            QStringLiteral("SELECT %1 AS text FROM (SELECT ? AS name, ? AS vorname)").arg(nameKommaVornameSql()),
+            {name, vorname});
+        QCOMPARE(t->feldAlsText("text"), nameKommaVorname(name.toString(), vorname.toString()));
     }
 
     // Step 6.5 gives the catalogue lists their column widths, step 8.8 lets
