@@ -1,7 +1,9 @@
 #include "besitzerDetailU.h"
 
+#include "besitzerU.h"
 #include "uAllgemein.h"
 #include "uAlleSprachen.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDatensatz.h"
@@ -168,25 +170,36 @@ qint64 naechsteDebitorNrImBlock(TDBase& db)
                                  TNummernArt::Debitor, debitorStart());
 }
 
-// The owner text the customer's horses carry, and the order address.
-QString pferdeAdresse(const QString& name, const QString& vorname)
+// The texts a horse's owner text may hold for the customer under his
+// previous name: the owners list's form, and without a first name also the
+// name followed by ", " that earlier saves wrote.
+QStringList pferdeAdressen(const TDBTable& alt)
 {
-    return name + QStringLiteral(", ") + vorname;
+    const QString name = alt.feldAlsText("name");
+    const QString vorname = alt.feldAlsText("vorname");
+    QStringList texte{nameKommaVorname(name, vorname)};
+    if (vorname.isEmpty())
+        texte << name + QStringLiteral(", ");
+    return texte;
 }
 
 // Horses whose owner text names this customer: those whose main owner is
 // the customer, and those linked to the customer that still show the
-// customer's previous name (the main-owner column is not kept by every
-// path that links a horse).
-void kopiereNameInPferde(TDBase& db, int id, const QString& alterText, const QString& neuerText)
+// customer's previous name in either form (the main-owner column is not
+// kept by every path that links a horse).
+void kopiereNameInPferde(TDBase& db, int id, const QStringList& alteTexte, const QString& neuerText)
 {
     // One arg() call each: a second one would read a "%1" typed into the
     // name as one more place to fill.
     const QString nummer = QString::number(id);
     QString sql = QStringLiteral("UPDATE pferd SET adresse=%1 WHERE idAdresse=%2").arg(sqlText(neuerText), nummer);
-    if (!alterText.isEmpty())
-        sql += QStringLiteral(" OR (adresse=%1 AND id IN (SELECT pferdindex FROM verbind WHERE besitzerindex=%2))")
-                   .arg(sqlText(alterText), nummer);
+    if (!alteTexte.isEmpty()) {
+        QStringList literale;
+        for (const QString& text : alteTexte)
+            literale << sqlText(text);
+        sql += QStringLiteral(" OR (adresse IN (%1) AND id IN (SELECT pferdindex FROM verbind WHERE besitzerindex=%2))")
+                   .arg(literale.join(QLatin1Char(',')), nummer);
+    }
     db.fuehreSqlAus(sql);
 }
 
@@ -264,7 +277,7 @@ int naechsteDebitorNrVorschlag(TDBase& db)
 
 QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr)
 {
-    return pferdeAdresse(name, vorname) + QStringLiteral(" (") + kundenNr + QLatin1Char(')');
+    return name + QStringLiteral(", ") + vorname + QStringLiteral(" (") + kundenNr + QLatin1Char(')');
 }
 
 TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder, int id, const QString& foto,
@@ -307,7 +320,7 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     // unchanged name rewrites (and journals) nothing there.
     const bool nameGeaendert = neu || werte.enthaelt(QStringLiteral("Name")) ||
                                werte.enthaelt(QStringLiteral("Vorname")) || werte.enthaelt(QStringLiteral("KundenNr"));
-    QString alterPferdeText;
+    QStringList altePferdeTexte;
     if (neu) {
         if (!foto.isEmpty()) zeile.setze(QStringLiteral("foto"), foto);
         zeile.setze(QStringLiteral("erstelltam"), jetzt());
@@ -320,7 +333,7 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     } else {
         if (nameGeaendert) {
             auto alt = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {id});
-            if (!alt->istEnde()) alterPferdeText = pferdeAdresse(alt->feldAlsText("name"), alt->feldAlsText("vorname"));
+            if (!alt->istEnde()) altePferdeTexte = pferdeAdressen(*alt);
         }
         if (!aendereDatensatz(db, QStringLiteral("besitzer"), QStringLiteral("id"), id, zeile)) {
             ergebnis.fehler = _("Der Kunde konnte nicht gespeichert werden.") + QStringLiteral("\n\n") +
@@ -332,7 +345,7 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     const QString vorname = voll.wert(QStringLiteral("Vorname")).toString();
     const QString kundenNr = (zeile.enthaelt(QStringLiteral("KundenNr")) ? zeile : voll).wert(QStringLiteral("KundenNr")).toString();
     if (nameGeaendert) {
-        kopiereNameInPferde(db, id, alterPferdeText, pferdeAdresse(name, vorname));
+        kopiereNameInPferde(db, id, altePferdeTexte, holeBesitzerName(db, id, 1));
         kopiereNameInAuftraege(db, id, besitzerAuftragsAdresse(name, vorname, kundenNr));
     }
     transaktion.bestaetige();

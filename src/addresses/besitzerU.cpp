@@ -1,6 +1,7 @@
 #include "besitzerU.h"
 
 #include "uAlleSprachen.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uNeueZeile.h"
@@ -12,12 +13,6 @@ namespace {
 std::unique_ptr<TDBTable> besitzerZeile(TDBase& db, int besitzerId)
 {
     return db.oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {besitzerId});
-}
-
-// "Name, Vorname"; the name alone without a first name.
-QString nameKommaVorname(const QString& name, const QString& vorname)
-{
-    return vorname.isEmpty() ? name : name + QStringLiteral(", ") + vorname;
 }
 
 // The phone columns of a customer row in list order, with their labels.

@@ -1,6 +1,7 @@
 // Upgrade steps 6.0 to 6.9: id counters and the id renumbering, the lesson
 // planner, and the texts that lists show without a lookup (breed, status,
 // rhythm, owner, order address and amounts), filled from the data.
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDB_FixIDs.h"
 #include "uDB_UpdateHilfe.h"
@@ -176,14 +177,15 @@ void schritt68(TDBase& db, const TFortschrittProc&)
 
 void schritt69(TDBase& db, const TFortschrittProc&)
 {
-    // The owner of each horse (the first link where it has several); a
-    // customer without first name has no comma after the name.
+    // The owner of each horse: the first link where it has several, so that
+    // text and id name the same customer; the text in the form the owners
+    // list shows.
     if (spalteFehlt(db, "pferd", "idAdresse")) {
         fuegeSpaltenHinzu(db, "pferd", "idAdresse INTEGER");
         db.fuehreSqlAus(QStringLiteral(
-            "UPDATE pferd SET adresse=(SELECT name||CASE WHEN IFNULL(vorname,'')='' THEN '' ELSE ', '||vorname END "
+            "UPDATE pferd SET adresse=(SELECT %1 "
             "FROM besitzer,verbind WHERE besitzer.id=verbind.besitzerindex AND verbind.pferdindex=pferd.id "
-            "ORDER BY verbind.rowid LIMIT 1);"));
+            "ORDER BY verbind.rowid LIMIT 1);").arg(nameKommaVornameSql()));
         db.fuehreSqlAus(QStringLiteral(
             "UPDATE pferd SET idAdresse=(SELECT besitzer.id FROM besitzer,verbind WHERE besitzer.id=verbind.besitzerindex "
             "AND verbind.pferdindex=pferd.id ORDER BY verbind.rowid LIMIT 1);"));

@@ -2,6 +2,7 @@
 
 #include "uAlleSprachen.h"
 #include "pferdListeU.h"
+#include "pferdVerbindU.h"
 #include "schnellTextU.h"
 #include "uBeschlag.h"
 #include "uDB.h"
@@ -171,6 +172,8 @@ int schreibePferd(TDBase& db, const TPferdFelder& felder, int id, int geladenerS
     // The link follows the stable shown, never one left over from another horse.
     if (felder.idStall != geladenerStall)
         speichereStallZuordnung(db, id, felder.idStall);
+    if (felder.ersterBesitzer != 0)
+        setzeBesitzerNameInPferd(db, id, felder.ersterBesitzer);
     transaktion.bestaetige();
     return id;
 }

@@ -42,7 +42,11 @@ struct TPferdFelder {
     QString versnr, lebensnr, schranknr, halsbandnr;
     bool schlachtpferd = false;
     QString einstVertrag, berittVertrag, koppelVertrag;
-    QString adresse;                // an owner's name for the lists
+    QString adresse;                // an owner's name for the lists, as stored; written when not empty
+    // When the owners changed in the window: the first of its owners list,
+    // whose name (setzeBesitzerNameInPferd) the save writes over whatever
+    // the row holds by then. 0: the owner text is left as it is.
+    int ersterBesitzer = 0;
     int idStall = 0;
     QString stall;
     int idKoppel = 0;
@@ -68,9 +72,9 @@ std::optional<TPferdFelder> ladePferdDetail(TDBase& db, int id);
 // stable. With `gezeigt`, the fields as the window showed the stored horse,
 // only the columns whose value differs from what those would write are
 // written: an unchanged save writes nothing, an empty field loaded from NULL
-// stays NULL. The day of the age (alteram) is written with the age. One
-// transaction; a row that cannot be written raises EFehler and leaves
-// nothing written.
+// stays NULL. The day of the age (alteram) is written with the age; the
+// owner text of `ersterBesitzer` when it is given. One transaction; a row
+// that cannot be written raises EFehler and leaves nothing written.
 int schreibePferd(TDBase& db, const TPferdFelder& felder, int id, int geladenerStall,
                   const std::optional<TPferdFelder>& gezeigt = std::nullopt);
 

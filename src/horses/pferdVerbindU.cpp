@@ -1,6 +1,7 @@
 #include "pferdVerbindU.h"
 
 #include "besitzerU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFormat.h"
@@ -47,11 +48,18 @@ void setzeBesitzerNameInPferd(TDBase& db, int pferdId, int besitzerId)
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {besitzerId});
     if (t->istEnde())
         return;
-    // A customer without first name has no comma after his name.
-    QString name = t->feldAlsText("name");
-    if (!t->feldAlsText("vorname").isEmpty())
-        name += QStringLiteral(", ") + t->feldAlsText("vorname");
-    aendereFallsVorhanden(db, QStringLiteral("pferd"), sIdSpalte, pferdId, TDatensatz().setze(QStringLiteral("adresse"), name));
+    aendereFallsVorhanden(db, QStringLiteral("pferd"), sIdSpalte, pferdId,
+                          TDatensatz().setze(QStringLiteral("adresse"),
+                                             nameKommaVorname(t->feldAlsText("name"), t->feldAlsText("vorname"))));
+}
+
+void verbindeBesitzer(TDBase& db, int pferdId, int besitzerId)
+{
+    const auto vorhanden = db.oeffneAbfrage(
+        QStringLiteral("SELECT id FROM verbind WHERE (pferdindex = ?) AND (besitzerindex = ?)"), {pferdId, besitzerId});
+    if (vorhanden->istEnde())
+        fuegeDatensatzEin(db, QStringLiteral("verbind"), sIdSpalte,
+                          TDatensatz().setze(QStringLiteral("pferdindex"), pferdId).setze(QStringLiteral("besitzerindex"), besitzerId));
 }
 
 void loescheBesitzerVerbindung(TDBase& db, int pferdId, int besitzerId)
@@ -64,15 +72,10 @@ void speichereVerbindAuswahl(TDBase& db, TVerbindModus modus, int pferdId, int a
 {
     TTransaktion transaktion(db);
     switch (modus) {
-    case TVerbindModus::Besitzer: {
-        const auto vorhanden = db.oeffneAbfrage(
-            QStringLiteral("SELECT id FROM verbind WHERE (pferdindex = ?) AND (besitzerindex = ?)"), {pferdId, auswahlId});
-        if (vorhanden->istEnde())
-            fuegeDatensatzEin(db, QStringLiteral("verbind"), sIdSpalte,
-                              TDatensatz().setze(QStringLiteral("pferdindex"), pferdId).setze(QStringLiteral("besitzerindex"), auswahlId));
+    case TVerbindModus::Besitzer:
+        verbindeBesitzer(db, pferdId, auswahlId);
         setzeBesitzerNameInPferd(db, pferdId, auswahlId);
         break;
-    }
     case TVerbindModus::Veterinaer:
         schreibeAenderung(db, QStringLiteral("pferd"), sIdSpalte, pferdId, TDatensatz().setze(QStringLiteral("idvet"), auswahlId));
         break;

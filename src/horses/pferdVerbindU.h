@@ -26,8 +26,14 @@ void speichereVerbindAuswahl(TDBase& db, TVerbindModus modus, int pferdId, int a
 // vet or a stable its id in parentheses, "Lindenhof (17)".
 QString auswahlText(TVerbindModus modus, const QString& titel, int auswahlId);
 
-// The owner text of the horse becomes the customer's "name, first name".
+// The owner text of the horse becomes the customer's name in the owners
+// list's form (nameKommaVorname: "Meier, Anna", "Zappa"), built from his
+// row; written only where it differs from what the horse holds. A customer
+// or horse that is gone changes nothing.
 void setzeBesitzerNameInPferd(TDBase& db, int pferdId, int besitzerId);
+// Links the customer to the horse as an owner, once; the horse's owner
+// text stays as it is.
+void verbindeBesitzer(TDBase& db, int pferdId, int besitzerId);
 // Unlinks the owner; the horse's owner text stays.
 void loescheBesitzerVerbindung(TDBase& db, int pferdId, int besitzerId);
 

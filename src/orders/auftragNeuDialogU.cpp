@@ -2,7 +2,6 @@
 
 #include "terminU.h"
 #include "uDB.h"
-#include "uDatensatz.h"
 #include "uDatum.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -129,11 +128,3 @@ TAuftrag baueAuftrag(TDBase& db, const TVorgangsEingabe& e)
     return a;
 }
 
-void verbindePferdMitKunde(TDBase& db, int pferdId, int kundeId)
-{
-    const auto vorhanden = db.oeffneAbfrage(
-        QStringLiteral("SELECT id FROM verbind WHERE (pferdindex = ?1) AND (besitzerindex = ?2)"), {pferdId, kundeId});
-    if (vorhanden->istEnde())
-        fuegeDatensatzEin(db, QStringLiteral("verbind"), QStringLiteral("id"),
-                          TDatensatz().setze(QStringLiteral("pferdindex"), pferdId).setze(QStringLiteral("besitzerindex"), kundeId));
-}

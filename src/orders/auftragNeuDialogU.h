@@ -116,5 +116,3 @@ struct TVorgangsEingabe {
 // Throws EConvertError when the typed account is no whole number.
 TAuftrag baueAuftrag(TDBase& db, const TVorgangsEingabe& eingabe);
 
-// Links the horse to the customer once (verbind); a link that is there stays.
-void verbindePferdMitKunde(TDBase& db, int pferdId, int kundeId);

@@ -23,11 +23,11 @@ QString leerMeldung(const char* feld, const char* wo)
     return formatiere(_("Das Feld < %s > darf beim %s nicht leer sein!"), {_(feld), _(wo)});
 }
 
+// The new horse's owner, whose name the horse then shows in its lists as
+// the horse window's owner "+" writes it.
 void verbindeMitBesitzer(TDBase& db, int pferdId, int besitzerId)
 {
-    fuegeDatensatzEin(db, QStringLiteral("verbind"), QStringLiteral("id"),
-                      TDatensatz().setze(QStringLiteral("pferdindex"), pferdId).setze(QStringLiteral("besitzerindex"), besitzerId));
-    setzeBesitzerNameInPferd(db, pferdId, besitzerId);
+    speichereVerbindAuswahl(db, TVerbindModus::Besitzer, pferdId, besitzerId, {});
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ private Q_SLOTS:
         felder[QStringLiteral("KundenNr")] = QString();
         QCOMPARE(speichereBesitzer(*DBase, felder, 7).id, 7);
         QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM pferd ORDER BY id)")),
-                 QStringLiteral("Neu, |Neu, |Ander, Otto|Alt, Anna"));
+                 QStringLiteral("Neu|Neu|Ander, Otto|Alt, Anna"));
         QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM auftrag ORDER BY id)")),
                  QStringLiteral("Neu,  ()|Lieferant Sieben|Lieferant Sieben|Jemand"));
     }

@@ -7,6 +7,7 @@
 // without an upgrade step that adds it to older databases makes it fail.
 #include "AltDbHilfe.h"
 #include "TestMain.h"
+#include "uBesitzerName.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -277,6 +278,25 @@ private Q_SLOTS:
             << QStringList{"AUF30:104.0/123.76/1:1", "AUF31:0.0/0.0/2:2", "AUF32:0.0/0.0/1:99", "AUF33:120.0/142.8/4:3"};
         QTest::newRow("Rechte der Benutzer") << 1.0 << "" << "SELECT Username||':'||rechte FROM kennwort"
                                              << QStringList{"quosk:31"};
+        // Rights a database holds already are never raised to every right.
+        QTest::newRow("Rechte bleiben")
+            << 6.7
+            << "ALTER TABLE kennwort ADD COLUMN rechte INTEGER DEFAULT 0; ALTER TABLE kennwort ADD COLUMN rechtecrypt TEXT;"
+               "UPDATE kennwort SET rechte=3;"
+            << "SELECT Username||':'||rechte FROM kennwort" << QStringList{"quosk:3"};
+        // Text and id of the owner from one link, the first one made (not the
+        // lowest id); an empty first name gives no ", ".
+        QTest::newRow("erster Besitzer des Pferds")
+            << 6.8
+            << "INSERT INTO besitzer (id, name, vorname) VALUES (40, 'Ohne', '');"
+               "INSERT INTO verbind (id, pferdindex, besitzerindex) SELECT 9, p.id, b.id FROM pferd p, besitzer b "
+               "WHERE p.Name='Wolke' AND b.Name='Brandt';"
+               "INSERT INTO verbind (id, pferdindex, besitzerindex) SELECT 3, p.id, b.id FROM pferd p, besitzer b "
+               "WHERE p.Name='Wolke' AND b.Name='Albers';"
+               "INSERT INTO verbind (id, pferdindex, besitzerindex) SELECT 10, id, 40 FROM pferd WHERE Name='Zweitblitz';"
+            << "SELECT Name||':'||IFNULL(adresse,'-')||'/'||IFNULL(idAdresse,'-') FROM pferd "
+               "WHERE Name IN ('Wolke', 'Zweitblitz') ORDER BY Name"
+            << QStringList{"Wolke:Brandt/3", "Zweitblitz:Ohne/40"};
         QTest::newRow("Bestellungen und Barzahlungen")
             << 1.0 << "" << "SELECT text||':'||IFNULL(report,'-')||'/'||IFNULL(titel,'-') FROM zauftragstyp ORDER BY nID"
             << QStringList{"Rechnung:-/-", "Bestellung an Lieferant:lstBestellung.QR2/Bestellung", "Angebot:-/-",
@@ -295,6 +315,29 @@ private Q_SLOTS:
         QFETCH(QString, vorher);
         QFETCH(QString, abfrage);
         QTEST(zeilenDbupdateende(aktualisiert(version, vorher), abfrage), "erwartet");
+    }
+
+    // The owner text the upgrade writes is the program's own form, for
+    // every name and first name a row may hold.
+    void besitzerNameWieImProgramm_data()
+    {
+        QTest::addColumn<QVariant>("name");
+        QTest::addColumn<QVariant>("vorname");
+        QTest::newRow("mit Vorname") << QVariant(QStringLiteral("Meier")) << QVariant(QStringLiteral("Anna"));
+        QTest::newRow("Vorname leer") << QVariant(QStringLiteral("Zappa")) << QVariant(QString(""));
+        QTest::newRow("Vorname NULL") << QVariant(QStringLiteral("Zappa")) << QVariant();
+        QTest::newRow("Vorname ein Leerzeichen") << QVariant(QStringLiteral("Zappa")) << QVariant(QStringLiteral(" "));
+        QTest::newRow("Name NULL") << QVariant() << QVariant(QStringLiteral("Anna"));
+    }
+    void besitzerNameWieImProgramm()
+    {
+        QFETCH(QVariant, name);
+        QFETCH(QVariant, vorname);
+        auto db = leereFirmenDb(datei(QStringLiteral("form.db3")));
+        const auto t = db->oeffneAbfrage(
+            QStringLiteral("SELECT %1 AS text FROM (SELECT ? AS name, ? AS vorname)").arg(nameKommaVornameSql()),
+            {name, vorname});
+        QCOMPARE(t->feldAlsText("text"), nameKommaVorname(name.toString(), vorname.toString()));
     }
 
     // Step 6.5 gives the catalogue lists their column widths, step 8.8 lets

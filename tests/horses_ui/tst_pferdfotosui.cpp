@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -35,6 +36,23 @@ QString bildDatei(const QString& ordner, const QString& name, QSize groesse, QCo
     QImage b(groesse, QImage::Format_RGB32);
     b.fill(farbe);
     const QString pfad = QDir(ordner).filePath(name);
+    b.save(pfad);
+    return pfad;
+}
+
+// A picture with a frame and its diagonals, so that its edges show where
+// it is drawn.
+QString musterDatei(const QString& ordner, QSize groesse)
+{
+    QImage b(groesse, QImage::Format_RGB32);
+    b.fill(QColor(250, 240, 200));
+    QPainter maler(&b);
+    maler.setPen(QPen(Qt::darkRed, 3));
+    maler.drawRect(QRect(QPoint(1, 1), groesse - QSize(3, 3)));
+    maler.drawLine(0, 0, groesse.width(), groesse.height());
+    maler.drawLine(0, groesse.height(), groesse.width(), 0);
+    maler.end();
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("muster.png"));
     b.save(pfad);
     return pfad;
 }
@@ -223,6 +241,37 @@ private Q_SLOTS:
         QCOMPARE(v.bildGeometrie().size(), QSize(3000, 2000));
         QVERIFY(v.bildGeometrie().left() < 0 && v.bildGeometrie().top() < 0);
         QVERIFY(qAbs(v.bildGeometrie().center().x() - panel->rect().center().x()) <= 1);
+    }
+
+    // A picture the window holds opens at its own size, centred in its
+    // panel, never stretched; a later change of the window's size fits it.
+    void oeffnetInEigenerGroesse_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("quer") << QSize(400, 300);
+        QTest::newRow("hoch") << QSize(300, 450);
+        QTest::newRow("schmaler als die Knöpfe") << QSize(120, 50);
+    }
+    void oeffnetInEigenerGroesse()
+    {
+        QFETCH(QSize, groesse);
+        Tfrm_anzeige_bild v;
+        v.setWindowTitle(musterDatei(m_quelle.path(), groesse));
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        speichereBild(&v, QStringLiteral("tarnisel_frm_anzeige_bild_%1x%2.png").arg(groesse.width()).arg(groesse.height()));
+        const QRect bild = v.bildGeometrie();
+        auto* panel = v.findChild<QWidget*>(QStringLiteral("Panel2"));
+        QCOMPARE(bild.size(), groesse);
+        QVERIFY(panel->rect().contains(bild));
+        QVERIFY(qAbs(bild.center().x() - panel->rect().center().x()) <= 1);
+        QVERIFY(qAbs(bild.center().y() - panel->rect().center().y()) <= 1);
+
+        v.resize(v.width() + 300, v.height() + 300);
+        QTRY_VERIFY(v.bildGeometrie().height() > groesse.height());
+        const QRect passend = v.bildGeometrie();
+        QVERIFY(panel->rect().contains(passend));
+        QVERIFY(qAbs(passend.width() * groesse.height() - passend.height() * groesse.width()) <= groesse.width());
     }
 
     void imSpeicherUebergeben()

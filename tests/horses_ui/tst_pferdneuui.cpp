@@ -83,6 +83,37 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindstall")), QStringLiteral("0"));
     }
 
+    // Without a breed or a rhythm the horse stores 0, the "none" that the
+    // horses window and the quick entry store; a chosen one its id.
+    void ohneRasseUndRhythmus_data()
+    {
+        QTest::addColumn<bool>("gewaehlt");
+        QTest::newRow("keine gewählt") << false;
+        QTest::newRow("beide gewählt") << true;
+    }
+    void ohneRasseUndRhythmus()
+    {
+        QFETCH(bool, gewaehlt);
+        TfrmPferdNeu d;
+        d.show();
+        kind<QLineEdit>(&d, "editPName")->setText(QStringLiteral("Luna"));
+        auto* rasse = kind<QComboBox>(&d, "cmbRasse");
+        QString erwartet = QStringLiteral("0|0||");
+        if (gewaehlt) {
+            rasse->setCurrentIndex(rasse->findData(1));
+            QVERIFY(rasse->currentIndex() >= 0);
+            waehleRhythmus(d, 3);
+            erwartet = QStringLiteral("1|3|") + rasse->currentText() + QStringLiteral("|6 Wochen (42 T.)");
+        } else {
+            QVERIFY(rasse->currentData().toInt() <= 0);
+        }
+        kind<QPushButton>(&d, "btnOk")->click();
+        QVERIFY(d.nNeuesPferd > 0);
+        QCOMPARE(feld(QStringLiteral("SELECT RassenIndex || '|' || Beschlagsrhythmus || '|' || IFNULL(rasse, '') || '|' || "
+                                     "IFNULL(rhythmus, '') FROM pferd WHERE id = %1").arg(d.nNeuesPferd)),
+                 erwartet);
+    }
+
     // A chosen stable is written on the horse too, and linked to the customer.
     void gewaehlterStall()
     {

@@ -115,14 +115,18 @@ int TfrmPferde::aktuelleId() const
 
 TFeldTexte TfrmPferde::weitereFelder() const
 {
-    // The stored word, not the caption of the moment.
-    return {{QStringLiteral("kennzeichnung"), m_kennzeichnung}};
+    // The stored word, not the caption of the moment; and whether the owners
+    // changed here, which the reload after "+" or "-" must not forget.
+    return {{QStringLiteral("kennzeichnung"), m_kennzeichnung},
+            {QStringLiteral("besitzerGeaendert"), m_besitzerGeaendert ? QStringLiteral("1") : QStringLiteral("0")}};
 }
 
 void TfrmPferde::zeigeWeitereFelder(const TFeldTexte& felder)
 {
     if (felder.contains(QStringLiteral("kennzeichnung")))
         zeigeKennzeichnung(felder.value(QStringLiteral("kennzeichnung")));
+    if (felder.contains(QStringLiteral("besitzerGeaendert")))
+        m_besitzerGeaendert = felder.value(QStringLiteral("besitzerGeaendert")) == QLatin1String("1");
 }
 
 TfrmPferde::~TfrmPferde() = default;

@@ -181,6 +181,7 @@ private:
     int m_idKoppel = 0;
     int m_idVet = 0;
     bool m_deaktiv = false;
+    bool m_besitzerGeaendert = false;  // an owner added or removed since the horse was loaded
     // The identification kind shown, as it is stored: "Chip-Nr." or
     // "Brandzeichen" in German, or an older text of its own.
     QString m_kennzeichnung;

@@ -134,6 +134,7 @@ void TfrmPferde::leereDetail()
     Memo1->clear();
     m_idStall = m_idKoppel = m_idVet = 0;
     m_deaktiv = false;
+    m_besitzerGeaendert = false;
     m_geladen = {};
     zeigeKennzeichnung(QStringLiteral("Chip-Nr."));
     chkSchlachtpferd->setChecked(false);
@@ -156,7 +157,8 @@ void TfrmPferde::ladeDatensatz(int id)
         // Choose mode: the horse opened goes to the customer.
         const int besitzer = m_waehlenFuerBesitzer;
         m_waehlenFuerBesitzer = 0;
-        if (fuehreAusMitFehlerMeldung([&] { speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, id, besitzer, {}); }))
+        // Only the link: the horse keeps the owner text it shows.
+        if (fuehreAusMitFehlerMeldung([&] { verbindeBesitzer(*DBase, id, besitzer); }))
             Q_EMIT pferdMitBesitzerVerbunden(id, besitzer);
         schliesseDanach();
         return;
@@ -294,11 +296,14 @@ TPferdFelder TfrmPferde::sammleFelder() const
     f.einstVertrag = editEinstVertrag->text().trimmed();
     f.berittVertrag = editBerittVertrag->text().trimmed();
     f.koppelVertrag = editKoppelVertrag->text().trimmed();
-    for (int i = 0; i < lstvBesitzer->topLevelItemCount(); ++i)
-        if (!lstvBesitzer->topLevelItem(i)->text(1).isEmpty()) {
-            f.adresse = lstvBesitzer->topLevelItem(i)->text(2);
-            break;
-        }
+    // The owners decide the owner text only when they changed here; a save
+    // of the weight leaves the text of a horse with several owners alone.
+    if (m_besitzerGeaendert)
+        for (int i = 0; i < lstvBesitzer->topLevelItemCount(); ++i)
+            if (const int id = lstvBesitzer->topLevelItem(i)->text(1).toInt(); id != 0) {
+                f.ersterBesitzer = id;
+                break;
+            }
     f.idStall = m_idStall;
     f.stall = editStall->text();
     f.idKoppel = m_idKoppel;
@@ -465,6 +470,7 @@ void TfrmPferde::waehleVerbindung(int modusZahl)
         editKoppel->setText(QStringLiteral("%1 (%2)").arg(name, QString::number(id)));
         break;
     case TVerbindModus::Besitzer:
+        m_besitzerGeaendert = true;
         fuelleBesitzer();
         break;
     case TVerbindModus::Krankheit:
@@ -512,6 +518,7 @@ void TfrmPferde::besitzerNeu()
     if (kunde <= 0)
         return;
     speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, nAktPferd, kunde, {});
+    m_besitzerGeaendert = true;
     fuelleBesitzer();
     lstvPferde->ladeNeu();
 }
@@ -523,8 +530,10 @@ void TfrmPferde::besitzerMinus()
         return;
     if (!frageJaNein(formatiere(_("Wollen Sie die Verbindung zu < %s > wirklich löschen?"), {zeile->text(2)})))
         return;
-    if (fuehreAusMitFehlerMeldung([&] { loescheBesitzerVerbindung(*DBase, nAktPferd, zeile->text(1).toInt()); }))
+    if (fuehreAusMitFehlerMeldung([&] { loescheBesitzerVerbindung(*DBase, nAktPferd, zeile->text(1).toInt()); })) {
+        m_besitzerGeaendert = true;
         fuelleBesitzer();
+    }
 }
 
 void TfrmPferde::oeffneBesitzerFuerPferd(int besitzerId)

@@ -159,8 +159,20 @@ void Tfrm_anzeige_bild::showEvent(QShowEvent* ereignis)
     QDialog::showEvent(ereignis);
     if (m_laedt) {
         m_laedt = false;
-        btnOptimalClick();
+        zeigeBeimOeffnen();
     }
+}
+
+void Tfrm_anzeige_bild::zeigeBeimOeffnen()
+{
+    // The window was made to hold the picture: it shows at its own size,
+    // sharp, and only a later change of the window fits it. A picture larger
+    // than the screen is fitted at once, so the whole photo shows first.
+    const QSize flaeche = Panel2->size();
+    if (m_bild.width() <= flaeche.width() && m_bild.height() <= flaeche.height())
+        btnOriginalClick();
+    else
+        btnOptimalClick();
 }
 
 void Tfrm_anzeige_bild::resizeEvent(QResizeEvent* ereignis)

@@ -1,6 +1,7 @@
 #pragma once
-// The picture viewer: one picture with its size and description, fitted to
-// the window or at its own size, draggable, with paging through the opener's
+// The picture viewer: one picture with its size and description, at its
+// own size when it opens, fitted to the window whenever the window changes,
+// or at its own size again, draggable, with paging through the opener's
 // list of photos. The caption is the picture's full path; an opener that
 // puts a picture in memory (setzeBild) leaves the caption empty.
 #include "uFensterAbbau.h"
@@ -44,6 +45,7 @@ private:
     void ladeDatei(const QString& datei);
     void blaettereNach(bool vor);
     void passeFensterAn();
+    void zeigeBeimOeffnen();
 
     QImage m_bild;
     QLabel* lblGroesse = nullptr;

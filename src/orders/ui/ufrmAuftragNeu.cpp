@@ -8,6 +8,7 @@
 #include "auftragU.h"
 #include "auftragsartU.h"
 #include "besitzerU.h"
+#include "pferdVerbindU.h"
 #include "uDB.h"
 #include "uDB_HelpWidgets.h"
 #include "uDatum.h"
@@ -604,7 +605,7 @@ void TfrmAuftragNeu::btnKundeNeuClick()
         return;
     const int pferd = cmbPferd->currentIndex() >= 0 ? comboObjektId(cmbPferd) : 0;
     if (pferd > 0)
-        verbindePferdMitKunde(*DBase, pferd, kunde);
+        verbindeBesitzer(*DBase, pferd, kunde);
     {
         const QSignalBlocker sperre(cmbKunde_o_Lief);
         fuelleBesitzerCombo(cmbKunde_o_Lief, QStringLiteral("idx_besitzer"), kunde);

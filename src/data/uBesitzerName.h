@@ -1,0 +1,13 @@
+#pragma once
+// The short form of a customer's name: the name, and ", " with the first
+// name only when there is one ("Meier, Anna", "Zappa"). The owners list of
+// a horse shows it, and a horse keeps it as its owner text (pferd.adresse)
+// for the lists; the database upgrade that first filled that column writes
+// the same form in SQL, so a text written by either is found by the other.
+#include <QString>
+
+QString nameKommaVorname(const QString& name, const QString& vorname);
+
+// The same form as an SQL expression over the columns name and vorname of
+// a besitzer row (NULL reads as empty, as the program reads it).
+QString nameKommaVornameSql();
