@@ -21,6 +21,7 @@
 #include "preisU.h"
 #include "ufrmBesitzer.h"
 #include "ufrmQuick.h"
+#include "ufrmKalender.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmQuick2.h"
 #include "uFoto.h"
@@ -399,6 +400,34 @@ private Q_SLOTS:
         imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [&](TfrmQuick* d) {
             QCOMPARE(kind<QGroupBox>(d, "gbBesitzer")->title(), kasten);
         });
+    }
+
+    // "..." beside "nächster Beschlag" closed with Esc leaves the field
+    // empty: OK stores the horse without a next shoeing, without a shoeing
+    // series and without an appointment.
+    void escImKalenderSpeichertKeinenBeschlag()
+    {
+        const QString zaehle = QStringLiteral("SELECT (SELECT COUNT(*) FROM termine) || '|' || (SELECT COUNT(*) FROM termineR)");
+        const QString vorher = feld(zaehle);
+        QString nachEsc = QStringLiteral("(kein Kalender)");
+        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [&](TfrmQuick* d) {
+            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Esser"));
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Abbruch"));
+            beimModalenDialog<TfrmKalender>([](TfrmKalender* kalender) {
+                QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : kalender;
+                QTest::keyClick(ziel, Qt::Key_Escape);
+                if (kalender->isVisible()) kalender->reject();
+            });
+            kind<QToolButton>(d, "btnDatum")->click();
+            nachEsc = kind<QLineEdit>(d, "editNaechster")->text();
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(nachEsc, QString());
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) || '|' || sum(coalesce(naechsterBeschlag, 0) <> 0) FROM pferd "
+                                     "WHERE name = 'Abbruch'")),
+                 QStringLiteral("1|0"));
+        QCOMPARE(feld(zaehle), vorher);
     }
 
     // A missing customer is reported and nothing is written; the dialog stays.
