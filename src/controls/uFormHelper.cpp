@@ -52,6 +52,9 @@ public:
         m_formen.push_back({form, std::move(handler)});
     }
 
+    // The control the key now being handled was sent to.
+    QWidget* tastenZiel() const { return m_letzterEmpfaenger; }
+
     // Runs the check once the key now being handled has reached its
     // control: at the key's release, at the next key or when the event loop
     // runs again, whichever comes first; once.
@@ -294,6 +297,11 @@ bool tasteAendertWert(const QWidget* ziel, const QKeyEvent* taste)
         return false;
     const QString text = taste->text();
     return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+QWidget* tastenZiel()
+{
+    return TTastenVorschau::instanz().tastenZiel();
 }
 
 void beiGeaendertemWert(QWidget* ziel, std::function<void()> geaendert)

@@ -504,7 +504,7 @@ bool TFormMasterDetail::tasteGedrueckt(QKeyEvent* taste)
     // an address, moves through a field, or pastes with nothing copied has
     // changed nothing (docs/own-rules.md). A box of several lines takes
     // Enter as a new line, here or by itself.
-    QWidget* ziel = focusWidget();
+    QWidget* ziel = tastenZiel();
     if (tasteAendertWert(ziel, taste))
         beiGeaendertemWert(ziel, [form = QPointer<TFormMasterDetail>(this)] {
             if (form)
