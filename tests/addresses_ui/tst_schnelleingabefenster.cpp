@@ -385,21 +385,30 @@ private Q_SLOTS:
 
     // The one new customer's box is "Besitzer" in the singular: "Owner" in
     // English, not the owners of a horse (its message: tst_schnelleingabe).
+    // The name's label says whole what its two fields take, and no caption
+    // is cut, in either language.
     void besitzerKasten_data()
     {
         QTest::addColumn<bool>("englisch");
         QTest::addColumn<QString>("kasten");
-        QTest::newRow("deutsch") << false << "Besitzer";
-        QTest::newRow("englisch") << true << "Owner";
+        QTest::addColumn<QString>("name");
+        QTest::newRow("deutsch") << false << "Besitzer" << "* Name / Vor-";
+        QTest::newRow("englisch") << true << "Owner" << "* Name / first name";
     }
     void besitzerKasten()
     {
         QFETCH(bool, englisch);
         QFETCH(QString, kasten);
+        QFETCH(QString, name);
         const TEnglisch sprache(englisch);
+        QStringList maengel;
         imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [&](TfrmQuick* d) {
             QCOMPARE(kind<QGroupBox>(d, "gbBesitzer")->title(), kasten);
+            QCOMPARE(kind<QLabel>(d, "lblName")->text(), name);
+            maengel = pruefeBild(d, QStringLiteral("schnelleingabe_%1.png").arg(englisch ? "en" : "de"),
+                                 {"lblName"});
         });
+        QCOMPARE(maengel, QStringList());
     }
 
     // "..." beside "nächster Beschlag" closed with Esc leaves the field
