@@ -29,7 +29,8 @@ inline const QString sFensterSchluessel = QStringLiteral("Fenster");
 // Empty text: nothing stored. Missing numbers count as 0, numbers beyond the
 // fourth are ignored. A part that is no whole number makes the whole value
 // unusable, so a damaged ini entry leaves the window where its set-up put it
-// instead of stopping the window from opening.
+// instead of stopping the window from opening (docs/own-rules.md); its next
+// close writes a good value.
 std::optional<TFensterPosition> liesFensterWert(const QString& text);
 QString fensterWert(const TFensterPosition& position);
 QString fensterWertMaximiert();

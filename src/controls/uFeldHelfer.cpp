@@ -128,7 +128,7 @@ std::optional<double> betragAusFeld(const QLineEdit* feld)
 }
 
 QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,
-                    const char* knopfName, bool arbeitsdatumVorgabe)
+                    const char* knopfName)
 {
     auto* zeile = new QWidget(parent);
     auto* layout = new QHBoxLayout(zeile);
@@ -144,12 +144,12 @@ QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, cons
     layout->addWidget(knopf);
     layout->addStretch(1);
     QLineEdit* f = feld;
-    QObject::connect(knopf, &QToolButton::clicked, zeile, [f, arbeitsdatumVorgabe] {
-        QString start = f->text().trimmed();
-        if (start.isEmpty() && arbeitsdatumVorgabe)
-            start = tdArbeitsdatum.datumText;
+    QObject::connect(knopf, &QToolButton::clicked, zeile, [f] {
+        // An empty field opens the picker on the working date all the same;
+        // handing it that date as its start text would make Esc write it.
+        const QString start = f->text().trimmed();
         const QString gewaehlt = waehleDatum(start, f->window());
-        if (!gewaehlt.isEmpty() && gewaehlt != f->text())
+        if (gewaehlt != start)
             f->setText(gewaehlt);
     });
     return zeile;

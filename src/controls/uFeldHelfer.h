@@ -71,11 +71,11 @@ std::optional<double> zahlAusFeld(const QLineEdit* feld);
 std::optional<double> betragAusFeld(const QLineEdit* feld);
 
 // A date field with its "..." button beside it: the picker starts on the
-// field's date, or, with arbeitsdatumVorgabe, on the working date while the
-// field is empty, and writes the chosen date back. Returns the row holding
-// both.
+// field's date (on the working date while the field is empty) and writes the
+// chosen date back; closed without a choice it leaves the field as it was,
+// an empty one empty. Returns the row holding both.
 QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,
-                    const char* knopfName, bool arbeitsdatumVorgabe);
+                    const char* knopfName);
 // The day number of a date field; 0 when it is blank. A text that is no
 // date raises EConvertError.
 double tagAusFeld(const QLineEdit* feld);

@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -50,12 +52,26 @@ public:
         m_formen.push_back({form, std::move(handler)});
     }
 
+    // The control the key now being handled was sent to.
+    QWidget* tastenZiel() const { return m_letzterEmpfaenger; }
+
+    // Runs the check once the key now being handled has reached its
+    // control: at the key's release, at the next key or when the event loop
+    // runs again, whichever comes first; once.
+    void nachDerTaste(std::function<void()> pruefung)
+    {
+        pruefeNachDerTaste();
+        m_nachDerTaste = std::move(pruefung);
+        QTimer::singleShot(0, this, [this] { pruefeNachDerTaste(); });
+    }
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         if (ereignis->type() == QEvent::KeyRelease) {
             m_letztes = nullptr;
             m_escImPopup = false;
+            pruefeNachDerTaste();
             return false;
         }
         if (ereignis->type() == QEvent::ShortcutOverride && objekt->isWidgetType()) {
@@ -72,6 +88,8 @@ protected:
         if (ereignis == m_letztes && m_letzterEmpfaenger && m_letzterEmpfaenger != empfaenger &&
             empfaenger->isAncestorOf(m_letzterEmpfaenger))
             return false;
+        // A new key: the one before has done its work.
+        pruefeNachDerTaste();
         m_letztes = ereignis;
         m_letzterEmpfaenger = empfaenger;
         const Eintrag* eintrag = formVon(arbeitsfensterFuer(empfaenger));
@@ -87,6 +105,12 @@ private:
     };
 
     explicit TTastenVorschau(QObject* parent) : QObject(parent) {}
+
+    void pruefeNachDerTaste()
+    {
+        if (auto pruefung = std::exchange(m_nachDerTaste, {}))
+            pruefung();
+    }
 
     // A combo box closes its open list on Esc before the key is pressed (at
     // the shortcut check). The key press then goes to the window below,
@@ -140,7 +164,25 @@ private:
     QPointer<QWidget> m_letzterEmpfaenger;
     bool m_escImPopup = false;     // an Esc reached a popup at the shortcut check,
     QPointer<QWidget> m_escPopup;  // this one
+    std::function<void()> m_nachDerTaste;
 };
+
+// What a control that takes typing holds, to compare before and after a
+// key: its text, a rich text with its formatting.
+QString eingabeWert(const QWidget* steuerelement)
+{
+    if (auto* feld = qobject_cast<const QLineEdit*>(steuerelement))
+        return feld->text();
+    if (auto* text = qobject_cast<const QTextEdit*>(steuerelement))
+        return text->toHtml();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(steuerelement))
+        return text->toPlainText();
+    if (auto* zahl = qobject_cast<const QAbstractSpinBox*>(steuerelement))
+        return zahl->text();
+    if (auto* box = qobject_cast<const QComboBox*>(steuerelement))
+        return box->currentText();
+    return {};
+}
 
 bool kannFokusNehmen(const QWidget* w, const QWidget* form)
 {
@@ -255,6 +297,23 @@ bool tasteAendertWert(const QWidget* ziel, const QKeyEvent* taste)
         return false;
     const QString text = taste->text();
     return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+QWidget* tastenZiel()
+{
+    return TTastenVorschau::instanz().tastenZiel();
+}
+
+void beiGeaendertemWert(QWidget* ziel, std::function<void()> geaendert)
+{
+    if (!ziel)
+        return;
+    QPointer<QWidget> steuerelement = ziel;
+    TTastenVorschau::instanz().nachDerTaste(
+        [steuerelement, vorher = eingabeWert(ziel), geaendert = std::move(geaendert)] {
+            if (steuerelement && eingabeWert(steuerelement) != vorher)
+                geaendert();
+        });
 }
 
 void nimmEnterAlsNeueZeile(QPlainTextEdit* box)

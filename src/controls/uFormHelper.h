@@ -65,6 +65,15 @@ bool fokusAufErstesFeld(QWidget* teil);
 // read-only control. A drop-down's choice is told by the box itself
 // (TBenutzerAuswahl).
 bool tasteAendertWert(const QWidget* ziel, const QKeyEvent* taste);
+// In a key preview: the control the key was sent to, the focused one as a
+// rule (with no control focused, the window).
+QWidget* tastenZiel();
+// Runs `geaendert` once the key that is being handled now has reached the
+// control `ziel`, if the key changed what the control holds; a key that
+// changes nothing (Ctrl+V with nothing copied, Backspace at the start of
+// the text, Undo with nothing to undo) runs nothing. For a key preview,
+// which sees the key before the control does.
+void beiGeaendertemWert(QWidget* ziel, std::function<void()> geaendert);
 
 // Key preview for the form: the handler (formTasteGedrueckt when none is
 // given) sees every key press aimed at the form or one of its controls

@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -522,18 +523,18 @@ bool TFormMasterDetail::tasteGedrueckt(QKeyEvent* taste)
             zeigeListenAnsicht();
         return true;
     }
-    // Only a key that can change a value marks the record: a user who
-    // copies an address or moves through a field has changed nothing
-    // (docs/own-rules.md).
-    QWidget* ziel = focusWidget();
-    if (istEnter(taste)) {
-        const bool benutzt = bEnterImDetailWeiter ? formTasteGedrueckt(this, taste) : true;
-        if (!benutzt && tasteAendertWert(ziel, taste))
-            setzeGeaendert();
-        return benutzt;
-    }
+    // Only a key that changed a value marks the record: a user who copies
+    // an address, moves through a field, or pastes with nothing copied has
+    // changed nothing (docs/own-rules.md). A box of several lines takes
+    // Enter as a new line, here or by itself.
+    QWidget* ziel = tastenZiel();
     if (tasteAendertWert(ziel, taste))
-        setzeGeaendert();
+        beiGeaendertemWert(ziel, [form = QPointer<TFormMasterDetail>(this)] {
+            if (form)
+                form->setzeGeaendert();
+        });
+    if (istEnter(taste))
+        return bEnterImDetailWeiter ? formTasteGedrueckt(this, taste) : true;
     return false;
 }
 

@@ -21,6 +21,7 @@
 #include "preisU.h"
 #include "ufrmBesitzer.h"
 #include "ufrmQuick.h"
+#include "ufrmKalender.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmQuick2.h"
 #include "uFoto.h"
@@ -384,21 +385,58 @@ private Q_SLOTS:
 
     // The one new customer's box is "Besitzer" in the singular: "Owner" in
     // English, not the owners of a horse (its message: tst_schnelleingabe).
+    // The name's label says whole what its two fields take, and no caption
+    // is cut, in either language.
     void besitzerKasten_data()
     {
         QTest::addColumn<bool>("englisch");
         QTest::addColumn<QString>("kasten");
-        QTest::newRow("deutsch") << false << "Besitzer";
-        QTest::newRow("englisch") << true << "Owner";
+        QTest::addColumn<QString>("name");
+        QTest::newRow("deutsch") << false << "Besitzer" << "* Name / Vor-";
+        QTest::newRow("englisch") << true << "Owner" << "* Name / first name";
     }
     void besitzerKasten()
     {
         QFETCH(bool, englisch);
         QFETCH(QString, kasten);
+        QFETCH(QString, name);
         const TEnglisch sprache(englisch);
+        QStringList maengel;
         imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [&](TfrmQuick* d) {
             QCOMPARE(kind<QGroupBox>(d, "gbBesitzer")->title(), kasten);
+            QCOMPARE(kind<QLabel>(d, "lblName")->text(), name);
+            maengel = pruefeBild(d, QStringLiteral("schnelleingabe_%1.png").arg(englisch ? "en" : "de"),
+                                 {"lblName"});
         });
+        QCOMPARE(maengel, QStringList());
+    }
+
+    // "..." beside "nächster Beschlag" closed with Esc leaves the field
+    // empty: OK stores the horse without a next shoeing, without a shoeing
+    // series and without an appointment.
+    void escImKalenderSpeichertKeinenBeschlag()
+    {
+        const QString zaehle = QStringLiteral("SELECT (SELECT COUNT(*) FROM termine) || '|' || (SELECT COUNT(*) FROM termineR)");
+        const QString vorher = feld(zaehle);
+        QString nachEsc = QStringLiteral("(kein Kalender)");
+        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [&](TfrmQuick* d) {
+            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Esser"));
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Abbruch"));
+            beimModalenDialog<TfrmKalender>([](TfrmKalender* kalender) {
+                QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : kalender;
+                QTest::keyClick(ziel, Qt::Key_Escape);
+                if (kalender->isVisible()) kalender->reject();
+            });
+            kind<QToolButton>(d, "btnDatum")->click();
+            nachEsc = kind<QLineEdit>(d, "editNaechster")->text();
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(nachEsc, QString());
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) || '|' || sum(coalesce(naechsterBeschlag, 0) <> 0) FROM pferd "
+                                     "WHERE name = 'Abbruch'")),
+                 QStringLiteral("1|0"));
+        QCOMPARE(feld(zaehle), vorher);
     }
 
     // A missing customer is reported and nothing is written; the dialog stays.

@@ -307,6 +307,42 @@ private Q_SLOTS:
         QCOMPARE(TIniDatei(sIniDatei).liesText("frmTest", "Fenster"), QStringLiteral("-1,-1,-1,-1"));
     }
 
+    // A placement that is no set of whole numbers opens the work window all
+    // the same, without a message, at the size its set-up gives; its close
+    // writes a good placement over the damaged one.
+    void arbeitsfensterMitKaputtemWert_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("Buchstaben") << "10,abc,300,400";
+        QTest::newRow("leerer Teil") << "10,,300,400";
+        QTest::newRow("Bruch") << "10,20,300.5,400";
+    }
+    void arbeitsfensterMitKaputtemWert()
+    {
+        QFETCH(QString, wert);
+        QMdiArea bereich;
+        bereich.resize(1000, 800);
+        bereich.show();
+        mdiHauptbereich = &bereich;
+        {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeText("frmTest", "Fenster", wert);
+            ini.speichere();
+        }
+        auto& dialoge = installiereTestDialoge();
+        TfrmTest* form = oeffneFenster(frmTest, "Testfenster");
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->size(), QSize(400, 300));
+        QCOMPARE(dialoge.texte(), QStringList());
+        QWidget* rahmen = fensterRahmen(form);
+        rahmen->move(30, 40);
+        QVERIFY(rahmen->close());
+        QTRY_VERIFY(frmTest.isNull());
+        const QString gespeichert = TIniDatei(sIniDatei).liesText("frmTest", "Fenster");
+        QVERIFY2(gespeichert.startsWith(QStringLiteral("40,30,")), qPrintable(gespeichert));
+    }
+
     void ohneMdiBereichEigenesFenster()
     {
         TfrmTest* form = oeffneFenster(frmTest, "Testfenster");

@@ -10,6 +10,8 @@
 #include "uListenModell.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -362,6 +364,78 @@ private Q_SLOTS:
         QTest::keyClick(form->lstvBesitzer, Qt::Key_Escape);
         QTRY_VERIFY(frmProbe.isNull());
         QCOMPARE(m_tabs.entfernt, QStringList{"Adressen"});
+    }
+
+    // A key marks the record only when it changed what the field holds:
+    // pasting with nothing copied, Backspace at the start, Delete at the
+    // end, cutting without a selection, undo and redo with nothing to undo
+    // change nothing. A key pressed and not (yet) released is judged when
+    // the event loop runs.
+    void nurGeaenderteWerteMarkieren_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<int>("cursor");  // position in the field's text, -1 its end
+        QTest::addColumn<QString>("kopiert");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("mit");
+        QTest::addColumn<bool>("nurDruck");
+        QTest::addColumn<bool>("markiert");
+        const int strg = int(Qt::ControlModifier), ohne = int(Qt::NoModifier);
+        const int umschaltStrg = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Strg+V, nichts kopiert") << "editName" << -1 << "" << int(Qt::Key_V) << strg << false << false;
+        QTest::newRow("Strg+V, kopiert") << "editName" << -1 << "x" << int(Qt::Key_V) << strg << false << true;
+        QTest::newRow("Rücktaste am Anfang") << "editName" << 0 << "" << int(Qt::Key_Backspace) << ohne << false << false;
+        QTest::newRow("Rücktaste am Ende") << "editName" << -1 << "" << int(Qt::Key_Backspace) << ohne << false << true;
+        QTest::newRow("Entf am Ende") << "editName" << -1 << "" << int(Qt::Key_Delete) << ohne << false << false;
+        QTest::newRow("Entf am Anfang") << "editName" << 0 << "" << int(Qt::Key_Delete) << ohne << false << true;
+        QTest::newRow("Strg+X ohne Auswahl") << "editName" << 2 << "" << int(Qt::Key_X) << strg << false << false;
+        QTest::newRow("Strg+Z, nichts rückgängig") << "editName" << -1 << "" << int(Qt::Key_Z) << strg << false << false;
+        QTest::newRow("Strg+Umschalt+Z, nichts wiederherzustellen")
+            << "editName" << -1 << "" << int(Qt::Key_Z) << umschaltStrg << false << false;
+        QTest::newRow("Buchstabe") << "editName" << 0 << "" << int(Qt::Key_K) << ohne << false << true;
+        QTest::newRow("Enter im Bemerkungsfeld") << "memoBemerkung" << -1 << "" << int(Qt::Key_Return) << ohne << false << true;
+        QTest::newRow("Rücktaste im leeren Bemerkungsfeld")
+            << "memoBemerkung" << -1 << "" << int(Qt::Key_Backspace) << ohne << false << false;
+        QTest::newRow("nur gedrückt: Buchstabe") << "editName" << 0 << "" << int(Qt::Key_K) << ohne << true << true;
+        QTest::newRow("nur gedrückt: Strg+V, nichts kopiert")
+            << "editName" << -1 << "" << int(Qt::Key_V) << strg << true << false;
+    }
+    void nurGeaenderteWerteMarkieren()
+    {
+        QFETCH(QString, feld);
+        QFETCH(int, cursor);
+        QFETCH(QString, kopiert);
+        QFETCH(int, taste);
+        QFETCH(int, mit);
+        QFETCH(bool, nurDruck);
+        QFETCH(bool, markiert);
+        QMdiArea bereich;
+        bereich.show();
+        TfrmProbe* form = oeffne(bereich);
+        form->lstvBesitzer->waehleId(3);
+        QTest::keyClick(form->lstvBesitzer, Qt::Key_Return);
+        QCOMPARE(form->nAnsicht, 0);
+        QCOMPARE(form->editName->text(), QStringLiteral("O'Brien"));
+        if (kopiert.isEmpty())
+            QGuiApplication::clipboard()->clear();
+        else
+            QGuiApplication::clipboard()->setText(kopiert);
+        QWidget* ziel = feld == QLatin1String("editName") ? static_cast<QWidget*>(form->editName) : form->memoBemerkung;
+        ziel->setFocus();
+        if (ziel == form->editName)
+            form->editName->setCursorPosition(cursor < 0 ? form->editName->text().size() : cursor);
+        QCOMPARE(form->bGeaendert, 0);
+
+        if (nurDruck) {
+            QTest::keyPress(ziel, Qt::Key(taste), Qt::KeyboardModifiers(mit));
+            QCoreApplication::processEvents();
+        } else {
+            QTest::keyClick(ziel, Qt::Key(taste), Qt::KeyboardModifiers(mit));
+        }
+        QCOMPARE(form->bGeaendert, markiert ? 1 : 0);
+        QCOMPARE(form->markiert, markiert ? 1 : 0);
+        if (nurDruck)
+            QTest::keyRelease(ziel, Qt::Key(taste), Qt::KeyboardModifiers(mit));
     }
 
     void klickInDerErstenSpalteOeffnet()

@@ -352,7 +352,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("neu");
         QTest::newRow("Uhr") << "cmbUhrzeit" << "11:15";
         QTest::newRow("Versandart") << "cmbVersandart" << "Abholung";
-        QTest::newRow("Lieferbedingung") << "cmbLieferbed" << "frei Haus";
+        QTest::newRow("Lieferbedingung") << "cmbLieferbed" << "ab Werk";
     }
     void klickInsFeldAendertNichts()
     {

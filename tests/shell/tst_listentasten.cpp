@@ -393,6 +393,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("taste");
         QTest::addColumn<int>("mit");
         QTest::addColumn<bool>("markiert");
+        QTest::addColumn<int>("cursor");  // -2 "a@" selected, -1 the text's end, else the position
+        QTest::addColumn<QString>("kopiert");
 
         struct TFeld {
             const char* fenster;
@@ -427,11 +429,37 @@ private Q_SLOTS:
             const int art = tastenFensterArt(f.fenster);
             for (const TTaste& t : tasten)
                 QTest::addRow("%s, %s", f.fenster, t.name)
-                    << art << QString::fromLatin1(f.text) << t.taste << int(t.mit) << t.markiert;
+                    << art << QString::fromLatin1(f.text) << t.taste << int(t.mit) << t.markiert << -2 << "eingefügt";
             // An arrow in the drop-down chooses the next entry.
             QTest::addRow("%s, Pfeil in der Auswahl", f.fenster)
-                << art << QString::fromLatin1(f.box) << int(Qt::Key_Down) << int(Qt::NoModifier) << true;
+                << art << QString::fromLatin1(f.box) << int(Qt::Key_Down) << int(Qt::NoModifier) << true << -2
+                << "eingefügt";
         }
+        // Keys that could change the name but, where they meet it, change
+        // nothing: the horse stays unchanged.
+        struct TLeer {
+            const char* name;
+            int taste;
+            Qt::KeyboardModifiers mit;
+            int cursor;
+            const char* kopiert;
+            bool markiert;
+        };
+        const TLeer leere[] = {
+            {"Strg+V, nichts kopiert", Qt::Key_V, Qt::ControlModifier, -1, "", false},
+            {"Umschalt+Einfg, nichts kopiert", Qt::Key_Insert, Qt::ShiftModifier, -1, "", false},
+            {"Rücktaste am Anfang", Qt::Key_Backspace, Qt::NoModifier, 0, "", false},
+            {"Entf am Ende", Qt::Key_Delete, Qt::NoModifier, -1, "", false},
+            {"Strg+X ohne Auswahl", Qt::Key_X, Qt::ControlModifier, 3, "", false},
+            {"Strg+Z, nichts rückgängig", Qt::Key_Z, Qt::ControlModifier, -1, "", false},
+            {"Strg+V am Ende", Qt::Key_V, Qt::ControlModifier, -1, "eingefügt", true},
+            {"Rücktaste am Ende", Qt::Key_Backspace, Qt::NoModifier, -1, "", true},
+            {"Entf am Anfang", Qt::Key_Delete, Qt::NoModifier, 0, "", true},
+        };
+        const int pferde = tastenFensterArt("Pferde");
+        for (const TLeer& t : leere)
+            QTest::addRow("Pferde, %s", t.name) << pferde << "editName" << t.taste << int(t.mit) << t.markiert
+                                                << t.cursor << QString::fromUtf8(t.kopiert);
     }
     void nurAenderndeTastenMarkieren()
     {
@@ -440,13 +468,18 @@ private Q_SLOTS:
         QFETCH(int, taste);
         QFETCH(int, mit);
         QFETCH(bool, markiert);
+        QFETCH(int, cursor);
+        QFETCH(QString, kopiert);
         bereiteVor(art);
         const QString tabelle = QString::fromLatin1(tastenFenster().at(art).tabelle);
         const int id = int(zahl(*DBase, QStringLiteral("SELECT min(id) FROM %1 WHERE %2").arg(tabelle, tastenGelistet(tabelle))));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE %1 SET %2 = 'a@b.de' WHERE id = %3")
                                 .arg(tabelle, feld == QLatin1String("editEmail") ? QStringLiteral("email") : QStringLiteral("name"))
                                 .arg(id));
-        QGuiApplication::clipboard()->setText(QStringLiteral("eingefügt"));
+        if (kopiert.isEmpty())
+            QGuiApplication::clipboard()->clear();
+        else
+            QGuiApplication::clipboard()->setText(kopiert);
         QVERIFY(zeigeFenster(art));
         QVERIFY(zeigeDatensatz(id));
         QCOMPARE(m_fenster->nAnsicht, 0);
@@ -458,10 +491,11 @@ private Q_SLOTS:
         if (auto* box = qobject_cast<QComboBox*>(ziel)) {
             box->setCurrentIndex(0);
             QVERIFY(box->count() > 1);
-        } else {
+        } else if (auto* text = qobject_cast<QLineEdit*>(ziel); cursor == -2) {
             // "a@" selected: what copying, cutting and typing act on.
-            auto* text = qobject_cast<QLineEdit*>(ziel);
             text->setSelection(0, 2);
+        } else {
+            text->setCursorPosition(cursor < 0 ? text->text().size() : cursor);
         }
         const QString vorher = eingabeText(ziel);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste), Qt::KeyboardModifiers(mit));
@@ -472,6 +506,12 @@ private Q_SLOTS:
             QCOMPARE(eingabeText(ziel), vorher);
         if (taste == Qt::Key_C)
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a@"));
+        if (!markiert) {
+            // Nothing to save: Esc goes back to the list without a question.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QCOMPARE(m_dialoge->fragen, QStringList());
+            QCOMPARE(m_fenster->nAnsicht, 1);
+        }
     }
 
     // A record opened with a page of the detail in front (the customers'

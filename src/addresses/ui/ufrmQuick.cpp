@@ -87,7 +87,7 @@ void TfrmQuick::baueOberflaeche()
     m_editAlter = zeile("editAlter");
     m_cmbRhythmus = auswahl("cmbRhythmus", false);
     auto* btnRhythmusNeu = benannt(new QPushButton(_("neu"), this), "btnRhythmusNeu");
-    QWidget* datum = datumsFeld(this, m_editNaechster, m_btnDatum, "editNaechster", "btnDatum", true);
+    QWidget* datum = datumsFeld(this, m_editNaechster, m_btnDatum, "editNaechster", "btnDatum");
     m_sbSeiten = benannt(new QScrollBar(Qt::Vertical, this), "sbSeiten");
     m_lblSeite = beschriftung("lblSeite", QString());
     auto* btnPlus = benannt(new QPushButton(QStringLiteral("+"), this), "btnPlus");

@@ -251,7 +251,7 @@ void TfrmQuick2::baueOberflaeche()
     auto* rf = new QGridLayout(m_auftragFelder);
     rf->setContentsMargins(0, 0, 0, 0);
     QToolButton* btnDatum = nullptr;
-    QWidget* datum = datumsFeld(this, m_editDatum, btnDatum, "editDatum", "btnDatum", true);
+    QWidget* datum = datumsFeld(this, m_editDatum, btnDatum, "editDatum", "btnDatum");
     m_editSumme = benannt(new QLineEdit(this), "editSumme");
     m_editSumme->setAlignment(Qt::AlignRight);
     m_cmbMwSt = benannt(new QComboBox(this), "cmbMwSt");

@@ -113,7 +113,7 @@ QWidget* TfrmHufprotokoll::baueSeiteStandard()
     auto* kopf = benannt(new QGroupBox(_("Pferd"), seite), "grpPferd");
     auto* raster = new QGridLayout(kopf);
     QToolButton* btnKalender = nullptr;
-    QWidget* datum = datumsFeld(kopf, editBeschlagAm, btnKalender, "editBeschlagAm", "btnKalender", true);
+    QWidget* datum = datumsFeld(kopf, editBeschlagAm, btnKalender, "editBeschlagAm", "btnKalender");
     auto* UpDown1 = benannt(new QWidget(kopf), "UpDown1");
     auto* pfeile = new QHBoxLayout(UpDown1);
     pfeile->setContentsMargins(0, 0, 0, 0);
@@ -274,7 +274,7 @@ QWidget* TfrmHufprotokoll::baueFuss()
     layout->setContentsMargins(0, 0, 0, 0);
     lblNaechsterTermin = benannt(new QLabel(_("nächster Termin"), fuss), "lblNaechsterTermin");
     QToolButton* btnKalender1 = nullptr;
-    QWidget* termin = datumsFeld(fuss, editNaechsterTermin, btnKalender1, "editNaechsterTermin", "btnKalender1", true);
+    QWidget* termin = datumsFeld(fuss, editNaechsterTermin, btnKalender1, "editNaechsterTermin", "btnKalender1");
     connect(editNaechsterTermin, &QLineEdit::editingFinished, this, &TfrmHufprotokoll::naechsterTerminVerlassen);
     connect(editNaechsterTermin, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!text.trimmed().isEmpty())

@@ -59,7 +59,7 @@ void TfrmPferdNeu::baueOberflaeche()
     m_editAlter->setMaximumWidth(skaliere(50));
     m_cmbBeschlRhythmus = benannt(new QComboBox(this), "cmbBeschlRhythmus");
     QToolButton* btnKalender = nullptr;
-    QWidget* termin = datumsFeld(this, m_editTermin, btnKalender, "editTermin", "btnKalender", true);
+    QWidget* termin = datumsFeld(this, m_editTermin, btnKalender, "editTermin", "btnKalender");
     m_btnMore = benannt(new QPushButton(QStringLiteral(">>"), this), "btnMore");
     m_btnMore->setAutoDefault(false);
     m_btnMore->setToolTip(_("Stall angeben"));

@@ -99,9 +99,9 @@ void TfrmPferdVerbind::baueOberflaeche()
     QToolButton* btnBis = nullptr;
     auto* daten = new QHBoxLayout;
     daten->addWidget(new QLabel(_("von"), m_pnlKrankheit));
-    daten->addWidget(datumsFeld(m_pnlKrankheit, m_editVon, btnVon, "editVon", "btnVon", true));
+    daten->addWidget(datumsFeld(m_pnlKrankheit, m_editVon, btnVon, "editVon", "btnVon"));
     daten->addWidget(new QLabel(_("bis"), m_pnlKrankheit));
-    daten->addWidget(datumsFeld(m_pnlKrankheit, m_editBis, btnBis, "editBis", "btnBis", true));
+    daten->addWidget(datumsFeld(m_pnlKrankheit, m_editBis, btnBis, "editBis", "btnBis"));
     daten->addStretch(1);
     krankheit->addLayout(daten, 2, 0, 1, 2);
     krankheit->addWidget(new QLabel(_("Allgemeiner Zustand (Klicken Sie auf eine Farbe)"), m_pnlKrankheit), 3, 0, 1, 2);

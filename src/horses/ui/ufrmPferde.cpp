@@ -473,7 +473,7 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
     connect(cmbRhythmus, &QComboBox::activated, this, &TfrmPferde::rhythmusGewaehlt);
     lblNaechsterTermin = beschriftung(kopf, "lblNaechsterTermin", _("nächsterTermin"));
     QToolButton* btnDate = nullptr;
-    QWidget* naechster = datumsFeld(kopf, editDate, btnDate, "editDate", "btnDate", true);
+    QWidget* naechster = datumsFeld(kopf, editDate, btnDate, "editDate", "btnDate");
 
     raster->addWidget(lblName, 0, 0);
     raster->addWidget(editName, 0, 1);
@@ -563,11 +563,11 @@ QWidget* TfrmPferde::baueSeiteWeiteres()
     for (QComboBox* combo : {cmbRasse, cmbGeschlecht, cmbFarbe, cmbHaltung})
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QToolButton* b = nullptr;
-    QWidget* aufnahme = datumsFeld(seite, editAufnahme, b, "editAufnahme", "btnAufnahme", false);
-    QWidget* geburt = datumsFeld(seite, editGeburtstag, b, "editGeburtstag", "btnGeburtstag", false);
+    QWidget* aufnahme = datumsFeld(seite, editAufnahme, b, "editAufnahme", "btnAufnahme");
+    QWidget* geburt = datumsFeld(seite, editGeburtstag, b, "editGeburtstag", "btnGeburtstag");
     connect(editGeburtstag, &QLineEdit::textChanged, this, &TfrmPferde::geburtstagGeaendert);
-    QWidget* tod = datumsFeld(seite, editTodestag, b, "editTodestag", "btnTodestag", false);
-    QWidget* vet = datumsFeld(seite, editTerminVet, b, "editTerminVet", "btnTerminVet", true);
+    QWidget* tod = datumsFeld(seite, editTodestag, b, "editTodestag", "btnTodestag");
+    QWidget* vet = datumsFeld(seite, editTerminVet, b, "editTerminVet", "btnTerminVet");
     editAlter = benannt(new QLineEdit(seite), "editAlter");
     editGewicht = benannt(new QLineEdit(seite), "editGewicht");
     editStockmass = benannt(new QLineEdit(seite), "editStockmass");
