@@ -420,6 +420,79 @@ private Q_SLOTS:
         QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // A run that fails after drawing the number, at its record (the archive
+    // folder cannot be written) or at its COMMIT: the number the printer took
+    // stays used, journaled, and the next invoice gets the next one; a PDF or
+    // an e-mail, which leave only after the COMMIT, give it back: nothing in
+    // rechnungsnr, the journal unchanged, and the next run draws it. The order
+    // stays unbilled either way.
+    void nummerBleibtNurAufPapier_data()
+    {
+        QTest::addColumn<int>("artZahl");
+        QTest::addColumn<bool>("amCommit");
+        const std::pair<const char*, TAusgabeArt> arten[] = {
+            {"Drucker", TAusgabeArt::Drucker}, {"PDF", TAusgabeArt::Pdf}, {"E-Mail", TAusgabeArt::Email}};
+        for (const auto& [name, art] : arten) {
+            QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", Lauf"))) << int(art) << false;
+            QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", COMMIT"))) << int(art) << true;
+        }
+    }
+    void nummerBleibtNurAufPapier()
+    {
+        QFETCH(int, artZahl);
+        QFETCH(bool, amCommit);
+        const auto art = TAusgabeArt(artZahl);
+        const bool behalten = art == TAusgabeArt::Drucker;
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const QString gezogen = rechneAuftragAb(db(), r.auftrag, false);
+        const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        TAusgabeWege wege;
+        wege.drucker = [](const TReportDokument&, QString*) { return true; };
+        wege.email = [](const TMail&, QString*) { return true; };
+        // The COMMIT of the run fails once; what follows it may commit.
+        int scheitern = 1;
+        if (amCommit)
+            fDruckHaltepunkt = [this, &scheitern](TDruckSchritt schritt) {
+                if (schritt != TDruckSchritt::VorCommit) return;
+                sqlite3_commit_hook(
+                    db().handle(), [](void* n) { return (*static_cast<int*>(n))-- > 0 ? 1 : 0; }, &scheitern);
+            };
+        else
+            schreibeDatei(archivOrdner());
+        db().setzeJournal(true);
+        const QStringList journalVorher = journalZeilen(db().journalDatei());
+        TDruckLaufErgebnis e;
+        const bool ausgegeben = fehuehre(r.auftrag, art, wege, &e);
+        fDruckHaltepunkt = {};
+        sqlite3_commit_hook(db().handle(), nullptr, nullptr);
+        QFile::remove(archivOrdner());
+        QVERIFY(!ausgegeben);
+        QVERIFY(!dialoge.texte().isEmpty());
+        if (behalten) QVERIFY(seitenTexte(e.dokument, 0).contains(gezogen));
+
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))),
+                 nummern + (behalten ? 1 : 0));
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr WHERE rechnungsnr = ?1"),
+                                        {gezogen})),
+                 behalten ? 1 : 0);
+        const QStringList neu = journalZeilen(db().journalDatei()).mid(journalVorher.size());
+        if (behalten) {
+            QCOMPARE(neu.size(), 2);  // the row and its id
+            QVERIFY2(neu.front().startsWith(QStringLiteral("INSERT INTO rechnungsnr")) && neu.front().contains(gezogen),
+                     qPrintable(neu.front()));
+        } else {
+            QCOMPARE(neu, QStringList());
+        }
+        db().setzeJournal(false);
+
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        const QString neueNummer =
+            textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        QCOMPARE(neueNummer == gezogen, !behalten);
+    }
+
     // What a run that never committed left behind goes at the next start;
     // every other file stays.
     void unfertigeBelegeWerdenEntfernt()
