@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <sqlite3.h>
 
 #include <limits>
@@ -160,6 +161,7 @@ void TDBase::schliesse()
     m_journalPuffer.clear();
     m_nachCommit.clear();
     m_nachCommitMarken.clear();
+    m_hinaus = false;
     m_anweisungen->leere();
     m_tabellenGelesen = false;
     sqlite3_close_v2(m_db);
@@ -460,9 +462,9 @@ void TDBase::bestaetigeTransaktion()
         m_journalPuffer.clear();
         m_pufferMarken.clear();
         m_teilFehlgeschlagen.clear();
-        m_nachCommit.clear();
         m_nachCommitMarken.clear();
         m_tiefe = 0;
+        meldeEnde(TEndeArt::Verworfen);
         throw ESQLiteException(QStringLiteral("Transaction was rolled back by the database engine"));
     }
     if (m_tiefe > 0) {
@@ -472,8 +474,6 @@ void TDBase::bestaetigeTransaktion()
     }
     QByteArray puffer;
     puffer.swap(m_journalPuffer);
-    std::vector<std::function<void(bool)>> nachher;
-    nachher.swap(m_nachCommit);
     qint64 laengeVorher = -1;
     try {
         // Lines first (synced, their length recorded in this transaction), then
@@ -490,25 +490,50 @@ void TDBase::bestaetigeTransaktion()
         }
         if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_journalStandBereit = m_markenBereit = false;
-        for (const auto& aktion : nachher) {
-            try {
-                aktion(false);
-            } catch (...) {
-                // The COMMIT's own error is the one to report.
-            }
-        }
+        meldeEnde(TEndeArt::CommitGescheitert);
         throw;
     }
-    for (const auto& aktion : nachher) aktion(true);
+    meldeEnde(TEndeArt::Bestaetigt);
+}
+
+void TDBase::meldeEnde(TEndeArt art)
+{
+    std::vector<std::function<void(const TTransaktionsEnde&)>> warten;
+    warten.swap(m_nachCommit);
+    const TTransaktionsEnde ende{art, m_hinaus};
+    m_hinaus = false;
+    for (const auto& aktion : warten) {
+        if (art == TEndeArt::Bestaetigt) {
+            aktion(ende);
+            continue;
+        }
+        try {
+            aktion(ende);
+        } catch (...) {
+            // The end of the transaction itself is the one to report.
+        }
+    }
+}
+
+void TDBase::beimEnde(std::function<void(const TTransaktionsEnde&)> aktion)
+{
+    if (m_tiefe == 0) {
+        aktion(TTransaktionsEnde{});
+        return;
+    }
+    m_nachCommit.push_back(std::move(aktion));
 }
 
 void TDBase::nachCommit(std::function<void(bool gelungen)> aktion)
 {
-    if (m_tiefe == 0) {
-        aktion(true);
-        return;
-    }
-    m_nachCommit.push_back(std::move(aktion));
+    beimEnde([aktion = std::move(aktion)](const TTransaktionsEnde& ende) {
+        if (ende.art != TEndeArt::Verworfen) aktion(ende.art == TEndeArt::Bestaetigt);
+    });
+}
+
+void TDBase::markiereHinaus()
+{
+    if (m_tiefe > 0) m_hinaus = true;
 }
 
 void TDBase::verwerfeTransaktion()
@@ -522,17 +547,17 @@ void TDBase::verwerfeTransaktion()
     m_journalPuffer.truncate(m_pufferMarken.back());
     m_pufferMarken.pop_back();
     m_teilFehlgeschlagen.pop_back();
-    m_nachCommit.resize(m_nachCommitMarken.back());
+    // What was given in a savepoint goes with it; what waits for the
+    // outermost transaction hears of its end.
+    if (m_tiefe > 0) m_nachCommit.resize(m_nachCommitMarken.back());
     m_nachCommitMarken.pop_back();
     if (m_tiefe == 0) m_journalStandBereit = m_markenBereit = false;  // a table made in it is gone
-    if (sqlite3_get_autocommit(m_db)) {
-        if (m_tiefe == 0) m_journalPuffer.clear();
-        return;  // nothing left to roll back
-    }
     if (m_tiefe == 0) {
+        const auto gemeldet = qScopeGuard([this] { meldeEnde(TEndeArt::Verworfen); });
         m_journalPuffer.clear();
-        fuehreDirektAus(QByteArrayLiteral("ROLLBACK"));
-    } else {
+        // Unless the engine has rolled it back already.
+        if (!sqlite3_get_autocommit(m_db)) fuehreDirektAus(QByteArrayLiteral("ROLLBACK"));
+    } else if (!sqlite3_get_autocommit(m_db)) {
         const QByteArray name = savepointName(m_tiefe);
         const QByteArray sql = QByteArrayLiteral("ROLLBACK TO ") + name;
         fuehreDirektAus(sql);

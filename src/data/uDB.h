@@ -138,6 +138,24 @@ public:
     // print, stays done). A rollback of the transaction or savepoint it was
     // given in drops it. Outside a transaction it runs at once with true.
     void nachCommit(std::function<void(bool gelungen)> aktion);
+    // How the outermost transaction ended, for what waits for its end.
+    enum class TEndeArt { Bestaetigt, CommitGescheitert, Verworfen };
+    struct TTransaktionsEnde {
+        TEndeArt art = TEndeArt::Bestaetigt;
+        // Something done while it was open left the program (markiereHinaus)
+        // and stays done, whatever became of the changes.
+        bool hinaus = false;
+    };
+    // Runs `aktion` once the outermost transaction ends, committed, failed at
+    // its COMMIT or rolled back. A rollback of a savepoint it was given in
+    // drops it. Outside a transaction it runs at once, as committed. An error
+    // it raises after a failed COMMIT or a rollback goes unreported: the
+    // transaction's own end is what the caller hears of.
+    void beimEnde(std::function<void(const TTransaktionsEnde&)> aktion);
+    // Marks the open transaction: something done meanwhile left the program
+    // and cannot be taken back (the printer took a job, a mail was handed
+    // over). Outside a transaction nothing is marked.
+    void markiereHinaus();
 
     // ---- Logged update -----------------------------------------------------
     // An UPDATE of those columns collected in sFelder/sWerte whose values
@@ -223,6 +241,9 @@ private:
     friend struct TDBaseIntern;
 
     void pruefeOffen() const;
+    // The outermost transaction has ended: those waiting for its end are told
+    // how (beimEnde), and the next one starts unmarked.
+    void meldeEnde(TEndeArt art);
     // Runs the first UTF-8 statement of the text, never journaled; the text
     // appears in the error only. *genutzt: the bytes of that first statement.
     void fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt = nullptr);
@@ -263,8 +284,9 @@ private:
     QByteArray m_journalPuffer;            // lines held back until COMMIT
     std::vector<qsizetype> m_pufferMarken; // buffer size at each BEGIN/SAVEPOINT
     std::vector<bool> m_teilFehlgeschlagen; // per BEGIN/SAVEPOINT: a part of it failed
-    std::vector<std::function<void(bool)>> m_nachCommit;  // waiting for the outermost COMMIT
+    std::vector<std::function<void(const TTransaktionsEnde&)>> m_nachCommit;  // waiting for the outermost end
     std::vector<size_t> m_nachCommitMarken;                // their count at each BEGIN/SAVEPOINT
+    bool m_hinaus = false;                 // the open transaction is marked (markiereHinaus)
     int m_journalFd = -1;                  // kept open between appends
     QByteArray m_journalKennung;           // identity of the open journal file
     bool m_journalStandBereit = false;     // _journalstand exists

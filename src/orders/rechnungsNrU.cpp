@@ -33,8 +33,8 @@ void schreibeNummer(TDBase& db, const TRechnungsNrEntwurf& entwurf, const QStrin
         throw EFehler(_("Die Rechnungsnummer %1 konnte nicht gespeichert werden.").arg(entwurf.nummer));
 }
 
-// A new circle's setting changes. They wait for the number's row to be
-// committed: a print that fails rolls the row back, and its circle stays new,
+// A new circle's setting changes. They wait for the number to be kept: a
+// print that fails and gives the number back leaves its circle new,
 // exception included.
 void uebernimmKreiswechsel(const TRechnungsNrEntwurf& entwurf)
 {
@@ -57,8 +57,8 @@ void uebernimmKreiswechsel(const TRechnungsNrEntwurf& entwurf)
         ini.speichere();
 }
 
-// The highest running number of a circle and start of a database that went
-// out although its row was lost: the COMMIT failed after the printer had
+// The highest running number of a circle and start of a database that is on
+// paper although its row was lost: the print run failed after the printer had
 // taken the job. No later draw of this session hands it out again.
 qint64& verlorenGezogen(TDBase& db, const QString& kreis, qint64 start)
 {
@@ -78,15 +78,22 @@ std::optional<qint64> letzteLaufendeNr(TDBase& db, const QString& kreis, qint64 
     return std::max(letzte->feldAlsInt64("r_nr"), verloren);
 }
 
-// Once the number's transaction ends: the new circle's settings follow a
-// committed number, and also one whose COMMIT failed, which may be on paper
-// already; such a number is kept from being drawn again, in this session and,
-// when the database takes it now, for good.
+// Once the number's transaction ends. A committed number stands, and a new
+// circle's settings follow it. A number whose row was lost (a failed COMMIT,
+// a rollback) is given back by doing nothing: the next draw takes the
+// highest committed number plus one, which is this one again. Unless the
+// document that shows it may have left the program meanwhile, which the print
+// run marks on its transaction (the printer took the job): then it is kept as
+// if committed, never drawn again in this session and, when the database
+// takes its row now, for good.
 void nachDerZiehung(TDBase& db, const TRechnungsNrEntwurf& entwurf, const QString& auftragsNr)
 {
-    db.nachCommit([&db, entwurf, auftragsNr](bool gelungen) {
+    db.beimEnde([&db, entwurf, auftragsNr](const TDBase::TTransaktionsEnde& ende) {
+        const bool bestaetigt = ende.art == TDBase::TEndeArt::Bestaetigt;
+        if (!bestaetigt && !ende.hinaus)
+            return;
         uebernimmKreiswechsel(entwurf);
-        if (gelungen)
+        if (bestaetigt)
             return;
         qint64& verloren = verlorenGezogen(db, entwurf.kreis, entwurf.start);
         verloren = std::max(verloren, entwurf.laufendeNr);

@@ -17,9 +17,14 @@
 // A new circle restarts at 1 (start 0, stored in the main ini) when
 // RechNrWechsel is set, except right after a switch to circle templates
 // (bRechKreisNeu), which keeps the start once and clears the flag. Both
-// changes follow the COMMIT of the number's row: a print that fails and rolls
-// the row back leaves the circle new. A number whose COMMIT failed after the
-// printer took the job is on paper: it is never drawn again.
+// changes follow the number once it is kept.
+//
+// A number is kept once its row is committed, or once the document that
+// shows it may have left the program: the print run marks its transaction
+// (TDBase::markiereHinaus) when the printer took the job, and a number of a
+// marked run whose row was lost is written again after the rollback. Any
+// other number whose row was lost is given back: nothing is written, and the
+// next draw hands it out again.
 #include <QString>
 
 class TDBase;

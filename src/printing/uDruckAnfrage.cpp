@@ -1,5 +1,6 @@
 #include "uDruckAnfrage.h"
 
+#include "rechnungsNrU.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
@@ -25,11 +26,11 @@ void setzeDruckDialog(TDruckDialog dialog)
     druckDialog() = std::move(dialog);
 }
 
-TDruckListe bereiteDruckVor(const std::vector<TAuftragsZeile>& zeilen, int modus)
+TDruckListe bereiteDruckVor(TDBase& db, const std::vector<TAuftragsZeile>& zeilen, int modus)
 {
     TDruckListe liste;
     for (const TAuftragsZeile& z : zeilen)
-        if (RechNrAuto == 0 && z.rechnungsNr.trimmed().isEmpty()) liste.ok = false;
+        if (RechNrAuto == 0 && holeAuftragsTitel(db, z.id).rechnungsNr.trimmed().isEmpty()) liste.ok = false;
     if (modus == 1 && !liste.ok) {
         zeigeWarnung(zeilen.size() == 1 ? _("Keine Rechnungs-Nr. angegeben!")
                                         : _("Mind. einer der Datensätze hat keine Rechnungs-Nr. angegeben!"));

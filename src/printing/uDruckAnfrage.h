@@ -25,6 +25,7 @@
 #include <vector>
 
 class QWidget;
+class TDBase;
 
 // One order of an invoice, receipt or dunning run: its id and the caption of
 // its row in the orders list (its type's text, or "Storno").
@@ -94,7 +95,6 @@ void setzeDruckDialog(TDruckDialog dialog);
 struct TAuftragsZeile {
     qint64 id = 0;            // -1 for a sum row
     QString titel;            // the row's caption
-    QString rechnungsNr;      // its "Rechnungs-Nr." cell
     QString vorgangsNr{};     // its "Vorgangs-Nr." cell
 };
 
@@ -105,7 +105,9 @@ struct TDruckListe {
 };
 
 // The print list of the selected rows (sum rows skipped). With numbers typed
-// by hand (RechNrAuto off) a row without number makes ok false; mode 0 builds
-// the list anyway (the dialog then refuses the invoice forms), mode 1 warns
-// ("Keine Rechnungs-Nr. angegeben!") and builds none.
-TDruckListe bereiteDruckVor(const std::vector<TAuftragsZeile>& zeilen, int modus);
+// by hand (RechNrAuto off) a row whose order holds no invoice number makes ok
+// false; mode 0 builds the list anyway (the dialog then refuses the invoice
+// forms), mode 1 warns ("Keine Rechnungs-Nr. angegeben!") and builds none.
+// The numbers are read from the database, so one saved a moment ago counts
+// whatever the list still shows.
+TDruckListe bereiteDruckVor(TDBase& db, const std::vector<TAuftragsZeile>& zeilen, int modus);

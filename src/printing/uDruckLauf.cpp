@@ -496,6 +496,9 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
             return ergebnis;
         case TAusgabeArt::Drucker:
             ergebnis.ausgegeben = wege.drucker && wege.drucker(dokument, &fehler);
+            // The pages are on paper whatever becomes of the run: the numbers
+            // they show are kept even when it rolls back.
+            if (ergebnis.ausgegeben) db.markiereHinaus();
             break;
         case TAusgabeArt::Pdf: {
             const QString basis = dokument.belege.size() == 1

@@ -8,11 +8,18 @@
 //     transaction, in which the invoice fillers draw numbers, bill and stamp;
 //  4. the pages go out: to the printer, to one PDF file, or for e-mail one
 //     PDF file per document; the preview only shows them;
-//  5. only when the printer accepted the job or every file is written is the
-//     transaction committed, otherwise rolled back, so a failed output leaves
-//     no number used and nothing stamped; then each document's pages are
-//     archived and, for e-mail, each document's file is handed to the mail
-//     program with the document's recipient.
+//  5. only when the printer accepted the job or every file is written, and
+//     the run is recorded, is the transaction committed, otherwise rolled
+//     back, so a failed output leaves nothing billed and nothing stamped;
+//     then each document's pages are archived and, for e-mail, each
+//     document's file is handed to the mail program with the document's
+//     recipient.
+// A number drawn by a run that fails is given back (the next run draws it
+// again), unless its document may have left the program: the pages the
+// printer took show it, so the run marks its transaction then, and the
+// number is kept (its row written again, the order left unbilled) even when
+// the record or the COMMIT fails afterwards. Files and mails leave only
+// after the COMMIT.
 // A PDF file, and each archived copy, is written under its name with
 // ".unfertig" appended and gets its own name only after the COMMIT: a crash
 // before it leaves no file that shows a number the database never billed

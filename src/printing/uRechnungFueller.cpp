@@ -176,8 +176,10 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
     const auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {auftragId});
     qint64 kunde = 0;
     if (!t->istEnde()) {
-        QString titel = t->feldAlsText("bezeichnung");
-        if (titel == QLatin1String("< Neue Rechnung >")) titel = _("Ihre Rechnung");
+        // The stored title (German as shipped, or the user's own) decides,
+        // matched in every language; only the printed title is translated.
+        const QString gespeichert = t->feldAlsText("bezeichnung");
+        QString titel = gespeichert == QLatin1String("< Neue Rechnung >") ? _("Ihre Rechnung") : gespeichert;
         // A cancellation is a document of its own: it names the invoice it
         // takes back, asks for no payment and grants no discount.
         const bool storno = istStorno(*t);
@@ -187,14 +189,14 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
         m_waehrungText = waehrungsText(t->feldAlsInt("waehrung"));
         const bool bezahlt = t->feldAlsInt("bezahlt") != 0;
         const bool abgerechnet = t->feldAlsInt("abgerechnet") != 0;
-        QString nummer = abgerechnet ? t->feldAlsText("rechnungsnr") : QString();
+        QString nummer = abgerechnet || storno ? t->feldAlsText("rechnungsnr") : QString();
         double datum = abgerechnet ? t->feldAlsFloat("gedrucktam") : tdArbeitsdatum.datum;
         if (storno && datum == 0) datum = tdArbeitsdatum.datum;  // stamped at its first print
         if (t->feldAlsFloat("geliefertam") > 0) setzeLabel(r, n("qrLabel127"), datumZuText(t->feldAlsFloat("geliefertam")));
 
         if (m_commit) {
             // A cancellation takes an invoice back; it never draws a number of its own.
-            if (istRechnungsForm(m_formular) && !abgerechnet && !storno && istRechnungsTitel(titel, true))
+            if (istRechnungsForm(m_formular) && !abgerechnet && !storno && istRechnungsTitel(gespeichert, true))
                 nummer = rechneAuftragAb(m_db, auftragId, true);
             if (istRechnungsForm(m_formular) || m_formular == 25) {
                 if (istAngebot(*t)) {
@@ -210,9 +212,9 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
             }
         }
 
-        // The title is stored (German as shipped, or the user's own): matched in every language.
-        if (!enthaeltInEinerSprache(titel, QStringLiteral("Rechnung")) &&
-            !enthaeltInEinerSprache(titel, QStringLiteral("Barzahlung"))) {
+        // An invoice, a cash sale and the cancellation of an invoice show the invoice number.
+        if (!storno && !enthaeltInEinerSprache(gespeichert, QStringLiteral("Rechnung")) &&
+            !enthaeltInEinerSprache(gespeichert, QStringLiteral("Barzahlung"))) {
             setzeLabel(r, n("qrLabel53"), _("Datum"));
             setzeLabel(r, n("qrLabel54"), _("Vorgangsnummer"));
             setzeLabel(r, n("qrLabel55"), _("Kundennummer"));

@@ -105,6 +105,68 @@ private Q_SLOTS:
         QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM k"))->feldAlsInt("n"), 0);
     }
 
+    // What waits for the end of the outermost transaction hears how it ended
+    // and whether something done meanwhile left the program: committed,
+    // rolled back, or failed at its COMMIT. What was given in a savepoint
+    // that was rolled back hears nothing; the next transaction starts
+    // unmarked.
+    void beimEnde_data()
+    {
+        QTest::addColumn<int>("ende");
+        QTest::addColumn<bool>("hinaus");
+        const std::pair<const char*, TDBase::TEndeArt> enden[] = {{"bestätigt", TDBase::TEndeArt::Bestaetigt},
+                                                                  {"verworfen", TDBase::TEndeArt::Verworfen},
+                                                                  {"COMMIT gescheitert", TDBase::TEndeArt::CommitGescheitert}};
+        for (const auto& [name, ende] : enden)
+            for (const bool hinaus : {false, true})
+                QTest::newRow(qPrintable(QLatin1String(name) + (hinaus ? QStringLiteral(", hinaus") : QString())))
+                    << int(ende) << hinaus;
+    }
+    void beimEnde()
+    {
+        QFETCH(int, ende);
+        QFETCH(bool, hinaus);
+        const auto art = TDBase::TEndeArt(ende);
+        m_db->fuehreSkriptAus(QStringLiteral(
+            "PRAGMA foreign_keys = ON; CREATE TABLE e (id INTEGER PRIMARY KEY);"
+            "CREATE TABLE k (e INTEGER REFERENCES e (id) DEFERRABLE INITIALLY DEFERRED);"));
+        std::vector<std::pair<QString, TDBase::TTransaktionsEnde>> gehoert;
+        const auto merke = [&gehoert](const char* name) {
+            return [&gehoert, name](const TDBase::TTransaktionsEnde& e) { gehoert.emplace_back(QLatin1String(name), e); };
+        };
+        {
+            TTransaktion aussen(*m_db);
+            m_db->beimEnde(merke("aussen"));
+            {
+                TTransaktion innen(*m_db);
+                m_db->beimEnde(merke("verworfen"));
+            }
+            if (hinaus) m_db->markiereHinaus();
+            if (art == TDBase::TEndeArt::CommitGescheitert) m_db->fuehreSqlAus(QStringLiteral("INSERT INTO k VALUES (1)"));
+            if (art == TDBase::TEndeArt::Bestaetigt) aussen.bestaetige();
+            if (art == TDBase::TEndeArt::CommitGescheitert) QVERIFY_THROWS_EXCEPTION(EFehler, aussen.bestaetige());
+        }
+        QCOMPARE(gehoert.size(), size_t(1));
+        QCOMPARE(gehoert.front().first, QStringLiteral("aussen"));
+        QCOMPARE(int(gehoert.front().second.art), ende);
+        QCOMPARE(gehoert.front().second.hinaus, hinaus);
+        QCOMPARE(m_db->transaktionsTiefe(), 0);
+
+        gehoert.clear();
+        {
+            TTransaktion naechste(*m_db);
+            m_db->beimEnde(merke("naechste"));
+        }
+        QCOMPARE(gehoert.size(), size_t(1));
+        QVERIFY(!gehoert.front().second.hinaus);
+        // Outside a transaction: at once, as committed; nothing to mark.
+        m_db->markiereHinaus();
+        m_db->beimEnde(merke("sofort"));
+        QCOMPARE(gehoert.size(), size_t(2));
+        QCOMPARE(int(gehoert.back().second.art), int(TDBase::TEndeArt::Bestaetigt));
+        QVERIFY(!gehoert.back().second.hinaus);
+    }
+
     // The message names the source file without the build machine's
     // folders, and its line in the user's language.
     void fehlendeDatei_data()

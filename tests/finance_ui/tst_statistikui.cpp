@@ -6,6 +6,7 @@
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestPdfDrucker.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
@@ -29,7 +30,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineSeries>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -153,12 +153,7 @@ private Q_SLOTS:
     {
         const QString pdf = m_ordner.filePath(QStringLiteral("statistik.pdf"));
         QFile::remove(pdf);
-        setzeDruckerQuelle({QStringLiteral("Büro-Laser")}, [pdf](const QString&) {
-            auto d = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            d->setOutputFormat(QPrinter::PdfFormat);
-            d->setOutputFileName(pdf);
-            return d;
-        });
+        setzePdfDrucker(pdf);
         TfrmStatistik* f = oeffne();
         QVERIFY(f);
         auto& dialoge = installiereTestDialoge();

@@ -258,20 +258,35 @@ private Q_SLOTS:
         QCOMPARE(RechStart, startDanach);
     }
 
-    // A COMMIT that fails after the printer took the invoice: the number is
-    // on paper, so it is never drawn again; its row is written afterwards
-    // when the database takes it, and kept in memory when not.
+    // A print run that fails after drawing a number, at its record (rolled
+    // back before the COMMIT) or at the COMMIT itself. Once the printer took
+    // the invoice (the run marks its transaction) the number is on paper, so
+    // it is never drawn again: its row is written afterwards and journaled
+    // when the database takes it, kept in memory when not. A PDF or an e-mail
+    // goes out only after the COMMIT: its number is given back, nothing is
+    // written or journaled, and the next invoice gets it.
     void gescheiterterCommitVerbrauchtNummer_data()
     {
         QTest::addColumn<QString>("kreis");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("amCommit");
         QTest::addColumn<bool>("nachgetragen");
-        QTest::newRow("Zeile nachgetragen") << "RA" << true;
-        QTest::newRow("nur gemerkt") << "RB" << false;
+        QTest::newRow("Drucker, COMMIT, Zeile nachgetragen") << "RA" << "Drucker" << true << true;
+        QTest::newRow("Drucker, COMMIT, nur gemerkt") << "RB" << "Drucker" << true << false;
+        QTest::newRow("Drucker, Lauf, Zeile nachgetragen") << "RC" << "Drucker" << false << true;
+        QTest::newRow("Drucker, Lauf, nur gemerkt") << "RD" << "Drucker" << false << false;
+        QTest::newRow("PDF, COMMIT") << "RE" << "PDF" << true << true;
+        QTest::newRow("PDF, Lauf") << "RF" << "PDF" << false << true;
+        QTest::newRow("E-Mail, COMMIT") << "RG" << "E-Mail" << true << true;
+        QTest::newRow("E-Mail, Lauf") << "RH" << "E-Mail" << false << true;
     }
     void gescheiterterCommitVerbrauchtNummer()
     {
         QFETCH(QString, kreis);
+        QFETCH(QString, weg);
+        QFETCH(bool, amCommit);
         QFETCH(bool, nachgetragen);
+        const bool behalten = weg == QLatin1String("Drucker");
         RechKreis = kreis;
         // A COMMIT fails on a deferred foreign key broken in its transaction.
         m_db->fuehreSkriptAus(QStringLiteral(
@@ -286,17 +301,31 @@ private Q_SLOTS:
         zweiter.auftragsnr = QStringLiteral("AUF10003");
         schreibeAuftrag(*m_db, TTestAuftrag());
         schreibeAuftrag(*m_db, zweiter);
+        m_db->setzeJournal(true);
+        const QStringList journalVorher = journalZeilen(m_db->journalDatei());
         {
             TTransaktion druck(*m_db);
             QCOMPARE(rechneAuftragAb(*m_db, 1, true), kreis + QStringLiteral("10001"));
-            m_db->fuehreSqlAus(QStringLiteral("INSERT INTO _kind VALUES (1)"));
-            QVERIFY_THROWS_EXCEPTION(EFehler, druck.bestaetige());
+            if (behalten) m_db->markiereHinaus();
+            if (amCommit) {
+                m_db->fuehreSqlAus(QStringLiteral("INSERT INTO _kind VALUES (1)"));
+                QVERIFY_THROWS_EXCEPTION(EFehler, druck.bestaetige());
+            }
+            // Otherwise the run's record cannot be written: it rolls back.
         }
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = 1")), qint64(0));
+        const bool eingetragen = behalten && nachgetragen;
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM rechnungsnr WHERE auftragsnr = 'AUF10002'")),
-                 qint64(nachgetragen ? 1 : 0));
+                 qint64(eingetragen ? 1 : 0));
+        const QStringList neu = journalZeilen(m_db->journalDatei()).mid(journalVorher.size());
+        QCOMPARE(neu.filter(QStringLiteral("INSERT INTO rechnungsnr")).size(), eingetragen ? 1 : 0);
+        if (eingetragen)
+            QVERIFY(neu.filter(QStringLiteral("INSERT INTO rechnungsnr")).front().contains(kreis + QStringLiteral("10001")));
+        else
+            QCOMPARE(journalZeilen(m_db->journalDatei()), journalVorher);
+        m_db->setzeJournal(false);
         m_db->fuehreSkriptAus(QStringLiteral("DROP TRIGGER IF EXISTS _jede_nummer;"));
-        QCOMPARE(rechneAuftragAb(*m_db, 2, true), kreis + QStringLiteral("10002"));
+        QCOMPARE(rechneAuftragAb(*m_db, 2, true), kreis + (behalten ? QStringLiteral("10002") : QStringLiteral("10001")));
     }
 
     void auftragsTitel()

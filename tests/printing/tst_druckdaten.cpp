@@ -207,15 +207,21 @@ private Q_SLOTS:
         QFETCH(int, meldungen);
         TTestDialoge& dialoge = installiereTestDialoge();
         RechNrAuto = automatisch;
-        const TDruckListe liste = bereiteDruckVor({{4, QStringLiteral("Rechnung"), QStringLiteral("RE1")},
-                                                   {-1, QStringLiteral("Summe"), QString()},
-                                                   {5, QStringLiteral("Storno"), QString()}},
+        // The numbers the orders hold count, not what a list showed of them.
+        const qint64 mitNummer = zahl(db(), QStringLiteral("SELECT MIN(id) FROM auftrag"));
+        const qint64 ohneNummer = zahl(db(), QStringLiteral("SELECT MIN(id) FROM auftrag WHERE id > %1").arg(mitNummer));
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechnungsnr = 'RE1' WHERE id = %1").arg(mitNummer));
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechnungsnr = ' ' WHERE id = %1").arg(ohneNummer));
+        const TDruckListe liste = bereiteDruckVor(db(),
+                                                  {{mitNummer, QStringLiteral("Rechnung")},
+                                                   {-1, QStringLiteral("Summe")},
+                                                   {ohneNummer, QStringLiteral("Storno")}},
                                                   modus);
         QCOMPARE(liste.ok, ok);
         QCOMPARE(int(liste.auftraege.size()), eintraege);
         QCOMPARE(dialoge.texte().size(), meldungen);
         if (eintraege) {
-            QCOMPARE(liste.auftraege[1].id, qint64(5));
+            QCOMPARE(liste.auftraege[1].id, ohneNummer);
             QCOMPARE(liste.auftraege[1].titel, QStringLiteral("Storno"));
         }
         RechNrAuto = 1;

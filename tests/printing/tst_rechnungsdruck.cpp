@@ -74,6 +74,15 @@ QStringList seitenTexte(const TReportDokument& d, int seite)
     return d.seiten[size_t(seite)].alleTexte();
 }
 
+// The text a component shows on the page, its lines joined, trimmed.
+QString komponentenText(const TSeite& seite, const char* name)
+{
+    QStringList texte;
+    for (const TTextLauf& t : seite.texte)
+        if (t.komponente.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) texte << t.text;
+    return texte.join(QLatin1Char(' ')).trimmed();
+}
+
 // The texts of a row as the invoice prints them.
 QString zeile(const TRechnungsZeile& z)
 {
@@ -506,6 +515,79 @@ private Q_SLOTS:
         QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // A run that fails after drawing the number, at its record (the archive
+    // folder cannot be written) or at its COMMIT: the number the printer took
+    // stays used, journaled, and the next invoice gets the next one; a PDF or
+    // an e-mail, which leave only after the COMMIT, give it back: nothing in
+    // rechnungsnr, the journal unchanged, and the next run draws it. The order
+    // stays unbilled either way.
+    void nummerBleibtNurAufPapier_data()
+    {
+        QTest::addColumn<int>("artZahl");
+        QTest::addColumn<bool>("amCommit");
+        const std::pair<const char*, TAusgabeArt> arten[] = {
+            {"Drucker", TAusgabeArt::Drucker}, {"PDF", TAusgabeArt::Pdf}, {"E-Mail", TAusgabeArt::Email}};
+        for (const auto& [name, art] : arten) {
+            QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", Lauf"))) << int(art) << false;
+            QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", COMMIT"))) << int(art) << true;
+        }
+    }
+    void nummerBleibtNurAufPapier()
+    {
+        QFETCH(int, artZahl);
+        QFETCH(bool, amCommit);
+        const auto art = TAusgabeArt(artZahl);
+        const bool behalten = art == TAusgabeArt::Drucker;
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const QString gezogen = rechneAuftragAb(db(), r.auftrag, false);
+        const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        TAusgabeWege wege;
+        wege.drucker = [](const TReportDokument&, QString*) { return true; };
+        wege.email = [](const TMail&, QString*) { return true; };
+        // The COMMIT of the run fails once; what follows it may commit.
+        int scheitern = 1;
+        if (amCommit)
+            fDruckHaltepunkt = [this, &scheitern](TDruckSchritt schritt) {
+                if (schritt != TDruckSchritt::VorCommit) return;
+                sqlite3_commit_hook(
+                    db().handle(), [](void* n) { return (*static_cast<int*>(n))-- > 0 ? 1 : 0; }, &scheitern);
+            };
+        else
+            schreibeDatei(archivOrdner());
+        db().setzeJournal(true);
+        const QStringList journalVorher = journalZeilen(db().journalDatei());
+        TDruckLaufErgebnis e;
+        const bool ausgegeben = fehuehre(r.auftrag, art, wege, &e);
+        fDruckHaltepunkt = {};
+        sqlite3_commit_hook(db().handle(), nullptr, nullptr);
+        QFile::remove(archivOrdner());
+        QVERIFY(!ausgegeben);
+        QVERIFY(!dialoge.texte().isEmpty());
+        if (behalten) QVERIFY(seitenTexte(e.dokument, 0).contains(gezogen));
+
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))),
+                 nummern + (behalten ? 1 : 0));
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr WHERE rechnungsnr = ?1"),
+                                        {gezogen})),
+                 behalten ? 1 : 0);
+        const QStringList neu = journalZeilen(db().journalDatei()).mid(journalVorher.size());
+        if (behalten) {
+            QCOMPARE(neu.size(), 2);  // the row and its id
+            QVERIFY2(neu.front().startsWith(QStringLiteral("INSERT INTO rechnungsnr")) && neu.front().contains(gezogen),
+                     qPrintable(neu.front()));
+        } else {
+            QCOMPARE(neu, QStringList());
+        }
+        db().setzeJournal(false);
+
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        const QString neueNummer =
+            textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        QCOMPARE(neueNummer == gezogen, !behalten);
+    }
+
     // What a run that never committed left behind goes at the next start;
     // every other file stays.
     void unfertigeBelegeWerdenEntfernt()
@@ -841,20 +923,57 @@ private Q_SLOTS:
         }
     }
 
-    // The order's title is stored ("Rechnung" as shipped): printed in
-    // English the invoice still shows its invoice number, not the order's.
+    // The order's title is stored ("< Neue Rechnung >" and "Rechnung" as
+    // shipped): in every language it decides whether printing bills the order
+    // and whether the invoice number shows under its caption; only the
+    // printed title is translated. A cancellation shows the number of the
+    // invoice it takes back and draws none.
+    void rechnungsTitelInJederSprache_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("titel");     // "Storno": the cancellation of a billed invoice
+        QTest::addColumn<QString>("gedruckt");  // %1: the invoice number
+        for (const bool englisch : {false, true}) {
+            const QString sprache = englisch ? QStringLiteral("englisch, ") : QStringLiteral("deutsch, ");
+            QTest::newRow(qPrintable(sprache + QStringLiteral("< Neue Rechnung >")))
+                << englisch << "< Neue Rechnung >" << (englisch ? "Your invoice" : "Ihre Rechnung");
+            QTest::newRow(qPrintable(sprache + QStringLiteral("Rechnung Juli"))) << englisch << "Rechnung Juli" << "Rechnung Juli";
+            QTest::newRow(qPrintable(sprache + QStringLiteral("Storno")))
+                << englisch << "Storno" << (englisch ? "Cancellation of invoice %1" : "Storno zur Rechnung %1");
+        }
+    }
     void rechnungsTitelInJederSprache()
     {
+        QFETCH(bool, englisch);
+        QFETCH(QString, titel);
+        QFETCH(QString, gedruckt);
         sProgPfad = testBinOrdner() + QStringLiteral("/");
-        const TEnglisch sprache;
-        const TDemoRechnung r = legeDemoRechnungAn(db(), 0, QStringLiteral("Rechnung"));
+        const bool storno = titel == QLatin1String("Storno");
+        const TDemoRechnung r = legeDemoRechnungAn(db(), 0, storno ? QStringLiteral("Rechnung") : titel);
+        qint64 auftrag = r.auftrag;
+        if (storno) {
+            QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+            auftrag = storniereRechnung(db(), r.auftrag);
+        }
+        const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        const TEnglisch sprache(englisch);
         TDruckLaufErgebnis e;
-        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}, &e));
-        const QStringList t = seitenTexte(e.dokument, 0);
-        const QString nummer = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        QVERIFY(fehuehre(auftrag, TAusgabeArt::Pdf, {}, &e));
+
+        const QString nummer = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {auftrag});
         QVERIFY(!nummer.isEmpty());
-        QVERIFY2(t.contains(nummer), qPrintable(t.join(QLatin1Char('|'))));
-        QVERIFY(!t.contains(QStringLiteral("Order number")));
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {auftrag}), -1.0);
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern + (storno ? 0 : 1));
+        // The template's caption of the invoice number stays (the program
+        // would put "Vorgangsnummer", translated, in its place), and the
+        // invoice number stands beside it.
+        const TSeite& seite = e.dokument.seiten.front();
+        QCOMPARE(komponentenText(seite, "qrLabel52"), gedruckt.replace(QLatin1String("%1"), nummer));
+        QCOMPARE(komponentenText(seite, "qrLabel54"), QStringLiteral("Rechnungsnummer"));
+        QCOMPARE(komponentenText(seite, "QRLabel13"), nummer);
+        const QString pdf = pdfText(e.dateien.front());
+        QVERIFY2(pdf.contains(QStringLiteral("Rechnungsnummer")) && pdf.contains(nummer), qPrintable(pdf));
+        QVERIFY(!pdf.contains(englisch ? QStringLiteral("Order number") : QStringLiteral("Vorgangsnummer")));
     }
 
     void bezahltUndOffenePosten()

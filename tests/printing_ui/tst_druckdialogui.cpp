@@ -9,6 +9,7 @@
 #include "TestDateien.h"
 #include "TestDruckDialog.h"
 #include "TestMain.h"
+#include "TestPdfDrucker.h"
 #include "uDruckFormulare.h"
 #include "uIni.h"
 #include "uProzess.h"
@@ -80,12 +81,7 @@ private Q_SLOTS:
         QDir(m_ordner.filePath(QStringLiteral("PDF"))).removeRecursively();
         m_pdfDrucker = m_ordner.filePath(QStringLiteral("drucker.pdf"));
         QFile::remove(m_pdfDrucker);
-        setzeDruckerQuelle({QStringLiteral("Büro-Laser")}, [this](const QString&) {
-            auto d = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            d->setOutputFormat(QPrinter::PdfFormat);
-            d->setOutputFileName(m_pdfDrucker);
-            return d;
-        });
+        setzePdfDrucker(m_pdfDrucker);
         TfrmDrucken::setzeVorschau([](const TReportDokument&, int) {});
         setzeUrlOeffner([](const QUrl&) { return true; });
         installiereTestDialoge();

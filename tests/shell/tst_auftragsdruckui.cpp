@@ -1,18 +1,24 @@
 // Printing from the orders window through the real print dialog: the
 // invoice written as PDF bills the order, the list shows its number and the
 // detail is locked; a preview from the same window bills nothing, and a
-// second print draws no new number.
+// second print draws no new number. A number typed by hand and saved is
+// billed at once by every output.
 #include "../orders_ui/AuftragUiHilfe.h"
 #include "../printing/RechnungTestHilfe.h"
 #include "../printing/ReportTestHilfe.h"
 #include "TestMain.h"
+#include "TestPdfDrucker.h"
 #include "TestWidgets.h"
+#include "uIni.h"
 #include "uProzess.h"
 #include "ufrmDrucken.h"
+#include "ufrmVerbuchen.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 class TestAuftragsDruckUi : public QObject {
@@ -95,6 +101,75 @@ private Q_SLOTS:
         f->menueGeklickt(0, 7);
         QCOMPARE(rechnungsNr(r.auftrag), nummer);
         QCOMPARE(m_geoeffnet.size(), 2);
+    }
+
+    // With numbers typed by hand, one typed and saved is what the next output
+    // bills, at once, without the list being read again: by the print
+    // dialog's printer, PDF and e-mail, "als PDF ausgeben", "per Email
+    // versenden" and the payment dialog's invoice button.
+    void getippteNummerGiltSofort_data()
+    {
+        QTest::addColumn<QString>("weg");
+        for (const char* weg : {"Drucker", "PDF", "E-Mail", "als PDF ausgeben", "per Email versenden", "Zahlung"})
+            QTest::newRow(weg) << QString::fromUtf8(weg);
+    }
+    void getippteNummerGiltSofort()
+    {
+        QFETCH(QString, weg);
+        const QString drucker = m_ordner.filePath(QStringLiteral("drucker.pdf"));
+        QFile::remove(drucker);
+        setzePdfDrucker(drucker);
+        const auto ohneDrucker = qScopeGuard([] { setzeDruckerQuelle({}, {}); });
+        // A mail program that takes every message.
+        const QString mailer = m_ordner.filePath(QStringLiteral("mailer.sh"));
+        QFile skript(mailer);
+        QVERIFY(skript.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        skript.write("#!/bin/sh\nexit 0\n");
+        skript.close();
+        skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        TIniDatei(sIniDatei).schreibeText(QStringLiteral("Allgemein"), QStringLiteral("MailProgramm"), mailer);
+        RechNrAuto = 0;
+        const auto automatisch = qScopeGuard([] { RechNrAuto = 1; });
+
+        const TDemoRechnung r = legeDemoRechnungAn(*DBase);
+        TfrmAuftrag* f = oeffneAuftraege();
+        f->show();
+        f->zeigeAuftrag(r.auftrag);
+        kindMitName<QLineEdit>(f->detail(), "editRechNr")->setText(QStringLiteral("RX10002"));
+        QVERIFY(f->speichereAuftrag());
+        const qint64 nummern = zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM rechnungsnr"));
+        TTestDialoge& dialoge = installiereTestDialoge();
+
+        QString datei;  // what went out
+        const QString anhang = QDir(pdfOrdner()).filePath(QStringLiteral("Rechnung_RX10002.pdf"));
+        if (weg == QLatin1String("Zahlung")) {
+            TfrmVerbuchen zahlung;
+            zahlung.sKontext = QStringLiteral("vorgang;%1").arg(r.auftrag);
+            zahlung.show();
+            klickeImDialog("shpPDF");
+            zahlung.btnRechnung->click();
+        } else if (weg.startsWith(QLatin1String("als")) || weg.startsWith(QLatin1String("per"))) {
+            auftragsListe(f)->findChild<QAction*>(weg.startsWith(QLatin1String("als")) ? QStringLiteral("mnuAlsPDF")
+                                                                                         : QStringLiteral("mnuPerEmail"))
+                ->trigger();
+        } else {
+            klickeImDialog(weg == QLatin1String("Drucker") ? "shpDrucker" : weg == QLatin1String("PDF") ? "shpPDF" : "shpEmail");
+            f->menueGeklickt(0, 7);
+        }
+        if (weg == QLatin1String("Drucker"))
+            datei = drucker;
+        else if (weg.contains(QLatin1String("mail"), Qt::CaseInsensitive))
+            datei = anhang;
+        else if (!m_geoeffnet.isEmpty())
+            datei = m_geoeffnet.front().toLocalFile();
+
+        QVERIFY2(dialoge.texte().filter(QStringLiteral("Rechnungs-Nr")).isEmpty(), qPrintable(dialoge.texte().join(QLatin1Char('|'))));
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT abgerechnet, rechnungsnr FROM auftrag WHERE id = ?1"), {r.auftrag});
+        QCOMPARE(t->feldAlsInt("abgerechnet"), -1);
+        QCOMPARE(t->feldAlsText("rechnungsnr"), QStringLiteral("RX10002"));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM rechnungsnr")), nummern);
+        QVERIFY2(pdfText(datei).contains(QStringLiteral("RX10002")), qPrintable(weg));
+        QVERIFY(f->bGesperrt);
     }
 
     // The payment condition chosen in the window shows its days and value at

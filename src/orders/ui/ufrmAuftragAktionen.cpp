@@ -61,7 +61,7 @@ void TfrmAuftrag::gibAuswahlAlsPdfAus(bool perEmail)
         return;
     // Without the print dialog nothing refuses an order without number
     // later, so the list is built only when every order has one.
-    const TDruckListe liste = bereiteDruckVor(gewaehlteZeilen(), 1);
+    const TDruckListe liste = bereiteDruckVor(*DBase, gewaehlteZeilen(), 1);
     if (!liste.gebaut || liste.auftraege.empty())
         return;
     TDruckAnfrage anfrage;
@@ -83,7 +83,7 @@ void TfrmAuftrag::druckeAuswahl()
     if (!waehleDruckZeilen())
         return;
 
-    const TDruckListe liste = bereiteDruckVor(gewaehlteZeilen(), 0);
+    const TDruckListe liste = bereiteDruckVor(*DBase, gewaehlteZeilen(), 0);
     TDruckAnfrage anfrage;
     anfrage.druckTyp = 5;
     anfrage.formular = 7;

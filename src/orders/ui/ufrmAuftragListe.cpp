@@ -209,8 +209,7 @@ std::vector<TAuftragsZeile> TAuftragListe::gewaehlteZeilen() const
     std::vector<TAuftragsZeile> zeilen;
     for (int z : reihen) {
         const int id = modell->id(z);
-        zeilen.push_back({id > 0 ? id : -1, modell->text(z, spTyp), modell->text(z, spRechnungsNr),
-                          modell->text(z, spVorgangsNr)});
+        zeilen.push_back({id > 0 ? id : -1, modell->text(z, spTyp), modell->text(z, spVorgangsNr)});
     }
     return zeilen;
 }
