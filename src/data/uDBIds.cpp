@@ -10,23 +10,28 @@
 
 namespace {
 
+// The id column of a table ("id" or "nid", whichever exists); empty when it
+// has neither.
+QString idSpalteVon(TDBase& db, const QString& tabelle)
+{
+    QStringList namen;
+    db.leseSpaltennamen(tabelle, namen, 1000);
+    if (namen.contains(QLatin1String("id"))) return QStringLiteral("id");
+    if (namen.contains(QLatin1String("nid"))) return QStringLiteral("nid");
+    return {};
+}
+
 // The highest id of this computer's range in the table, less the base; 0
 // when there is none (idSpalte empty: "id" or "nid", whichever exists).
 qint64 hoechsterZaehler(TDBase& db, const QString& tabelle, QString idSpalte)
 {
     if (!db.tabelleVorhanden(tabelle)) return 0;
-    if (idSpalte.isEmpty()) {
-        QStringList namen;
-        db.leseSpaltennamen(tabelle, namen, 1000);
-        if (namen.contains(QLatin1String("id")))
-            idSpalte = QStringLiteral("id");
-        else if (namen.contains(QLatin1String("nid")))
-            idSpalte = QStringLiteral("nid");
-        else
-            return 0;
-    }
+    if (idSpalte.isEmpty()) idSpalte = idSpalteVon(db, tabelle);
+    if (idSpalte.isEmpty()) return 0;
     const qint64 basis = nIdBasis;
-    auto t = db.oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(idSpalte, tabelle),
+    // The name may come from _tblOffsets: quoted as an identifier.
+    const QString name = QLatin1Char('"') + QString(tabelle).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(idSpalte, name),
                               {basis, basis + nIdBereich});
     if (t->istEnde() || t->istNull(u"m")) return 0;
     return qMax<qint64>(0, t->feldAlsInt64(u"m") - basis);
@@ -83,6 +88,30 @@ void gibIdZurueck(TDBase& db, const QString& tabelle, int id)
 }
 
 }  // namespace
+
+std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db)
+{
+    std::vector<TOffsetZeile> zeilen;
+    if (!db.tabelleVorhanden(QStringLiteral("_tblOffsets"))) return zeilen;
+    TTransaktion transaktion(db);
+    TJournalAus ohneJournal(db);
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT rowid AS r, tbl, idMax FROM _tblOffsets;")); !t->istEnde();
+         t->naechster()) {
+        const QString tabelle = t->feldAlsText(u"tbl");
+        if (!db.tabelleVorhanden(tabelle)) continue;
+        const QString spalte = idSpalteVon(db, tabelle);
+        if (spalte.isEmpty()) continue;
+        const TOffsetZeile z{tabelle, t->feldAlsInt64(u"idMax"), hoechsterZaehler(db, tabelle, spalte)};
+        // Raising the row also makes a draw that this connection (or
+        // another) kept in mind read the counter anew.
+        if (z.alt < z.hoechste)
+            db.oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=?1 WHERE rowid=?2;"),
+                             {z.hoechste, t->feldAlsInt64(u"r")});
+        zeilen.push_back(z);
+    }
+    transaktion.bestaetige();
+    return zeilen;
+}
 
 int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
 {
