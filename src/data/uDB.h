@@ -467,6 +467,21 @@ void erhoeheIdMax(const QString& tabelle);
 int naechsteIdIni(const QString& tabelle);
 int naechsteId(const QString& tabelle);
 
+// ---- The table counters ----------------------------------------------------
+// One counter as the raise found it: idMax before, and the highest id of
+// this computer's range its table holds, less the base.
+struct TOffsetZeile {
+    QString tabelle;
+    qint64 alt = 0;
+    qint64 hoechste = 0;
+};
+// Raises each counter of _tblOffsets to the highest id its table holds in
+// this computer's range (nIdBasis), never lowering one, and journals
+// nothing: the counters are this computer's own. Run whenever the counters
+// become the source of new ids again, since meanwhile ids were drawn past
+// them (through tbloffset.ini) or rows came in (a database from elsewhere).
+std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db);
+
 // ---- Quoting and name helpers ---------------------------------------------
 // The text for a literal the caller puts between single quotes. A text with
 // line breaks, NULs or a typed "+!" comes as '||<sqlText>||', so it too

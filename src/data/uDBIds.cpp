@@ -10,26 +10,38 @@
 
 namespace {
 
-// The highest id of this computer's range in the table, less the base; 0
-// when there is none (idSpalte empty: "id" or "nid", whichever exists).
-qint64 hoechsterZaehler(TDBase& db, const QString& tabelle, QString idSpalte)
+// The id column of a table ("id" or "nid", whichever exists); empty when it
+// has neither.
+QString idSpalteVon(TDBase& db, const QString& tabelle)
 {
-    if (!db.tabelleVorhanden(tabelle)) return 0;
-    if (idSpalte.isEmpty()) {
-        QStringList namen;
-        db.leseSpaltennamen(tabelle, namen, 1000);
-        if (namen.contains(QLatin1String("id")))
-            idSpalte = QStringLiteral("id");
-        else if (namen.contains(QLatin1String("nid")))
-            idSpalte = QStringLiteral("nid");
-        else
-            return 0;
-    }
+    QStringList namen;
+    db.leseSpaltennamen(tabelle, namen, 1000);
+    if (namen.contains(QLatin1String("id"))) return QStringLiteral("id");
+    if (namen.contains(QLatin1String("nid"))) return QStringLiteral("nid");
+    return {};
+}
+
+// The highest id of this computer's range in the table (which exists), less
+// the base; 0 when there is none.
+qint64 hoechsteIdImBereich(TDBase& db, const QString& tabelle, const QString& idSpalte)
+{
     const qint64 basis = nIdBasis;
-    auto t = db.oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(idSpalte, tabelle),
+    // The name may come from _tblOffsets: quoted as an identifier.
+    const QString name = QLatin1Char('"') + QString(tabelle).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(idSpalte, name),
                               {basis, basis + nIdBereich});
     if (t->istEnde() || t->istNull(u"m")) return 0;
     return qMax<qint64>(0, t->feldAlsInt64(u"m") - basis);
+}
+
+// The same for a table that may be missing (idSpalte empty: "id" or "nid",
+// whichever exists).
+qint64 hoechsterZaehler(TDBase& db, const QString& tabelle, QString idSpalte)
+{
+    if (!db.tabelleVorhanden(tabelle)) return 0;
+    if (idSpalte.isEmpty()) idSpalte = idSpalteVon(db, tabelle);
+    if (idSpalte.isEmpty()) return 0;
+    return hoechsteIdImBereich(db, tabelle, idSpalte);
 }
 
 // The id for the table's counter value. A counter that has reached the end
@@ -83,6 +95,40 @@ void gibIdZurueck(TDBase& db, const QString& tabelle, int id)
 }
 
 }  // namespace
+
+std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db)
+{
+    std::vector<TOffsetZeile> zeilen;
+    if (!db.tabelleVorhanden(QStringLiteral("_tblOffsets"))) return zeilen;
+    // Every table's name and id column ("id" before "nid") in one read: the
+    // login runs this.
+    QHash<QString, std::pair<QString, QString>> tabellen;  // lower case -> name, column
+    for (auto t = db.oeffneAbfrage(
+             QStringLiteral("SELECT m.name AS t, LOWER(p.name) AS s FROM sqlite_master m, pragma_table_info(m.name) p "
+                            "WHERE m.type='table' AND LOWER(p.name) IN ('id','nid') ORDER BY 2;"));
+         !t->istEnde(); t->naechster()) {
+        const QString name = t->feldAlsText(u"t");
+        if (!tabellen.contains(name.toLower())) tabellen.insert(name.toLower(), {name, t->feldAlsText(u"s")});
+    }
+    TTransaktion transaktion(db);
+    TJournalAus ohneJournal(db);
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT rowid AS r, tbl, idMax FROM _tblOffsets;")); !t->istEnde();
+         t->naechster()) {
+        const QString tabelle = t->feldAlsText(u"tbl");
+        const auto gefunden = tabellen.constFind(tabelle.toLower());
+        if (gefunden == tabellen.cend()) continue;
+        const TOffsetZeile z{tabelle, t->feldAlsInt64(u"idMax"),
+                             hoechsteIdImBereich(db, gefunden->first, gefunden->second)};
+        // Raising the row also makes a draw that this connection (or
+        // another) kept in mind read the counter anew.
+        if (z.alt < z.hoechste)
+            db.oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=?1 WHERE rowid=?2;"),
+                             {z.hoechste, t->feldAlsInt64(u"r")});
+        zeilen.push_back(z);
+    }
+    transaktion.bestaetige();
+    return zeilen;
+}
 
 int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
 {

@@ -61,7 +61,7 @@ std::optional<int> leseBasisId(const QString& text)
     return int(basis);
 }
 
-bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fehler)
+bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fehler, TDBase* db)
 {
     TIniDatei ini(iniDatei);
     ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), an ? 1 : 0);
@@ -72,6 +72,8 @@ bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fe
     }
     bOffsetIni = an;
     nIdBasis = basis;
+    // The ids drawn through tbloffset.ini went past the table's counters.
+    if (!an && db) aktualisiereIdZaehler(*db);
     return true;
 }
 

@@ -52,8 +52,9 @@ std::optional<int> leseBasisId(const QString& text);
 // Writes sync mode and base and takes them over for this session
 // (bOffsetIni, nIdBasis); false when the ini cannot be written, with the
 // reason in fehler (TIniDatei::speicherFehlerText), and then nothing is
-// taken over.
-bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fehler);
+// taken over. With SYNC off, the counters of db become the source of new
+// ids: they are raised past every id of the range (aktualisiereIdZaehler).
+bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fehler, TDBase* db);
 // Remembers the network targets that were used (an empty one is left as it is).
 void merkeNetzZiele(const QString& iniDatei, const QString& pc2, const QString& pc3);
 // The main ini's [USB] Ersatzordner: the folder that stands in for a stick.

@@ -198,6 +198,10 @@ bool oeffneSitzung(TAnmeldePruefung& pruefung, const QString& benutzer, const TF
     if (!speichereAnmeldung(pruefung, !aktuell, melden)) return false;
     vergissAnmeldeFehler(*DBase, benutzer, !aktuell);
     ergaenzeIndizesWennMoeglich(*DBase);
+    // With SYNC off the table's counters give the new ids; ids drawn past
+    // them meanwhile (through tbloffset.ini, before the ini was changed, or
+    // in a database copied from another computer) must stay out of their way.
+    if (!bOffsetIni) aktualisiereIdZaehler(*DBase);
     if (!aktuell) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
     if (benutzer == sServicekonto) {

@@ -264,34 +264,6 @@ int entferneKassenDoubletten(TDBase& db)
     return anzahl;
 }
 
-std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db)
-{
-    std::vector<TOffsetZeile> zeilen;
-    TTransaktion transaktion(db);
-    // The counters are this computer's own; they never travel.
-    TJournalAus ohneJournal(db);
-    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT tbl, idMax FROM _tblOffsets")); !t->istEnde();
-         t->naechster()) {
-        const QString tabelle = t->feldAlsText("tbl");
-        if (!db.tabelleVorhanden(tabelle)) continue;
-        const QString spalte = idSpalte(db, tabelle);
-        if (spalte.isEmpty()) continue;
-        TOffsetZeile z{tabelle, t->feldAlsInt64("idMax"), 0};
-        const auto hoechste = db.oeffneAbfrage(
-            QStringLiteral("SELECT IFNULL(MAX(%1), ?1) - ?1 AS h FROM %2 WHERE %1 > ?1 AND %1 < ?2")
-                .arg(spalte, bezeichner(tabelle)),
-            {qint64(nIdBasis), qint64(nIdBasis) + nIdBereich});
-        z.hoechste = hoechste->feldAlsInt64("h");
-        if (z.alt < z.hoechste)
-            db.fuehreSqlAus(QStringLiteral("UPDATE _tblOffsets SET idMax=%1 WHERE tbl=%2")
-                                .arg(z.hoechste)
-                                .arg(sqlWert(tabelle)));
-        zeilen.push_back(z);
-    }
-    transaktion.bestaetige();
-    return zeilen;
-}
-
 QStringList spaltenBreitenDesAuftragsfensters()
 {
     return {QStringLiteral("lstvAuftraege"), QStringLiteral("lstvArtikel"), QStringLiteral("lstvLeist"),

@@ -70,14 +70,8 @@ void erweitereFuerHalvoren(TDBase& db);
 // Of several cash rows with one id only the last inserted stays; the count removed.
 int entferneKassenDoubletten(TDBase& db);
 
-struct TOffsetZeile {
-    QString tabelle;
-    qint64 alt = 0;
-    qint64 hoechste = 0;  // highest id of this computer's range, less the base
-};
-// Raises each counter of _tblOffsets to the highest id its table holds in
-// this computer's range, so the next id never meets an existing one.
-std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db);
+// "_tblOffsets aktualisieren" raises the counters: aktualisiereIdZaehler
+// (uDB.h), which the sync settings and the login run too.
 
 // The column-width sections of the orders window's lists, erased from the ini.
 QStringList spaltenBreitenDesAuftragsfensters();

@@ -383,13 +383,20 @@ private Q_SLOTS:
         c.schliesse();
         const QByteArray c3 = liesDatei(c.datei());
         a.aktiv();
+        const QByteArray journalA = liesDatei(a.journal());
+        const QByteArray journalB = liesDatei(b.journal());
         const auto e = synchronisiereNetzwerk(*a.db, {b.datei()});
         QCOMPARE(e.size(), size_t(1));
         QVERIFY2(e[0].uebernommen, qPrintable(e[0].meldung));
         QCOMPARE(e[0].anzahl, 8);  // two customers, two invoices: an INSERT and its id line each
         QCOMPARE(e[0].meldung, QStringLiteral("Fertig! 8 Änderungen aus Journal übernommen."));
         QCOMPARE(liesDatei(c.datei()), c3);
-        QVERIFY(QFileInfo::exists(a.journal()));  // the local journal stays
+        // Both journals stay where they are, as they were: the local one
+        // still has to leave, the target's may still be owed to another
+        // computer. No fresh journal, no stamped copy beside the target.
+        QCOMPARE(liesDatei(a.journal()), journalA);
+        QCOMPARE(liesDatei(b.journal()), journalB);
+        QVERIFY(QDir(b.journalOrdner()).entryList({QStringLiteral("*.sql")}, QDir::Files).isEmpty());
         QCOMPARE(QDir(b.journalOrdner()).entryList({QStringLiteral("*_firma.db")}, QDir::Files).size(), 1);
         QCOMPARE(QDir(a.journalOrdner()).entryList({QStringLiteral("*.sql")}, QDir::Files).size(), 1);
         b.oeffne();

@@ -144,6 +144,7 @@ private Q_SLOTS:
         QCOMPARE(leseMarke(*b.db, a.id), 5);
         QCOMPARE(QDir(b.journalOrdner()).entryList({QStringLiteral("*.sql")}).size(), 2);
         QVERIFY(TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).hatAbschnitt(QStringLiteral("From_Stick")));
+        QVERIFY(!TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).hatAbschnitt(QStringLiteral("Local_Backup")));
         // The local journal stays where it is: its own lines still have to leave.
         b.neuerKunde(QStringLiteral("Carla"));
         QVERIFY(b.journalStimmt());
@@ -384,6 +385,49 @@ private Q_SLOTS:
         QVERIFY(zeigeTransferErgebnis(journalAusDatei(b.aktiv(), signiert, false)));
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
         QCOMPARE(TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).schluessel(QStringLiteral("From_File")).size(), 1);
+    }
+
+    // A journal accepted from a file is kept in the journal folder whatever
+    // it applied: one that holds only its header, and one whose every line
+    // failed (those lines in its "_fehler.sql"). Only a file that applied
+    // lines is logged under From_File.
+    void ausDateiBehalten_data()
+    {
+        QTest::addColumn<bool>("gescheitert");
+        QTest::newRow("nur die Kopfzeile") << false;
+        QTest::newRow("jede Zeile gescheitert") << true;
+    }
+    void ausDateiBehalten()
+    {
+        QFETCH(bool, gescheitert);
+        const auto aufDenStick = [this] {
+            if (!zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick))) return QString();
+            return stick + QLatin1Char('/') +
+                   iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Journal"), QStringLiteral("datei"));
+        };
+        a.neuerKunde(QStringLiteral("Anna"));
+        const QString erste = aufDenStick();
+        QVERIFY(zeigeTransferErgebnis(journalAusDatei(b.aktiv(), erste, false)));
+        const QString log = b.journalOrdner() + QStringLiteral("/journal.ini");
+        const qsizetype geloggt = TIniDatei(log).schluessel(QStringLiteral("From_File")).size();
+        if (gescheitert) {
+            {
+                TJournalAus aus(a.aktiv());
+                a.db->fuehreSqlAus(QStringLiteral("CREATE TABLE nurHier (x INTEGER)"));
+            }
+            a.db->fuehreSqlAus(QStringLiteral("INSERT INTO nurHier (x) VALUES (1)"));
+        }
+        const QString zweite = aufDenStick();
+        QVERIFY(!zweite.isEmpty());
+        const TTransferErgebnis e = journalAusDatei(b.aktiv(), zweite, false);
+        QVERIFY2(e.erfolgreich, qPrintable(e.text()));
+        const QString behalten = b.journalOrdner() + QLatin1Char('/') + QFileInfo(zweite).fileName();
+        QCOMPARE(liesDatei(behalten), liesDatei(zweite));
+        QCOMPARE(QFileInfo::exists(b.journalOrdner() + QLatin1Char('/') + QFileInfo(zweite).completeBaseName() +
+                                   QStringLiteral("_fehler.sql")),
+                 gescheitert);
+        QCOMPARE(TIniDatei(log).schluessel(QStringLiteral("From_File")).size(), geloggt);
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
     }
 
     // The database goes over with its templates and logo under stamped

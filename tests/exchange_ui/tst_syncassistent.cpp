@@ -2,11 +2,13 @@
 // and the id base, the USB page shows the stick's state and runs its step,
 // the network page reports each computer; the main menu reaches it.
 #include "../controls/ControlsTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestVollePlatte.h"
 #include "TestWidgets.h"
 #include "uDB.h"
+#include "uDB_Help.h"
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -141,6 +143,30 @@ private Q_SLOTS:
                  qPrintable(dialoge.texte()[0]));
         QCOMPARE(nIdBasis, 0);
         QCOMPARE(ini(QStringLiteral("DB"), QStringLiteral("idBASIS")), QString());
+    }
+
+    // "SYNC ein" switched off: the table's counters give the next ids, past
+    // those drawn through tbloffset.ini while it was on.
+    void syncAusNaechsteIdFrei()
+    {
+        const auto neuerKunde = [](const QString& name) {
+            sFelder = QStringLiteral("name");
+            sWerte = sqlText(name);
+            return DBase->fuegeEin(QStringLiteral("besitzer"), QStringLiteral("id"));
+        };
+        const int mitSync = neuerKunde(QStringLiteral("SyncNull"));
+        TfrmSync f;
+        f.show();
+        f.PageControl1->setCurrentWidget(f.tabEinstellungen);
+        QVERIFY(f.chkSYNC->isChecked());
+        f.chkSYNC->click();
+        f.btnOK->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QVERIFY(!bOffsetIni);
+        const int ohneSync = neuerKunde(QStringLiteral("NachSync"));
+        QCOMPARE(ohneSync, mitSync + 1);
+        QCOMPARE(abfrageText(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE id IN (?1, ?2)"), {mitSync, ohneSync}),
+                 QStringLiteral("2"));
     }
 
     void keinStick()

@@ -54,6 +54,30 @@ private Q_SLOTS:
         QCOMPARE(holeRhythmusTageAusPuffer(id), 56);
     }
 
+    // A payment kind renamed here reads anew from its cache at once (the
+    // orders list shows the new name), whatever its id.
+    void zahlungsartUmbenanntImPuffer_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("Bar") << 1;
+        QTest::newRow("Id eines anderen Rechners") << 20000005;
+    }
+    void zahlungsartUmbenanntImPuffer()
+    {
+        QFETCH(int, id);
+        DBase->fuehreSqlAus(QStringLiteral("INSERT OR IGNORE INTO zzahlungsart (nid, text) VALUES (20000005, 'Scheck')"));
+        puffer_Zahlungsarten(*DBase);
+        TfrmAllgEingabe d;
+        d.sModus = QStringLiteral("zzahlungsart");
+        d.nEdit = 1;
+        d.nID = id;
+        d.editBez->setText(QStringLiteral("Bargeld"));
+        d.show();
+        d.btnOK->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(holeZahlungsartTextAusPuffer(id), QStringLiteral("Bargeld"));
+    }
+
     void zahlungsartMitKondition()
     {
         TfrmAllgEingabe d;

@@ -160,6 +160,7 @@ private Q_SLOTS:
         sql(QStringLiteral("INSERT INTO _tblOffsets (tbl, idMax) VALUES ('besitzer', 12), ('pferd', 50)"));
         sql(QStringLiteral("INSERT INTO besitzer (id, name) VALUES (%1, 'a'), (%2, 'b')").arg(basis + 5).arg(basis + 40));
         sql(QStringLiteral("INSERT INTO pferd (id, name) VALUES (%1, 'p')").arg(basis + 40));
+        const QByteArray journalVorher = journal();
         const auto zeilen = aktualisiereIdZaehler(*DBase);
         QString besitzer, pferd;
         for (const TOffsetZeile& z : zeilen) {
@@ -170,6 +171,8 @@ private Q_SLOTS:
         QCOMPARE(pferd, QStringLiteral("50,40"));
         QCOMPARE(wert(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE tbl = 'besitzer'")), QStringLiteral("40"));
         QCOMPARE(wert(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE tbl = 'pferd'")), QStringLiteral("50"));
+        // The counters are this computer's own: nothing of them travels.
+        QCOMPARE(journal(), journalVorher);
     }
 
     void sqlBoxJournalNurAufWunsch()

@@ -362,7 +362,7 @@ void TfrmSync::btnOKClick()
             zeigeFehler(_("\"%1\" ist keine gültige Basis-ID.").arg(editBasisID->text()));
             return;
         }
-        if (QString fehler; !speichereSyncModus(sIniDatei, chkSYNC->isChecked(), *basis, fehler)) {
+        if (QString fehler; !speichereSyncModus(sIniDatei, chkSYNC->isChecked(), *basis, fehler, DBase.get())) {
             zeigeFehler(fehler);
             return;
         }
