@@ -525,19 +525,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("artZahl");
         QTest::addColumn<bool>("amCommit");
-        const std::pair<const char*, TAusgabeArt> arten[] = {
-            {"Drucker", TAusgabeArt::Drucker}, {"PDF", TAusgabeArt::Pdf}, {"E-Mail", TAusgabeArt::Email}};
-        for (const auto& [name, art] : arten) {
-            QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", Lauf"))) << int(art) << false;
-            QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", COMMIT"))) << int(art) << true;
-        }
+        // What becomes of the drawn number: 0 given back, 1 kept while the
+        // order stays unbilled, 2 kept with the billing committed (paper
+        // that went out stays billed although the run's record is missing).
+        QTest::addColumn<int>("folge");
+        QTest::newRow("Drucker, Lauf") << int(TAusgabeArt::Drucker) << false << 2;
+        QTest::newRow("Drucker, COMMIT") << int(TAusgabeArt::Drucker) << true << 1;
+        QTest::newRow("PDF, Lauf") << int(TAusgabeArt::Pdf) << false << 0;
+        QTest::newRow("PDF, COMMIT") << int(TAusgabeArt::Pdf) << true << 0;
+        QTest::newRow("E-Mail, Lauf") << int(TAusgabeArt::Email) << false << 0;
+        QTest::newRow("E-Mail, COMMIT") << int(TAusgabeArt::Email) << true << 0;
     }
     void nummerBleibtNurAufPapier()
     {
         QFETCH(int, artZahl);
         QFETCH(bool, amCommit);
+        QFETCH(int, folge);
         const auto art = TAusgabeArt(artZahl);
-        const bool behalten = art == TAusgabeArt::Drucker;
+        const bool behalten = folge > 0;
+        const bool abgerechnet = folge == 2;
         const TDemoRechnung r = legeDemoRechnungAn(db());
         const QString gezogen = rechneAuftragAb(db(), r.auftrag, false);
         const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
@@ -562,18 +568,23 @@ private Q_SLOTS:
         fDruckHaltepunkt = {};
         sqlite3_commit_hook(db().handle(), nullptr, nullptr);
         QFile::remove(archivOrdner());
-        QVERIFY(!ausgegeben);
+        QCOMPARE(ausgegeben, abgerechnet);
         QVERIFY(!dialoge.texte().isEmpty());
         if (behalten) QVERIFY(seitenTexte(e.dokument, 0).contains(gezogen));
 
-        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                 abgerechnet ? -1.0 : 0.0);
         QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))),
                  nummern + (behalten ? 1 : 0));
         QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr WHERE rechnungsnr = ?1"),
                                         {gezogen})),
                  behalten ? 1 : 0);
         const QStringList neu = journalZeilen(db().journalDatei()).mid(journalVorher.size());
-        if (behalten) {
+        if (abgerechnet) {
+            const QStringList zeile = neu.filter(QStringLiteral("INSERT INTO rechnungsnr"));
+            QCOMPARE(zeile.size(), 1);
+            QVERIFY2(zeile.front().contains(gezogen), qPrintable(zeile.front()));
+        } else if (behalten) {
             QCOMPARE(neu.size(), 2);  // the row and its id
             QVERIFY2(neu.front().startsWith(QStringLiteral("INSERT INTO rechnungsnr")) && neu.front().contains(gezogen),
                      qPrintable(neu.front()));
@@ -585,7 +596,9 @@ private Q_SLOTS:
         QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
         const QString neueNummer =
             textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
-        QCOMPARE(neueNummer == gezogen, !behalten);
+        // A billed order prints its own number again; an unbilled one takes
+        // the given-back number or, after a kept one, the next.
+        QCOMPARE(neueNummer == gezogen, !behalten || abgerechnet);
     }
 
     // What a run that never committed left behind goes at the next start;
