@@ -9,6 +9,7 @@
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
 #include "TestSprache.h"
+#include "auftragNeuDialogU.h"
 #include "auftragSummenU.h"
 #include "rechnungsNrU.h"
 #include "stornoU.h"
@@ -949,8 +950,11 @@ private Q_SLOTS:
         for (const bool englisch : {false, true}) {
             const QString sprache = englisch ? QStringLiteral("englisch, ") : QStringLiteral("deutsch, ");
             QTest::newRow(qPrintable(sprache + QStringLiteral("< Neue Rechnung >")))
-                << englisch << "< Neue Rechnung >" << (englisch ? "Your invoice" : "Ihre Rechnung");
+                << englisch << "< Neue Rechnung >" << (englisch ? "Your Invoice" : "Ihre Rechnung");
             QTest::newRow(qPrintable(sprache + QStringLiteral("Rechnung Juli"))) << englisch << "Rechnung Juli" << "Rechnung Juli";
+            // The title a new order of a type without one takes, in the
+            // language of the day it was made.
+            QTest::newRow(qPrintable(sprache + QStringLiteral("Standardtitel"))) << englisch << "Standardtitel" << "Standardtitel";
             QTest::newRow(qPrintable(sprache + QStringLiteral("Storno")))
                 << englisch << "Storno" << (englisch ? "Cancellation of invoice %1" : "Storno zur Rechnung %1");
         }
@@ -961,6 +965,10 @@ private Q_SLOTS:
         QFETCH(QString, titel);
         QFETCH(QString, gedruckt);
         sProgPfad = testBinOrdner() + QStringLiteral("/");
+        if (titel == QLatin1String("Standardtitel")) {
+            const TEnglisch sprache(englisch);
+            titel = gedruckt = holeStandardTyp(db(), -1).titel;
+        }
         const bool storno = titel == QLatin1String("Storno");
         const TDemoRechnung r = legeDemoRechnungAn(db(), 0, storno ? QStringLiteral("Rechnung") : titel);
         qint64 auftrag = r.auftrag;
