@@ -275,11 +275,6 @@ int naechsteDebitorNrVorschlag(TDBase& db)
     return int(naechsteDebitorNrImBlock(db));
 }
 
-QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr)
-{
-    return name + QStringLiteral(", ") + vorname + QStringLiteral(" (") + kundenNr + QLatin1Char(')');
-}
-
 TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder, int id, const QString& foto,
                                        const std::optional<TBesitzerFelder>& gespeichert)
 {
@@ -342,11 +337,10 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
         }
     }
 
-    const QString vorname = voll.wert(QStringLiteral("Vorname")).toString();
-    const QString kundenNr = (zeile.enthaelt(QStringLiteral("KundenNr")) ? zeile : voll).wert(QStringLiteral("KundenNr")).toString();
+    // The horses and orders take the texts a new link or order would get.
     if (nameGeaendert) {
         kopiereNameInPferde(db, id, altePferdeTexte, holeBesitzerName(db, id, 1));
-        kopiereNameInAuftraege(db, id, besitzerAuftragsAdresse(name, vorname, kundenNr));
+        kopiereNameInAuftraege(db, id, holeBesitzerName(db, id, 2));
     }
     transaktion.bestaetige();
     ergebnis.id = id;

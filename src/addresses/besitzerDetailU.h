@@ -72,9 +72,6 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
 // other columns keep their defaults.
 TBesitzerGespeichert fuegeBesitzerKurzEin(TDBase& db, const TBesitzerFelder& felder);
 
-// The order address text of a customer: "name, first name (customer number)".
-QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr);
-
 // Appends the tag to the customer's tags (separated by a blank); the tags
 // as they now stand. Engine errors are raised.
 QString fuegeBesitzerTagHinzu(TDBase& db, int id, const QString& tag);

@@ -199,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM pferd ORDER BY id)")),
                  QStringLiteral("Neu|Neu|Ander, Otto|Alt, Anna"));
         QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM auftrag ORDER BY id)")),
-                 QStringLiteral("Neu,  ()|Lieferant Sieben|Lieferant Sieben|Jemand"));
+                 QStringLiteral("Neu|Lieferant Sieben|Lieferant Sieben|Jemand"));
     }
 
     // Placeholders typed into a name are text like any other: every write of
