@@ -163,7 +163,7 @@ void TfrmAuftrag::speichereEinstellungen()
     TIniDatei ini(sIniDatei);
     ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
     ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_liste->anzeigeDatum());
-    ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("Splitter"), m_zeilen->splitterBreite());
+    m_zeilen->schreibeSplitterBreite(ini);
     ini.schreibeBool(kAbschnittAuftrag, QStringLiteral("b1click"), b1click);
     ini.speichere();
 }
