@@ -15,11 +15,25 @@ int skaliere(int pixel, int dpi)
     return pixel * dpi / 96;
 }
 
-int skaliere(int pixel)
+int bildschirmDpi()
 {
     const QScreen* schirm = QGuiApplication::primaryScreen();
-    const int dpi = schirm ? qRound(schirm->logicalDotsPerInch()) : 96;
-    return skaliere(pixel, dpi);
+    return schirm ? qRound(schirm->logicalDotsPerInch()) : 96;
+}
+
+int skaliere(int pixel)
+{
+    return skaliere(pixel, bildschirmDpi());
+}
+
+int gezeigteBreite(int gespeichert, int dpi)
+{
+    return qRound(gespeichert * dpi / 96.0);
+}
+
+int gespeicherteBreite(int gezeigt, int dpi)
+{
+    return dpi > 0 ? qRound(gezeigt * 96.0 / dpi) : gezeigt;
 }
 
 std::optional<TFensterPosition> liesFensterWert(const QString& text)

@@ -14,6 +14,16 @@ int skaliere(int pixel, int dpi);
 // a scaled desktop to device-independent pixels and reports 96 there, so
 // nothing is scaled twice.
 int skaliere(int pixel);
+// The primary screen's logical dots per inch that skaliere scales by.
+int bildschirmDpi();
+
+// A width the user drags (the first part of a splitter) is stored as at 96
+// dots per inch, as every fixed size is given: the width shown for a stored
+// one, and the one stored for a shown one, both rounded. So a window opened
+// and closed at any scale of 96 dpi or more stores what it read, and a width
+// never grows with each close on a screen of another scale.
+int gezeigteBreite(int gespeichert, int dpi);
+int gespeicherteBreite(int gezeigt, int dpi);
 
 // Key `Fenster` of a form's section: "top,left,height,width", or four times
 // -1 for a maximised window.

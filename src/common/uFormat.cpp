@@ -376,7 +376,11 @@ double ausCent(TCent cent)
     return double(cent) / 100.0;
 }
 
-QString betragZuText(double betrag, int nachkommastellen)
+namespace {
+
+// The rounded number with fixed decimals and the settings' decimal
+// separator; the whole part grouped by thousands when asked.
+QString festeZahl(double betrag, int nachkommastellen, bool tausender)
 {
     const int stellen = qBound(0, nachkommastellen, 6);
     const double faktor = std::pow(10.0, stellen);
@@ -396,11 +400,23 @@ QString betragZuText(double betrag, int nachkommastellen)
     const QString vorne = ziffern.left(ziffern.size() - stellen);
     QString r;
     for (qsizetype i = 0; i < vorne.size(); ++i) {
-        if (i > 0 && (vorne.size() - i) % 3 == 0) r.append(f.tausenderTrenner);
+        if (tausender && i > 0 && (vorne.size() - i) % 3 == 0) r.append(f.tausenderTrenner);
         r.append(vorne[i]);
     }
     if (stellen > 0) r.append(f.dezimalTrenner).append(ziffern.right(stellen));
     return negativ ? QLatin1Char('-') + r : r;
+}
+
+}  // namespace
+
+QString betragZuText(double betrag, int nachkommastellen)
+{
+    return festeZahl(betrag, nachkommastellen, true);
+}
+
+QString festeZahlZuText(double wert, int nachkommastellen)
+{
+    return festeZahl(wert, nachkommastellen, false);
 }
 
 QString groesseZuText(qint64 bytes, TGroessenEinheit einheit, int nachkommastellen)

@@ -110,11 +110,15 @@ TCent inCent(double betrag);
 double ausCent(TCent cent);
 
 // An amount as documents and lists print it, and any other number shown with
-// fixed decimals (a VAT rate, a clock speed, a size in MB): rounded half away
+// fixed decimals (a VAT rate, the sizes of groesseZuText): rounded half away
 // from zero to the given decimals (from the decimal value, never through a
 // float of 7 significant digits), with the thousands and decimal separators
 // of the settings, never in exponent form: 123456.78 -> "123.456,78".
 QString betragZuText(double betrag, int nachkommastellen = 2);
+// The same without thousands separator, as the about box writes its
+// technical figures (clock speed, memory, database size): 2096.024 ->
+// "2096,024".
+QString festeZahlZuText(double wert, int nachkommastellen);
 
 // A size in bytes in kilo-, mega- or gigabytes of 1024, with that many
 // decimals, in the settings' number format (betragZuText): 28 bytes as KB

@@ -16,8 +16,16 @@ public:
     TInstanzSperre& operator=(const TInstanzSperre&) = delete;
 
     bool istGesperrt() const { return m_datei >= 0; }
+    // Another holder has the lock: only the lock's own answer says so. Any
+    // other failure (the file cannot be made or opened) is no running copy.
+    bool istBelegt() const { return m_belegt; }
+    // The system's reason why the lock could not be taken otherwise; empty
+    // when it was taken or is held by another.
+    QString fehlerGrund() const;
 
 private:
     int m_datei = -1;
+    bool m_belegt = false;
+    int m_fehlerNr = 0;
     QByteArray m_pfad;
 };

@@ -1,6 +1,7 @@
 #include "uFensterRegister.h"
 
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uTranslate.h"
 
 #include <QHash>
@@ -119,7 +120,9 @@ QWidget* oeffneArbeitsfenster(const QString& titel)
     }
     if (!darfFenster(titel)) return nullptr;
     const auto oeffne = eintrag->oeffne;  // the window may register further ones
-    return oeffne();
+    QWidget* fenster = nullptr;
+    fuehreAusMitFehlerMeldung([&] { fenster = oeffne(); });
+    return fenster;
 }
 
 TDatensatzFenster* oeffneDatensatzFenster(const QString& titel)
@@ -132,22 +135,32 @@ TDatensatzFenster* offenesDatensatzFenster(const QString& titel)
     return dynamic_cast<TDatensatzFenster*>(offenesArbeitsfenster(titel));
 }
 
-bool zeigeDatensatzIn(const QString& titel, int id)
+namespace {
+
+// What a record window was asked for; false when it refused, or raised an
+// error (shown in the error box).
+bool fragDatensatzFenster(const QString& titel, const std::function<bool(TDatensatzFenster&)>& anfrage)
 {
     TDatensatzFenster* fenster = oeffneDatensatzFenster(titel);
-    return fenster && fenster->zeigeId(id);
+    bool ergebnis = false;
+    return fenster && fuehreAusMitFehlerMeldung([&] { ergebnis = anfrage(*fenster); }) && ergebnis;
+}
+
+}  // namespace
+
+bool zeigeDatensatzIn(const QString& titel, int id)
+{
+    return fragDatensatzFenster(titel, [id](TDatensatzFenster& fenster) { return fenster.zeigeId(id); });
 }
 
 bool zeigeKontextIn(const QString& titel, const QString& kontext)
 {
-    TDatensatzFenster* fenster = oeffneDatensatzFenster(titel);
-    return fenster && fenster->zeigeKontext(kontext);
+    return fragDatensatzFenster(titel, [&kontext](TDatensatzFenster& fenster) { return fenster.zeigeKontext(kontext); });
 }
 
 bool legeNeuAnIn(const QString& titel)
 {
-    TDatensatzFenster* fenster = oeffneDatensatzFenster(titel);
-    return fenster && fenster->legeNeuAn();
+    return fragDatensatzFenster(titel, [](TDatensatzFenster& fenster) { return fenster.legeNeuAn(); });
 }
 
 QWidget* offenesArbeitsfenster(const QString& titel)
@@ -207,8 +220,7 @@ bool fuehreBefehlAus(const QString& name, const QString& kontext)
         return false;
     }
     const auto aktion = eintrag->aktion;  // it may register further commands
-    aktion(kontext);
-    return true;
+    return fuehreAusMitFehlerMeldung([&] { aktion(kontext); });
 }
 
 // --- Dialogs -----------------------------------------------------------------------
@@ -248,7 +260,9 @@ qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert, const QStr
         meldeKeinRecht();
         return 0;
     }
-    return eintrag.aufruf(eltern, wert, text);
+    qint64 ergebnis = 0;
+    fuehreAusMitFehlerMeldung([&] { ergebnis = eintrag.aufruf(eltern, wert, text); });
+    return ergebnis;
 }
 
 // --- What is not built yet ---------------------------------------------------------------

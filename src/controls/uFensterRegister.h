@@ -7,7 +7,11 @@
 // the main-menu item that runs them, "mnuPferde"). The main window, its menus,
 // the side menu, the status bar, links in the current-day view and the
 // windows of other subsystems open them through here, so one rights check
-// covers every way a window can be asked for. A window asked for a record
+// covers every way a window can be asked for. An error a window, command or
+// dialog raises while it is asked for (the database engine's, say, for a
+// table that is gone) ends here in the error box, inside the handler that
+// asked, and the request counts as failed: it never leaves a slot through
+// Qt's own frames. A window asked for a record
 // answers through TDatensatzFenster (uDatensatzFenster.h). What is not registered yet
 // stays clickable and tells the user that it is not available yet
 // (meldeNochNichtVerfuegbar), wherever it is asked for.
@@ -80,6 +84,7 @@ bool darfFenster(const QString& titel);
 TModul modulDesFensters(const QString& titel);
 // Opens the window or brings it to the front. None, after the message
 // "Keine Berechtigung …", when the user lacks its right; none, after the
+// error box, when building it raised an error; none, after the
 // message that it is not available yet, when no window of that caption is
 // built (openers that run by themselves, not at the user's request, ask
 // istFensterGebaut first).
@@ -93,7 +98,8 @@ TDatensatzFenster* oeffneDatensatzFenster(const QString& titel);
 TDatensatzFenster* offenesDatensatzFenster(const QString& titel);
 // Opens the window and asks it for the record, for its records of a context
 // ("kunden;17") or for a new record. False when the window could not be
-// opened (not built, no right) or does not take the request.
+// opened (not built, no right), does not take the request or raised an
+// error (shown in the error box).
 bool zeigeDatensatzIn(const QString& titel, int id);
 bool zeigeKontextIn(const QString& titel, const QString& kontext);
 bool legeNeuAnIn(const QString& titel);
@@ -112,8 +118,8 @@ void registriereBefehl(const QString& name, TModul modul, std::function<void(con
 void registriereFensterBefehl(const QString& name, const QString& titel);
 bool istBefehlVerfuegbar(const QString& name);
 TModul modulDesBefehls(const QString& name);
-// Runs the command after the rights check; false when it is refused or not
-// available (the user is told either).
+// Runs the command after the rights check; false when it is refused, not
+// available or raised an error (the user is told each).
 bool fuehreBefehlAus(const QString& name);
 bool fuehreBefehlAus(const QString& name, const QString& kontext);
 
@@ -134,8 +140,8 @@ QStringList gebauteDialoge();
 using TDialogAufrufMitText = std::function<qint64(QWidget* eltern, qint64 wert, const QString& text)>;
 void registriereDialog(const QString& name, TModul modul, TDialogAufrufMitText aufruf);
 // The dialog's result; 0 when it is not built (after the message that it is
-// not available yet), refused (after the message "Keine Berechtigung …") or
-// cancelled.
+// not available yet), refused (after the message "Keine Berechtigung …"),
+// cancelled, or raised an error (after the error box).
 qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert = 0, const QString& text = {});
 
 // --- What is not built yet -----------------------------------------------------------

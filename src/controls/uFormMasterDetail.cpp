@@ -2,6 +2,7 @@
 
 #include "uBenutzerAuswahl.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFormHelper.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
@@ -68,7 +69,14 @@ TFormMasterDetail::TFormMasterDetail(QWidget* parent, const QString& formName, c
     m_sortFeldAusIni = sortierung.feld;
     nSortRichtung = sortierung.richtung == 1 ? 1 : 0;
     m_zeigeAlle = sortierung.alle;
-    installiereTastenVorschau(this, [this](QKeyEvent* taste) { return tasteGedrueckt(taste); });
+    // What a key, a click or a search asks of the window runs inside its
+    // handler through fuehreAusMitFehlerMeldung: an error it raises (the
+    // database engine's) ends in the error box there, never in Qt's frames.
+    installiereTastenVorschau(this, [this](QKeyEvent* taste) {
+        bool verarbeitet = true;
+        fuehreAusMitFehlerMeldung([&] { verarbeitet = tasteGedrueckt(taste); });
+        return verarbeitet;
+    });
 }
 
 TFormMasterDetail::~TFormMasterDetail() = default;
@@ -255,13 +263,17 @@ void TFormMasterDetail::setzeHauptliste(TListenAnsicht* liste, int klickSpalten)
     liste->viewport()->installEventFilter(this);
     liste->installEventFilter(this);
     connect(liste, &QAbstractItemView::clicked, this, [this] {
-        uebernimmAuswahl();
-        if (bKlickErsteSpalte)
-            zeigeDetailAnsicht();
+        fuehreAusMitFehlerMeldung([this] {
+            uebernimmAuswahl();
+            if (bKlickErsteSpalte)
+                zeigeDetailAnsicht();
+        });
     });
     connect(liste, &QAbstractItemView::doubleClicked, this, [this] {
-        uebernimmAuswahl();
-        zeigeDetailAnsicht();
+        fuehreAusMitFehlerMeldung([this] {
+            uebernimmAuswahl();
+            zeigeDetailAnsicht();
+        });
     });
 }
 
@@ -300,7 +312,7 @@ void TFormMasterDetail::setzeSuchfeld(QLineEdit* suche)
     connect(suche, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QScopedValueRollback suchend(m_fuelltFuerSuche, true);
         sBuchstabenFilter = text;
-        fuelleListe();
+        fuehreAusMitFehlerMeldung([this] { fuelleListe(); });
     });
 }
 
@@ -326,7 +338,7 @@ void TFormMasterDetail::setzeSortierung(QComboBox* sortCombo, QAbstractButton* s
         m_sortCombo->setCurrentIndex(eintrag);
         connect(m_sortCombo, &QComboBox::textActivated, this, [this](const QString& text) {
             setzeSortFeld(text);
-            fuelleListe();
+            fuehreAusMitFehlerMeldung([this] { fuelleListe(); });
         });
     }
     if (m_sortKnopf) {
@@ -334,7 +346,7 @@ void TFormMasterDetail::setzeSortierung(QComboBox* sortCombo, QAbstractButton* s
         connect(m_sortKnopf, &QAbstractButton::clicked, this, [this] {
             nSortRichtung = nSortRichtung == 1 ? 0 : 1;
             zeigeSortRichtung();
-            fuelleListe();
+            fuehreAusMitFehlerMeldung([this] { fuelleListe(); });
         });
     }
 }
@@ -370,7 +382,8 @@ QWidget* TFormMasterDetail::erzeugeBuchstabenLeiste(QCheckBox* springen, bool mi
         knopf->setAutoRaise(true);
         knopf->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(knopf);
-        connect(knopf, &QToolButton::clicked, this, [this, buchstaben] { buchstabeGeklickt(buchstaben); });
+        connect(knopf, &QToolButton::clicked, this,
+                [this, buchstaben] { fuehreAusMitFehlerMeldung([&] { buchstabeGeklickt(buchstaben); }); });
     }
     layout->addStretch(1);
     return leiste;
@@ -542,7 +555,7 @@ bool TFormMasterDetail::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     // Moving through the list with the keys picks the row as a click does.
     if (m_liste && objekt == m_liste && ereignis->type() == QEvent::KeyRelease && nAnsicht == 1)
-        uebernimmAuswahl();
+        fuehreAusMitFehlerMeldung([this] { uebernimmAuswahl(); });
     if (m_liste && objekt == m_liste->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
         const int x = static_cast<QMouseEvent*>(ereignis)->position().toPoint().x();
         const QHeaderView* kopf = m_liste->header();

@@ -34,7 +34,10 @@ TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const cha
     : TFormMasterDetail(parent, formName, tabWort, standardSortFeld), m_hilfeThema(hilfeThema)
 {
     mnuBefehle = new TBefehlsLeiste(this);
-    connect(mnuBefehle, &TBefehlsLeiste::geklickt, this, &TStammFenster::befehlGeklickt);
+    // A command's error (the database engine's) ends in the error box inside
+    // the slot, never in Qt's frames above it.
+    connect(mnuBefehle, &TBefehlsLeiste::geklickt, this,
+            [this](int ebene, int id) { fuehreAusMitFehlerMeldung([&] { befehlGeklickt(ebene, id); }); });
 }
 
 void TStammFenster::baueMenue()

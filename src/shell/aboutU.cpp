@@ -46,13 +46,13 @@ qint64 holeSpeicher(int art)
 
 QString cpuText(double mhz)
 {
-    return _("CPU-Geschw.") + QLatin1Char(' ') + betragZuText(mhz, 3) + QStringLiteral(" MHz");
+    return _("CPU-Geschw.") + QLatin1Char(' ') + festeZahlZuText(mhz, 3) + QStringLiteral(" MHz");
 }
 
 QString speicherText(qint64 freiKB, qint64 gesamtKB)
 {
-    return _("freies RAM") + QLatin1Char(' ') + groesseZuText(freiKB * 1024, TGroessenEinheit::MB, 3) +
-           QStringLiteral(" / ") + groesseZuText(gesamtKB * 1024, TGroessenEinheit::MB, 3) + QStringLiteral(" Mb");
+    return _("freies RAM") + QLatin1Char(' ') + festeZahlZuText(freiKB / 1024.0, 3) + QStringLiteral(" / ") +
+           festeZahlZuText(gesamtKB / 1024.0, 3) + QStringLiteral(" Mb");
 }
 
 QString infoTextDatei(const QString& name)
@@ -68,5 +68,6 @@ QString infoTextDatei(const QString& name)
 
 QString datenbankGroesseText(qint64 bytes)
 {
-    return _("Datenbank-Größe") + QStringLiteral(": ") + groesseZuText(bytes, TGroessenEinheit::MB, 3) + QStringLiteral(" Mb");
+    return _("Datenbank-Größe") + QStringLiteral(": ") + festeZahlZuText(bytes / 1024.0 / 1024.0, 3) +
+           QStringLiteral(" Mb");
 }

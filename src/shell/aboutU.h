@@ -1,6 +1,7 @@
 #pragma once
 // The technical lines of the about box: processor clock, memory, database
-// size, each with three decimals in the program's number format.
+// size, each with three decimals and the program's decimal separator, without
+// thousands separator (festeZahlZuText): "2096,024 MHz".
 #include <QString>
 
 // The processor's clock in MHz as the system reports it (/proc/cpuinfo); 0

@@ -12,6 +12,7 @@
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFormHelper.h"
 #include "uFormMasterDetail.h"
@@ -213,12 +214,14 @@ void TMainForm::baueOberflaeche()
     m_mnu->setObjectName(QStringLiteral("mnu"));
     m_mnu->SetDirection(mdVertical);
     m_mnu->setMinimumWidth(skaliere(60));
-    connect(m_mnu, &TVL_Menu::OnClick, this, &TMainForm::mnuClick);
+    // An error the user's request raises (the database engine's) ends in the
+    // error box inside the slot, never in Qt's frames above it.
+    connect(m_mnu, &TVL_Menu::OnClick, this, [this] { fuehreAusMitFehlerMeldung([this] { mnuClick(); }); });
 
     m_lstSuche->setObjectName(QStringLiteral("lstSuche"));
     m_lstSuche->hide();
-    connect(m_mnu, &TVL_Menu::OnKeyDown, this, &TMainForm::sucheSchnell);
-    connect(m_lstSuche, &TVL_List::OnClick, this, &TMainForm::lstSucheClick);
+    connect(m_mnu, &TVL_Menu::OnKeyDown, this, [this] { fuehreAusMitFehlerMeldung([this] { sucheSchnell(); }); });
+    connect(m_lstSuche, &TVL_List::OnClick, this, [this] { fuehreAusMitFehlerMeldung([this] { lstSucheClick(); }); });
 
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_tabs->setObjectName(QStringLiteral("tabOffen"));
@@ -259,8 +262,10 @@ void TMainForm::baueOberflaeche()
     pnlSpalte->setContentsMargins(0, 0, 0, 0);
     pnlSpalte->addWidget(pnl2);
     pnlSpalte->addWidget(m_lst, 1);
-    connect(btnAufgabe, &QPushButton::clicked, this, [this] { fuelleAufgaben(*m_lst); });
-    connect(btnTermine, &QPushButton::clicked, this, [this] { fuehreMenuepunktAus(QStringLiteral("mnuTerminplaner")); });
+    connect(btnAufgabe, &QPushButton::clicked, this,
+            [this] { fuehreAusMitFehlerMeldung([this] { fuelleAufgaben(*m_lst); }); });
+    connect(btnTermine, &QPushButton::clicked, this,
+            [this] { fuehreAusMitFehlerMeldung([this] { fuehreMenuepunktAus(QStringLiteral("mnuTerminplaner")); }); });
     m_pnl->hide();
 
     m_teiler->setObjectName(QStringLiteral("splitL"));
@@ -287,16 +292,20 @@ void TMainForm::baueOberflaeche()
     });
     setCentralWidget(m_teiler);
     setStatusBar(m_status);
-    connect(m_status, &TStatusLeiste::panelGeklickt, this, &TMainForm::panelKlick);
+    connect(m_status, &TStatusLeiste::panelGeklickt, this,
+            [this](int panel) { fuehreAusMitFehlerMeldung([this, panel] { panelKlick(panel); }); });
 }
 
 void TMainForm::baueMenue()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    baueHauptmenue(menuBar(), [this](const QString& name) { fuehreMenuepunktAus(name); });
+    const auto fuehreAus = [this](const QString& name) {
+        fuehreAusMitFehlerMeldung([this, &name] { fuehreMenuepunktAus(name); });
+    };
+    baueHauptmenue(menuBar(), fuehreAus);
     if (auto* fenster = menuBar()->findChild<QMenu*>(QStringLiteral("Window1")))
         connect(fenster, &QMenu::aboutToShow, this, [this, fenster] { fuelleFensterMenue(fenster); });
-    m_popup = bauePopupMenue(this, [this](const QString& name) { fuehreMenuepunktAus(name); });
+    m_popup = bauePopupMenue(this, fuehreAus);
 }
 
 void TMainForm::ladeEinstellungen()

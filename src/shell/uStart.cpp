@@ -31,9 +31,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <filesystem>
 #include <future>
 
 
@@ -43,6 +45,31 @@ constexpr int kRechnerIdVerschiebung = 7;
 
 // Key login of the main ini: 1 shows the login dialog.
 int nLogin = 1;
+
+// A text of the start shown before any catalogue is read: German or English
+// by the language's code.
+QString vorDemKatalog(const QString& deutsch, const QString& englisch)
+{
+    return sSpracheKurz == QLatin1String("de") ? deutsch : englisch;
+}
+
+// Makes the data folder with every folder above it; the system's reason when
+// that fails, else empty.
+QString legeDatenOrdnerAn(const QString& ordner)
+{
+    std::error_code fehler;
+    // Without the trailing separator a file in the folder's place is named
+    // as such, not as a name that exists.
+    std::filesystem::create_directories(QFile::encodeName(QDir::cleanPath(ordner)).toStdString(), fehler);
+    return fehler ? QString::fromLocal8Bit(fehler.message()) : QString();
+}
+
+// The message of a data folder the program cannot work in: the sentence
+// naming the folder, and the system's reason on a line of its own.
+QString datenOrdnerMeldung(const QString& satz, const QString& grund)
+{
+    return satz.arg(QDir::toNativeSeparators(sDatenPfad)) + QLatin1Char('\n') + grund;
+}
 
 }  // namespace
 
@@ -55,8 +82,15 @@ std::unique_ptr<TInstanzSperre> sichereEinzigeInstanz()
 {
     auto sperre = std::make_unique<TInstanzSperre>(sDatenPfad + QStringLiteral("tarnisel.lock"));
     if (sperre->istGesperrt()) return sperre;
-    zeigeWarnung(sSpracheKurz == QLatin1String("de") ? QStringLiteral("Die Anwendung läuft bereits!")
-                                                     : QStringLiteral("Application already running!"));
+    if (sperre->istBelegt())
+        zeigeWarnung(vorDemKatalog(QStringLiteral("Die Anwendung läuft bereits!"),
+                                   QStringLiteral("Application already running!")));
+    else
+        zeigeFehler(datenOrdnerMeldung(
+            vorDemKatalog(
+                QStringLiteral("Im Datenordner %1 kann das Programm seine Sperrdatei tarnisel.lock nicht anlegen. Es wird beendet."),
+                QStringLiteral("The program cannot create its lock file tarnisel.lock in the data folder %1. It ends.")),
+            sperre->fehlerGrund()));
     return nullptr;
 }
 
@@ -65,8 +99,15 @@ bool bereiteStartVor(std::unique_ptr<TInstanzSperre>& sperre)
     sRechnerID = bildeRechnerID();
     nZeilenHoehe = skaliere(17);
     setzeOrdner(ermittleDatenPfad(), QString());
-    QDir().mkpath(sDatenPfad);
+    const QString ordnerGrund = legeDatenOrdnerAn(sDatenPfad);
     ladeSprache();
+    if (!ordnerGrund.isEmpty()) {
+        zeigeFehler(datenOrdnerMeldung(
+            vorDemKatalog(QStringLiteral("Der Datenordner %1 kann nicht angelegt werden. Das Programm wird beendet."),
+                          QStringLiteral("The data folder %1 cannot be created. The program ends.")),
+            ordnerGrund));
+        return false;
+    }
     sperre = sichereEinzigeInstanz();
     if (!sperre) return false;
 

@@ -16,12 +16,14 @@ class QWidget;
 QString bildeRechnerID();
 
 // Only one instance per data folder: the lock stays held while the returned
-// object lives; none when another instance runs (the message has been shown).
+// object lives; none when another instance runs, or when the lock file cannot
+// be made or opened (the folder and the system's reason named); the message
+// has been shown.
 std::unique_ptr<TInstanzSperre> sichereEinzigeInstanz();
 
 // Everything before the login; the lock is handed out in sperre. False when
-// another instance runs: its message is shown, and no file but lang.ini has
-// been read.
+// another instance runs, or when the data folder cannot be made or takes no
+// lock: the message is shown, and no file but lang.ini has been read.
 bool bereiteStartVor(std::unique_ptr<TInstanzSperre>& sperre);
 
 // With key login 0: the ini's database settled and the main account's

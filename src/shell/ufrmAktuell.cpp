@@ -218,7 +218,7 @@ QWidget* TfrmAktuell::baueKopf()
         TDruckAnfrage anfrage;
         anfrage.druckTyp = 16;
         anfrage.formular = 26;
-        zeigeDruckDialog(anfrage, this);
+        fuehreAusMitFehlerMeldung([&] { zeigeDruckDialog(anfrage, this); });
     });
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), rechts), "btnHilfe");
     btnHilfe->setToolTip(_("Hilfe-Thema zeigen"));
@@ -268,7 +268,7 @@ QWidget* TfrmAktuell::baueKopf()
     });
     connect(m_chkVerbergen, &QCheckBox::toggled, this, [this] {
         if (!m_fuellen)
-            fuelleAufgabenSpalte();
+            fuehreAusMitFehlerMeldung([this] { fuelleAufgabenSpalte(); });
     });
     connect(btnClose, &QPushButton::clicked, this, &TfrmAktuell::schliesseFenster);
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(20); });
@@ -299,7 +299,7 @@ QWidget* TfrmAktuell::baueAktionen()
         // narrowest, and a flat button's text would touch its edge.
         knopf->setMinimumWidth(knopf->sizeHint().width() + skaliere(6));
         layout->addWidget(knopf);
-        connect(knopf, &QPushButton::clicked, this, a.ausfuehren);
+        connect(knopf, &QPushButton::clicked, this, [ausfuehren = a.ausfuehren] { fuehreAusMitFehlerMeldung(ausfuehren); });
     }
     layout->addStretch(1);
     auto* unten = benannt(new QWidget(panel), "pnlBottom");
@@ -353,7 +353,9 @@ QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QStri
 
 void TfrmAktuell::aktualisiere()
 {
-    fuelle(false);
+    // A day that cannot be read (a table gone) ends in the error box, and
+    // the view keeps what it could fill.
+    fuehreAusMitFehlerMeldung([this] { fuelle(false); });
 }
 
 void TfrmAktuell::fuelle(bool beimOeffnen)
@@ -527,13 +529,9 @@ void TfrmAktuell::aufgabeGeaendert(int zeile, int spalte)
         return;
     const int id = m_grdAufgaben->item(zeile, kSpalteId)->text().toInt();
     const bool fertig = m_grdAufgaben->item(zeile, kAufgabeHaken)->checkState() == Qt::Checked;
-    try {
-        setzeAufgabeFertig(*DBase, id, fertig);
-    } catch (const EFehler& fehler) {
-        zeigeFehler(fehler.meldung());
+    if (!fuehreAusMitFehlerMeldung([&] { setzeAufgabeFertig(*DBase, id, fertig); }))
         // The box shows what is stored again; the other rows stay as they are.
-        zeigeGespeichertenStand(zeile, id);
-    }
+        fuehreAusMitFehlerMeldung([&] { zeigeGespeichertenStand(zeile, id); });
 }
 
 void TfrmAktuell::zeigeGespeichertenStand(int zeile, int aufgabeId)
@@ -596,7 +594,7 @@ bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
         if (maus->button() == Qt::LeftButton) {
             const QString anker = delegate->ankerBei(gitter, maus->position().toPoint());
             if (!anker.isEmpty()) {
-                folgeLink(anker);
+                fuehreAusMitFehlerMeldung([&] { folgeLink(anker); });
                 return true;
             }
         }

@@ -27,7 +27,8 @@ public:
     explicit TfrmAktuell(QWidget* parent = nullptr);
     ~TfrmAktuell() override;  // out of line: aTerminList is complete only there
 
-    // Fills everything for dtAktuellDatum.
+    // Fills everything for dtAktuellDatum; an error reading it is shown in
+    // the error box, and what was filled stays.
     void aktualisiere();
     // Follows a link of the cells ("kunde;17" …); links of other kinds do
     // nothing.

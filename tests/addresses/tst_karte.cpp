@@ -1,6 +1,10 @@
 #include "TestMain.h"
+#include "uAllgemein.h"
 #include "uKarte.h"
 #include "uProzess.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 class TestKarte : public QObject {
     Q_OBJECT
@@ -43,6 +47,33 @@ private Q_SLOTS:
         QCOMPARE(geoeffnet.size(), 1);
         QCOMPARE(geoeffnet.first().scheme(), QStringLiteral("https"));
         QCOMPARE(geoeffnet.first().path(), QStringLiteral("/maps"));
+    }
+
+    // Without a browser that takes the link, "Karte" and a "www" button say
+    // so and put the address on the clipboard, where the user can paste it.
+    void ohneBrowser_data()
+    {
+        QTest::addColumn<bool>("karte");
+        QTest::addColumn<QString>("adresse");
+        QTest::newRow("Karte") << true << "https://maps.google.com/maps?q=Verden,Lindenweg 3&z=12";
+        QTest::newRow("www") << false << "https://www.hufbeschlag-verden.de";
+    }
+    void ohneBrowser()
+    {
+        QFETCH(bool, karte);
+        QFETCH(QString, adresse);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        setzeUrlOeffner([](const QUrl&) { return false; });
+        const bool geoeffnet = karte ? zeigeKarte(QStringLiteral("Verden"), QStringLiteral("Lindenweg 3"))
+                                     : zeigeWebseite(QUrl(adresse));
+        setzeUrlOeffner({});
+        QVERIFY(!geoeffnet);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen.first().art, TMeldungsArt::Information);
+        QCOMPARE(dialoge.meldungen.first().text,
+                 QStringLiteral("Es ist kein Browser eingerichtet, der die Seite %1 öffnen kann. "
+                                "Die Adresse steht in der Zwischenablage.").arg(adresse));
+        QCOMPARE(QGuiApplication::clipboard()->text(), adresse);
     }
 };
 

@@ -283,6 +283,32 @@ private Q_SLOTS:
         uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
         QCOMPARE(::groesseZuText(bytes, einheit, stellen), englisch);
     }
+
+    // A technical figure with fixed decimals and no thousands separator,
+    // in the settings' decimal separator, rounded as amounts are.
+    void festeZahlZuText_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("englisch");
+        QTest::newRow("Prozessortakt") << 2096.024 << 3 << "2096,024" << "2096.024";
+        QTest::newRow("Millionen") << 1234567.8915 << 3 << "1234567,892" << "1234567.892";
+        QTest::newRow("klein") << 0.5 << 3 << "0,500" << "0.500";
+        QTest::newRow("negativ") << -1500.25 << 1 << "-1500,3" << "-1500.3";
+        QTest::newRow("ohne Nachkommastellen") << 4500.4 << 0 << "4500" << "4500";
+    }
+    void festeZahlZuText()
+    {
+        QFETCH(double, wert);
+        QFETCH(int, stellen);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, englisch);
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::German, QLocale::Germany)));
+        QCOMPARE(::festeZahlZuText(wert, stellen), deutsch);
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+        QCOMPARE(::festeZahlZuText(wert, stellen), englisch);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestFormat)

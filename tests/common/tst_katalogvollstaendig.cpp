@@ -112,8 +112,15 @@ private Q_SLOTS:
     {
         // Shown before any catalogue is read, in German or English by the
         // language's code.
-        static const QStringList vorDemKatalog = {QStringLiteral("uStart.cpp: Die Anwendung läuft bereits!"),
-                                                  QStringLiteral("uStart.cpp: Application already running!")};
+        static const QStringList vorDemKatalog = {
+            QStringLiteral("uStart.cpp: Die Anwendung läuft bereits!"),
+            QStringLiteral("uStart.cpp: Application already running!"),
+            QStringLiteral("uStart.cpp: Der Datenordner %1 kann nicht angelegt werden. Das Programm wird beendet."),
+            QStringLiteral("uStart.cpp: The data folder %1 cannot be created. The program ends."),
+            QStringLiteral("uStart.cpp: Im Datenordner %1 kann das Programm seine Sperrdatei tarnisel.lock nicht "
+                           "anlegen. Es wird beendet."),
+            QStringLiteral("uStart.cpp: The program cannot create its lock file tarnisel.lock in the data folder "
+                           "%1. It ends.")};
         QStringList deutsch;
         int aufrufe = 0;
         QDirIterator dateien(testQuellOrdner() + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},

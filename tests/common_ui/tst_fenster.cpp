@@ -102,6 +102,34 @@ private Q_SLOTS:
         QCOMPARE(skaliere(pixel, dpi), ergebnis);
     }
 
+    // A width the user drags is shown scaled and stored as at 96 dpi: at
+    // 96 dpi and above every stored width survives any number of openings
+    // and closings, and below it the width shown never changes.
+    void gespeicherteBreiteBleibt_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("96") << 96;
+        QTest::newRow("120") << 120;
+        QTest::newRow("144") << 144;
+        QTest::newRow("192") << 192;
+        QTest::newRow("72") << 72;
+    }
+    void gespeicherteBreiteBleibt()
+    {
+        QFETCH(int, dpi);
+        for (int breite = 150; breite <= 1200; ++breite) {
+            int gespeichert = breite;
+            const int gezeigt = gezeigteBreite(breite, dpi);
+            for (int mal = 0; mal < 3; ++mal) {
+                gespeichert = gespeicherteBreite(gezeigteBreite(gespeichert, dpi), dpi);
+                QCOMPARE(gezeigteBreite(gespeichert, dpi), gezeigt);
+                if (dpi >= 96) QCOMPARE(gespeichert, breite);
+            }
+        }
+        QCOMPARE(gezeigteBreite(424, 144), 636);
+        QCOMPARE(gespeicherteBreite(636, 144), 424);
+    }
+
     void fensterWertLesen_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,6 +1,7 @@
 #include "TestDialoge.h"
 #include "TestMain.h"
 #include "uArbeitsfenster.h"
+#include "uFehler.h"
 #include "uFensterRegister.h"
 
 #include <QMdiArea>
@@ -28,6 +29,8 @@ public:
     explicit TDatensatzProbe(QWidget* parent = nullptr) : QWidget(parent) {}
     bool zeigeId(int id) override
     {
+        // A record that cannot be read, as a table that is gone raises it.
+        if (id < 0) throw EFehler(QStringLiteral("no such table: kasse"));
         ids << id;
         return true;
     }
@@ -139,6 +142,40 @@ private Q_SLOTS:
         QCOMPARE(frmDatensatzProbe->ids, QList<int>{17});
         QCOMPARE(dialoge.meldungen.size(), 2);
         QVERIFY(dialoge.meldungen.last().text.startsWith(QStringLiteral("Keine Berechtigung")));
+    }
+
+    // An error raised while a window, command, dialog or record is asked for
+    // (the database engine's, for a table that is gone) ends in the error
+    // box inside the asking handler; the request counts as failed.
+    void fehlerEndetImFehlerfenster_data()
+    {
+        QTest::addColumn<QString>("anfrage");
+        QTest::newRow("Fenster") << "fenster";
+        QTest::newRow("Befehl") << "befehl";
+        QTest::newRow("Dialog") << "dialog";
+        QTest::newRow("Datensatz") << "datensatz";
+    }
+    void fehlerEndetImFehlerfenster()
+    {
+        QFETCH(QString, anfrage);
+        const auto wirft = [] { throw EFehler(QStringLiteral("no such table: kasse")); };
+        registriereFenster(kFensterKasse, TModul::Frei, [wirft]() -> QWidget* { wirft(); return nullptr; },
+                           []() -> QWidget* { return nullptr; });
+        registriereBefehl(QStringLiteral("mnuKasse"), TModul::Frei, [wirft] { wirft(); });
+        registriereDialog(QStringLiteral("KasseNeu"), TModul::Frei, [wirft](QWidget*, qint64) -> qint64 { wirft(); return 1; });
+        registriereFenster(kFensterAdressen, TModul::Frei, frmDatensatzProbe);
+        auto& dialoge = installiereTestDialoge();
+        if (anfrage == QLatin1String("fenster"))
+            QVERIFY(!oeffneArbeitsfenster(kFensterKasse));
+        else if (anfrage == QLatin1String("befehl"))
+            QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuKasse")));
+        else if (anfrage == QLatin1String("dialog"))
+            QCOMPARE(zeigeDialog(QStringLiteral("KasseNeu"), nullptr), 0);
+        else
+            QVERIFY(!zeigeDatensatzIn(kFensterAdressen, -1));
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen.first().art, TMeldungsArt::Fehler);
+        QCOMPARE(dialoge.meldungen.first().text, QStringLiteral("no such table: kasse"));
     }
 
     // A command that takes the opener's context, and a dialog of another

@@ -610,6 +610,45 @@ private Q_SLOTS:
         QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 26.0);
     }
 
+    // A quantity that is no number is named, and the box asks again with
+    // the text as typed; only a number that converts is booked, and Cancel
+    // after the message books nothing.
+    void lagerbestandFalscheZahl_data()
+    {
+        QTest::addColumn<QStringList>("getippt");  // "" stands for Cancel
+        QTest::addColumn<QStringList>("vorgaben");
+        QTest::addColumn<int>("fehler");
+        QTest::addColumn<double>("zugang");
+        QTest::newRow("abc, dann Abbrechen") << QStringList{"abc", ""} << QStringList{"", "abc"} << 1 << 0.0;
+        QTest::newRow("abc, dann 5") << QStringList{"abc", "5"} << QStringList{"", "abc"} << 1 << 5.0;
+        QTest::newRow("5") << QStringList{"5"} << QStringList{""} << 0 << 5.0;
+    }
+    void lagerbestandFalscheZahl()
+    {
+        QFETCH(QStringList, getippt);
+        QFETCH(QStringList, vorgaben);
+        QFETCH(int, fehler);
+        QFETCH(double, zugang);
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = 20, mindestmenge = 0 WHERE id = %1").arg(id));
+        TfrmArtikel* f = artikel();
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(f->zeigeArtikel(int(id)));
+        for (const QString& text : getippt)
+            dialoge.eingaben.enqueue(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+        if (zugang != 0) dialoge.antworten.enqueue(TAntwort::Nein);
+        f->btnLagerbestand->click();
+        QCOMPARE(dialoge.vorgaben, vorgaben);
+        QCOMPARE(dialoge.meldungen.size(), fehler);
+        if (fehler) {
+            QCOMPARE(dialoge.meldungen.first().art, TMeldungsArt::Fehler);
+            QCOMPARE(dialoge.meldungen.first().text, QStringLiteral("'abc' ist kein gültiger Fließkommawert"));
+        }
+        QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)),
+                 20.0 + zugang);
+        QCOMPARE(f->editLagerbestand->text(), QString::number(20 + int(zugang)));
+    }
+
     // A supplier in the recycle bin or gone and a unit deleted since stay
     // shown in the article's boxes, never blank; a save of another change
     // keeps them, and another entry chosen in the box is stored.

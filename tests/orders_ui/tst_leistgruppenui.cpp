@@ -17,6 +17,7 @@
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDB.h"
+#include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uRechte.h"
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -416,6 +418,56 @@ private Q_SLOTS:
         QVERIFY(ansicht);
         QTRY_VERIFY(ansicht->isVisible());
         QCOMPARE(ansicht->header()->sectionSize(spalte), 240);
+    }
+
+    // The members' width beside the pick lists is kept under "Splitter" of
+    // [frmLeistgruppen], 424 without the key; a width the user drags is
+    // stored at closing and comes back at another window size, the pick
+    // lists taking what the window leaves.
+    void splitterBleibt_data()
+    {
+        QTest::addColumn<int>("gespeichert");  // -1: no key
+        QTest::addColumn<int>("gezogen");      // 0: not dragged
+        QTest::addColumn<int>("breite");       // as stored, at 96 dots per inch
+        QTest::newRow("ohne Schlüssel") << -1 << 0 << 424;
+        QTest::newRow("gespeichert") << 480 << 0 << 480;
+        QTest::newRow("gezogen") << -1 << 560 << 560;
+    }
+    void splitterBleibt()
+    {
+        QFETCH(int, gespeichert);
+        QFETCH(int, gezogen);
+        QFETCH(int, breite);
+        {
+            TIniDatei ini(sIniDatei);
+            if (gespeichert < 0)
+                ini.schluesselLoeschen(QStringLiteral("frmLeistgruppen"), QStringLiteral("Splitter"));
+            else
+                ini.schreibeInt(QStringLiteral("frmLeistgruppen"), QStringLiteral("Splitter"), gespeichert);
+            ini.speichere();
+        }
+        const int dpi = bildschirmDpi();
+        TfrmLeistgruppen* f = gruppen();
+        QVERIFY(f->zeigeLeistgruppe(1));
+        QTRY_VERIFY(f->Splitter1->isVisible());
+        if (gezogen) {
+            QSplitterHandle* griff = f->Splitter1->handle(1);
+            const QPoint mitte(griff->width() / 2, griff->height() / 2);
+            const QPoint ziel = mitte + QPoint(gezeigteBreite(gezogen, dpi) - f->Splitter1->sizes().value(0), 0);
+            QTest::mousePress(griff, Qt::LeftButton, {}, mitte);
+            QTest::mouseMove(griff, ziel);
+            QTest::mouseRelease(griff, Qt::LeftButton, {}, ziel);
+        }
+        QCOMPARE(f->Splitter1->sizes().value(0), gezeigteBreite(breite, dpi));
+        speichereBild(f, QStringLiteral("gruppen_splitter.png"));
+        QVERIFY(f->schliesseFenster());
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("frmLeistgruppen"), QStringLiteral("Splitter"), 0), breite);
+        QTRY_VERIFY(frmLeistgruppen.isNull());
+
+        f = oeffneRegistriertGezeigt<TfrmLeistgruppen>(kFensterLeistgruppen, 1400, 700);
+        QVERIFY(f->zeigeLeistgruppe(1));
+        QTRY_VERIFY(f->Splitter1->isVisible());
+        QCOMPARE(f->Splitter1->sizes().value(0), gezeigteBreite(breite, dpi));
     }
 
     // The catalogue search matches an entry's number as its description,

@@ -104,15 +104,17 @@ class TestVorlagenDesignerUi : public QObject {
     std::function<void(TfrmVorlagenDesigner&)> m_imDesigner;
     bool m_designerGeoeffnet = false;
 
-    void oeffneDesignerAus(TfrmDrucken& druck)
+    // The wait for the designer, for a test to disarm where none opens.
+    TDialogWarte oeffneDesignerAus(TfrmDrucken& druck)
     {
         m_designerGeoeffnet = false;
-        beimModalenDialog<TfrmVorlagenDesigner>([this](TfrmVorlagenDesigner* d) {
+        TDialogWarte warte = beimModalenDialog<TfrmVorlagenDesigner>([this](TfrmVorlagenDesigner* d) {
             m_designerGeoeffnet = true;
             m_imDesigner(*d);
             d->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
         });
         druck.findChild<QPushButton*>(QStringLiteral("btnLayout"))->click();
+        return warte;
     }
 
 private Q_SLOTS:
@@ -265,7 +267,11 @@ private Q_SLOTS:
         TTestDialoge& dialoge = installiereTestDialoge();
         TfrmDrucken druck(rechnungsAnfrage(legeDemoRechnungAn(db()).auftrag));
         m_imDesigner = [](TfrmVorlagenDesigner&) {};
-        oeffneDesignerAus(druck);
+        TDialogWarte warte = oeffneDesignerAus(druck);
+        // None opens, and none the later tests open is taken for this one.
+        QVERIFY(warte.wartet());
+        warte.entwaffne();
+        QVERIFY(!warte.wartet());
         QVERIFY(!m_designerGeoeffnet);
         QCOMPARE(dialoge.texte().size(), 1);
         QVERIFY2(dialoge.texte().first().startsWith(

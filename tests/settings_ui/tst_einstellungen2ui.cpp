@@ -16,6 +16,7 @@
 #include "waehrungU.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,6 +204,67 @@ private Q_SLOTS:
         dialog.btnDelPostenClick();
         QVERIFY(m_dialoge->texte().last().contains(QString::number(pferde)));
         QVERIFY(texteEinstellungen2ui(dialog.liste(e2Rasse)).contains(rasse));
+    }
+
+    // "Ne&u" with the text of an entry there already adds none: that entry
+    // is selected, without a word.
+    void neuMitVorhandenemTextWaehltIhn()
+    {
+        TfrmEinstellungen2 dialog;
+        dialog.show();
+        dialog.zeigeSeite(e2Rasse);
+        auto* liste = qobject_cast<QListWidget*>(dialog.liste(e2Rasse));
+        QVERIFY(liste->count() >= 2);
+        const QString rasse = liste->item(liste->count() - 1)->text();
+        liste->setCurrentRow(0);
+        const QString anzahl = QStringLiteral("SELECT COUNT(*) FROM zpferderassen");
+        const qint64 vorher = zahl(*DBase, anzahl);
+        beimModalenDialog<TfrmAllgEingabe>([&rasse](TfrmAllgEingabe* d) {
+            d->editBez->setText(rasse);
+            d->btnOK->click();
+        });
+        dialog.btnNeuPostenClick();
+        QCOMPARE(zahl(*DBase, anzahl), vorher);
+        QCOMPARE(gewaehlt(liste), rasse);
+        QCOMPARE(texteEinstellungen2ui(liste).count(rasse), 1);
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    // The state lists draw each name in a colour that reads on white, with a
+    // swatch of the stored colour before it: white and pale greys in black,
+    // a light colour darkened in its own hue, a dark one as it is.
+    void statusZeilenLesbar_data()
+    {
+        QTest::addColumn<QColor>("farbe");
+        QTest::addColumn<QString>("art");  // "schwarz", "dunkler", "gleich"
+        QTest::newRow("weiß") << QColor(255, 255, 255) << "schwarz";
+        QTest::newRow("hellgrau") << QColor(230, 230, 230) << "schwarz";
+        QTest::newRow("hellgelb") << QColor(255, 255, 160) << "dunkler";
+        QTest::newRow("dunkelblau") << QColor(0, 0, 128) << "gleich";
+    }
+    void statusZeilenLesbar()
+    {
+        QFETCH(QColor, farbe);
+        QFETCH(QString, art);
+        DBase->fuehreSqlAus(QStringLiteral("INSERT OR REPLACE INTO zpferdestatus (nID, text, farbe) VALUES (61, 'Probe', '%1')")
+                                .arg(zuTFarbe(farbe)));
+        TfrmEinstellungen2 dialog;
+        dialog.show();
+        dialog.zeigeSeite(e2PferdeStatus);
+        const QList<QTreeWidgetItem*> treffer = dialog.lstvPfStatus->findItems(QStringLiteral("Probe"), Qt::MatchExactly);
+        QCOMPARE(treffer.size(), 1);
+        const QColor schrift = treffer.first()->foreground(0).color();
+        if (art == QLatin1String("schwarz")) {
+            QCOMPARE(schrift, QColor(Qt::black));
+        } else if (art == QLatin1String("gleich")) {
+            QCOMPARE(schrift, farbe);
+        } else {
+            QVERIFY2(schrift.lightness() < 150, qPrintable(schrift.name()));
+            QVERIFY2(qAbs(schrift.hslHue() - farbe.hslHue()) <= 2, qPrintable(schrift.name()));
+        }
+        const QImage feld = treffer.first()->icon(0).pixmap(16, 16).toImage();
+        QVERIFY(!feld.isNull());
+        QCOMPARE(feld.pixelColor(feld.width() / 2, feld.height() / 2), farbe);
     }
 
     void krankheitUndZahlungskondition()

@@ -11,6 +11,7 @@
 #include "uDruckLauf.h"
 #include "uLokaleEinstellungen.h"
 #include "uDatum.h"
+#include "uFormat.h"
 #include "uSettings.h"
 #include "uUhr.h"
 
@@ -203,6 +204,35 @@ private Q_SLOTS:
     // after a restart is refused before its password is checked, while
     // another user is not held up; a success forgets them. The record is
     // never journaled.
+    // The login's date: a day other than today becomes the working date;
+    // today (which keeps its time of day), an empty text and one that is no
+    // date leave it as it is. The dialog refuses such a text before it
+    // logs in (tst_loginui: datumSetztArbeitsdatum); the start without the
+    // dialog hands over today's text.
+    void loginDatum_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("arbeitsdatum");  // empty: left as it was
+        QTest::newRow("anderer Tag") << "02.03.2026" << "02.03.2026";
+        QTest::newRow("heute") << "31.12.2026" << "";
+        QTest::newRow("leer") << "" << "";
+        QTest::newRow("kein Datum") << "31.02.2026" << "";
+    }
+    void loginDatum()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, arbeitsdatum);
+        setzeTestUhr(QDateTime(QDate(2026, 12, 31), QTime(8, 15)));
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatumZeit(jetzt()));
+        const double vorher = tdArbeitsdatum.datum;
+        uebernimmLoginDatum(text);
+        setzeTestUhr({});
+        if (arbeitsdatum.isEmpty())
+            QCOMPARE(tdArbeitsdatum.datum, vorher);
+        else
+            QCOMPARE(tdArbeitsdatum.datumText, arbeitsdatum);
+    }
+
     void bremseUeberlebtNeustart()
     {
         const QString datei = m_u->datenbank();

@@ -172,8 +172,11 @@ private Q_SLOTS:
     void aboutTexte()
     {
         QCOMPARE(datenbankGroesseText(1572864), QStringLiteral("Datenbank-Größe: 1,500 Mb"));
-        QCOMPARE(speicherText(1024, 3145728), QStringLiteral("freies RAM 1,000 / 3.072,000 Mb"));
-        QCOMPARE(cpuText(4500), QStringLiteral("CPU-Geschw. 4.500,000 MHz"));
+        // Technical figures as "%.3f" writes them: no thousands separator.
+        QCOMPARE(speicherText(1024, 3145728), QStringLiteral("freies RAM 1,000 / 3072,000 Mb"));
+        QCOMPARE(cpuText(4500), QStringLiteral("CPU-Geschw. 4500,000 MHz"));
+        QCOMPARE(cpuText(2096.024), QStringLiteral("CPU-Geschw. 2096,024 MHz"));
+        QCOMPARE(datenbankGroesseText(qint64(1536) * 1024 * 1024), QStringLiteral("Datenbank-Größe: 1536,000 Mb"));
         QVERIFY(holeSpeicher(0) > 0);
         QCOMPARE(holeSpeicher(9), 0);
     }

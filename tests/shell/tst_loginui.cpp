@@ -394,6 +394,9 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("'31.02.2026' ist kein gültiges Datum")});
         QVERIFY(dialog.isVisible());
         QVERIFY(!DBase);
+        // The field has the focus back, its text selected for the correction.
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(datum));
+        QCOMPARE(datum->selectedText(), QStringLiteral("31.02.2026"));
 
         datum->setText(QStringLiteral("02.03.2026"));
         teilLoginui<QPushButton>(dialog, "btnOK")->click();

@@ -39,7 +39,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -200,6 +203,61 @@ private Q_SLOTS:
         QVERIFY(ersteInstanz.istGesperrt());
     }
 
+    // A data folder the program cannot work in is no running copy: the
+    // message names the folder and the system's reason, in the language of
+    // lang.ini where it can be read, and the start ends before it reads any
+    // other file.
+    void unbrauchbarerDatenordner_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("satz");
+        QTest::addColumn<int>("fehlerNr");
+        QTest::newRow("Datenordner ist eine Datei") << "datei" << "de" << "Der Datenordner %1 kann nicht angelegt werden."
+                                                    << int(ENOTDIR);
+        QTest::newRow("Sperrdatei ist ein Ordner") << "sperrordner" << "de"
+                                                   << "Im Datenordner %1 kann das Programm seine Sperrdatei tarnisel.lock "
+                                                      "nicht anlegen."
+                                                   << int(EISDIR);
+        QTest::newRow("Sperrdatei ist ein Ordner, englisch") << "sperrordner" << "en"
+                                                             << "The program cannot create its lock file tarnisel.lock in "
+                                                                "the data folder %1."
+                                                             << int(EISDIR);
+        QTest::newRow("ohne Schreibrechte") << "schreibgeschuetzt" << "de"
+                                            << "Im Datenordner %1 kann das Programm seine Sperrdatei tarnisel.lock "
+                                               "nicht anlegen."
+                                            << int(EACCES);
+    }
+    void unbrauchbarerDatenordner()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, code);
+        QFETCH(QString, satz);
+        QFETCH(int, fehlerNr);
+        if (fall == QLatin1String("datei")) {
+            schreibeDatei(m_appData->path() + QStringLiteral("/dasTarnisel"), "kein Ordner");
+        } else {
+            schreibeDatei(datenPfad() + QStringLiteral("lang.ini"), "[Allgemein]\r\nSpracheKurz=" + code.toUtf8() + "\r\n");
+            if (fall == QLatin1String("sperrordner")) QVERIFY(QDir().mkpath(datenPfad() + QStringLiteral("tarnisel.lock")));
+        }
+        std::optional<TSchreibgeschuetzterOrdner> geschuetzt;
+        if (fall == QLatin1String("schreibgeschuetzt")) {
+            geschuetzt.emplace(datenPfad());
+            if (!geschuetzt->warumNichtGeschuetzt().isEmpty()) QSKIP(qPrintable(geschuetzt->warumNichtGeschuetzt()));
+        }
+
+        std::unique_ptr<TInstanzSperre> sperre;
+        QVERIFY(!bereiteStartVor(sperre));
+        QVERIFY(!sperre);
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->meldungen.first().art, TMeldungsArt::Fehler);
+        const QString text = m_dialoge->meldungen.first().text;
+        QVERIFY2(text.startsWith(satz.arg(QDir::toNativeSeparators(datenPfad()))), qPrintable(text));
+        QVERIFY2(text.endsWith(QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(fehlerNr))), qPrintable(text));
+        QVERIFY(sIniDatei.isEmpty());
+        QVERIFY(sProgPfad.isEmpty());
+    }
+
     // A normal end removes the lock file; a copy that was refused leaves it.
     void sperrDateiGehtAmEnde()
     {
@@ -211,6 +269,8 @@ private Q_SLOTS:
             {
                 const TInstanzSperre zweite(datei);
                 QVERIFY(!zweite.istGesperrt());
+                QVERIFY(zweite.istBelegt());
+                QVERIFY(zweite.fehlerGrund().isEmpty());
             }
             QVERIFY(QFileInfo::exists(datei));
         }

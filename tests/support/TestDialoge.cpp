@@ -19,10 +19,11 @@ TAntwort TTestDialoge::frage(const QString& text, const QString&, bool)
     return antworten.dequeue();
 }
 
-std::optional<QString> TTestDialoge::eingabe(const QString&, const QString& aufforderung, const QString&,
+std::optional<QString> TTestDialoge::eingabe(const QString&, const QString& aufforderung, const QString& vorgabe,
                                              const QStringList&)
 {
     fragen.append(aufforderung);
+    vorgaben.append(vorgabe);
     return eingaben.isEmpty() ? std::nullopt : eingaben.dequeue();
 }
 

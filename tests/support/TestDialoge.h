@@ -18,6 +18,7 @@ public:
     QStringList fragen;
     QQueue<TAntwort> antworten;
     QQueue<std::optional<QString>> eingaben;
+    QStringList vorgaben;     // the text each input box was opened with, in order
     QQueue<QString> dateien;  // answers of the three file dialogs, in order
     int filterStart = -1;     // the filter entry the last open dialog showed first
     int filterWahl = -1;      // the entry "chosen" there; -1 keeps the one shown

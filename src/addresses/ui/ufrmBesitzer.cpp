@@ -4,6 +4,7 @@
 #include "ufrmBesitzer.h"
 
 #include "uDB.h"
+#include "uFehlerMeldung.h"
 #include "uDruckAnfrage.h"
 #include "ufrmLieferant.h"
 #include "ufrmMitarbeiter.h"
@@ -121,7 +122,7 @@ TfrmBesitzer::TfrmBesitzer(QWidget* parent) : TFormMasterDetail(parent, QStringL
     m_menu->SetDirection(mdHorizontal);
     m_menu->setFixedHeight(skaliere(100));
     for (const char* icon : kIcons) m_menu->ladeMenuIcon(QLatin1String(icon));
-    connect(m_menu, &TVL_Menu::OnClick, this, &TfrmBesitzer::seitenMenueKlick);
+    connect(m_menu, &TVL_Menu::OnClick, this, [this] { fuehreAusMitFehlerMeldung([this] { seitenMenueKlick(); }); });
 
     m_pnlListe = baueListenTeil();
     m_pnlDetail = baueDetailTeil();

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
@@ -377,6 +378,21 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
                          if ((neu & Qt::WindowActive) && !(alt & Qt::WindowActive))
                              waehleTab(uebersetzt);
                      });
+}
+
+namespace {
+const QString kSplitterSchluessel = QStringLiteral("Splitter");
+}  // namespace
+
+void ladeSplitterBreite(QSplitter* splitter, const QString& abschnitt, int vorgabe, int mindestens, int rest)
+{
+    const int gespeichert = TIniDatei(iniPfadOderHaupt({})).liesInt(abschnitt, kSplitterSchluessel, vorgabe);
+    splitter->setSizes({gezeigteBreite(qMax(gespeichert, mindestens), bildschirmDpi()), rest});
+}
+
+void schreibeSplitterBreite(TIniDatei& ini, const QString& abschnitt, const QSplitter* splitter)
+{
+    ini.schreibeInt(abschnitt, kSplitterSchluessel, gespeicherteBreite(splitter->sizes().value(0), bildschirmDpi()));
 }
 
 namespace {

@@ -22,7 +22,9 @@ class QHeaderView;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QTableWidget;
+class TIniDatei;
 class QWidget;
 
 // Centre of the main window in screen pixels; x is 0 until the main window
@@ -148,6 +150,14 @@ TForm* oeffneFenster(QPointer<TForm>& instanz, const QString& titel)
 // and width only on a window the user can resize.
 void ladeFensterposition(QWidget* form, const QString& iniPfad = {});
 void speichereFensterposition(QWidget* form, const QString& iniPfad = {});
+
+// The width of a splitter's first part, which the user drags, under key
+// "Splitter" of the section in the main ini, stored as at 96 dots per inch
+// (gespeicherteBreite): read when the window is built (vorgabe when the key
+// is missing, never below mindestens), written when it closes. The second
+// part starts at rest and takes what the window leaves.
+void ladeSplitterBreite(QSplitter* splitter, const QString& abschnitt, int vorgabe, int mindestens, int rest);
+void schreibeSplitterBreite(TIniDatei& ini, const QString& abschnitt, const QSplitter* splitter);
 
 // Column widths of a list (tree or table view) in the section
 // "<form>.<list>"; a stored width of a column missing from the ini keeps the

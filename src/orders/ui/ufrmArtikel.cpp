@@ -402,16 +402,22 @@ QString TfrmArtikel::mehrzahl() const
 
 void TfrmArtikel::erhoeheLagerbestand()
 {
-    const std::optional<QString> eingabe =
-        dialoge().eingabe(_("Lagerbestand erhöhen um ..."), _("Menge (eine Zahl)"), QString(), {});
-    if (!eingabe)
-        return;
+    // A number that does not convert is named and asked for again, with the
+    // text as typed, until one converts or the user cancels.
     double menge = 0;
-    try {
-        menge = eingabeZuZahl(*eingabe);
-    } catch (const EConvertError& fehler) {
-        zeigeFehler(QString::fromUtf8(fehler.what()));
-        return;
+    QString text;
+    for (;;) {
+        const std::optional<QString> eingabe =
+            dialoge().eingabe(_("Lagerbestand erhöhen um ..."), _("Menge (eine Zahl)"), text, {});
+        if (!eingabe)
+            return;
+        try {
+            menge = eingabeZuZahl(*eingabe);
+            break;
+        } catch (const EConvertError& fehler) {
+            zeigeFehler(QString::fromUtf8(fehler.what()));
+            text = *eingabe;
+        }
     }
     if (menge == 0)
         return;

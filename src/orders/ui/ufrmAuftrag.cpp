@@ -19,6 +19,7 @@
 #include "uDatumFelder.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uFuellen.h"
@@ -92,8 +93,10 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
         const int ebene = mnu->bEbene2Geklickt ? 1 : 0;
         const int id = ebene == 0 ? mnu->nL1 : mnu->nL2;
         for (const TVL_MenuEintrag& eintrag : ebene == 0 ? mnu->List() : mnu->List2())
-            if (eintrag.objekt.id == id && eintrag.objekt.icon > 0)
-                return menueGeklickt(ebene, id);
+            if (eintrag.objekt.id == id && eintrag.objekt.icon > 0) {
+                fuehreAusMitFehlerMeldung([&] { menueGeklickt(ebene, id); });
+                return;
+            }
     });
     baueListenTeil();
     baueDetailTeil();
@@ -163,7 +166,7 @@ void TfrmAuftrag::speichereEinstellungen()
     TIniDatei ini(sIniDatei);
     ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
     ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_liste->anzeigeDatum());
-    ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("Splitter"), m_zeilen->splitterBreite());
+    m_zeilen->schreibeSplitterBreite(ini);
     ini.schreibeBool(kAbschnittAuftrag, QStringLiteral("b1click"), b1click);
     ini.speichere();
 }

@@ -19,6 +19,7 @@
 #include "uFormat.h"
 #include "uFuellenDatensaetze.h"
 #include "uGlobal.h"
+#include "uI.h"
 #include "uIni.h"
 #include "uFensterRegeln.h"
 #include "uFeldHelfer.h"
@@ -40,6 +41,9 @@
 #include <algorithm>
 
 namespace {
+
+// The orders window's section, which keeps the splitter's width.
+const QString kAbschnittZeilen = QStringLiteral("frmAuftrag");
 
 // The type text of a line: "< Lst.gruppe >", "< Leistung >", "< Artikel >",
 // "< manuell >".
@@ -71,8 +75,7 @@ TAuftragZeilen::TAuftragZeilen(const QList<QIcon>& bilder, std::function<TAuftra
     Splitter1 = benannt(new QSplitter(Qt::Horizontal, this), "Splitter1");
     Splitter1->addWidget(baueZeilenSeiten());
     Splitter1->addWidget(baueKatalog());
-    const int links = TIniDatei(sIniDatei).liesInt(QStringLiteral("frmAuftrag"), QStringLiteral("Splitter"), 424);
-    Splitter1->setSizes({skaliere(qMax(links, 200)), skaliere(360)});
+    ladeSplitterBreite(Splitter1, kAbschnittZeilen, 424, 200, skaliere(360));
     Splitter1->setStretchFactor(0, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -312,9 +315,9 @@ void TAuftragZeilen::erlaubeLieferung(bool erlaubt)
     btnLieferung->setEnabled(erlaubt);
 }
 
-int TAuftragZeilen::splitterBreite() const
+void TAuftragZeilen::schreibeSplitterBreite(TIniDatei& ini) const
 {
-    return Splitter1->sizes().value(0);
+    ::schreibeSplitterBreite(ini, kAbschnittZeilen, Splitter1);
 }
 
 std::vector<TListenAnsicht*> TAuftragZeilen::spaltenListen() const

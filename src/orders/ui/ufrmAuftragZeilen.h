@@ -17,6 +17,7 @@
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class TIniDatei;
 class TListenAnsicht;
 
 class TAuftragZeilen : public QWidget {
@@ -91,8 +92,9 @@ public:
     void erlaubeLieferung(bool erlaubt);
 
     // ---- What the window keeps in its ini ---------------------------------------------
-    // The width of the lines beside the catalogue (the splitter's left side).
-    int splitterBreite() const;
+    // The width of the lines beside the catalogue (the splitter's left side),
+    // under key "Splitter" of the orders window's section.
+    void schreibeSplitterBreite(TIniDatei& ini) const;
     // The lists whose column widths the window keeps: the first line list
     // and the three catalogue lists.
     std::vector<TListenAnsicht*> spaltenListen() const;

@@ -15,6 +15,7 @@
 #include "uGlobal.h"
 #include "uI.h"
 #include "uIcons.h"
+#include "uIni.h"
 #include "uKatalogTeile.h"
 #include "uListenModell.h"
 #include "uMwStFelder.h"
@@ -41,6 +42,7 @@ QPointer<TfrmLeistgruppen> frmLeistgruppen;
 namespace {
 
 constexpr int kHilfeThemaLeistgruppen = 6;
+const QString kAbschnittLeistgruppen = QStringLiteral("frmLeistgruppen");
 // The pictures of the pick lists.
 enum TBild { bLeistung = 0, bArtikel, bArtikelKnapp };
 // What a member row keeps beside its cells.
@@ -186,7 +188,7 @@ QWidget* TfrmLeistgruppen::baueDetail()
     oben->addWidget(kopf, 3);
     oben->addWidget(preisBox, 2);
 
-    auto* splitter = benannt(new QSplitter(Qt::Horizontal, panel), "Splitter1");
+    auto* splitter = Splitter1 = benannt(new QSplitter(Qt::Horizontal, panel), "Splitter1");
     auto* links = new QWidget(splitter);
     auto* ll = new QVBoxLayout(links);
     ll->setContentsMargins(0, 0, 0, 0);
@@ -236,8 +238,11 @@ QWidget* TfrmLeistgruppen::baueDetail()
     rl->addWidget(pcKatalog, 1);
     splitter->addWidget(links);
     splitter->addWidget(rechts);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // The members keep the width the user gave them; the pick lists take
+    // what the window leaves.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    ladeSplitterBreite(splitter, kAbschnittLeistgruppen, 424, 0, skaliere(360));
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 2);
@@ -550,4 +555,12 @@ QString TfrmLeistgruppen::fuelleDatensatz(TDatensatz& f, bool neu) const
 QString TfrmLeistgruppen::mehrzahl() const
 {
     return _("L+A Gruppen");
+}
+
+void TfrmLeistgruppen::speichereEinstellungen()
+{
+    TKatalogFenster::speichereEinstellungen();
+    TIniDatei ini(sIniDatei);
+    schreibeSplitterBreite(ini, kAbschnittLeistgruppen, Splitter1);
+    ini.speichere();
 }

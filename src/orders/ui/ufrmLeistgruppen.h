@@ -20,6 +20,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTreeWidget;
 struct TGruppenPreis;
@@ -57,6 +58,8 @@ public:
     QTreeWidget* lstvPosten = nullptr;
     QLabel* lblGemischt = nullptr;
     QPushButton* btnLoeschen = nullptr;
+    // The members left, the pick lists right; the members' width is kept.
+    QSplitter* Splitter1 = nullptr;
     QTabWidget* pcKatalog = nullptr;
     TListenAnsicht* lstvLeist = nullptr;
     TListenAnsicht* lstvArtikel = nullptr;
@@ -71,6 +74,7 @@ protected:
     void preisStufeGewechselt() override;
     QString mehrzahl() const override;
     QString fuelleDatensatz(TDatensatz& f, bool neu) const override;
+    void speichereEinstellungen() override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

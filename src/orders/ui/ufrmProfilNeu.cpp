@@ -147,7 +147,8 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
         eintraege << hilfe;
     }
     mnu->setzeEintraege(0, eintraege);
-    connect(mnu, &TBefehlsLeiste::geklickt, this, &TfrmProfilNeu::befehl);
+    connect(mnu, &TBefehlsLeiste::geklickt, this,
+            [this](int ebene, int id) { fuehreAusMitFehlerMeldung([&] { befehl(ebene, id); }); });
 
     chkNurmitProfil = benannt(new QCheckBox(_("Nur Kd/Pfd mit Profil zeigen"), this), "chkNurmitProfil");
     chkNurmitProfil->setChecked(true);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -46,17 +47,37 @@ inline bool tippeUeber(QLineEdit* feld, const QString& text, bool verlassen)
     if (verlassen) QTest::keyClick(feld, Qt::Key_Tab);
     return !verlassen || !feld->hasFocus();
 }
+// The wait of beimModalenDialog. It belongs to the application and ends
+// once it has run its dialog's handler, or when disarmed: a test that
+// expects no dialog disarms it, so that it neither polls on nor seizes a
+// dialog of a later test. Letting the handle go leaves the wait armed.
+class TDialogWarte {
+public:
+    explicit TDialogWarte(QTimer* warte) : m_warte(warte) {}
+    // Ends the wait, unless it ran its handler already.
+    void entwaffne()
+    {
+        if (!m_warte) return;
+        m_warte->stop();
+        m_warte->deleteLater();
+    }
+    // Whether it still waits for its dialog.
+    bool wartet() const { return m_warte && m_warte->isActive(); }
+
+private:
+    QPointer<QTimer> m_warte;
+};
 
 // Runs `tun` on the modal dialog of type T once it is up (it runs its own
 // event loop), however many events come before it. With a name, only on the
 // dialog of that objectName: the modal dialogs before it are left to others.
 // T may be QDialog or QWidget where any dialog will do.
 template <class T, class Tun>
-void beimModalenDialog(const char* name, Tun tun)
+TDialogWarte beimModalenDialog(const char* name, Tun tun)
 {
-    auto* warte = new QTimer;
+    auto* warte = new QTimer(QCoreApplication::instance());
     warte->setInterval(5);
-    QObject::connect(warte, &QTimer::timeout, [warte, name, tun] {
+    QObject::connect(warte, &QTimer::timeout, warte, [warte, name, tun] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!dialog || (name && dialog->objectName() != QLatin1String(name))) return;
         warte->stop();
@@ -64,11 +85,12 @@ void beimModalenDialog(const char* name, Tun tun)
         tun(dialog);
     });
     warte->start();
+    return TDialogWarte(warte);
 }
 template <class T, class Tun>
-void beimModalenDialog(Tun tun)
+TDialogWarte beimModalenDialog(Tun tun)
 {
-    beimModalenDialog<T>(nullptr, tun);
+    return beimModalenDialog<T>(nullptr, tun);
 }
 
 // While the returned watcher runs, shows every modal dialog to `sieh` as soon
