@@ -30,29 +30,6 @@ bool istEingabe(const QWidget* w)
            || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
-QString wertVon(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
-        return t->toPlainText();
-    if (auto* t = qobject_cast<const QTextEdit*>(w))
-        return t->toHtml();
-    if (auto* k = qobject_cast<const QAbstractButton*>(w))
-        return k->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->isEditable() ? c->currentText() : QString::number(c->currentIndex()) + kTrenner + c->currentText();
-    if (auto* s = qobject_cast<const QSpinBox*>(w))
-        return QString::number(s->value());
-    if (auto* s = qobject_cast<const QDoubleSpinBox*>(w))
-        return QString::number(s->value(), 'g', 17);
-    if (auto* d = qobject_cast<const QDateTimeEdit*>(w))
-        return d->dateTime().toString(Qt::ISODateWithMs);
-    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w))
-        return s->text();
-    return {};
-}
-
 void zeige(QWidget* w, const QString& wert)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -98,11 +75,34 @@ void besucheEingaben(const QWidget* panel, TBesuch besuch)
 
 }  // namespace
 
+QString eingabeWert(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toHtml();
+    if (auto* k = qobject_cast<const QAbstractButton*>(w))
+        return k->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->isEditable() ? c->currentText() : QString::number(c->currentIndex()) + kTrenner + c->currentText();
+    if (auto* s = qobject_cast<const QSpinBox*>(w))
+        return QString::number(s->value());
+    if (auto* s = qobject_cast<const QDoubleSpinBox*>(w))
+        return QString::number(s->value(), 'g', 17);
+    if (auto* d = qobject_cast<const QDateTimeEdit*>(w))
+        return d->dateTime().toString(Qt::ISODateWithMs);
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+        return s->text();
+    return {};
+}
+
 TFeldTexte liesDetailFelder(const QWidget* panel)
 {
     TFeldTexte felder;
     if (panel)
-        besucheEingaben(panel, [&](const QString& name, QWidget* w) { felder.insert(name, wertVon(w)); });
+        besucheEingaben(panel, [&](const QString& name, QWidget* w) { felder.insert(name, eingabeWert(w)); });
     return felder;
 }
 

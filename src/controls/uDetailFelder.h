@@ -9,6 +9,9 @@
 
 class QWidget;
 
+// What one input control holds, as text to compare: a rich text with its
+// formatting, a non-editable combo box's index beside its text.
+QString eingabeWert(const QWidget* w);
 // Every named input control below `panel` (the editor inside a combo or
 // spin box is its box's); a name that occurs twice gets "#2", "#3" ….
 TFeldTexte liesDetailFelder(const QWidget* panel);

@@ -1,5 +1,6 @@
 #include "uFormHelper.h"
 
+#include "uDetailFelder.h"
 #include "uI.h"
 
 #include <QAbstractItemView>
@@ -166,23 +167,6 @@ private:
     QPointer<QWidget> m_escPopup;  // this one
     std::function<void()> m_nachDerTaste;
 };
-
-// What a control that takes typing holds, to compare before and after a
-// key: its text, a rich text with its formatting.
-QString eingabeWert(const QWidget* steuerelement)
-{
-    if (auto* feld = qobject_cast<const QLineEdit*>(steuerelement))
-        return feld->text();
-    if (auto* text = qobject_cast<const QTextEdit*>(steuerelement))
-        return text->toHtml();
-    if (auto* text = qobject_cast<const QPlainTextEdit*>(steuerelement))
-        return text->toPlainText();
-    if (auto* zahl = qobject_cast<const QAbstractSpinBox*>(steuerelement))
-        return zahl->text();
-    if (auto* box = qobject_cast<const QComboBox*>(steuerelement))
-        return box->currentText();
-    return {};
-}
 
 bool kannFokusNehmen(const QWidget* w, const QWidget* form)
 {
