@@ -1,5 +1,6 @@
 #include "uListenEinstellungen.h"
 
+#include "uDB.h"
 #include "uDeutscheSortierung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
@@ -140,7 +141,7 @@ QString sqlBezeichner(const QString& feld)
 {
     QStringList teile = feld.trimmed().split(QLatin1Char('.'));
     for (QString& teil : teile)
-        teil = QLatin1Char('"') + teil.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        teil = sqlName(teil);
     return teile.join(QLatin1Char('.'));
 }
 

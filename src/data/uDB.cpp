@@ -775,6 +775,11 @@ QString sqlJahr(const QString& spalte)
     return QStringLiteral("strftime('%Y',") + spalte + QStringLiteral("+2415018.5)");
 }
 
+QString sqlName(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 // ---------------------------------------------------------------------------
 // Free operations on DBase
 // ---------------------------------------------------------------------------

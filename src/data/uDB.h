@@ -481,6 +481,8 @@ struct TOffsetZeile {
 // become the source of new ids again, since meanwhile ids were drawn past
 // them (through tbloffset.ini) or rows came in (a database from elsewhere).
 std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db);
+// The id column of a table: "id" or "nid", whichever it has; empty for neither.
+QString idSpalteDerTabelle(TDBase& db, const QString& tabelle);
 
 // ---- Quoting and name helpers ---------------------------------------------
 // The text for a literal the caller puts between single quotes. A text with
@@ -493,6 +495,9 @@ QString maskeZuAnfz(const QString& text);      // every +! -> '
 QString umlauteErsetzen(const QString& text);  // ß ss, ü ue, ä ae, ö oe
 QString sqlMonat(const QString& spalte);       // strftime('%m',col+2415018.5)
 QString sqlJahr(const QString& spalte);        // strftime('%Y',col+2415018.5)
+// A table or column name as an SQL identifier: "name" with every " doubled.
+// Only for names the database itself or a whitelist gives.
+QString sqlName(const QString& name);
 
 // ---- Guards ----------------------------------------------------------------
 // A transaction (a SAVEPOINT when one is open already). Rolled back when the

@@ -10,25 +10,13 @@
 
 namespace {
 
-// The id column of a table ("id" or "nid", whichever exists); empty when it
-// has neither.
-QString idSpalteVon(TDBase& db, const QString& tabelle)
-{
-    QStringList namen;
-    db.leseSpaltennamen(tabelle, namen, 1000);
-    if (namen.contains(QLatin1String("id"))) return QStringLiteral("id");
-    if (namen.contains(QLatin1String("nid"))) return QStringLiteral("nid");
-    return {};
-}
-
 // The highest id of this computer's range in the table (which exists), less
 // the base; 0 when there is none.
 qint64 hoechsteIdImBereich(TDBase& db, const QString& tabelle, const QString& idSpalte)
 {
     const qint64 basis = nIdBasis;
     // The name may come from _tblOffsets: quoted as an identifier.
-    const QString name = QLatin1Char('"') + QString(tabelle).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    auto t = db.oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(idSpalte, name),
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(idSpalte, sqlName(tabelle)),
                               {basis, basis + nIdBereich});
     if (t->istEnde() || t->istNull(u"m")) return 0;
     return qMax<qint64>(0, t->feldAlsInt64(u"m") - basis);
@@ -39,7 +27,7 @@ qint64 hoechsteIdImBereich(TDBase& db, const QString& tabelle, const QString& id
 qint64 hoechsterZaehler(TDBase& db, const QString& tabelle, QString idSpalte)
 {
     if (!db.tabelleVorhanden(tabelle)) return 0;
-    if (idSpalte.isEmpty()) idSpalte = idSpalteVon(db, tabelle);
+    if (idSpalte.isEmpty()) idSpalte = idSpalteDerTabelle(db, tabelle);
     if (idSpalte.isEmpty()) return 0;
     return hoechsteIdImBereich(db, tabelle, idSpalte);
 }
@@ -95,6 +83,13 @@ void gibIdZurueck(TDBase& db, const QString& tabelle, int id)
 }
 
 }  // namespace
+
+QString idSpalteDerTabelle(TDBase& db, const QString& tabelle)
+{
+    if (db.spalteVorhanden(tabelle, QStringLiteral("id"))) return QStringLiteral("id");
+    if (db.spalteVorhanden(tabelle, QStringLiteral("nid"))) return QStringLiteral("nid");
+    return {};
+}
 
 std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db)
 {

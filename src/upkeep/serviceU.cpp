@@ -22,20 +22,6 @@ int zahl(TDBase& db, const QString& sql, const QVariantList& parameter = {})
     return t->istEnde() ? 0 : t->feldAlsInt(t->spaltenName(0));
 }
 
-// A table name read from the database itself, as an SQL identifier.
-QString bezeichner(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
-// The id column of a table ("id" or "nid"); empty when it has neither.
-QString idSpalte(TDBase& db, const QString& tabelle)
-{
-    if (db.spalteVorhanden(tabelle, QStringLiteral("id"))) return QStringLiteral("id");
-    if (db.spalteVorhanden(tabelle, QStringLiteral("nid"))) return QStringLiteral("nid");
-    return {};
-}
-
 const QString kUngefroren = QStringLiteral(
     "FROM verbindauftrag, auftrag WHERE abgerechnet = -1 AND auftragindex = auftrag.id AND freezeLAGrp IS NULL "
     "AND verbindauftrag.typ = 0");
@@ -107,14 +93,14 @@ std::vector<TDoubletten> entferneDoubletten(TDBase& db, const TFortschritt& fort
         const QString name = t->feldAlsText("name");
         // The local tables (counters, journal state, marks) are no records.
         if (name.startsWith(QLatin1Char('_')) || name.startsWith(QLatin1String("sqlite_"))) continue;
-        if (!idSpalte(db, name).isEmpty()) tabellen << name;
+        if (!idSpalteDerTabelle(db, name).isEmpty()) tabellen << name;
     }
     std::vector<TDoubletten> ergebnis;
     TTransaktion transaktion(db);
     TJournalAus ohneJournal(db);
     for (int i = 0; i < tabellen.size(); ++i) {
         if (fortschritt) fortschritt(i, int(tabellen.size()) - 1);
-        const auto t = db.oeffneAbfrage(QStringLiteral("SELECT rowid AS rowid_, * FROM %1").arg(bezeichner(tabellen[i])));
+        const auto t = db.oeffneAbfrage(QStringLiteral("SELECT rowid AS rowid_, * FROM %1").arg(sqlName(tabellen[i])));
         QSet<QByteArray> gesehen;
         QList<qint64> doppelt;
         for (int zeile = 0; zeile < t->zeilenAnzahl(); ++zeile) {
@@ -132,7 +118,7 @@ std::vector<TDoubletten> entferneDoubletten(TDBase& db, const TFortschritt& fort
                 gesehen.insert(digest);
         }
         for (qint64 rowid : doppelt)
-            db.fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE rowid=%2").arg(bezeichner(tabellen[i])).arg(rowid));
+            db.fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE rowid=%2").arg(sqlName(tabellen[i])).arg(rowid));
         if (!doppelt.isEmpty()) ergebnis.push_back({tabellen[i], int(doppelt.size())});
     }
     transaktion.bestaetige();
