@@ -13,13 +13,13 @@
 //     back, so a failed output leaves nothing billed and nothing stamped;
 //     then each document's pages are archived and, for e-mail, each
 //     document's file is handed to the mail program with the document's
-//     recipient.
+//     recipient. Paper whose record cannot be written is committed without
+//     it and without archived copies: it cannot be called back.
 // A number drawn by a run that fails is given back (the next run draws it
 // again), unless its document may have left the program: the pages the
-// printer took show it, so the run marks its transaction then, and the
-// number is kept (its row written again, the order left unbilled) even when
-// the record or the COMMIT fails afterwards. Files and mails leave only
-// after the COMMIT.
+// printer took show it, so the run marks its transaction then, and a number
+// whose COMMIT fails afterwards is kept (its row written again, the order
+// left unbilled). Files and mails leave only after the COMMIT.
 // A PDF file, and each archived copy, is written under its name with
 // ".unfertig" appended and gets its own name only after the COMMIT: a crash
 // before it leaves no file that shows a number the database never billed
