@@ -364,6 +364,104 @@ private Q_SLOTS:
             QVERIFY2(!f.endsWith(QLatin1String(".unfertig")) && !f.endsWith(QLatin1String(".beleglauf")), qPrintable(f));
     }
 
+    // An e-mail run of two invoices killed after its COMMIT, before a mail
+    // or after the first: the login completes the files and names each
+    // invoice billed but never handed to the mail program, with its
+    // customer and its PDF file, in one message; it sends nothing, and the
+    // run's record goes.
+    void ungesendeteMailsNachDemCommit_data()
+    {
+        QTest::addColumn<int>("haltAn");
+        QTest::addColumn<int>("gesendet");
+        QTest::newRow("nach dem COMMIT") << int(TDruckSchritt::NachCommit) << 0;
+        QTest::newRow("nach dem Archiv") << int(TDruckSchritt::NachArchiv) << 0;
+        QTest::newRow("beim Aufräumen") << int(TDruckSchritt::BeimAufraeumen) << 0;
+        QTest::newRow("nach der ersten E-Mail") << int(TDruckSchritt::NachEmail) << 1;
+    }
+    void ungesendeteMailsNachDemCommit()
+    {
+        QFETCH(int, haltAn);
+        QFETCH(int, gesendet);
+        const QString daten = m_ordner.filePath(QStringLiteral("ungesendet%1").arg(haltAn));
+        QDir().mkpath(daten);
+        DBase.reset();
+        setzeDruckVorgaben(daten);
+        DBase = oeffneDemoKopie(daten);
+        legeDruckKatalogAn(*DBase);
+        ladeDemoMandant(*DBase);
+        const QList<qint64> auftraege{legeDemoRechnungAn(*DBase, 0).auftrag, legeDemoRechnungAn(*DBase, 1).auftrag};
+        const QString datei = DBase->datei();
+        DBase.reset();
+        const QString uebergeben = QDir(daten).filePath(QStringLiteral("uebergeben.txt"));
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            fDruckHaltepunkt = [haltAn](TDruckSchritt s) {
+                if (int(s) == haltAn) ::raise(SIGKILL);
+            };
+            TAusgabeWege wege = stilleWege();
+            wege.email = [&uebergeben](const TMail& m, QString*) {
+                QFile f(uebergeben);
+                return f.open(QIODevice::Append) && f.write(m.anhaenge.join(QLatin1Char(' ')).toUtf8() + '\n') > 0;
+            };
+            try {
+                TDBase db(datei);
+                fuehreDruckAus(db, anfrageFuer(auftraege), auftragFuer(TAusgabeArt::Email), wege);
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+        QCOMPARE(liesDatei(uebergeben).count('\n'), gesendet);
+
+        TTestDialoge& dialoge = installiereTestDialoge();
+        entferneUnfertigeBelege();
+        DBase = std::make_unique<TDBase>(datei);
+        vollendeUnfertigeBelege(*DBase);
+        QCOMPARE(dialoge.texte().size(), 1);
+        const QString text = dialoge.texte().first();
+        QVERIFY2(text.startsWith(QStringLiteral("Ein Versand per E-Mail wurde nach dem Buchen unterbrochen.")), qPrintable(text));
+        for (int i = 0; i < auftraege.size(); ++i) {
+            const TBelegAngaben a = belegAngaben(*DBase, auftraege[i]);
+            QVERIFY(a.rechnung);
+            const QString pdf = QDir(pdfOrdner()).filePath(belegDateiName(*DBase, auftraege[i]) + QStringLiteral(".pdf"));
+            QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(pdf));
+            const QString zeile = QStringLiteral("\n%1 (%2): %3").arg(a.nummer, a.nameVorname, pdf);
+            QCOMPARE(text.contains(zeile), i >= gesendet);
+            QVERIFY2(i >= gesendet || !text.contains(a.nummer), qPrintable(text));
+        }
+        QCOMPARE(liesDatei(uebergeben).count('\n'), gesendet);
+        for (const QString& f : alleDateien(daten))
+            QVERIFY2(!f.endsWith(QLatin1String(".unfertig")) && !f.endsWith(QLatin1String(".beleglauf")), qPrintable(f));
+
+        // Told once: the next login finds nothing to say.
+        dialoge.meldungen.clear();
+        vollendeUnfertigeBelege(*DBase);
+        QVERIFY(dialoge.texte().isEmpty());
+    }
+
+    // An archived copy cut off while it was written (its run cannot have
+    // committed) goes at the next start, of invoices and dunning letters
+    // alike; a finished copy stays.
+    void abgebrocheneArchivkopieGeht()
+    {
+        const QString daten = m_ordner.filePath(QStringLiteral("teilkopie"));
+        QDir().mkpath(daten);
+        DBase.reset();
+        setzeDruckVorgaben(daten);
+        QVERIFY(QDir().mkpath(archivOrdner()));
+        const QString fertig = QDir(archivOrdner()).filePath(QStringLiteral("2601_R.qrs"));
+        const QStringList reste{QStringLiteral("2601_R-2.qrs.part"), QStringLiteral("2602_R.qrs.part"),
+                                QStringLiteral("2602_M1.qrs.part")};
+        schreibeDatei(fertig, "fertig");
+        for (const QString& rest : reste) schreibeDatei(QDir(archivOrdner()).filePath(rest), "halb");
+        entferneUnfertigeBelege();
+        QCOMPARE(alleDateien(archivOrdner()), QStringList{QStringLiteral("2601_R.qrs")});
+        QCOMPARE(liesDatei(fertig), QByteArray("fertig"));
+    }
+
     // A run of another database waits for the login to that one: its files
     // stay unfinished, and the start's clean-up leaves them too.
     void laufEinerAnderenDatenbankWartet()
