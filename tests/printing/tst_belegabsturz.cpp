@@ -77,6 +77,45 @@ QStringList alleDateien(const QString& ordner)
     return r;
 }
 
+// A data folder with a copy of the demo ready to print and an invoice for
+// each of the first demo customers, the database closed: its file and the
+// orders.
+std::pair<QString, QList<qint64>> bereiteDruckVor(const QString& daten, int rechnungen)
+{
+    QDir().mkpath(daten);
+    DBase.reset();
+    setzeDruckVorgaben(daten);
+    DBase = oeffneDemoKopie(daten);
+    legeDruckKatalogAn(*DBase);
+    ladeDemoMandant(*DBase);
+    QList<qint64> auftraege;
+    for (int i = 0; i < rechnungen; ++i) auftraege << legeDemoRechnungAn(*DBase, i).auftrag;
+    const QString datei = DBase->datei();
+    DBase.reset();
+    return {datei, auftraege};
+}
+
+// The orders printed by a child process, which the halt point may kill; its
+// wait status.
+int druckeImKind(const QString& datei, const QList<qint64>& auftraege, const TDruckAuftragsDaten& d,
+                 const TAusgabeWege& wege, std::function<void(TDruckSchritt)> halt)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        fDruckHaltepunkt = std::move(halt);
+        try {
+            TDBase db(datei);
+            fuehreDruckAus(db, anfrageFuer(auftraege), d, wege);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return status;
+}
+
 // The names the run's company gives its customer, his first horse and that
 // horse's breed; the open company knows the same rows under other names.
 const QString kLaufKunde = QStringLiteral("Laufkunde");
@@ -168,31 +207,11 @@ private Q_SLOTS:
         QFETCH(int, schritt);
         const auto art = TAusgabeArt(artZahl);
         const QString daten = m_ordner.filePath(QString::number(artZahl * 10 + schritt));
-        QDir().mkpath(daten);
-        DBase.reset();
-        setzeDruckVorgaben(daten);
-        DBase = oeffneDemoKopie(daten);
-        legeDruckKatalogAn(*DBase);
-        ladeDemoMandant(*DBase);
-        const QList<qint64> auftraege{legeDemoRechnungAn(*DBase, 0).auftrag, legeDemoRechnungAn(*DBase, 1).auftrag};
-        const QString datei = DBase->datei();
-        DBase.reset();
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 2);
 
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            fDruckHaltepunkt = [schritt](TDruckSchritt s) {
-                if (int(s) == schritt) ::raise(SIGKILL);
-            };
-            try {
-                TDBase db(datei);
-                fuehreDruckAus(db, anfrageFuer(auftraege), auftragFuer(art), stilleWege());
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
+        const int status = druckeImKind(datei, auftraege, auftragFuer(art), stilleWege(), [schritt](TDruckSchritt s) {
+            if (int(s) == schritt) ::raise(SIGKILL);
+        });
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
 
         // The next start: leftovers of runs that cannot have committed go,
@@ -262,33 +281,14 @@ private Q_SLOTS:
         QFETCH(int, haltAn);
         QFETCH(bool, imLauf);
         const QString daten = m_ordner.filePath(QStringLiteral("verweigert%1").arg(haltAn));
-        QDir().mkpath(daten);
-        DBase.reset();
-        setzeDruckVorgaben(daten);
-        DBase = oeffneDemoKopie(daten);
-        legeDruckKatalogAn(*DBase);
-        ladeDemoMandant(*DBase);
-        const qint64 auftrag = legeDemoRechnungAn(*DBase, 0).auftrag;
-        const QString datei = DBase->datei();
-        DBase.reset();
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 1);
+        const qint64 auftrag = auftraege.first();
         TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Pdf);
         d.pdfDatei = QDir(daten).filePath(QStringLiteral("Rechnung.pdf"));
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            fDruckHaltepunkt = [haltAn, imLauf, &d](TDruckSchritt s) {
-                if (imLauf && s == TDruckSchritt::NachCommit) QDir().mkpath(d.pdfDatei);
-                if (int(s) == haltAn) ::raise(SIGKILL);
-            };
-            try {
-                TDBase db(datei);
-                fuehreDruckAus(db, anfrageFuer({auftrag}), d, stilleWege());
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
+        const int status = druckeImKind(datei, auftraege, d, stilleWege(), [haltAn, imLauf, &d](TDruckSchritt s) {
+            if (imLauf && s == TDruckSchritt::NachCommit) QDir().mkpath(d.pdfDatei);
+            if (int(s) == haltAn) ::raise(SIGKILL);
+        });
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
         QVERIFY(QDir().mkpath(d.pdfDatei));
 
@@ -317,13 +317,8 @@ private Q_SLOTS:
     void zweitesEmailPdfVerweigert()
     {
         const QString daten = m_ordner.filePath(QStringLiteral("email"));
-        QDir().mkpath(daten);
-        DBase.reset();
-        setzeDruckVorgaben(daten);
-        DBase = oeffneDemoKopie(daten);
-        legeDruckKatalogAn(*DBase);
-        ladeDemoMandant(*DBase);
-        const QList<qint64> auftraege{legeDemoRechnungAn(*DBase, 0).auftrag, legeDemoRechnungAn(*DBase, 1).auftrag};
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 2);
+        DBase = std::make_unique<TDBase>(datei);
         QString zweites;  // the final name of the second letter's PDF file
         fDruckHaltepunkt = [&zweites](TDruckSchritt s) {
             if (s != TDruckSchritt::NachIni) return;
@@ -383,36 +378,17 @@ private Q_SLOTS:
         QFETCH(int, haltAn);
         QFETCH(int, gesendet);
         const QString daten = m_ordner.filePath(QStringLiteral("ungesendet%1").arg(haltAn));
-        QDir().mkpath(daten);
-        DBase.reset();
-        setzeDruckVorgaben(daten);
-        DBase = oeffneDemoKopie(daten);
-        legeDruckKatalogAn(*DBase);
-        ladeDemoMandant(*DBase);
-        const QList<qint64> auftraege{legeDemoRechnungAn(*DBase, 0).auftrag, legeDemoRechnungAn(*DBase, 1).auftrag};
-        const QString datei = DBase->datei();
-        DBase.reset();
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 2);
+        // The child notes each mail it hands over.
         const QString uebergeben = QDir(daten).filePath(QStringLiteral("uebergeben.txt"));
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            fDruckHaltepunkt = [haltAn](TDruckSchritt s) {
-                if (int(s) == haltAn) ::raise(SIGKILL);
-            };
-            TAusgabeWege wege = stilleWege();
-            wege.email = [&uebergeben](const TMail& m, QString*) {
-                QFile f(uebergeben);
-                return f.open(QIODevice::Append) && f.write(m.anhaenge.join(QLatin1Char(' ')).toUtf8() + '\n') > 0;
-            };
-            try {
-                TDBase db(datei);
-                fuehreDruckAus(db, anfrageFuer(auftraege), auftragFuer(TAusgabeArt::Email), wege);
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
+        TAusgabeWege wege = stilleWege();
+        wege.email = [&uebergeben](const TMail& m, QString*) {
+            QFile f(uebergeben);
+            return f.open(QIODevice::Append) && f.write(m.anhaenge.join(QLatin1Char(' ')).toUtf8() + '\n') > 0;
+        };
+        const int status = druckeImKind(datei, auftraege, auftragFuer(TAusgabeArt::Email), wege, [haltAn](TDruckSchritt s) {
+            if (int(s) == haltAn) ::raise(SIGKILL);
+        });
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
         QCOMPARE(liesDatei(uebergeben).count('\n'), gesendet);
 
@@ -467,26 +443,10 @@ private Q_SLOTS:
     void laufEinerAnderenDatenbankWartet()
     {
         const QString daten = m_ordner.filePath(QStringLiteral("andere"));
-        QDir().mkpath(daten);
-        DBase.reset();
-        setzeDruckVorgaben(daten);
-        DBase = oeffneDemoKopie(daten);
-        legeDruckKatalogAn(*DBase);
-        ladeDemoMandant(*DBase);
-        const qint64 auftrag = legeDemoRechnungAn(*DBase, 0).auftrag;
-        const QString datei = DBase->datei();
-        DBase.reset();
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            fDruckHaltepunkt = [](TDruckSchritt s) {
-                if (s == TDruckSchritt::NachCommit) ::raise(SIGKILL);
-            };
-            TDBase db(datei);
-            fuehreDruckAus(db, anfrageFuer({auftrag}), auftragFuer(TAusgabeArt::Pdf), stilleWege());
-            _exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 1);
+        const int status = druckeImKind(datei, auftraege, auftragFuer(TAusgabeArt::Pdf), stilleWege(), [](TDruckSchritt s) {
+            if (s == TDruckSchritt::NachCommit) ::raise(SIGKILL);
+        });
         QVERIFY(WIFSIGNALED(status));
 
         const QString andere = QDir(daten).filePath(QStringLiteral("andere.db3"));
