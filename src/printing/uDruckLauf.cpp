@@ -60,6 +60,7 @@ TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId)
     a.email = adresse.email.trimmed();
     a.anrede = adresse.anrede;
     a.name = adresse.name;
+    a.nameVorname = adresse.nameVorname;
     return a;
 }
 
@@ -120,21 +121,30 @@ QString gibEigenenNamen(const QString& pfad, bool ersetzen, QString& grund)
 //   Archiv=<final path of an archived document that went out on paper>
 //   PdfArchiv=<number of the Pdf line, from 1>;<final path of an archived
 //             document that went out in that PDF file>
+//   Mail=<0, 1 once handed to the mail program or declined by the user>
+//        <number of the Pdf line, from 1>;<order id>
 // Until the run completes each named file exists only with ".unfertig"
 // appended. The run's mark, the local setting "Beleglauf_<run id>", is
 // written in the run's own transaction: the next start that finds it knows
 // the COMMIT happened and completes the files; without it the run was rolled
 // back, and they are removed. Paths outside the PDF, data and archive
-// folders are ignored when read.
+// folders are ignored when read. An e-mail run keeps its record until its
+// mails are handed over, so the login can name those that never were.
 struct TArchivKopie {
     QString pfad;  // final path
     int pdf = 0;   // the number of the PDF file (from 1) its document went out in; 0 for none
+};
+struct TMailVermerk {
+    int pdf = 0;          // the number of the PDF file (from 1) it sends
+    qint64 auftrag = 0;   // the order of its document
+    bool erledigt = false;
 };
 struct TBelegLauf {
     QString id;
     QString datenbank;
     std::vector<std::pair<QString, bool>> pdfs;  // final path, replaces an older file
     std::vector<TArchivKopie> archiv;
+    std::vector<TMailVermerk> mails;
 };
 
 const QString kLaufEndung = QStringLiteral(".beleglauf");
@@ -168,6 +178,9 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, const QString& folge, QString* fe
     for (const TArchivKopie& a : lauf.archiv)
         inhalt += a.pdf > 0 ? "PdfArchiv=" + QByteArray::number(a.pdf) + ';' + a.pfad.toUtf8() + '\n'
                             : "Archiv=" + a.pfad.toUtf8() + '\n';
+    for (const TMailVermerk& m : lauf.mails)
+        inhalt += "Mail=" + QByteArray(m.erledigt ? "1" : "0") + QByteArray::number(m.pdf) + ';'
+                  + QByteArray::number(m.auftrag) + '\n';
     if (!legeOrdnerAn(archivOrdner(), fehler)) return false;
     TSchreibFehler grund;
     if (schreibeDateiAtomar(laufDatei(lauf.id), inhalt, &grund)) return true;
@@ -207,6 +220,13 @@ std::optional<TBelegLauf> liesBelegLauf(const QString& datei)
             const int pdf = zeile.mid(10).section(QLatin1Char(';'), 0, 0).toInt(&zahl);
             const QString pfad = zeile.mid(10).section(QLatin1Char(';'), 1);
             if (zahl && pdf > 0 && istArchivPfad(pfad)) lauf.archiv.push_back({pfad, pdf});
+        } else if (zeile.startsWith(QLatin1String("Mail=")) && zeile.size() > 6) {
+            bool pdfZahl = false;
+            bool auftragZahl = false;
+            const int pdf = zeile.mid(6).section(QLatin1Char(';'), 0, 0).toInt(&pdfZahl);
+            const qint64 auftrag = zeile.mid(6).section(QLatin1Char(';'), 1).toLongLong(&auftragZahl);
+            if (pdfZahl && auftragZahl && pdf > 0)
+                lauf.mails.push_back({pdf, auftrag, zeile.at(5) == QLatin1Char('1')});
         }
     }
     // The file's own name is the run's id.
@@ -242,12 +262,45 @@ void haltepunkt(TDruckSchritt schritt)
 // two must not leave a refused PDF file gone while its document's copy still
 // waits, or the next start would take the file for named and archive a
 // letter that never went out.
-void beendeBelegLauf(const TBelegLauf& lauf)
+// An e-mail run keeps the record itself (mailsFolgen) until its mails are
+// handed over.
+void beendeBelegLauf(const TBelegLauf& lauf, bool mailsFolgen = false)
 {
     for (const TArchivKopie& a : lauf.archiv) QFile::remove(a.pfad + kUnfertig);
     haltepunkt(TDruckSchritt::BeimAufraeumen);
     for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
-    QFile::remove(laufDatei(lauf.id));
+    if (!mailsFolgen) QFile::remove(laufDatei(lauf.id));
+}
+
+// The mail of the PDF file number pdf (from 1) was handed over, or the user
+// wanted none: the run's record is written again with its mark. A record
+// that cannot be written (a full disk) keeps the mail unmarked: after a
+// crash the login names it with the others, which tells too much rather
+// than too little.
+void vermerkeMail(TBelegLauf& lauf, int pdf)
+{
+    for (TMailVermerk& m : lauf.mails)
+        if (m.pdf == pdf) m.erledigt = true;
+    schreibeBelegLauf(lauf, QString(), nullptr);
+}
+
+// The mails of a committed run that were never handed over: its invoice
+// number (the order number while it has none), its customer and where its
+// PDF file stands (genannt: the files as the login named them), so the user
+// can send them himself.
+QStringList ungesendeteMails(TDBase& db, const TBelegLauf& lauf, const QStringList& genannt)
+{
+    QStringList zeilen;
+    for (const TMailVermerk& m : lauf.mails) {
+        if (m.erledigt || m.pdf > int(lauf.pdfs.size())) continue;
+        const qsizetype i = m.pdf - 1;
+        const QString pdf = i < genannt.size() && !genannt[i].isEmpty() ? genannt[i] : lauf.pdfs[size_t(i)].first;
+        const TBelegAngaben a = belegAngaben(db, m.auftrag);
+        zeilen << QStringLiteral("%1 (%2): %3")
+                      .arg(a.nummer, a.nameVorname,
+                           QFileInfo(pdf).isFile() ? QDir::toNativeSeparators(pdf) : _("keine PDF-Datei"));
+    }
+    return zeilen;
 }
 
 // The PDF files of a committed run take their names. Each Pdf line's file
@@ -361,12 +414,21 @@ void entferneUnfertigeBelege()
         for (const QString& name : ordner.entryList({muster + kUnfertig}, QDir::Files | QDir::Hidden))
             if (!vermerkt.contains(QFileInfo(ordner.filePath(name)).absoluteFilePath())) ordner.remove(name);
     }
+    // An archived copy is written beside its name before its run is
+    // recorded: one still there was cut off in a run that cannot have
+    // committed.
+    if (!sDatenPfad.isEmpty()) {
+        QDir archiv(archivOrdner());
+        for (const QString& name : archiv.entryList({QStringLiteral("*.qrs.part")}, QDir::Files | QDir::Hidden))
+            archiv.remove(name);
+    }
 }
 
 QStringList vollendeUnfertigeBelege(TDBase& db)
 {
     QStringList vollendet;
     QStringList meldungen;
+    QStringList ungesendet;
     if (sDatenPfad.isEmpty()) return vollendet;
     const QDir archiv(archivOrdner());
     const QString unsere = QFileInfo(db.datei()).canonicalFilePath();
@@ -382,17 +444,27 @@ QStringList vollendeUnfertigeBelege(TDBase& db)
         }
         if (bestaetigt) {
             QSet<int> abgelehnt;
-            for (const QString& pdf : benennePdfs(*lauf, false, abgelehnt, meldungen))
+            const QStringList genannt = benennePdfs(*lauf, false, abgelehnt, meldungen);
+            for (const QString& pdf : genannt)
                 if (!pdf.isEmpty()) vollendet << pdf;
             vollendet << benenneArchiv(*lauf, abgelehnt, meldungen);
+            // Billed, but never sent: the user learns which, and sends
+            // them himself; mails going out days later unasked would be worse.
+            ungesendet << ungesendeteMails(db, *lauf, genannt);
         }
         // What is still unfinished was refused, or belongs to a run rolled back.
         beendeBelegLauf(*lauf);
     }
+    QStringList teile;
     if (!meldungen.isEmpty())
-        zeigeFehler(_("Ein Druck wurde nach dem Buchen unterbrochen; das Programm hat seine Dateien jetzt "
-                      "fertiggestellt, bis auf diese:")
-                    + QStringLiteral("\n\n") + meldungen.join(QStringLiteral("\n\n")));
+        teile << _("Ein Druck wurde nach dem Buchen unterbrochen; das Programm hat seine Dateien jetzt "
+                   "fertiggestellt, bis auf diese:")
+                     + QStringLiteral("\n\n") + meldungen.join(QStringLiteral("\n\n"));
+    if (!ungesendet.isEmpty())
+        teile << _("Ein Versand per E-Mail wurde nach dem Buchen unterbrochen. Diese Belege sind gebucht, aber "
+                   "nicht an das Mailprogramm übergeben worden; bitte versenden Sie ihre PDF-Dateien selbst:")
+                     + QStringLiteral("\n\n") + ungesendet.join(QLatin1Char('\n'));
+    if (!teile.isEmpty()) zeigeFehler(teile.join(QStringLiteral("\n\n")));
     // The marks of runs that ended (their record is gone) have done their work.
     try {
         const QStringList marken = lokaleEinstellungsSchluessel(db, laufMarke(QString()));
@@ -559,6 +631,8 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         lauf.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         lauf.datenbank = QFileInfo(db.datei()).absoluteFilePath();
         for (const QString& d : std::as_const(ergebnis.dateien)) lauf.pdfs.emplace_back(d, d == auftrag.pdfDatei);
+        for (size_t i = 0; i < emailDateien.size(); ++i)
+            lauf.mails.push_back({int(i) + 1, auftragDesBelegs(*emailDateien[i].first)});
         const bool papier = auftrag.ausgabe == TAusgabeArt::Drucker;
         if (schreibeBelegLauf(lauf, papier ? _("Der Druck ist ausgeführt, aber nicht archiviert.")
                                            : _("Der Druck wurde nicht ausgeführt und hat nichts verändert."),
@@ -595,27 +669,35 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     for (size_t i = 0; i < emailDateien.size(); ++i) emailDateien[i].second = pdfNamen[qsizetype(i)];
     ergebnis.dateien = pdfNamen;
     ergebnis.dateien.removeAll(QString());
-    std::erase_if(emailDateien, [](const auto& e) { return e.second.isEmpty(); });
     haltepunkt(TDruckSchritt::NachUmbenennen);
 
     // The archive keeps what went out: a document whose file was refused
     // leaves no copy.
     ergebnis.archiv = benenneArchiv(lauf, abgelehnt, meldungen);
     haltepunkt(TDruckSchritt::NachArchiv);
-    beendeBelegLauf(lauf);
+    beendeBelegLauf(lauf, !lauf.mails.empty());
     if (!meldungen.isEmpty()) zeigeFehler(meldungen.join(QStringLiteral("\n\n")));
     fueller->nachDruck(*report);
 
-    for (const auto& [beleg, pfad] : emailDateien) {
+    // Each mail handed over (or declined) is marked in the record, which
+    // goes after the last: the login names those a crash kept back.
+    for (size_t i = 0; i < emailDateien.size(); ++i) {
+        const auto& [beleg, pfad] = emailDateien[i];
+        if (pfad.isEmpty()) continue;  // its file was refused, and the message says so
         const qint64 id = auftragDesBelegs(*beleg);
         const QString anhang = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
         const std::optional<TMail> email = wege.nachricht ? wege.nachricht(id, anhang) : belegNachricht(db, formular, id, anhang);
-        if (!email) continue;
         QString mailFehler;
-        if (wege.email && wege.email(*email, &mailFehler))
+        if (!email) {
+            vermerkeMail(lauf, int(i) + 1);
+        } else if (wege.email && wege.email(*email, &mailFehler)) {
             ++ergebnis.emails;
-        else
+            vermerkeMail(lauf, int(i) + 1);
+        } else {
             zeigeFehler(mailFehler.isEmpty() ? _("Die E-Mail konnte nicht übergeben werden.") : mailFehler);
+        }
+        haltepunkt(TDruckSchritt::NachEmail);
     }
+    if (!lauf.mails.empty()) QFile::remove(laufDatei(lauf.id));
     return ergebnis;
 }

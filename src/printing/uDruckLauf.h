@@ -26,7 +26,8 @@
 // (and would give to the next order); the next start removes such leftovers
 // (entferneUnfertigeBelege). A crash after it leaves billed numbers whose
 // files the next login completes (vollendeUnfertigeBelege), so a billed
-// invoice always has its document.
+// invoice always has its document; the mails such a run never handed over
+// the login names, for the user to send.
 #include "uDruckAnfrage.h"
 #include "uMail.h"
 #include "uReportArchiv.h"
@@ -78,25 +79,29 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
                                   const TAusgabeWege& wege);
 
 // Removes the unfinished PDF and archive files that no recorded run names
-// (a run killed before it recorded them cannot have committed). Called at
-// the start, when no other instance of the program can be writing.
+// (a run killed before it recorded them cannot have committed), and the
+// archive copies cut off while they were written. Called at the start, when
+// no other instance of the program can be writing.
 void entferneUnfertigeBelege();
 // The recorded runs of this database: a run whose COMMIT happened (its mark
 // is in the database) gets its unfinished files completed, named and
 // archived as the run would have done: a PDF file that cannot take its name
 // leaves no archived copy of its documents, and what could not be completed
-// is shown in one message that names each file and the reason. A run that
-// was rolled back loses its files, so no file shows a number the database
-// never billed. Runs of other databases wait for the login to theirs.
-// Called after the login. The paths completed.
+// is shown in one message that names each file and the reason. The same
+// message names the documents of an e-mail run whose mails were never handed
+// over (number, customer, PDF file), so the user can send them; the login
+// sends none. A run that was rolled back loses its files, so no file shows a
+// number the database never billed. Runs of other databases wait for the
+// login to theirs. Called after the login. The paths completed.
 QStringList vollendeUnfertigeBelege(TDBase& db);
 
 // The steps of a run at which the tests kill it: before the COMMIT, after it
 // (before the actions that follow a COMMIT, such as the ini of the invoice
 // numbers), after those actions, after the PDF files got their names, after
-// the archived copies got theirs, and while the run's record is cleared, once
-// the unfinished archived copies are gone and before its unfinished PDF files go.
-enum class TDruckSchritt { VorCommit, NachCommit, NachIni, NachUmbenennen, NachArchiv, BeimAufraeumen };
+// the archived copies got theirs, while the run's record is cleared, once
+// the unfinished archived copies are gone and before its unfinished PDF files
+// go, and after each mail of an e-mail run.
+enum class TDruckSchritt { VorCommit, NachCommit, NachIni, NachUmbenennen, NachArchiv, BeimAufraeumen, NachEmail };
 extern std::function<void(TDruckSchritt)> fDruckHaltepunkt;
 
 // Folders of the outputs in the data folder.
@@ -114,6 +119,7 @@ struct TBelegAngaben {
     QString email;
     QString anrede;
     QString name;
+    QString nameVorname;  // "Name, Vorname"
 };
 TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId);
 

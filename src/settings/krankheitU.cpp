@@ -122,36 +122,49 @@ int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAe
         throw EFehler(db.letzterFehler());
 
     const QString alterPfad = skizzenPfad(krankheit.skizze);
+    QString entfernen;  // the earlier picture's file, once the row names it no longer
     if (!skizze.neuesBild.isEmpty()) {
         QString dateiname = skizzenDateiname(krankheit.name, dateiEndung(skizze.neuesBild), id);
         if (dateinameVergeben(db, dateiname, id))
             dateiname = skizzenDateiname(krankheit.name + QLatin1Char('_') + QString::number(id),
                                          dateiEndung(skizze.neuesBild), id);
         const QString ziel = skizzenOrdner() + dateiname;
+        // The row first: a write it refuses leaves no copy behind.
+        schreibeSkizze(db, id, dateiname);
         if (QString fehler; !legeOrdnerAn(skizzenOrdner(), &fehler)) throw EFehler(fehler);
         const QString zwischen = ziel + QStringLiteral(".part");
         TKopierFehler grund;
         if (!kopiereDateiAtomar(skizze.neuesBild, zwischen, TDateiArt::Bild, &grund))
             throw EFehler(kopierFehlerText(grund, _("Das Bild konnte nicht in den Ordner %1 kopiert werden.")
                                                       .arg(QDir::toNativeSeparators(skizzenOrdner()))));
-        schreibeSkizze(db, id, dateiname);
         // The earlier picture stays until the new one takes its place; the
         // message names the file and why it could not.
         transfer::ersetze(zwischen, ziel);
-        if (!alterPfad.isEmpty() && alterPfad != ziel) QFile::remove(alterPfad);
+        if (alterPfad != ziel) entfernen = alterPfad;
     } else if (skizze.loeschen) {
         schreibeSkizze(db, id, QString());
-        if (!alterPfad.isEmpty()) QFile::remove(alterPfad);
+        entfernen = alterPfad;
     } else if (!alterPfad.isEmpty()) {
         QString dateiname = skizzenDateiname(krankheit.name, dateiEndung(krankheit.skizze), id);
         if (dateiname != krankheit.skizze && dateinameVergeben(db, dateiname, id))
             dateiname = skizzenDateiname(krankheit.name + QLatin1Char('_') + QString::number(id),
                                          dateiEndung(krankheit.skizze), id);
-        // A file that cannot be renamed keeps its name in the row, so the picture is still found.
-        if (dateiname != krankheit.skizze &&
-            (!QFileInfo::exists(alterPfad) || QFile::rename(alterPfad, skizzenOrdner() + dateiname)))
+        const QString neuerPfad = skizzenOrdner() + dateiname;
+        // A file that cannot be renamed keeps its name in the row, so the
+        // picture is still found. One that another disease names as well
+        // stays for it: this one takes a copy under its new name.
+        const auto nimmMit = [&] {
+            if (QFileInfo::exists(neuerPfad)) return false;
+            if (!dateinameVergeben(db, krankheit.skizze, id)) return QFile::rename(alterPfad, neuerPfad);
+            return kopiereDateiAtomar(alterPfad, neuerPfad, TDateiArt::Bild);
+        };
+        if (dateiname != krankheit.skizze && (!QFileInfo::exists(alterPfad) || nimmMit()))
             schreibeSkizze(db, id, dateiname);
     }
+    // A file goes only when no other row names it: a database of an earlier
+    // version can hold two diseases of one name, and so one file for both.
+    if (!entfernen.isEmpty() && dateinameVergeben(db, krankheit.skizze, id)) entfernen.clear();
     transaktion.bestaetige();
+    if (!entfernen.isEmpty()) QFile::remove(entfernen);
     return id;
 }

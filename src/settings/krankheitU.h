@@ -45,11 +45,14 @@ struct TSkizzenAenderung {
 };
 
 // Saves the disease in one transaction and returns its id. A chosen picture
-// is copied into "sonst" under the disease's file name; a renamed disease
-// takes its sketch file along; a removed sketch's file is deleted. When the
-// picture cannot be copied, nothing is saved and EFehler says why; when the
-// old file cannot be renamed the row keeps the old file name, so the picture
-// is still found. With `gezeigt`, the disease as the editor showed it, a
+// is copied into "sonst" under the disease's file name (with "_" and the id
+// when another row names that file already); a renamed disease takes its
+// sketch file along; the file of a sketch replaced or removed is deleted.
+// A file that another row names as well is never deleted or taken away: a
+// renamed disease then takes a copy under its new name. A new disease saved
+// without a picture names no file. When the picture cannot be copied,
+// nothing is saved and EFehler says why; when the old file cannot be renamed
+// (or copied) the row keeps the old file name, so the picture is still found. With `gezeigt`, the disease as the editor showed it, a
 // stored disease gets only the columns the user changed since: a NULL type
 // stays NULL, a description stays in the form it was stored in.
 int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAenderung& skizze,

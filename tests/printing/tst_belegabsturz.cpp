@@ -77,6 +77,45 @@ QStringList alleDateien(const QString& ordner)
     return r;
 }
 
+// A data folder with a copy of the demo ready to print and an invoice for
+// each of the first demo customers, the database closed: its file and the
+// orders.
+std::pair<QString, QList<qint64>> bereiteDruckVor(const QString& daten, int rechnungen)
+{
+    QDir().mkpath(daten);
+    DBase.reset();
+    setzeDruckVorgaben(daten);
+    DBase = oeffneDemoKopie(daten);
+    legeDruckKatalogAn(*DBase);
+    ladeDemoMandant(*DBase);
+    QList<qint64> auftraege;
+    for (int i = 0; i < rechnungen; ++i) auftraege << legeDemoRechnungAn(*DBase, i).auftrag;
+    const QString datei = DBase->datei();
+    DBase.reset();
+    return {datei, auftraege};
+}
+
+// The orders printed by a child process, which the halt point may kill; its
+// wait status.
+int druckeImKind(const QString& datei, const QList<qint64>& auftraege, const TDruckAuftragsDaten& d,
+                 const TAusgabeWege& wege, std::function<void(TDruckSchritt)> halt)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        fDruckHaltepunkt = std::move(halt);
+        try {
+            TDBase db(datei);
+            fuehreDruckAus(db, anfrageFuer(auftraege), d, wege);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return status;
+}
+
 // The names the run's company gives its customer, his first horse and that
 // horse's breed; the open company knows the same rows under other names.
 const QString kLaufKunde = QStringLiteral("Laufkunde");
@@ -168,31 +207,11 @@ private Q_SLOTS:
         QFETCH(int, schritt);
         const auto art = TAusgabeArt(artZahl);
         const QString daten = m_ordner.filePath(QString::number(artZahl * 10 + schritt));
-        QDir().mkpath(daten);
-        DBase.reset();
-        setzeDruckVorgaben(daten);
-        DBase = oeffneDemoKopie(daten);
-        legeDruckKatalogAn(*DBase);
-        ladeDemoMandant(*DBase);
-        const QList<qint64> auftraege{legeDemoRechnungAn(*DBase, 0).auftrag, legeDemoRechnungAn(*DBase, 1).auftrag};
-        const QString datei = DBase->datei();
-        DBase.reset();
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 2);
 
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            fDruckHaltepunkt = [schritt](TDruckSchritt s) {
-                if (int(s) == schritt) ::raise(SIGKILL);
-            };
-            try {
-                TDBase db(datei);
-                fuehreDruckAus(db, anfrageFuer(auftraege), auftragFuer(art), stilleWege());
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
+        const int status = druckeImKind(datei, auftraege, auftragFuer(art), stilleWege(), [schritt](TDruckSchritt s) {
+            if (int(s) == schritt) ::raise(SIGKILL);
+        });
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
 
         // The next start: leftovers of runs that cannot have committed go,
@@ -262,33 +281,14 @@ private Q_SLOTS:
         QFETCH(int, haltAn);
         QFETCH(bool, imLauf);
         const QString daten = m_ordner.filePath(QStringLiteral("verweigert%1").arg(haltAn));
-        QDir().mkpath(daten);
-        DBase.reset();
-        setzeDruckVorgaben(daten);
-        DBase = oeffneDemoKopie(daten);
-        legeDruckKatalogAn(*DBase);
-        ladeDemoMandant(*DBase);
-        const qint64 auftrag = legeDemoRechnungAn(*DBase, 0).auftrag;
-        const QString datei = DBase->datei();
-        DBase.reset();
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 1);
+        const qint64 auftrag = auftraege.first();
         TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Pdf);
         d.pdfDatei = QDir(daten).filePath(QStringLiteral("Rechnung.pdf"));
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            fDruckHaltepunkt = [haltAn, imLauf, &d](TDruckSchritt s) {
-                if (imLauf && s == TDruckSchritt::NachCommit) QDir().mkpath(d.pdfDatei);
-                if (int(s) == haltAn) ::raise(SIGKILL);
-            };
-            try {
-                TDBase db(datei);
-                fuehreDruckAus(db, anfrageFuer({auftrag}), d, stilleWege());
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
+        const int status = druckeImKind(datei, auftraege, d, stilleWege(), [haltAn, imLauf, &d](TDruckSchritt s) {
+            if (imLauf && s == TDruckSchritt::NachCommit) QDir().mkpath(d.pdfDatei);
+            if (int(s) == haltAn) ::raise(SIGKILL);
+        });
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
         QVERIFY(QDir().mkpath(d.pdfDatei));
 
@@ -317,13 +317,8 @@ private Q_SLOTS:
     void zweitesEmailPdfVerweigert()
     {
         const QString daten = m_ordner.filePath(QStringLiteral("email"));
-        QDir().mkpath(daten);
-        DBase.reset();
-        setzeDruckVorgaben(daten);
-        DBase = oeffneDemoKopie(daten);
-        legeDruckKatalogAn(*DBase);
-        ladeDemoMandant(*DBase);
-        const QList<qint64> auftraege{legeDemoRechnungAn(*DBase, 0).auftrag, legeDemoRechnungAn(*DBase, 1).auftrag};
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 2);
+        DBase = std::make_unique<TDBase>(datei);
         QString zweites;  // the final name of the second letter's PDF file
         fDruckHaltepunkt = [&zweites](TDruckSchritt s) {
             if (s != TDruckSchritt::NachIni) return;
@@ -364,31 +359,94 @@ private Q_SLOTS:
             QVERIFY2(!f.endsWith(QLatin1String(".unfertig")) && !f.endsWith(QLatin1String(".beleglauf")), qPrintable(f));
     }
 
+    // An e-mail run of two invoices killed after its COMMIT, before a mail
+    // or after the first: the login completes the files and names each
+    // invoice billed but never handed to the mail program, with its
+    // customer and its PDF file, in one message; it sends nothing, and the
+    // run's record goes.
+    void ungesendeteMailsNachDemCommit_data()
+    {
+        QTest::addColumn<int>("haltAn");
+        QTest::addColumn<int>("gesendet");
+        QTest::newRow("nach dem COMMIT") << int(TDruckSchritt::NachCommit) << 0;
+        QTest::newRow("nach dem Archiv") << int(TDruckSchritt::NachArchiv) << 0;
+        QTest::newRow("beim Aufräumen") << int(TDruckSchritt::BeimAufraeumen) << 0;
+        QTest::newRow("nach der ersten E-Mail") << int(TDruckSchritt::NachEmail) << 1;
+    }
+    void ungesendeteMailsNachDemCommit()
+    {
+        QFETCH(int, haltAn);
+        QFETCH(int, gesendet);
+        const QString daten = m_ordner.filePath(QStringLiteral("ungesendet%1").arg(haltAn));
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 2);
+        // The child notes each mail it hands over.
+        const QString uebergeben = QDir(daten).filePath(QStringLiteral("uebergeben.txt"));
+        TAusgabeWege wege = stilleWege();
+        wege.email = [&uebergeben](const TMail& m, QString*) {
+            QFile f(uebergeben);
+            return f.open(QIODevice::Append) && f.write(m.anhaenge.join(QLatin1Char(' ')).toUtf8() + '\n') > 0;
+        };
+        const int status = druckeImKind(datei, auftraege, auftragFuer(TAusgabeArt::Email), wege, [haltAn](TDruckSchritt s) {
+            if (int(s) == haltAn) ::raise(SIGKILL);
+        });
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+        QCOMPARE(liesDatei(uebergeben).count('\n'), gesendet);
+
+        TTestDialoge& dialoge = installiereTestDialoge();
+        entferneUnfertigeBelege();
+        DBase = std::make_unique<TDBase>(datei);
+        vollendeUnfertigeBelege(*DBase);
+        QCOMPARE(dialoge.texte().size(), 1);
+        const QString text = dialoge.texte().first();
+        QVERIFY2(text.startsWith(QStringLiteral("Ein Versand per E-Mail wurde nach dem Buchen unterbrochen.")), qPrintable(text));
+        for (int i = 0; i < auftraege.size(); ++i) {
+            const TBelegAngaben a = belegAngaben(*DBase, auftraege[i]);
+            QVERIFY(a.rechnung);
+            const QString pdf = QDir(pdfOrdner()).filePath(belegDateiName(*DBase, auftraege[i]) + QStringLiteral(".pdf"));
+            QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(pdf));
+            const QString zeile = QStringLiteral("\n%1 (%2): %3").arg(a.nummer, a.nameVorname, pdf);
+            QCOMPARE(text.contains(zeile), i >= gesendet);
+            QVERIFY2(i >= gesendet || !text.contains(a.nummer), qPrintable(text));
+        }
+        QCOMPARE(liesDatei(uebergeben).count('\n'), gesendet);
+        for (const QString& f : alleDateien(daten))
+            QVERIFY2(!f.endsWith(QLatin1String(".unfertig")) && !f.endsWith(QLatin1String(".beleglauf")), qPrintable(f));
+
+        // Told once: the next login finds nothing to say.
+        dialoge.meldungen.clear();
+        vollendeUnfertigeBelege(*DBase);
+        QVERIFY(dialoge.texte().isEmpty());
+    }
+
+    // An archived copy cut off while it was written (its run cannot have
+    // committed) goes at the next start, of invoices and dunning letters
+    // alike; a finished copy stays.
+    void abgebrocheneArchivkopieGeht()
+    {
+        const QString daten = m_ordner.filePath(QStringLiteral("teilkopie"));
+        QDir().mkpath(daten);
+        DBase.reset();
+        setzeDruckVorgaben(daten);
+        QVERIFY(QDir().mkpath(archivOrdner()));
+        const QString fertig = QDir(archivOrdner()).filePath(QStringLiteral("2601_R.qrs"));
+        const QStringList reste{QStringLiteral("2601_R-2.qrs.part"), QStringLiteral("2602_R.qrs.part"),
+                                QStringLiteral("2602_M1.qrs.part")};
+        schreibeDatei(fertig, "fertig");
+        for (const QString& rest : reste) schreibeDatei(QDir(archivOrdner()).filePath(rest), "halb");
+        entferneUnfertigeBelege();
+        QCOMPARE(alleDateien(archivOrdner()), QStringList{QStringLiteral("2601_R.qrs")});
+        QCOMPARE(liesDatei(fertig), QByteArray("fertig"));
+    }
+
     // A run of another database waits for the login to that one: its files
     // stay unfinished, and the start's clean-up leaves them too.
     void laufEinerAnderenDatenbankWartet()
     {
         const QString daten = m_ordner.filePath(QStringLiteral("andere"));
-        QDir().mkpath(daten);
-        DBase.reset();
-        setzeDruckVorgaben(daten);
-        DBase = oeffneDemoKopie(daten);
-        legeDruckKatalogAn(*DBase);
-        ladeDemoMandant(*DBase);
-        const qint64 auftrag = legeDemoRechnungAn(*DBase, 0).auftrag;
-        const QString datei = DBase->datei();
-        DBase.reset();
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            fDruckHaltepunkt = [](TDruckSchritt s) {
-                if (s == TDruckSchritt::NachCommit) ::raise(SIGKILL);
-            };
-            TDBase db(datei);
-            fuehreDruckAus(db, anfrageFuer({auftrag}), auftragFuer(TAusgabeArt::Pdf), stilleWege());
-            _exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
+        const auto [datei, auftraege] = bereiteDruckVor(daten, 1);
+        const int status = druckeImKind(datei, auftraege, auftragFuer(TAusgabeArt::Pdf), stilleWege(), [](TDruckSchritt s) {
+            if (s == TDruckSchritt::NachCommit) ::raise(SIGKILL);
+        });
         QVERIFY(WIFSIGNALED(status));
 
         const QString andere = QDir(daten).filePath(QStringLiteral("andere.db3"));

@@ -1,6 +1,7 @@
 // The disease editor: the entry with its sketch file in the folder "sonst",
 // renamed with the disease, copied only on OK, never outside that folder,
-// and what the user typed kept when the editor becomes active again.
+// never deleted while another disease names it, and what the user typed
+// kept when the editor becomes active again.
 #include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -68,6 +69,69 @@ private Q_SLOTS:
         QCOMPARE(QColor(b.pixel(0, 0)), QColor(Qt::red));
         QCOMPARE(QColor(b.pixel(b.width() - 1, 0)), QColor(Qt::red));
         QCOMPARE(QColor(b.pixel(b.width() / 2, 5)), QColor(Qt::white));
+
+        // Saved without a picture it names no file.
+        editor.editBez->setText(QStringLiteral("Mauke akut"));
+        editor.btnOK->click();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QVERIFY(spalte(editor.nID, "skizze_dateiname").isEmpty());
+        QVERIFY(QDir(skizzenOrdner()).isEmpty());
+    }
+
+    // A database of an earlier version can hold two diseases of one name
+    // that name one sketch file. The file is deleted or taken away only
+    // when no other row names it: replaced, removed or renamed, the other
+    // disease keeps its picture; a new picture that would take its name
+    // gets "_" and the id.
+    void geteilteSkizzeBleibt_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<bool>("geteilt");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<bool>("alteBleibt");
+        QTest::newRow("ersetzt, allein") << "png" << false << "Hufabszess.png" << false;
+        QTest::newRow("ersetzt, geteilt") << "png" << true << "Hufabszess.png" << true;
+        QTest::newRow("ersetzt durch JPG, geteilt") << "jpg" << true << "Hufabszess_900.jpg" << true;
+        QTest::newRow("gelöscht, allein") << "Löschen" << false << "" << false;
+        QTest::newRow("gelöscht, geteilt") << "Löschen" << true << "" << true;
+        QTest::newRow("umbenannt, allein") << "Name" << false << "Hufabszess akut.jpg" << false;
+        QTest::newRow("umbenannt, geteilt") << "Name" << true << "Hufabszess akut.jpg" << true;
+    }
+    void geteilteSkizzeBleibt()
+    {
+        QFETCH(QString, aktion);
+        QFETCH(bool, geteilt);
+        QFETCH(QString, gespeichert);
+        QFETCH(bool, alteBleibt);
+        const QString alte = skizzenOrdner() + QStringLiteral("Hufabszess.jpg");
+        QVERIFY(QDir().mkpath(skizzenOrdner()));
+        QVERIFY(QFile::copy(bild(QStringLiteral("alt.jpg"), Qt::blue), alte));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zpferdekrankheiten (nID, text, typ, beschreibung, skizze_dateiname) "
+                                           "VALUES (900, 'Hufabszess', 'Huf', '', 'Hufabszess.jpg')"));
+        if (geteilt)
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zpferdekrankheiten (nID, text, typ, beschreibung, "
+                                               "skizze_dateiname) VALUES (901, 'Hufabszess', 'Alt', '', 'Hufabszess.jpg')"));
+        {
+            TfrmEinstKrankheit editor;
+            editor.setzeEintrag(QStringLiteral("Krankheit ändern"), 900);
+            editor.show();
+            if (aktion == QStringLiteral("Löschen"))
+                editor.btnPhotoLoeschen->click();
+            else if (aktion == QLatin1String("Name"))
+                editor.editBez->setText(QStringLiteral("Hufabszess akut"));
+            else
+                QVERIFY(editor.ladeBild(bild(QStringLiteral("neu.") + aktion, Qt::red)));
+            editor.btnOK->click();
+            QCOMPARE(editor.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(spalte(900, "skizze_dateiname"), gespeichert);
+        if (!gespeichert.isEmpty()) QVERIFY(QFileInfo::exists(skizzenOrdner() + gespeichert));
+        QCOMPARE(QFileInfo::exists(alte), alteBleibt);
+        if (geteilt) {
+            // The other disease still finds its own picture.
+            QCOMPARE(spalte(901, "skizze_dateiname"), QStringLiteral("Hufabszess.jpg"));
+            QVERIFY(QColor(QImage(alte).pixel(5, 5)).blue() > 240);
+        }
     }
 
     // A new disease with a picture gets it copied under its name; reopened
@@ -185,6 +249,7 @@ private Q_SLOTS:
         QTest::newRow("Laufwerk") << QStringLiteral("C:\\Windows\\x") << QStringLiteral("C__Windows_x.jpg");
         QTest::newRow("nur Punkte") << QStringLiteral("..") << QStringLiteral("Krankheit%1.jpg");
         QTest::newRow("Umlaute") << QStringLiteral("Strahlfäule / Huf") << QStringLiteral("Strahlfäule _ Huf.jpg");
+        QTest::newRow("Anführungszeichen") << QStringLiteral("Hufkrebs \"2\"") << QStringLiteral("Hufkrebs _2_.jpg");
     }
     void dateinameVerlaesstDenOrdnerNie()
     {
