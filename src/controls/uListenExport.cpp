@@ -41,7 +41,7 @@ bool schreibeText(const QByteArray& inhalt, const QString& pfad, QString* fehler
 {
     TSchreibFehler grund;
     if (schreibeDateiAtomar(pfad, inhalt, &grund)) return true;
-    if (fehler) *fehler = schreibFehlerGrund(grund);
+    if (fehler) *fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), grund);
     return false;
 }
 
@@ -135,7 +135,7 @@ bool schreibeXlsx(const TExportListe& liste, const QString& pfad, QString* fehle
     const QString zwischen = pfad + QStringLiteral(".tmp");
     lxw_workbook* mappe = workbook_new(QFile::encodeName(zwischen).constData());
     if (!mappe) {
-        if (fehler) *fehler = _("Die Datei kann nicht angelegt werden.");
+        if (fehler) *fehler = dateiFehlerText(dateiNichtGeschrieben(pfad), _("Die Datei kann nicht angelegt werden."), false);
         return false;
     }
     lxw_worksheet* blatt = workbook_add_worksheet(mappe, blattName(liste.titel).toUtf8().constData());
@@ -173,8 +173,8 @@ bool schreibeXlsx(const TExportListe& liste, const QString& pfad, QString* fehle
     const int nr = errno;
     QFile::remove(zwischen);
     if (fehler)
-        *fehler = nr != 0 ? schreibFehlerGrund({QString::fromLocal8Bit(std::strerror(nr)), nr == ENOSPC})
-                          : QString::fromUtf8(lxw_strerror(ergebnis));
+        *fehler = nr != 0 ? dateiFehlerText(dateiNichtGeschrieben(pfad), nr)
+                          : dateiFehlerText(dateiNichtGeschrieben(pfad), QString::fromUtf8(lxw_strerror(ergebnis)), false);
     return false;
 }
 
@@ -245,8 +245,7 @@ bool exportiereListe(const TExportListe& liste, TExportFormat format)
     if (!pfad.endsWith(endung, Qt::CaseInsensitive)) pfad += endung;
     QString fehler;
     if (schreibeListe(liste, format, pfad, &fehler)) return true;
-    zeigeFehler(_("Die Liste konnte nicht geschrieben werden:") + QStringLiteral("\n") + QDir::toNativeSeparators(pfad)
-                + QStringLiteral("\n") + fehler);
+    zeigeFehler(fehler);
     return false;
 }
 

@@ -47,7 +47,8 @@ TExportListe exportListe(const QTreeView* liste, const QString& titel);
 
 // The file's extension with its dot (".html", ".xlsx", ".doc", ".csv").
 QString exportEndung(TExportFormat format);
-// Writes the list into the file; false with the reason.
+// Writes the list into the file; false with the message, which names the
+// file and then the reason.
 bool schreibeListe(const TExportListe& liste, TExportFormat format, const QString& pfad, QString* fehler = nullptr);
 
 // Asks for the file (in the data folder; the extension is added when the

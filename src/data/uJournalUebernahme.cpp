@@ -12,7 +12,8 @@
 
 QString journalErgebnisText(const TJournalAbgleich& e)
 {
-    QString text = _("Fertig! %d Änderungen aus Journal übernommen.");
+    QString text = anzahlText(e.anzahl, "Fertig! %d Änderung aus Journal übernommen.",
+                              "Fertig! %d Änderungen aus Journal übernommen.");
     text.replace(QLatin1String("%d"), QString::number(e.anzahl));
     if (e.schonVorhanden > 0)
         text += QLatin1Char(' ') + anzahlText(e.schonVorhanden, "%1 Zeile war hier schon vorhanden und wurde übersprungen.",

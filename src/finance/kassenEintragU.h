@@ -139,7 +139,8 @@ TKassenStorno storniereKassenEintrag(TDBase& db, qint64 id);
 // Books a cancelled entry again; false with the message for an entry that
 // is posted or not cancelled.
 bool bucheKassenEintragWieder(TDBase& db, qint64 id, QString* meldung = nullptr);
-// A copy of the entry: text followed by " (Kopie)", a new receipt number
-// with automatic numbers (none otherwise), unposted and not cancelled. The
-// new id; 0 when there is no such entry.
+// A copy of the entry: text followed by " (Kopie)", the next receipt number
+// of its direction with automatic numbers (none otherwise), unposted and not
+// cancelled whatever the entry copied is, since a copy is made to enter a
+// like entry anew. The new id; 0 when there is no such entry.
 qint64 kopiereKassenEintrag(TDBase& db, qint64 id);

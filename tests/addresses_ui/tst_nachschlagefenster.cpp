@@ -104,6 +104,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!frmBanken);
     }
 
+    // The branches of a bank share its code and short name: the list shows
+    // each code and name once, in the order found, however many rows match.
+    void bankEinmalJeCodeUndName()
+    {
+        TfrmBanken* fenster = zeigeBankenFenster();
+        auto* name = fenster->findChild<QLineEdit*>(QStringLiteral("editName"));
+        auto* banken = fenster->findChild<QListWidget*>(QStringLiteral("lstBanken"));
+        QTest::keyClicks(name, QStringLiteral("Syke"));
+        QStringList erwartet;
+        const std::vector<TBankEintrag> treffer = sucheBankenNachName(QStringLiteral("Syke"));
+        for (const TBankEintrag& bank : treffer) {
+            const QString zeile = bank.blz + QStringLiteral("   ") + bank.name;
+            if (!erwartet.contains(zeile)) erwartet << zeile;
+        }
+        QVERIFY2(int(treffer.size()) > erwartet.size(), "the fixture needs branches");
+        QCOMPARE(zeilen(banken), erwartet);
+        QVERIFY(erwartet.contains(QStringLiteral("29151700   Kreissparkasse Syke")));
+        fenster->close();
+        QTRY_VERIFY(!frmBanken);
+    }
+
     void auswahlDialog_data()
     {
         QTest::addColumn<bool>("doppelklick");

@@ -335,6 +335,10 @@ private Q_SLOTS:
         QCOMPARE((QList<qint64>{anzahl(QStringLiteral("pferd")), anzahl(QStringLiteral("auftrag")),
                                 anzahl(QStringLiteral("vbauftragpferd")), anzahl(QStringLiteral("verbindauftrag"))}),
                  anzahlen);
+        // An order without an animal hangs on horse 0, as every order without horses.
+        if (mitAuftrag && !mitTier)
+            QCOMPARE(feld(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE nauftragindex = %1").arg(g.auftragId)),
+                     QStringLiteral("0"));
     }
 
     // Unticking the treatment keeps the typed sum: the order's amounts come

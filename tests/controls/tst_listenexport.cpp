@@ -5,6 +5,7 @@
 #include "TestVollePlatte.h"
 #include "uGlobal.h"
 #include "uListenExport.h"
+#include "uProzess.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -172,12 +173,54 @@ private Q_SLOTS:
         d.dateien.enqueue(pfad);
         QVERIFY(!exportiereListe(neu, format));
         QCOMPARE(d.meldungen.size(), 1);
-        QVERIFY2(d.meldungen[0].text.startsWith(QStringLiteral("Die Liste konnte nicht geschrieben werden:\n%1\n"
+        QVERIFY2(d.meldungen[0].text.startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden. "
                                                                "Der Datenträger ist voll.")
                                                     .arg(QDir::toNativeSeparators(pfad))),
                  qPrintable(d.meldungen[0].text));
         QCOMPARE(liesDatei(pfad), vorher);
         QVERIFY(!QFile::exists(pfad + QStringLiteral(".tmp")));
+    }
+
+    // A folder under the file's name: every writer of the list names the
+    // file it could not write, the "HTML" view's "tmp.html" in the data
+    // folder too, and opens nothing.
+    void ordnerStattDatei_data()
+    {
+        QTest::addColumn<bool>("ansicht");  // the "HTML" view rather than the export
+        QTest::addColumn<TExportFormat>("format");
+        QTest::newRow("HTML-Ansicht") << true << TExportFormat::Html;
+        QTest::newRow("Html") << false << TExportFormat::Html;
+        QTest::newRow("Excel") << false << TExportFormat::Excel;
+        QTest::newRow("Text") << false << TExportFormat::Csv;
+    }
+    void ordnerStattDatei()
+    {
+        QFETCH(bool, ansicht);
+        QFETCH(TExportFormat, format);
+        QTemporaryDir ort;
+        sDatenPfad = ort.path() + QLatin1Char('/');
+        const QString pfad = sDatenPfad + (ansicht ? QStringLiteral("tmp.html") : QStringLiteral("liste") + exportEndung(format));
+        QVERIFY(QDir().mkpath(pfad));
+        TTestDialoge& d = installiereTestDialoge();
+        QList<QUrl> geoeffnet;
+        setzeUrlOeffner([&geoeffnet](const QUrl& url) {
+            geoeffnet << url;
+            return true;
+        });
+        if (ansicht) {
+            zeigeListeImBrowser(beispiel());
+        } else {
+            d.dateien.enqueue(pfad);
+            QVERIFY(!exportiereListe(beispiel(), format));
+        }
+        setzeUrlOeffner({});
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen[0].text, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n"
+                                                     "Unter diesem Namen steht ein Ordner.")
+                                          .arg(QDir::toNativeSeparators(pfad)));
+        QVERIFY(geoeffnet.isEmpty());
+        QVERIFY(QFileInfo(pfad).isDir());
+        QCOMPARE(QDir(ort.path()).entryList(QDir::Files), QStringList());
     }
 
     void menueWieImFenster()

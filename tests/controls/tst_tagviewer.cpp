@@ -78,14 +78,29 @@ private Q_SLOTS:
         QCOMPARE(tags.tag(0).text, ergebnis);
     }
 
+    // A word with "_" is one tag with a line per part, however many parts
+    // it has ("neuer TAG" of a cash entry joins the words typed so).
+    void mehrzeiligerTag_data()
+    {
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("zwei Teile") << "Zeile_laengererTeil" << 2;
+        QTest::newRow("dreizehn Teile") << "a_b_c_d_e_f_g_h_i_j_k_l_m" << 13;
+    }
     void mehrzeiligerTag()
     {
-        TTagAufbau a(QStringLiteral("kurz Zeile_laengererTeil"));
+        QFETCH(QString, wort);
+        QFETCH(int, zeilen);
+        TTagAufbau a(QStringLiteral("kurz ") + wort, {400, 300});
+        QCOMPARE(a.tags.anzahl(), 2);
         const TTag& t = a.tags.tag(1);
-        QCOMPARE(t.zeilen, 2);
-        QCOMPARE(t.unten - t.oben, 2 * skaliere(15));
+        QCOMPARE(t.zeilen, zeilen);
+        QCOMPARE(t.teile, wort.split(QLatin1Char('_')));
+        QCOMPARE(t.unten - t.oben, zeilen * skaliere(15));
         const QFontMetrics fm(a.tags.font());
-        QCOMPARE(t.rechts - t.links, fm.horizontalAdvance(QStringLiteral("laengererTeil")) + 30);
+        int breitester = 0;
+        for (const QString& teil : t.teile) breitester = std::max(breitester, fm.horizontalAdvance(teil));
+        QCOMPARE(t.rechts - t.links, breitester + 30);
     }
 
     // The row after a two-line tag starts below it, so no tag covers another.
@@ -215,7 +230,8 @@ private Q_SLOTS:
         QCOMPARE(a.bild().pixelColor(a.tags.tag(0).links + 10, a.tags.tag(0).oben + 1), QColor(192, 192, 192));
     }
 
-    // Far more tags than fit in 8 bits: all are laid out and can be chosen.
+    // Far more tags than fit in 8 bits, and more words than 256: all are
+    // laid out and can be chosen.
     void dreihundertTags()
     {
         QStringList woerter;

@@ -1,6 +1,7 @@
 // Replay of a journal (uebernehmeJournal).
 #include "DBTestHilfe.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "TestVollePlatte.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
@@ -111,6 +112,30 @@ private Q_SLOTS:
         const QString kopf = schreibeZeilen(QStringLiteral("kopf.sql"), {QStringLiteral("Rechner-ID=X_0")});
         QCOMPARE(uebernehmeJournal(*DBase, kopf, TJournalOptionen{}, nullptr), 0);
         QCOMPARE(letzteMeldung(), QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen."));
+    }
+
+    // The message counts in the singular for one change, in both languages.
+    void ergebnisZaehlt_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("keine") << false << 0 << "Fertig! 0 Änderungen aus Journal übernommen.";
+        QTest::newRow("eine") << false << 1 << "Fertig! 1 Änderung aus Journal übernommen.";
+        QTest::newRow("zwei") << false << 2 << "Fertig! 2 Änderungen aus Journal übernommen.";
+        QTest::newRow("englisch keine") << true << 0 << "Done! 0 changes applied from the journal.";
+        QTest::newRow("englisch eine") << true << 1 << "Done! 1 change applied from the journal.";
+        QTest::newRow("englisch zwei") << true << 2 << "Done! 2 changes applied from the journal.";
+    }
+    void ergebnisZaehlt()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(int, anzahl);
+        QFETCH(QString, text);
+        const TEnglisch sprache(englisch);
+        TJournalAbgleich e;
+        e.anzahl = anzahl;
+        QCOMPARE(journalErgebnisText(e), text);
     }
 
     void fehlgeschlagenesEinfuegenUndIdZuweisung()

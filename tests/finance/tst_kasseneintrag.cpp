@@ -272,26 +272,49 @@ private Q_SLOTS:
         QCOMPARE(ladeKassenEintrag(db(), 501)->betrag, 100.0);
     }
 
-    // A copy is a new entry: unposted, not cancelled, with its own number.
+    // A copy is a new, live entry: unposted, not cancelled, with the next
+    // number of its direction's circle (none without automatic numbers),
+    // whatever the marks of the entry copied; its date and amount stay.
+    void kopie_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<int>("papierkorb");
+        QTest::addColumn<int>("fibu");
+        QTest::addColumn<QString>("nummer");  // of the copy
+        QTest::newRow("Einnahme") << 0 << 0 << 0 << "E3";
+        QTest::newRow("storniert") << 0 << 2 << 0 << "E3";
+        QTest::newRow("an die FiBu übergeben") << 0 << 0 << 3 << "E3";
+        QTest::newRow("Ausgabe, gebucht") << 1 << 0 << 4 << "A1002";
+        QTest::newRow("Ausgabe, storniert und gebucht") << 1 << 2 << 4 << "A1002";
+    }
     void kopie()
     {
+        QFETCH(int, richtung);
+        QFETCH(int, papierkorb);
+        QFETCH(int, fibu);
+        QFETCH(QString, nummer);
         TTestEintrag e;
         e.id = 501;
-        e.fibu = 4;
-        e.richtung = 1;
-        e.nummer = holeBelegNr(db(), QStringLiteral("A"), QStringLiteral("A"), 1000, true);
-        e.papierkorb = 2;
+        e.fibu = fibu;
+        e.richtung = richtung;
+        e.nummer = richtung == 0 ? holeBelegNr(db(), QStringLiteral("E"), QStringLiteral("E"), 1, true)
+                                 : holeBelegNr(db(), QStringLiteral("A"), QStringLiteral("A"), 1000, true);
+        e.papierkorb = papierkorb;
         schreibeEintrag(db(), e);
         const qint64 neu = kopiereKassenEintrag(db(), 501);
         QVERIFY(neu > 0 && neu != 501);
         const TKassenEintrag k = *ladeKassenEintrag(db(), neu);
         QCOMPARE(k.bezeichnung, QStringLiteral("Hufbeschlag (Kopie)"));
-        QCOMPARE(k.buchungsnr, QStringLiteral("A1002"));
+        QCOMPARE(k.buchungsnr, nummer);
         QCOMPARE(k.fibu, 0);
         QCOMPARE(k.papierkorb, 0);
-        QCOMPARE(k.richtung, 1);
+        QCOMPARE(k.richtung, richtung);
         QCOMPARE(k.betrag, 100.0);
         QCOMPARE(k.termin, e.termin);
+        // The entry copied keeps its marks.
+        const TKassenEintrag original = *ladeKassenEintrag(db(), 501);
+        QCOMPARE(original.papierkorb, papierkorb);
+        QCOMPARE(original.fibu, fibu);
         nBelegAuto = false;
         QCOMPARE(ladeKassenEintrag(db(), kopiereKassenEintrag(db(), 501))->buchungsnr, QString());
     }

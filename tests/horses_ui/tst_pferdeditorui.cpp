@@ -132,6 +132,31 @@ private Q_SLOTS:
         QVERIFY(datei.readAll().endsWith("endstart;class=0;name=Mähne;300,50;350,50;350,90;end\r\n"));
     }
 
+    // A file that cannot be written is named in the message; the region
+    // stays, and so does the change mark.
+    void speichernNenntDieDatei()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        for (const QPoint p : {QPoint(300, 50), QPoint(350, 50), QPoint(350, 90)})
+            f->klickAufSkizze(p);
+        m_dialoge->eingaben << QStringLiteral("Mähne");
+        f->doppelklickAufSkizze({350, 90});
+        const QString datei = QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.ann1"));
+        QVERIFY(QFile::remove(datei));
+        QVERIFY(QDir().mkdir(datei));
+        kind<QPushButton>(f, "btnSpeichern")->click();
+        const bool ordner = QFileInfo(datei).isDir();
+        QDir().rmdir(datei);
+        QVERIFY(ordner);
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n"
+                                                          "Unter diesem Namen steht ein Ordner.")
+                                                .arg(QDir::toNativeSeparators(datei)));
+        QVERIFY(f->istGeaendert());
+        QCOMPARE(regionen(f).last(), QStringLiteral("Mähne (3 Pkte)"));
+    }
+
     void abbruchVerwirftDieNeueRegion()
     {
         skizze(kBeispiel);

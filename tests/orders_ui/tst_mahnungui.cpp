@@ -193,6 +193,48 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Es stehen keine Mahnungen zum Druck an!"));
     }
 
+    // After a print the whole list is read anew, not only the marks of the
+    // rows printed: a letter printed for a row raises its fee, and "Mahngeb."
+    // and "Gesamt" show the fee of that letter at once, beside its date.
+    void druckFuelltDieListeNeu()
+    {
+        mahngebuehrein = 1;
+        mahngebuehr = {5.0, 7.5, 10.0, 15.0};
+        TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));
+        // A due row whose letter of its level is not printed yet.
+        const auto gefunden = std::find_if(f->posten().begin(), f->posten().end(), [](const TOffenerPosten& p) {
+            return p.faellig && p.stufe >= 1 && p.daten.briefGedruckt[size_t(p.stufe - 1)] == 0;
+        });
+        QVERIFY(gefunden != f->posten().end());
+        const TOffenerPosten vorher = *gefunden;
+        const TCent gebuehr = inCent(mahngebuehr[size_t(vorher.stufe - 1)]);
+        QVERIFY(vorher.betrag.gebuehr != gebuehr);
+        // The print dialog prints the letter of the row's level.
+        setzeDruckDialog([&](const TDruckAnfrage& a, QWidget*) {
+            m_anfragen.push_back(a);
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mahnstufe%1druck = %2 WHERE id = %3")
+                                    .arg(vorher.stufe).arg(tdArbeitsdatum.datum).arg(vorher.id));
+            TDruckErgebnis e;
+            e.mahnungGedruckt = true;
+            return e;
+        });
+        const auto zeileVon = [f](qint64 id) -> QTreeWidgetItem* {
+            for (int i = 0; i < f->lstvMahnungen->topLevelItemCount(); ++i)
+                if (f->lstvMahnungen->topLevelItem(i)->text(TfrmMahnung::spId).toLongLong() == id)
+                    return f->lstvMahnungen->topLevelItem(i);
+            return nullptr;
+        };
+        f->lstvMahnungen->clearSelection();
+        zeileVon(vorher.id)->setSelected(true);
+        f->btnManuell->click();
+        QCOMPARE(m_anfragen.size(), size_t(1));
+        const QTreeWidgetItem* zeile = zeileVon(vorher.id);
+        QVERIFY(zeile);
+        QCOMPARE(zeile->text(TfrmMahnung::spSt1 + vorher.stufe - 1), tagText(tdArbeitsdatum.datum));
+        QCOMPARE(zeile->text(TfrmMahnung::spGebuehr), betragZuText(gebuehr));
+        QCOMPARE(zeile->text(TfrmMahnung::spGesamt), betragZuText(vorher.betrag.betrag + gebuehr));
+    }
+
     void ausDerTagesansicht()
     {
         // The current-day view's link: all years, then the due letters.

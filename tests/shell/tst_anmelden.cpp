@@ -199,11 +199,6 @@ private Q_SLOTS:
         }
     }
 
-    // The brake outlives the program: the failures of a user and the time of
-    // the last one stay in the database's local settings, so a try too soon
-    // after a restart is refused before its password is checked, while
-    // another user is not held up; a success forgets them. The record is
-    // never journaled.
     // The login's date: a day other than today becomes the working date;
     // today (which keeps its time of day), an empty text and one that is no
     // date leave it as it is. The dialog refuses such a text before it
@@ -233,6 +228,11 @@ private Q_SLOTS:
             QCOMPARE(tdArbeitsdatum.datumText, arbeitsdatum);
     }
 
+    // The brake outlives the program: the failures of a user and the time of
+    // the last one stay in the database's local settings, so a try too soon
+    // after a restart is refused before its password is checked, while
+    // another user is not held up; a success forgets them. The record is
+    // never journaled.
     void bremseUeberlebtNeustart()
     {
         const QString datei = m_u->datenbank();

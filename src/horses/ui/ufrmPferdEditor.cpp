@@ -384,7 +384,7 @@ bool TfrmPferdEditor::speichereAnnotation()
         return false;
     }
     if (TSchreibFehler fehler; !schreibeDateiAtomar(m_annotationsPfad, schreibeSkizzenAnnotation(m_annotation), &fehler)) {
-        zeigeFehler(schreibFehlerGrund(fehler));
+        zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(m_annotationsPfad), fehler));
         return false;
     }
     m_geaendert = false;
