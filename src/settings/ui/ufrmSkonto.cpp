@@ -136,9 +136,9 @@ TfrmSkonto::TfrmSkonto(QWidget* parent) : TDialogFenster(parent)
     raster->addLayout(knoepfe, 5, 0, 1, 3);
 
     for (QRadioButton* r : {rbNurText, rbFestbetrag, rbProzent})
-        connect(r, &QRadioButton::clicked, this, [this, r] { waehleArt(r); });
+        beiUmschaltenAuf(r, [this, r] { waehleArt(r); });
     for (QRadioButton* r : {rbAutomatik, rbSkonto, rbKredit})
-        connect(r, &QRadioButton::clicked, this, &TfrmSkonto::waehleWirkung);
+        beiUmschaltenAuf(r, [this] { waehleWirkung(); });
     for (QLineEdit* f : {editBetrag, editProzent, editTage})
         connect(f, &QLineEdit::textChanged, this, &TfrmSkonto::zeigeVorschau);
     connect(btnOK, &QPushButton::clicked, this, &TfrmSkonto::btnOKClick);
