@@ -295,7 +295,15 @@ TSkontoEingabe TfrmSkonto::eingabe(bool genau) const
 void TfrmSkonto::zeigeVorschau()
 {
     if (m_laedt) return;
-    const QString vorschlag = skontoVorschlag(eingabe(false));
+    // Only from values OK would take: "abc" is no "0,0 %", and the text
+    // stays as it was until the edit reads as a number again.
+    TSkontoEingabe e;
+    try {
+        e = eingabe(true);
+    } catch (const EFehler&) {
+        return;
+    }
+    const QString vorschlag = skontoVorschlag(e);
     if (!vorschlag.isEmpty()) Memo1->setPlainText(vorschlag);
 }
 
