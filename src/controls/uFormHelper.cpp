@@ -3,6 +3,7 @@
 #include "uDetailFelder.h"
 #include "uI.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -298,6 +300,19 @@ void beiGeaendertemWert(QWidget* ziel, std::function<void()> geaendert)
             if (steuerelement && eingabeWert(steuerelement) != vorher)
                 geaendert();
         });
+}
+
+void beiUmschaltenAuf(QAbstractButton* knopf, std::function<void()> gewaehlt)
+{
+    // Every click, by mouse, key, shortcut or click(), is announced by
+    // pressed before the button changes: the state there is the one before.
+    auto warAn = std::make_shared<bool>(knopf->isChecked());
+    QObject::connect(knopf, &QAbstractButton::pressed, knopf, [knopf, warAn] { *warAn = knopf->isChecked(); });
+    QObject::connect(knopf, &QAbstractButton::clicked, knopf,
+                     [warAn, gewaehlt = std::move(gewaehlt)](bool an) {
+                         if (an && !*warAn)
+                             gewaehlt();
+                     });
 }
 
 void nimmEnterAlsNeueZeile(QPlainTextEdit* box)

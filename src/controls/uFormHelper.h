@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 class QPlainTextEdit;
 class QWidget;
@@ -74,6 +75,13 @@ QWidget* tastenZiel();
 // the text, Undo with nothing to undo) runs nothing. For a key preview,
 // which sees the key before the control does.
 void beiGeaendertemWert(QWidget* ziel, std::function<void()> geaendert);
+
+// Runs `gewaehlt` when the user makes the radio button the choice: a click,
+// Space, an arrow key or its shortcut that switches it on. A click on the
+// choice already made runs nothing, so a handler that fills in values does
+// not overwrite what was typed since; the program checking the button
+// (loading a record) runs nothing either.
+void beiUmschaltenAuf(QAbstractButton* knopf, std::function<void()> gewaehlt);
 
 // Key preview for the form: the handler (formTasteGedrueckt when none is
 // given) sees every key press aimed at the form or one of its controls

@@ -6,6 +6,7 @@
 #include "uFehlerMeldung.h"
 #include "uFensterRegeln.h"
 #include "uFensterRegister.h"
+#include "uFormHelper.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uIni.h"
@@ -71,8 +72,8 @@ TfrmInitial::TfrmInitial(QWidget* parent) : TDialogFenster(parent, Qt::Window | 
         rbDB[i]->setObjectName(QStringLiteral("rbDB%1").arg(i));
         dbGruppe->addButton(rbDB[i], i);
         dbLayout->addWidget(rbDB[i]);
+        beiUmschaltenAuf(rbDB[i], [this, i] { rgDBClick(i); });
     }
-    connect(dbGruppe, &QButtonGroup::idClicked, this, &TfrmInitial::rgDBClick);
     rgDownload = new QGroupBox(this);
     rgDownload->setObjectName(QStringLiteral("rgDownload"));
     auto* dlGruppe = new QButtonGroup(this);
@@ -84,9 +85,9 @@ TfrmInitial::TfrmInitial(QWidget* parent) : TDialogFenster(parent, Qt::Window | 
         rbDownload[i]->setObjectName(QStringLiteral("rbDownload%1").arg(i));
         dlGruppe->addButton(rbDownload[i], i);
         dlLayout->addWidget(rbDownload[i]);
+        beiUmschaltenAuf(rbDownload[i], [this, i] { rgDownloadClick(i); });
     }
     rbDownload[0]->setChecked(true);
-    connect(dlGruppe, &QButtonGroup::idClicked, this, &TfrmInitial::rgDownloadClick);
 
     btnMandant = neuerKnopf(this, "btnMandant", _("Mandant"), _("Ihre Adresse, Bankverbindung und Logo eingeben"));
     btnEinstellungen = neuerKnopf(this, "btnEinstellungen", _("Einstellungen"), _("Einstellungen überprüfen"));
@@ -162,7 +163,18 @@ void TfrmInitial::rgDBClick(int eintrag)
         }
         speichereStandardDB();
     });
-    if (!gut) return;
+    if (!gut) {
+        // The choice shown is the one in force, and choosing the entry
+        // again tries again.
+        QButtonGroup* gruppe = rbDB[std::size_t(eintrag)]->group();
+        gruppe->setExclusive(false);
+        rbDB[std::size_t(eintrag)]->setChecked(false);
+        gruppe->setExclusive(true);
+        if (m_dbWahl >= 0)
+            rbDB[std::size_t(m_dbWahl)]->setChecked(true);
+        return;
+    }
+    m_dbWahl = eintrag;
     markiereSchritt(sIniDatei, 1);
     faerbe(1);
 }

@@ -45,6 +45,9 @@ protected:
 
 private:
     void faerbe(int schritt);
+
+    // The database entry last taken over; -1 while none is.
+    int m_dbWahl = -1;
 };
 
 extern QPointer<TfrmInitial> frmInitial;

@@ -231,6 +231,9 @@ private Q_SLOTS:
                              + (haupt == 1 ? QStringLiteral("Euro") : QString());
         auto* preis2 = kindMitName<QLineEdit>(f, qPrintable(name));
         QCOMPARE(preis2->text(), feldBetragText(gespeichert[haupt == 1 ? 3 : 2] * 1.19, 2));
+        // "Brutto" clicked again converts nothing a second time.
+        QTest::mouseClick(kindMitName<QRadioButton>(f, "rbBrutto"), Qt::LeftButton);
+        QCOMPARE(preis2->text(), feldBetragText(gespeichert[haupt == 1 ? 3 : 2] * 1.19, 2));
         QVERIFY(speichere(f));
         QCOMPARE(preiseJetzt(), gespeichert);
 

@@ -65,6 +65,61 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT lieferung FROM auftrag WHERE id = 1")), QStringLiteral("5"));
     }
 
+    // "ja" fills in today's date and the ordered counts when the user
+    // switches to it. A click or Space on "ja" already chosen keeps the
+    // stored date and counts, and OK then writes and journals nothing.
+    void jaNurBeimWechsel_data()
+    {
+        QTest::addColumn<bool>("vonNein");
+        QTest::addColumn<bool>("heute");      // the date today's, else the stored one
+        QTest::addColumn<QString>("zahlen");  // the delivered counts shown, row by row
+        QTest::addColumn<QString>("lager");   // the article's stock after OK
+        QTest::newRow("ja schon gewählt") << false << false << "7|" << "20";
+        QTest::newRow("von nein auf ja") << true << true << "10|1" << "23";
+    }
+    void jaNurBeimWechsel()
+    {
+        QFETCH(bool, vonNein);
+        QFETCH(bool, heute);
+        QFETCH(QString, zahlen);
+        QFETCH(QString, lager);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE verbindauftrag SET geliefert = 7 WHERE id = 10"));
+        DBase->setzeJournal(true);
+        const QString stand = QStringLiteral(
+            "SELECT (SELECT lieferung || '|' || CAST(geliefertam AS INTEGER) FROM auftrag WHERE id = 1) || '|' || "
+            "(SELECT group_concat(ifnull(geliefert, '-'), ',') FROM (SELECT geliefert FROM verbindauftrag "
+            "WHERE auftragindex = 1 ORDER BY id))");
+        const QString vorher = feld(stand);
+        const QStringList journal = journalZeilen(DBase->journalDatei());
+
+        TfrmLieferung d(1);
+        d.show();
+        auto* ja = kind<QRadioButton>(&d, "rbGeliefert");
+        if (vonNein)
+            QTest::mouseClick(kind<QRadioButton>(&d, "rbNein"), Qt::LeftButton);
+        QTest::mouseClick(ja, Qt::LeftButton);
+        QTest::keyClick(ja, Qt::Key_Space);
+        QVERIFY(ja->isChecked());
+        const QDate datum = heute ? jetzt().date() : datumAusTagesnummer(45000);
+        QCOMPARE(kind<QLineEdit>(&d, "editDate")->text(), datumZuText(datum));
+        auto* sg = kind<QTableWidget>(&d, "sg");
+        QCOMPARE(sg->item(0, TfrmLieferung::spGeliefert)->text() + QLatin1Char('|') +
+                     sg->item(1, TfrmLieferung::spGeliefert)->text(),
+                 zahlen);
+
+        d.btnOkClick();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(lagerbestand AS INTEGER) FROM artikel WHERE id = 5")), lager);
+        const QStringList neu = journalZeilen(DBase->journalDatei()).mid(journal.size());
+        if (vonNein) {
+            QCOMPARE(feld(stand), QStringLiteral("13|%1|10,1").arg(qint64(tagesnummerAusDatum(datum))));
+            QVERIFY(!neu.isEmpty());
+        } else {
+            QCOMPARE(feld(stand), vorher);
+            QVERIFY2(neu.isEmpty(), qPrintable(neu.join(QLatin1Char('\n'))));
+        }
+    }
+
     void keineZahlWirdGemeldet()
     {
         TfrmLieferung d(1);

@@ -231,6 +231,40 @@ private Q_SLOTS:
         QCOMPARE(zeile(editor.nID).section(QLatin1Char('|'), 1, 4), gespeichert);
     }
 
+    // The proposed text follows a percentage or days edit only while it
+    // reads as a number: "abc" is no 0,0 %, and the text stays the last
+    // proposal until the edit holds a number again.
+    void vorschlagNurAusZahlen_data()
+    {
+        QTest::addColumn<QString>("wirkung");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("vorschlag");
+        QTest::newRow("Prozent keine Zahl") << "rbAutomatik" << "editProzent" << "abc" << "2,0 % Skonto";
+        QTest::newRow("Prozent 3,5") << "rbAutomatik" << "editProzent" << "3,5" << "3,5 % Skonto";
+        QTest::newRow("Tage keine Zahl") << "rbSkonto" << "editTage" << "zehn"
+                                         << "2,0 % Skonto bei Zahlung innerhalb von 10 Tagen";
+        QTest::newRow("Tage 14") << "rbSkonto" << "editTage" << "14" << "2,0 % Skonto bei Zahlung innerhalb von 14 Tagen";
+    }
+    void vorschlagNurAusZahlen()
+    {
+        QFETCH(QString, wirkung);
+        QFETCH(QString, feld);
+        QFETCH(QString, getippt);
+        QFETCH(QString, vorschlag);
+        TfrmSkonto editor;
+        editor.show();
+        QTest::mouseClick(editor.rbProzent, Qt::LeftButton);
+        editor.editProzent->setText(QStringLiteral("2"));
+        editor.editTage->setText(QStringLiteral("10"));
+        QTest::mouseClick(editor.findChild<QRadioButton*>(wirkung), Qt::LeftButton);
+        auto* edit = editor.findChild<QLineEdit*>(feld);
+        edit->selectAll();
+        QTest::keyClicks(edit, getippt);
+        QCOMPARE(edit->text(), getippt);
+        QCOMPARE(editor.Memo1->toPlainText(), vorschlag);
+    }
+
     void abbrechenSpeichertNichts()
     {
         const int id = kondition(10, 5, 0, QStringLiteral("X"));

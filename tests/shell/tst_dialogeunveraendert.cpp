@@ -3,7 +3,8 @@
 // holds (NULL, a text with a trailing blank or line feeds alone, a number
 // with a leading zero, a text longer than its field takes, a staff member or
 // customer the boxes no longer list); a stored value the box cannot list is
-// shown, never blank. One change is stored as typed.
+// shown, never blank. One change is stored as typed. A click on a choice
+// already made changes no value of the dialog.
 #include "../data/DBTestHilfe.h"
 #include "DemoFensterTestHilfe.h"
 #include "TestAbfrage.h"
@@ -15,15 +16,22 @@
 #include "ufrmHufprotokoll.h"
 #include "ufrmKasseNeu.h"
 #include "ufrmKontenrahmen.h"
+#include "ufrmEinstellungen2.h"
 #include "ufrmLieferung.h"
 #include "ufrmPferdVerbind.h"
+#include "ufrmSkonto.h"
 #include "ufrmTerminNeu.h"
+#include "ufrmVerbuchen.h"
 #include "terminDialogU.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "waehrungU.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 #include <memory>
@@ -63,9 +71,31 @@ const char* const kMitarbeiterImPapierkorb =
     "INSERT INTO mitarbeiter (id, nr, name, vorname, papierkorb) VALUES (990001, 'MA9', 'Weber', 'Anna', 1);";
 const QString kMitarbeiterGezeigt = QStringLiteral("Weber, Anna  (MA9)  [Papierkorb]");
 
+// A dialog whose radio button `knopf` is the choice made, with what the
+// user typed after making it.
+struct TWahlFall {
+    QString vorbereitung;                    // SQL: the rows the dialog shows
+    std::function<QDialog*()> oeffne;        // the dialog on them, shown, the choice made and typed over
+    const char* knopf = nullptr;             // the radio button chosen
+    std::function<QString(QDialog*)> zeigt;  // the values the choice would fill in
+};
+
+// The payment dialog on the demo's first invoice not paid.
+QDialog* zahlungseingang(const char* wahl)
+{
+    auto* d = new TfrmVerbuchen;
+    d->sKontext = QStringLiteral("vorgang;%1").arg(
+        zahl(*DBase, QStringLiteral("SELECT MIN(id) FROM auftrag WHERE abgerechnet = -1 AND bezahlt = 0 AND papierkorb = 0")));
+    d->show();
+    kindMitName<QRadioButton>(d, wahl)->click();
+    d->editTeilzahlung1->setText(QStringLiteral("50,00"));
+    return d;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(TDialogFall)
+Q_DECLARE_METATYPE(TWahlFall)
 
 class TestDialogeUnveraendert : public QObject {
     Q_OBJECT
@@ -292,6 +322,111 @@ private Q_SLOTS:
         kasseAlt.aendere = [](QDialog* d) { waehleDaten(d, "cmbMitarbeiter", 1); };
         QTest::newRow("Kasse, eine Mitarbeiterin") << kasseAlt << kasseAltGezeigt << "NULL9900091" "45000.5";
     }
+    // Clicked or pressed with Space while already chosen, a radio button
+    // leaves what it filled in when chosen, and what was typed since, as it
+    // is: the payment typed after "bezahlt", a stored series' rhythm and
+    // start, a condition's own text, a gross price, the payment kinds the
+    // cash book shows.
+    void klickAufDieGetroffeneWahl_data()
+    {
+        QTest::addColumn<TWahlFall>("fall");
+
+        TWahlFall bezahlt;
+        bezahlt.oeffne = [] { return zahlungseingang("rbBezahlt"); };
+        bezahlt.knopf = "rbBezahlt";
+        bezahlt.zeigt = [](QDialog* d) { return static_cast<TfrmVerbuchen*>(d)->editTeilzahlung1->text(); };
+        QTest::newRow("Zahlungseingang, bezahlt") << bezahlt;
+        TWahlFall ausgleichen = bezahlt;
+        ausgleichen.oeffne = [] { return zahlungseingang("rbVollBezahlt"); };
+        ausgleichen.knopf = "rbVollBezahlt";
+        QTest::newRow("Zahlungseingang, bezahlt + ausgleichen") << ausgleichen;
+
+        TWahlFall serie;
+        serie.vorbereitung = QStringLiteral(
+            "INSERT INTO zbeschlagsrhythmus (nid, text, tage) VALUES (990001, 'Sechs Wochen', 42);"
+            "INSERT INTO termineR (id, ursprung, npferd, thema, typ, rhythmus, zeitpunkt, beginnzeit, endezeit, "
+            "nMitarbeiter, kategorie) VALUES (990001, 'pferd', 0, 'Beschlag', 1, 990001, 45000, 0.375, 0.4375, 0, -1);");
+        serie.oeffne = [] {
+            auto* d = new TfrmTerminNeu(1, 990001, nullptr, {}, {}, nArtSerie);
+            d->show();
+            return d;
+        };
+        serie.knopf = "rbRhythmisch";
+        serie.zeigt = [](QDialog* d) {
+            return comboText(d, "cmbRhythmus") + QLatin1Char('|') + kindMitName<QLineEdit>(d, "editRhythmusTage")->text() +
+                   QLatin1Char('|') + kindMitName<QLineEdit>(d, "editSerienStart")->text();
+        };
+        QTest::newRow("Terminserie, rhythmisch") << serie;
+
+        TWahlFall kondition;
+        kondition.vorbereitung = QStringLiteral(
+            "INSERT INTO zskonto (nid, text, tage, betrag, prozent, rechtext, rechbemerkung) "
+            "VALUES (990001, 'Bar', 10, 0, 2, 'Bei Zahlung binnen 10 Tagen 2 % weniger', '');");
+        kondition.oeffne = [] {
+            auto* d = new TfrmSkonto;
+            d->nID = 990001;
+            d->show();
+            d->editProzent->setText(QStringLiteral("3,5"));
+            d->Memo1->setPlainText(QStringLiteral("Bei Zahlung binnen 10 Tagen 3,5 % weniger"));
+            return d;
+        };
+        kondition.zeigt = [](QDialog* d) {
+            const auto* k = static_cast<TfrmSkonto*>(d);
+            return k->editProzent->text() + QLatin1Char('|') + k->editTage->text() + QLatin1Char('|') + k->Memo1->toPlainText();
+        };
+        kondition.knopf = "rbProzent";
+        QTest::newRow("Zahlungskondition, Prozent") << kondition;
+        kondition.knopf = "rbSkonto";
+        QTest::newRow("Zahlungskondition, Skonto") << kondition;
+
+        TWahlFall posten;
+        posten.oeffne = [] {
+            auto* d = new TfrmAuftragPosten;
+            d->nWaehrung = 0;
+            d->show();
+            d->cmbMwSt->setCurrentIndex(1);  // the full rate
+            d->rbBrutto->click();
+            d->editPreis->setText(QStringLiteral("119,00"));
+            return d;
+        };
+        posten.knopf = "rbBrutto";
+        posten.zeigt = [](QDialog* d) {
+            const auto* p = static_cast<TfrmAuftragPosten*>(d);
+            return p->cmbMwSt->currentText() + QLatin1Char('|') + p->editPreis->text();
+        };
+        QTest::newRow("Auftragsposten, Brutto") << posten;
+
+        TWahlFall kasse;
+        kasse.oeffne = [] {
+            speichereZahlungsartKasse(QStringLiteral("1"));
+            auto* d = new TfrmEinstellungen2;
+            d->show();
+            d->zeigeSeite(e2Zahlungsart);
+            return d;
+        };
+        kasse.knopf = "rbKasseWaehle";
+        kasse.zeigt = [](QDialog*) {
+            return ZahlungsartKasse + QLatin1Char('|') +
+                   TIniDatei(sIniDatei).liesText(QStringLiteral("Vorgang"), QStringLiteral("ZahlungsartKasse"));
+        };
+        QTest::newRow("Zahlungsarten, Kasse Z.-Art") << kasse;
+    }
+    void klickAufDieGetroffeneWahl()
+    {
+        QFETCH(TWahlFall, fall);
+        DBase->fuehreSkriptAus(fall.vorbereitung);
+        const std::unique_ptr<QDialog> d(fall.oeffne());
+        auto* knopf = kindMitName<QRadioButton>(d.get(), fall.knopf);
+        QVERIFY(knopf->isChecked());
+        const QString vorher = fall.zeigt(d.get());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(fall.zeigt(d.get()), vorher);
+        QTest::keyClick(knopf, Qt::Key_Space);
+        QCOMPARE(fall.zeigt(d.get()), vorher);
+        QVERIFY(knopf->isChecked());
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+    }
+
     void okOhneAenderung()
     {
         QFETCH(TDialogFall, fall);

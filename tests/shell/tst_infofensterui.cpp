@@ -324,14 +324,34 @@ private Q_SLOTS:
         QCOMPARE(f.Shape[0]->property("erledigt").toBool(), false);
         PRUEFE_BILD(&f, QStringLiteral("erste_schritte.png"), {QStringLiteral("rgDB"), QStringLiteral("rgDownload")});
 
+        // Where no database can be made: the message, the entry not left
+        // chosen, nothing taken over; choosing it again tries again.
+        {
+            auto& fehler = installiereTestDialoge();
+            const QString ordner = Pfad, vorher = db_name;
+            schreibeDatei(m_daten.filePath(QStringLiteral("keinOrdner")), "");
+            Pfad = m_daten.filePath(QStringLiteral("keinOrdner")) + QLatin1Char('/');
+            QTest::mouseClick(f.rbDB[1], Qt::LeftButton);
+            Pfad = ordner;
+            QCOMPARE(fehler.texte().size(), 1);
+            QVERIFY(!f.rbDB[0]->isChecked() && !f.rbDB[1]->isChecked());
+            QCOMPARE(db_name, vorher);
+            QVERIFY(!schrittErledigt(sIniDatei, 1));
+        }
         auto& dialoge = installiereTestDialoge();
-        f.rbDB[1]->click();
+        QTest::mouseClick(f.rbDB[1], Qt::LeftButton);
         QVERIFY(db_name.startsWith(QStringLiteral("tarnisel_firma")));
         QVERIFY(QFileInfo::exists(Pfad + db_name));
         QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("db_name")), db_name);
         QVERIFY(schrittErledigt(sIniDatei, 1));
         QCOMPARE(f.Shape[0]->property("erledigt").toBool(), true);
         QVERIFY(dialoge.texte().value(0).contains(db_name));
+        // Chosen again, it makes no second database.
+        const QString erste = db_name;
+        QTest::mouseClick(f.rbDB[1], Qt::LeftButton);
+        QCOMPARE(db_name, erste);
+        QCOMPARE(QDir(Pfad).entryList({QStringLiteral("tarnisel_firma*")}, QDir::Files), QStringList{erste});
+        QCOMPARE(dialoge.texte().size(), 1);
 
         richteDownloadEin(QString());
         auto& download = installiereTestDialoge();

@@ -7,6 +7,7 @@
 #include "uFehler.h"
 #include "uFuellen.h"
 #include "uFeldHelfer.h"
+#include "uFormHelper.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uMwStFelder.h"
@@ -114,8 +115,8 @@ TPreisFelder::TPreisFelder(QWidget* eltern, const QString& namensStamm, const QS
     r->addWidget(rbNetto);
     r->addWidget(rbBrutto);
     rbNetto->setChecked(true);
-    connect(rbNetto, &QRadioButton::clicked, this, &TPreisFelder::eingabeArtGeklickt);
-    connect(rbBrutto, &QRadioButton::clicked, this, &TPreisFelder::eingabeArtGeklickt);
+    for (QRadioButton* r : {rbNetto, rbBrutto})
+        beiUmschaltenAuf(r, [this] { eingabeArtGeklickt(); });
 }
 
 void TPreisFelder::setzeEingabeBrutto(bool brutto)

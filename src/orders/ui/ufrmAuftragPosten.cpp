@@ -144,7 +144,8 @@ void TfrmAuftragPosten::baueOberflaeche()
     connect(editPreisEuro, &QLineEdit::editingFinished, this, &TfrmAuftragPosten::editPreisEuroExit);
     connect(UpDown1, &TPfeilPaar::geklickt, this, &TfrmAuftragPosten::UpDown1Click);
     connect(UpDown2, &TPfeilPaar::geklickt, this, &TfrmAuftragPosten::UpDown2Click);
-    connect(gruppe, &QButtonGroup::idClicked, this, &TfrmAuftragPosten::rbBruttoNettoClick);
+    for (QRadioButton* r : {rbNetto, rbBrutto})
+        beiUmschaltenAuf(r, [this] { rbBruttoNettoClick(); });
     connect(btnOk, &QPushButton::clicked, this, &TfrmAuftragPosten::btnOkClick);
     connect(btnQuit, &QPushButton::clicked, this, &QDialog::reject);
 }

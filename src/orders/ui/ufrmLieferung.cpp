@@ -54,7 +54,7 @@ TfrmLieferung::TfrmLieferung(qint64 auftrag, QWidget* parent) : TDialogFenster(p
     auto* gruppe = new QButtonGroup(this);
     gruppe->addButton(rbNein);
     gruppe->addButton(rbJa);
-    connect(rbJa, &QRadioButton::clicked, this, &TfrmLieferung::rbGeliefertClick);
+    beiUmschaltenAuf(rbJa, [this] { rbGeliefertClick(); });
     chkVerspaetet = benannt(new QCheckBox(_("Verspätet"), this), "chkVerspaetet");
     chkUnvollstaendig = benannt(new QCheckBox(_("Unvollständig"), this), "chkUnvollstaendig");
     chkDefekt = benannt(new QCheckBox(_("Defekt"), this), "chkDefekt");

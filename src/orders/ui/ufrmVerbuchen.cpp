@@ -97,8 +97,8 @@ void TfrmVerbuchen::baueOberflaeche()
     wahlReihe->addWidget(rbBezahlt);
     wahlReihe->addWidget(rbVollBezahlt);
     wahlReihe->addWidget(rbTeilbezahlt);
-    connect(rbBezahlt, &QRadioButton::clicked, this, &TfrmVerbuchen::rbBezahltClick);
-    connect(rbVollBezahlt, &QRadioButton::clicked, this, &TfrmVerbuchen::rbVollBezahltClick);
+    beiUmschaltenAuf(rbBezahlt, [this] { rbBezahltClick(); });
+    beiUmschaltenAuf(rbVollBezahlt, [this] { rbVollBezahltClick(); });
     connect(rbTeilbezahlt, &QRadioButton::clicked, this, [this] { editTeilzahlung1->setFocus(); });
 
     btnRechnung = benannt(new QPushButton(_("&Rechnung"), this), "btnRechnung");

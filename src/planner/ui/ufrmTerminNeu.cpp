@@ -349,7 +349,7 @@ QGroupBox* TfrmTerminNeu::baueSerie()
     const std::pair<QRadioButton*, int> typen[] = {{rbRhythmisch, nSerieRhythmisch}, {rbWoechentlich, nSerieWoechentlich},
                                                    {rbMonatlich, nSerieMonatlich}, {rbJaehrlich, nSerieJaehrlich}};
     for (const auto& [knopf, typ] : typen)
-        connect(knopf, &QRadioButton::clicked, this, [this, typ = typ] { waehleSerienTyp(typ); });
+        beiUmschaltenAuf(knopf, [this, typ = typ] { waehleSerienTyp(typ); });
     connect(cmbRhythmus, &QComboBox::currentIndexChanged, this, [this] {
         const int tage = holeRhythmusTage(*DBase, datenWert(cmbRhythmus));
         editRhythmusTage->setText(tage > 0 ? QString::number(tage) : QString());

@@ -5,6 +5,7 @@
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFeldHelfer.h"
+#include "uFormHelper.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uNachschlageMelder.h"
@@ -79,8 +80,8 @@ QWidget* TfrmEinstellungen2::baueZahlungsartSeite()
                       1, 0, 1, 5);
     spalte->addWidget(kasse);
     (ZahlungsartKasse == QLatin1String("alle") ? rbKasseAlle : rbKasseWaehle)->setChecked(true);
-    connect(rbKasseAlle, &QRadioButton::clicked, this, [this] { setzeKasseAlle(true); });
-    connect(rbKasseWaehle, &QRadioButton::clicked, this, [this] { setzeKasseAlle(false); });
+    beiUmschaltenAuf(rbKasseAlle, [this] { setzeKasseAlle(true); });
+    beiUmschaltenAuf(rbKasseWaehle, [this] { setzeKasseAlle(false); });
     connect(btnZahlungsartKasse, &QPushButton::clicked, this, &TfrmEinstellungen2::btnZahlungsartKasseClick);
     return seite;
 }

@@ -136,9 +136,9 @@ TfrmSkonto::TfrmSkonto(QWidget* parent) : TDialogFenster(parent)
     raster->addLayout(knoepfe, 5, 0, 1, 3);
 
     for (QRadioButton* r : {rbNurText, rbFestbetrag, rbProzent})
-        connect(r, &QRadioButton::clicked, this, [this, r] { waehleArt(r); });
+        beiUmschaltenAuf(r, [this, r] { waehleArt(r); });
     for (QRadioButton* r : {rbAutomatik, rbSkonto, rbKredit})
-        connect(r, &QRadioButton::clicked, this, &TfrmSkonto::waehleWirkung);
+        beiUmschaltenAuf(r, [this] { waehleWirkung(); });
     for (QLineEdit* f : {editBetrag, editProzent, editTage})
         connect(f, &QLineEdit::textChanged, this, &TfrmSkonto::zeigeVorschau);
     connect(btnOK, &QPushButton::clicked, this, &TfrmSkonto::btnOKClick);
@@ -295,7 +295,15 @@ TSkontoEingabe TfrmSkonto::eingabe(bool genau) const
 void TfrmSkonto::zeigeVorschau()
 {
     if (m_laedt) return;
-    const QString vorschlag = skontoVorschlag(eingabe(false));
+    // Only from values OK would take: "abc" is no "0,0 %", and the text
+    // stays as it was until the edit reads as a number again.
+    TSkontoEingabe e;
+    try {
+        e = eingabe(true);
+    } catch (const EFehler&) {
+        return;
+    }
+    const QString vorschlag = skontoVorschlag(e);
     if (!vorschlag.isEmpty()) Memo1->setPlainText(vorschlag);
 }
 
