@@ -51,8 +51,9 @@ struct TBesitzerGespeichert {
 
 // Saves the fields as a new customer (id 0) or over the existing one, with
 // the picture path (new customers only) and, in the same transaction, the
-// name copied into the owner text of the customer's horses and into the
-// address of the customer's own orders (never supplier orders). A new
+// name copied into the owner text of the customer's horses (not a horse
+// whose text is the name of another of its owners) and into the address of
+// the customer's own orders (never supplier orders). A new
 // customer with AutoDebitor draws its debtor number here, and its customer
 // number becomes the same while it still shows the debtor number offered. An empty name, a failed update or insert write nothing and are
 // reported in fehler. The IBANs are written as elektronischeIBAN (uIBAN.h)
