@@ -321,9 +321,11 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     if (neu) zieheDebitorNr(db, felder, zeile, ergebnis);
 
     // The name as the horses and orders show it follows the customer's; an
-    // unchanged name rewrites (and journals) nothing there.
-    const bool nameGeaendert = neu || werte.enthaelt(QStringLiteral("Name")) ||
-                               werte.enthaelt(QStringLiteral("Vorname")) || werte.enthaelt(QStringLiteral("KundenNr"));
+    // unchanged name rewrites (and journals) nothing there, the horses do
+    // not show the customer number, and a new customer has no horses or
+    // orders yet.
+    const bool pferdeFolgen = !neu && (werte.enthaelt(QStringLiteral("Name")) || werte.enthaelt(QStringLiteral("Vorname")));
+    const bool auftraegeFolgen = pferdeFolgen || (!neu && werte.enthaelt(QStringLiteral("KundenNr")));
     QStringList altePferdeTexte;
     if (neu) {
         if (!foto.isEmpty()) zeile.setze(QStringLiteral("foto"), foto);
@@ -335,7 +337,7 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
             return ergebnis;
         }
     } else {
-        if (nameGeaendert) {
+        if (pferdeFolgen) {
             auto alt = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {id});
             if (!alt->istEnde()) altePferdeTexte = pferdeAdressen(*alt);
         }
@@ -347,10 +349,8 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     }
 
     // The horses and orders take the texts a new link or order would get.
-    if (nameGeaendert) {
-        kopiereNameInPferde(db, id, altePferdeTexte, holeBesitzerName(db, id, 1));
-        kopiereNameInAuftraege(db, id, holeBesitzerName(db, id, 2));
-    }
+    if (pferdeFolgen) kopiereNameInPferde(db, id, altePferdeTexte, holeBesitzerName(db, id, 1));
+    if (auftraegeFolgen) kopiereNameInAuftraege(db, id, holeBesitzerName(db, id, 2));
     transaktion.bestaetige();
     ergebnis.id = id;
     return ergebnis;
