@@ -186,13 +186,16 @@ QStringList pferdeAdressen(const TDBTable& alt)
 // Horses whose owner text names this customer: those whose main owner is
 // the customer, and those linked to the customer that still show the
 // customer's previous name in either form (the main-owner column is not
-// kept by every path that links a horse).
+// kept by every path that links a horse). A horse whose text is also the
+// name, in either form, of another customer linked to it keeps its text:
+// the text may name that one ("+" writes the owner added last), and
+// nothing the program keeps tells the two apart.
 void kopiereNameInPferde(TDBase& db, int id, const QStringList& alteTexte, const QString& neuerText)
 {
     // One arg() call each: a second one would read a "%1" typed into the
     // name as one more place to fill.
     const QString nummer = QString::number(id);
-    QString sql = QStringLiteral("UPDATE pferd SET adresse=%1 WHERE idAdresse=%2").arg(sqlText(neuerText), nummer);
+    QString sql = QStringLiteral("UPDATE pferd SET adresse=%1 WHERE (idAdresse=%2").arg(sqlText(neuerText), nummer);
     if (!alteTexte.isEmpty()) {
         QStringList literale;
         for (const QString& text : alteTexte)
@@ -200,6 +203,12 @@ void kopiereNameInPferde(TDBase& db, int id, const QStringList& alteTexte, const
         sql += QStringLiteral(" OR (adresse IN (%1) AND id IN (SELECT pferdindex FROM verbind WHERE besitzerindex=%2))")
                    .arg(literale.join(QLatin1Char(',')), nummer);
     }
+    // The unqualified name and vorname are the other customer's: the
+    // innermost FROM is besitzer.
+    sql += QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM besitzer WHERE id<>%1 "
+                          "AND id IN (SELECT besitzerindex FROM verbind WHERE pferdindex=pferd.id) "
+                          "AND (pferd.adresse=%2 OR (IFNULL(vorname,'')='' AND IFNULL(name,'')||', '=pferd.adresse)))")
+               .arg(nummer, nameKommaVornameSql());
     db.fuehreSqlAus(sql);
 }
 
@@ -312,9 +321,11 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     if (neu) zieheDebitorNr(db, felder, zeile, ergebnis);
 
     // The name as the horses and orders show it follows the customer's; an
-    // unchanged name rewrites (and journals) nothing there.
-    const bool nameGeaendert = neu || werte.enthaelt(QStringLiteral("Name")) ||
-                               werte.enthaelt(QStringLiteral("Vorname")) || werte.enthaelt(QStringLiteral("KundenNr"));
+    // unchanged name rewrites (and journals) nothing there, the horses do
+    // not show the customer number, and a new customer has no horses or
+    // orders yet.
+    const bool pferdeFolgen = !neu && (werte.enthaelt(QStringLiteral("Name")) || werte.enthaelt(QStringLiteral("Vorname")));
+    const bool auftraegeFolgen = pferdeFolgen || (!neu && werte.enthaelt(QStringLiteral("KundenNr")));
     QStringList altePferdeTexte;
     if (neu) {
         if (!foto.isEmpty()) zeile.setze(QStringLiteral("foto"), foto);
@@ -326,7 +337,7 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
             return ergebnis;
         }
     } else {
-        if (nameGeaendert) {
+        if (pferdeFolgen) {
             auto alt = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {id});
             if (!alt->istEnde()) altePferdeTexte = pferdeAdressen(*alt);
         }
@@ -338,10 +349,8 @@ TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder
     }
 
     // The horses and orders take the texts a new link or order would get.
-    if (nameGeaendert) {
-        kopiereNameInPferde(db, id, altePferdeTexte, holeBesitzerName(db, id, 1));
-        kopiereNameInAuftraege(db, id, holeBesitzerName(db, id, 2));
-    }
+    if (pferdeFolgen) kopiereNameInPferde(db, id, altePferdeTexte, holeBesitzerName(db, id, 1));
+    if (auftraegeFolgen) kopiereNameInAuftraege(db, id, holeBesitzerName(db, id, 2));
     transaktion.bestaetige();
     ergebnis.id = id;
     return ergebnis;

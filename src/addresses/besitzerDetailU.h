@@ -50,9 +50,11 @@ struct TBesitzerGespeichert {
 };
 
 // Saves the fields as a new customer (id 0) or over the existing one, with
-// the picture path (new customers only) and, in the same transaction, the
-// name copied into the owner text of the customer's horses and into the
-// address of the customer's own orders (never supplier orders). A new
+// the picture path (new customers only) and, in the same transaction, a
+// stored customer's changed name copied into the owner text of the
+// customer's horses (not a horse whose text is the name of another of its
+// owners) and into the address of the customer's own orders (never supplier
+// orders); a new customer has neither, so its save writes the row alone. A new
 // customer with AutoDebitor draws its debtor number here, and its customer
 // number becomes the same while it still shows the debtor number offered. An empty name, a failed update or insert write nothing and are
 // reported in fehler. The IBANs are written as elektronischeIBAN (uIBAN.h)

@@ -202,6 +202,56 @@ private Q_SLOTS:
                  QStringLiteral("Neu|Lieferant Sieben|Lieferant Sieben|Jemand"));
     }
 
+    // The journal, which every other computer replays, holds what the save
+    // changed: a customer saved for the first time has no horses and no
+    // orders whose texts could name him; a new customer number shows in his
+    // orders, not in his horses.
+    void journalNurWasSichAendert_data()
+    {
+        QTest::addColumn<QString>("spalte");  // empty: a new customer
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QStringList>("zeilen");  // their beginnings, %1 the customer's id
+        // The insert and the line that gives its row the id drawn, one unit.
+        QTest::newRow("erste Speicherung") << "" << "" << QStringList{"INSERT INTO besitzer ", "UPDATE besitzer SET id=%1 "};
+        QTest::newRow("Kunden-Nr.") << "KundenNr" << "10008"
+                                    << QStringList{"UPDATE besitzer SET ", "UPDATE auftrag SET adresse='Alt, Anna (10008)'"};
+        QTest::newRow("Vorname") << "Vorname" << "Bea"
+                                 << QStringList{"UPDATE besitzer SET ", "UPDATE pferd SET adresse='Alt, Bea'",
+                                                "UPDATE auftrag SET adresse='Alt, Bea (10007)'"};
+    }
+    void journalNurWasSichAendert()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QString, wert);
+        QFETCH(QStringList, zeilen);
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, kundennr) VALUES (7, 'Alt', 'Anna', '10007');"
+            "INSERT INTO pferd (id, name, idAdresse, adresse) VALUES (1, 'Haupt', 7, 'Alt, Anna');"
+            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 1, 7);"
+            "INSERT INTO auftrag (id, besitzerindex, auftragstyp, sAuftyp, adresse) VALUES"
+            " (1, 7, 1, 'Rechnung', 'Alt, Anna (10007)');"));
+        DBase->setzeJournal(true);
+        const qsizetype vorher = journalZeilen(DBase->journalDatei()).size();
+        TBesitzerGespeichert gespeichert;
+        if (spalte.isEmpty()) {
+            gespeichert = speichereBesitzer(*DBase, volleFelder(), 0);
+        } else {
+            const auto geladen = ladeBesitzerDetail(*DBase, 7);
+            TBesitzerFelder felder = *geladen;
+            felder[spalte] = wert;
+            gespeichert = speichereBesitzer(*DBase, felder, 7, {}, geladen);
+        }
+        QVERIFY2(gespeichert.id > 0, qPrintable(gespeichert.fehler));
+        const QStringList journal = journalZeilen(DBase->journalDatei()).mid(vorher);
+        QStringList anfaenge;
+        for (const QString& zeile : journal) anfaenge << zeile.left(60);
+        const QString alle = anfaenge.join(QLatin1Char('\n'));
+        QVERIFY2(journal.size() == zeilen.size(), qPrintable(alle));
+        for (qsizetype i = 0; i < zeilen.size(); ++i)
+            QVERIFY2(journal[i].startsWith(QString(zeilen[i]).replace(QLatin1String("%1"), QString::number(gespeichert.id))),
+                     qPrintable(alle));
+    }
+
     // Placeholders typed into a name are text like any other: every write of
     // the customer's services takes them as they are.
     void platzhalterImNamen_data()

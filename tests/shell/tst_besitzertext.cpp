@@ -113,8 +113,11 @@ class TestBesitzerText : public QObject {
     }
 
     // Links customer 8 (or, through the quick entry, a new customer of the
-    // name) to a horse by the route; the horse and the customer.
-    std::pair<int, int> verbinde(const QString& weg, const QString& name, const QString& vorname)
+    // name) to a horse by the route; the horse and the customer. With "+" a
+    // co-owner given as "name|first name" is added with "+" first, as
+    // customer 9.
+    std::pair<int, int> verbinde(const QString& weg, const QString& name, const QString& vorname,
+                                 const QString& mitbesitzer = {})
     {
         if (weg == QLatin1String("Schnelleingabe")) {
             TSchnellEingabe e;
@@ -155,6 +158,10 @@ class TestBesitzerText : public QObject {
             return {neu.isEmpty() ? 0 : neu.first().first().toInt(), kKunde};
         }
         f->zeigePferd(1);
+        if (!mitbesitzer.isEmpty()) {
+            legeKundenAn(9, mitbesitzer.section(QLatin1Char('|'), 0, 0), mitbesitzer.section(QLatin1Char('|'), 1));
+            plus(f, 9);
+        }
         if (weg == QLatin1String("+"))
             plus(f, kKunde);
         else
@@ -178,7 +185,9 @@ private Q_SLOTS:
 
     // Linked by each route, the horse shows the customer's name with ", "
     // and the first name only when he has one; renamed, it shows the new
-    // name, a first name added or not.
+    // name, a first name added or not. Beside a co-owner of the same name
+    // the text may name either, and it stays; beside one of another name it
+    // names the customer added last, and follows him.
     void verbundenUndUmbenannt_data()
     {
         QTest::addColumn<QString>("weg");
@@ -188,12 +197,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("neuerVorname");
         QTest::addColumn<QString>("verbunden");
         QTest::addColumn<QString>("umbenannt");
+        QTest::addColumn<QString>("mitbesitzer");
         for (const char* weg : {"+", "neu", "N", "neues Pferd", "Schnelleingabe", "Schnelleingabe frei"}) {
             const QString w = QString::fromUtf8(weg);
-            QTest::newRow(qPrintable(w + QStringLiteral(", mit Vorname"))) << w << "Zappa" << "Ida" << "Zappax" << "Ida" << "Zappa, Ida" << "Zappax, Ida";
-            QTest::newRow(qPrintable(w + QStringLiteral(", ohne Vorname"))) << w << "Zappa" << "" << "Zappax" << "" << "Zappa" << "Zappax";
-            QTest::newRow(qPrintable(w + QStringLiteral(", Vorname dazu"))) << w << "Quast" << "" << "Quast" << "Ida" << "Quast" << "Quast, Ida";
+            QTest::newRow(qPrintable(w + QStringLiteral(", mit Vorname"))) << w << "Zappa" << "Ida" << "Zappax" << "Ida" << "Zappa, Ida" << "Zappax, Ida" << "";
+            QTest::newRow(qPrintable(w + QStringLiteral(", ohne Vorname"))) << w << "Zappa" << "" << "Zappax" << "" << "Zappa" << "Zappax" << "";
+            QTest::newRow(qPrintable(w + QStringLiteral(", Vorname dazu"))) << w << "Quast" << "" << "Quast" << "Ida" << "Quast" << "Quast, Ida" << "";
         }
+        QTest::newRow("+, Mitbesitzer gleichen Namens") << "+" << "Schulz" << "Anna" << "Schulzx" << "Anna" << "Schulz, Anna" << "Schulz, Anna" << "Schulz|Anna";
+        QTest::newRow("+, Mitbesitzer gleichen Namens ohne Vorname") << "+" << "Schulz" << "" << "Schulzx" << "" << "Schulz" << "Schulz" << "Schulz|";
+        QTest::newRow("+, Mitbesitzer anderen Namens") << "+" << "Schulz" << "Anna" << "Schulzx" << "Anna" << "Schulz, Anna" << "Schulzx, Anna" << "Becker|Christina";
     }
     void verbundenUndUmbenannt()
     {
@@ -202,7 +215,8 @@ private Q_SLOTS:
         QFETCH(QString, vorname);
         QFETCH(QString, neuerName);
         QFETCH(QString, neuerVorname);
-        const auto [pferd, kunde] = verbinde(weg, name, vorname);
+        QFETCH(QString, mitbesitzer);
+        const auto [pferd, kunde] = verbinde(weg, name, vorname, mitbesitzer);
         QVERIFY(pferd > 0);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = %1 AND besitzerindex = %2")
                                   .arg(pferd).arg(kunde)),
@@ -216,7 +230,9 @@ private Q_SLOTS:
     // horse without main owner, a name followed by ", " as earlier saves
     // wrote it, the same text on a horse of another customer. The rename
     // follows every text that names the customer on his horses, and only
-    // those.
+    // those. The main owner's column does not outweigh a co-owner whose
+    // name the text is ("+" wrote it, and left the column): horse 4 beside
+    // the other "Zappa", horse 6 beside "Brandt, Claudia".
     void umbenennenFindetJedeForm()
     {
         DBase->fuehreSkriptAus(QStringLiteral(
@@ -224,11 +240,16 @@ private Q_SLOTS:
             "UPDATE pferd SET adresse = 'Zappa', idAdresse = NULL WHERE id = 1;"
             "UPDATE pferd SET adresse = 'Zappa, ', idAdresse = NULL WHERE id = 2;"
             "UPDATE pferd SET adresse = 'Zappa', idAdresse = NULL WHERE id = 3;"
-            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (10, 1, 8), (11, 2, 8), (12, 3, 9);"));
+            "UPDATE pferd SET adresse = 'Zappa', idAdresse = 8 WHERE id = 4;"
+            "UPDATE pferd SET adresse = 'Brandt, Claudia', idAdresse = 8 WHERE id = 6;"
+            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (10, 1, 8), (11, 2, 8), (12, 3, 9),"
+            " (13, 4, 8), (14, 4, 9), (15, 6, 8);"));
         benenneUm(8, QStringLiteral("Zappax"), {});
         QCOMPARE(adresse(1), QStringLiteral("Zappax"));
         QCOMPARE(adresse(2), QStringLiteral("Zappax"));
         QCOMPARE(adresse(3), QStringLiteral("Zappa"));
+        QCOMPARE(adresse(4), QStringLiteral("Zappa"));
+        QCOMPARE(adresse(6), QStringLiteral("Brandt, Claudia"));
     }
 
     // A deactivated first owner: the owners list shows "(d) ", the horse's
