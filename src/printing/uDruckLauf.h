@@ -95,8 +95,10 @@ QStringList vollendeUnfertigeBelege(TDBase& db);
 // (before the actions that follow a COMMIT, such as the ini of the invoice
 // numbers), after those actions, after the PDF files got their names, after
 // the archived copies got theirs, and while the run's record is cleared, once
-// the unfinished archived copies are gone and before its unfinished PDF files go.
-enum class TDruckSchritt { VorCommit, NachCommit, NachIni, NachUmbenennen, NachArchiv, BeimAufraeumen };
+// the unfinished archived copies are gone and before its unfinished PDF files go;
+// and after a COMMIT that failed, before the numbers on paper are written again.
+enum class TDruckSchritt { VorCommit, NachCommit, NachIni, NachUmbenennen, NachArchiv, BeimAufraeumen,
+                           NachGescheitertemCommit };
 extern std::function<void(TDruckSchritt)> fDruckHaltepunkt;
 
 // Folders of the outputs in the data folder.
