@@ -4,17 +4,25 @@
 #include "uTranslate.h"
 
 #include <QString>
+#include <exception>
 #include <source_location>
 #include <stdexcept>
+#include <vector>
 
 class EFehler : public std::runtime_error {
 public:
     explicit EFehler(const QString& meldung)
         : std::runtime_error(meldung.toStdString()), m_meldung(meldung) {}
     const QString& meldung() const { return m_meldung; }
+    // What had to follow this error and failed as well (what waited for a
+    // transaction that did not commit): it did not stop this error, and it
+    // is reported with it.
+    const std::vector<std::exception_ptr>& folgeFehler() const { return m_folgeFehler; }
+    void fuegeFolgeFehlerHinzu(std::exception_ptr fehler) { m_folgeFehler.push_back(std::move(fehler)); }
 
 private:
     QString m_meldung;
+    std::vector<std::exception_ptr> m_folgeFehler;
 };
 
 // A text that is not a number or date where one is needed.

@@ -3,6 +3,8 @@
 #include "uDialogDienst.h"
 #include "uFehler.h"
 
+#include <QStringList>
+
 bool fuehreAusMitFehlerMeldung(const std::function<void()>& aktion)
 {
     try {
@@ -16,5 +18,21 @@ bool fuehreAusMitFehlerMeldung(const std::function<void()>& aktion)
 
 void zeigeFehlerMeldung(const EFehler& fehler)
 {
-    zeigeFehler(fehler.meldung());
+    QStringList texte{fehler.meldung()};
+    for (const std::exception_ptr& folge : fehler.folgeFehler()) texte << fehlerText(folge);
+    zeigeFehler(texte.join(QStringLiteral("\n\n")));
+}
+
+QString fehlerText(const std::exception_ptr& fehler)
+{
+    if (!fehler) return {};
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const EFehler& e) {
+        return e.meldung();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return {};
+    }
 }

@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <sqlite3.h>
 
 #include <limits>
@@ -418,6 +417,24 @@ QByteArray savepointName(int tiefe)
 {
     return QByteArrayLiteral("tarnisel_sp") + QByteArray::number(tiefe);
 }
+
+// Raises the error being handled again, with what failed after it.
+[[noreturn]] void wirfMitFolgen(const std::vector<std::exception_ptr>& folgen)
+{
+    try {
+        throw;
+    } catch (EFehler& e) {
+        for (const std::exception_ptr& f : folgen) e.fuegeFolgeFehlerHinzu(f);
+        throw;
+    }
+}
+
+template <class Fehler>
+[[noreturn]] void wirfMitFolgen(Fehler fehler, const std::vector<std::exception_ptr>& folgen)
+{
+    for (const std::exception_ptr& f : folgen) fehler.fuegeFolgeFehlerHinzu(f);
+    throw fehler;
+}
 }  // namespace
 
 void TDBase::beginneTransaktion()
@@ -450,8 +467,8 @@ void TDBase::bestaetigeTransaktion()
     }
     if (m_teilFehlgeschlagen.back()) {
         // A part of the operation failed and its writes stand half done.
-        verwerfeTransaktion();
-        throw EFehler(QStringLiteral("A part of the operation failed; the operation was rolled back"));
+        const std::vector<std::exception_ptr> folgen = rolleZurueck();
+        wirfMitFolgen(EFehler(QStringLiteral("A part of the operation failed; the operation was rolled back")), folgen);
     }
     --m_tiefe;
     m_pufferMarken.pop_back();
@@ -464,8 +481,8 @@ void TDBase::bestaetigeTransaktion()
         m_teilFehlgeschlagen.clear();
         m_nachCommitMarken.clear();
         m_tiefe = 0;
-        meldeEnde(TEndeArt::Verworfen);
-        throw ESQLiteException(QStringLiteral("Transaction was rolled back by the database engine"));
+        const std::vector<std::exception_ptr> folgen = meldeEnde(TEndeArt::Verworfen);
+        wirfMitFolgen(ESQLiteException(QStringLiteral("Transaction was rolled back by the database engine")), folgen);
     }
     if (m_tiefe > 0) {
         const QByteArray sp = QByteArrayLiteral("RELEASE ") + savepointName(m_tiefe);
@@ -490,29 +507,32 @@ void TDBase::bestaetigeTransaktion()
         }
         if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_journalStandBereit = m_markenBereit = false;
-        meldeEnde(TEndeArt::CommitGescheitert);
-        throw;
+        wirfMitFolgen(meldeEnde(TEndeArt::CommitGescheitert));
     }
     meldeEnde(TEndeArt::Bestaetigt);
 }
 
-void TDBase::meldeEnde(TEndeArt art)
+std::vector<std::exception_ptr> TDBase::meldeEnde(TEndeArt art)
 {
     std::vector<std::function<void(const TTransaktionsEnde&)>> warten;
     warten.swap(m_nachCommit);
     const TTransaktionsEnde ende{art, m_hinaus};
     m_hinaus = false;
+    std::vector<std::exception_ptr> folgen;
     for (const auto& aktion : warten) {
         if (art == TEndeArt::Bestaetigt) {
             aktion(ende);
             continue;
         }
+        // Each one hears of the end whatever another one raised: a number on
+        // paper is kept even when the one before it could not be.
         try {
             aktion(ende);
         } catch (...) {
-            // The end of the transaction itself is the one to report.
+            folgen.push_back(std::current_exception());
         }
     }
+    return folgen;
 }
 
 void TDBase::beimEnde(std::function<void(const TTransaktionsEnde&)> aktion)
@@ -533,15 +553,26 @@ void TDBase::nachCommit(std::function<void(bool gelungen)> aktion)
 
 void TDBase::markiereHinaus()
 {
+    // The mark is the outermost transaction's: a savepoint rolled back would
+    // drop what waits to hear of it and leave the mark to the rest.
+    if (m_tiefe > 1) throw EAssertionFailed(QStringLiteral("A savepoint cannot be marked as gone out of the program"));
     if (m_tiefe > 0) m_hinaus = true;
 }
 
 void TDBase::verwerfeTransaktion()
 {
+    const std::vector<std::exception_ptr> folgen = rolleZurueck();
+    if (!folgen.empty())
+        wirfMitFolgen(EFehler(_("Die Änderungen wurden zurückgenommen; was danach geschehen sollte, ist gescheitert.")),
+                      folgen);
+}
+
+std::vector<std::exception_ptr> TDBase::rolleZurueck()
+{
     pruefeOffen();
     if (m_tiefe == 0) {
         if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return;
+        return {};
     }
     --m_tiefe;
     m_journalPuffer.truncate(m_pufferMarken.back());
@@ -553,17 +584,23 @@ void TDBase::verwerfeTransaktion()
     m_nachCommitMarken.pop_back();
     if (m_tiefe == 0) m_journalStandBereit = m_markenBereit = false;  // a table made in it is gone
     if (m_tiefe == 0) {
-        const auto gemeldet = qScopeGuard([this] { meldeEnde(TEndeArt::Verworfen); });
         m_journalPuffer.clear();
-        // Unless the engine has rolled it back already.
-        if (!sqlite3_get_autocommit(m_db)) fuehreDirektAus(QByteArrayLiteral("ROLLBACK"));
-    } else if (!sqlite3_get_autocommit(m_db)) {
+        try {
+            // Unless the engine has rolled it back already.
+            if (!sqlite3_get_autocommit(m_db)) fuehreDirektAus(QByteArrayLiteral("ROLLBACK"));
+        } catch (...) {
+            wirfMitFolgen(meldeEnde(TEndeArt::Verworfen));
+        }
+        return meldeEnde(TEndeArt::Verworfen);
+    }
+    if (!sqlite3_get_autocommit(m_db)) {
         const QByteArray name = savepointName(m_tiefe);
         const QByteArray sql = QByteArrayLiteral("ROLLBACK TO ") + name;
         fuehreDirektAus(sql);
         const QByteArray rel = QByteArrayLiteral("RELEASE ") + name;
         fuehreDirektAus(rel);
     }
+    return {};
 }
 
 TTransaktion::TTransaktion(TDBase& db, TArt art) : m_db(db), m_offen(false)

@@ -126,7 +126,9 @@ public:
     // ---- Transactions (use TTransaktion) -------------------------------
     // BEGIN at depth 0, else SAVEPOINT; COMMIT/RELEASE; ROLLBACK/ROLLBACK TO.
     // A transaction in which a part failed (teilFehlgeschlagen) is rolled
-    // back by bestaetigeTransaktion, which then raises.
+    // back by bestaetigeTransaktion, which then raises. A rollback of the
+    // outermost transaction after which something waiting for its end failed
+    // (beimEnde) raises an error that carries those failures.
     void beginneTransaktion();
     void bestaetigeTransaktion();
     void verwerfeTransaktion();
@@ -149,12 +151,15 @@ public:
     // Runs `aktion` once the outermost transaction ends, committed, failed at
     // its COMMIT or rolled back. A rollback of a savepoint it was given in
     // drops it. Outside a transaction it runs at once, as committed. An error
-    // it raises after a failed COMMIT or a rollback goes unreported: the
-    // transaction's own end is what the caller hears of.
+    // it raises after a failed COMMIT or a rollback stops none of the others
+    // and reaches the caller in the end's own error (EFehler::folgeFehler):
+    // the COMMIT's, or the one verwerfeTransaktion raises for them.
     void beimEnde(std::function<void(const TTransaktionsEnde&)> aktion);
     // Marks the open transaction: something done meanwhile left the program
     // and cannot be taken back (the printer took a job, a mail was handed
-    // over). Outside a transaction nothing is marked.
+    // over). Outside a transaction nothing is marked. Only the outermost
+    // transaction takes a mark: rolling back a savepoint drops what waits on
+    // it, so a mark inside one is refused (EAssertionFailed).
     void markiereHinaus();
 
     // ---- Logged update -----------------------------------------------------
@@ -242,8 +247,12 @@ private:
 
     void pruefeOffen() const;
     // The outermost transaction has ended: those waiting for its end are told
-    // how (beimEnde), and the next one starts unmarked.
-    void meldeEnde(TEndeArt art);
+    // how (beimEnde), and the next one starts unmarked. What they raised when
+    // it did not commit, for the caller to report with the end.
+    std::vector<std::exception_ptr> meldeEnde(TEndeArt art);
+    // verwerfeTransaktion without raising what failed after the rollback: it
+    // is returned. An error of the rollback itself is raised, carrying them.
+    std::vector<std::exception_ptr> rolleZurueck();
     // Runs the first UTF-8 statement of the text, never journaled; the text
     // appears in the error only. *genutzt: the bytes of that first statement.
     void fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt = nullptr);
@@ -502,7 +511,9 @@ QString sqlName(const QString& name);
 // ---- Guards ----------------------------------------------------------------
 // A transaction (a SAVEPOINT when one is open already). Rolled back when the
 // scope is left without bestaetige(); held-back journal lines are appended
-// on the outermost commit and dropped on rollback.
+// on the outermost commit and dropped on rollback. A guard left so cannot
+// raise what failed after its rollback (beimEnde): a caller that must hear
+// it ends the guard with verwerfe().
 //
 // A step that is always part of a greater operation (the record writer, the
 // totals, an appointment or a stock booking of an order) opens its guard as

@@ -85,7 +85,8 @@ std::optional<qint64> letzteLaufendeNr(TDBase& db, const QString& kreis, qint64 
 // document that shows it may have left the program meanwhile, which the print
 // run marks on its transaction (the printer took the job): then it is kept as
 // if committed, never drawn again in this session and, when the database
-// takes its row now, for good.
+// takes its row now, for good. When it does not, the number lives only in
+// this session: that is raised for the run to tell the user.
 void nachDerZiehung(TDBase& db, const TRechnungsNrEntwurf& entwurf, const QString& auftragsNr)
 {
     db.beimEnde([&db, entwurf, auftragsNr](const TDBase::TTransaktionsEnde& ende) {
@@ -97,13 +98,29 @@ void nachDerZiehung(TDBase& db, const TRechnungsNrEntwurf& entwurf, const QStrin
             return;
         qint64& verloren = verlorenGezogen(db, entwurf.kreis, entwurf.start);
         verloren = std::max(verloren, entwurf.laufendeNr);
-        TTransaktion transaktion(db);
-        schreibeNummer(db, entwurf, auftragsNr);
-        transaktion.bestaetige();
+        try {
+            TTransaktion transaktion(db);
+            schreibeNummer(db, entwurf, auftragsNr);
+            transaktion.bestaetige();
+        } catch (const EFehler& e) {
+            throw ERechnungsNrNichtGespeichert(entwurf.nummer, auftragsNr, e.meldung());
+        }
     });
 }
 
 }  // namespace
+
+ERechnungsNrNichtGespeichert::ERechnungsNrNichtGespeichert(const QString& nummer, const QString& auftragsNr,
+                                                           const QString& grund)
+    : EFehler(_("Die Rechnungsnummer %1 des Auftrags %2 konnte nicht gespeichert werden und kann noch einmal "
+                "vergeben werden.")
+                  .arg(nummer, auftragsNr)
+              + QStringLiteral("\n\n") + grund),
+      m_nummer(nummer),
+      m_auftragsNr(auftragsNr),
+      m_grund(grund)
+{
+}
 
 TKreisRegeln aktuelleKreisRegeln()
 {

@@ -22,12 +22,33 @@
 // A number is kept once its row is committed, or once the document that
 // shows it may have left the program: the print run marks its transaction
 // (TDBase::markiereHinaus) when the printer took the job, and a number of a
-// marked run whose row was lost is written again after the rollback. Any
-// other number whose row was lost is given back: nothing is written, and the
-// next draw hands it out again.
+// marked run whose row was lost is written again after the rollback; when
+// even that write fails, no later draw of the session hands it out, and the
+// failure (ERechnungsNrNichtGespeichert) reaches the run with the end of its
+// transaction. Any other number whose row was lost is given back: nothing is
+// written, and the next draw hands it out again.
+#include "uFehler.h"
+
 #include <QString>
 
 class TDBase;
+
+// A number that left the program on a document and whose row could not be
+// written after its transaction failed: only this session knows it, and a
+// later one may hand it out again.
+class ERechnungsNrNichtGespeichert : public EFehler {
+public:
+    ERechnungsNrNichtGespeichert(const QString& nummer, const QString& auftragsNr, const QString& grund);
+    const QString& nummer() const { return m_nummer; }
+    const QString& auftragsNr() const { return m_auftragsNr; }
+    // Why the row could not be written.
+    const QString& grund() const { return m_grund; }
+
+private:
+    QString m_nummer;
+    QString m_auftragsNr;
+    QString m_grund;
+};
 
 // What drawing a number would do; computing it changes nothing.
 struct TRechnungsNrEntwurf {

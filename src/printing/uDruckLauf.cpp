@@ -13,6 +13,7 @@
 #include "uDruckDaten.h"
 #include "uDruckFormulare.h"
 #include "uDruckFunctions.h"
+#include "uFehlerMeldung.h"
 #include "uGlobal.h"
 #include "uMandant.h"
 #include "uReport.h"
@@ -387,6 +388,36 @@ std::optional<TMail> belegNachricht(TDBase& db, int formular, qint64 auftragId, 
     return email;
 }
 
+// The message of a run that failed: its error, and what failed after its
+// transaction ended. An invoice that went out on paper and whose number
+// could not be stored is named with its order, so that the user can hold the
+// paper back before the number is handed out again.
+QString laufFehlerText(const QString& fehler, const std::vector<std::exception_ptr>& folgen)
+{
+    QStringList rechnungen;
+    QStringList gruende{fehler};
+    for (const std::exception_ptr& folge : folgen) {
+        try {
+            std::rethrow_exception(folge);
+        } catch (const ERechnungsNrNichtGespeichert& n) {
+            rechnungen << _("Rechnung %1 zum Auftrag %2").arg(n.nummer(), n.auftragsNr());
+            gruende << n.grund();
+        } catch (...) {
+            gruende << fehlerText(folge);
+        }
+    }
+    gruende.removeDuplicates();
+    gruende.removeAll(QString());
+    if (rechnungen.isEmpty()) return gruende.join(QStringLiteral("\n\n"));
+    return _("Der Druck ist ausgeführt, aber nicht gebucht: die Aufträge sind nicht abgerechnet. Diese Rechnungen "
+             "stehen auf dem Papier, ihre Nummern konnten aber nicht gespeichert werden und können noch einmal "
+             "vergeben werden:")
+           + QLatin1Char('\n') + rechnungen.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+           + _("Geben Sie diese Ausdrucke nicht heraus, und drucken Sie die Aufträge erneut, sobald der Fehler "
+               "behoben ist.")
+           + QStringLiteral("\n\n") + gruende.join(QStringLiteral("\n\n"));
+}
+
 }  // namespace
 
 std::function<void(TDruckSchritt)> fDruckHaltepunkt;
@@ -508,6 +539,14 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
 {
     TDruckLaufErgebnis ergebnis;
     const int formular = auftrag.formular;
+    const bool commit = auftrag.ausgabe != TAusgabeArt::Bildschirm;
+    // What becomes of the run's numbers, files and mails is decided by its
+    // own COMMIT: inside a transaction already open its end would only
+    // release a savepoint, the files would take their numbers and the mails
+    // go while the numbers could still be rolled back, and a savepoint rolled
+    // back would give back numbers that stand on paper.
+    if (commit && db.transaktionsTiefe() > 0)
+        throw EAssertionFailed(QStringLiteral("A print run that bills or stamps cannot start inside an open transaction"));
     TDruckDaten daten = bereiteDatenVor(db, formular, anfrage);
     if (!daten.weiter) return ergebnis;
     if (istBelegFormular(formular) && anfrage.auftraege.empty()) {
@@ -518,7 +557,6 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     if (!report) return ergebnis;
     fuelleFirmenFuss(*report, Mandant);
 
-    const bool commit = auftrag.ausgabe != TAusgabeArt::Bildschirm;
     const TFuellerKontext kontext{db, anfrage, formular, commit, daten.daten.get(), auftrag.hufprotokollPferd,
                                   daten.briefText};
     const std::unique_ptr<TReportEreignisse> fueller = erzeugeFueller(kontext);
@@ -548,13 +586,13 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         ergebnis.dateien.clear();
         ergebnis.archiv.clear();
     };
+    std::optional<TTransaktion> transaktion;
     try {
-        std::optional<TTransaktion> transaktion;
         if (commit) {
             transaktion.emplace(db);
             if (fDruckHaltepunkt)
                 db.nachCommit([](bool gelungen) {
-                    if (gelungen) haltepunkt(TDruckSchritt::NachCommit);
+                    haltepunkt(gelungen ? TDruckSchritt::NachCommit : TDruckSchritt::NachGescheitertemCommit);
                 });
         }
         ergebnis.dokument = report->erzeuge(*fueller);
@@ -656,9 +694,19 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         haltepunkt(TDruckSchritt::VorCommit);
         if (transaktion) transaktion->bestaetige();
     } catch (const EFehler& e) {
+        // Rolled back here rather than by its guard, so that what failed
+        // after the rollback reaches the message.
+        std::vector<std::exception_ptr> folgen = e.folgeFehler();
+        try {
+            if (transaktion) transaktion->verwerfe();
+        } catch (const EFehler& f) {
+            folgen.insert(folgen.end(), f.folgeFehler().begin(), f.folgeFehler().end());
+        } catch (...) {
+            // As its guard would: the run's own error is the one to report.
+        }
         verwirf();
         ergebnis.ausgegeben = false;
-        zeigeFehler(e.meldung());
+        zeigeFehler(laufFehlerText(e.meldung(), folgen));
         return ergebnis;
     }
     haltepunkt(TDruckSchritt::NachIni);

@@ -100,8 +100,10 @@ QStringList vollendeUnfertigeBelege(TDBase& db);
 // numbers), after those actions, after the PDF files got their names, after
 // the archived copies got theirs, while the run's record is cleared, once
 // the unfinished archived copies are gone and before its unfinished PDF files
-// go, and after each mail of an e-mail run.
-enum class TDruckSchritt { VorCommit, NachCommit, NachIni, NachUmbenennen, NachArchiv, BeimAufraeumen, NachEmail };
+// go, after each mail of an e-mail run, and after a COMMIT that failed,
+// before the numbers on paper are written again.
+enum class TDruckSchritt { VorCommit, NachCommit, NachIni, NachUmbenennen, NachArchiv, BeimAufraeumen, NachEmail,
+                           NachGescheitertemCommit };
 extern std::function<void(TDruckSchritt)> fDruckHaltepunkt;
 
 // Folders of the outputs in the data folder.

@@ -6,6 +6,7 @@
 #include "TestVollePlatte.h"
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uFehlerMeldung.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
@@ -108,8 +109,11 @@ private Q_SLOTS:
     // What waits for the end of the outermost transaction hears how it ended
     // and whether something done meanwhile left the program: committed,
     // rolled back, or failed at its COMMIT. What was given in a savepoint
-    // that was rolled back hears nothing; the next transaction starts
-    // unmarked.
+    // that was rolled back hears nothing; a savepoint takes no mark; the next
+    // transaction starts unmarked. One that fails after an end that did not
+    // commit keeps none of the others from hearing it, and its failure
+    // reaches the caller with the end: in the COMMIT's error, or in one the
+    // rollback raises.
     void beimEnde_data()
     {
         QTest::addColumn<int>("ende");
@@ -134,18 +138,31 @@ private Q_SLOTS:
         const auto merke = [&gehoert](const char* name) {
             return [&gehoert, name](const TDBase::TTransaktionsEnde& e) { gehoert.emplace_back(QLatin1String(name), e); };
         };
+        QStringList folgen;  // what the end raised of those that failed after it
         {
             TTransaktion aussen(*m_db);
+            m_db->beimEnde([](const TDBase::TTransaktionsEnde& e) {
+                if (e.art != TDBase::TEndeArt::Bestaetigt) throw EFehler(QStringLiteral("danach gescheitert"));
+            });
             m_db->beimEnde(merke("aussen"));
             {
                 TTransaktion innen(*m_db);
                 m_db->beimEnde(merke("verworfen"));
+                QVERIFY_THROWS_EXCEPTION(EAssertionFailed, m_db->markiereHinaus());
             }
             if (hinaus) m_db->markiereHinaus();
             if (art == TDBase::TEndeArt::CommitGescheitert) m_db->fuehreSqlAus(QStringLiteral("INSERT INTO k VALUES (1)"));
-            if (art == TDBase::TEndeArt::Bestaetigt) aussen.bestaetige();
-            if (art == TDBase::TEndeArt::CommitGescheitert) QVERIFY_THROWS_EXCEPTION(EFehler, aussen.bestaetige());
+            try {
+                if (art == TDBase::TEndeArt::Verworfen)
+                    aussen.verwerfe();
+                else
+                    aussen.bestaetige();
+                QVERIFY(art != TDBase::TEndeArt::CommitGescheitert);
+            } catch (const EFehler& e) {
+                for (const std::exception_ptr& f : e.folgeFehler()) folgen << fehlerText(f);
+            }
         }
+        QCOMPARE(folgen, art == TDBase::TEndeArt::Bestaetigt ? QStringList() : QStringList{"danach gescheitert"});
         QCOMPARE(gehoert.size(), size_t(1));
         QCOMPARE(gehoert.front().first, QStringLiteral("aussen"));
         QCOMPARE(int(gehoert.front().second.art), ende);

@@ -3,6 +3,7 @@
 #include "AuftragTestHilfe.h"
 #include "TestMain.h"
 #include "rechnungsNrU.h"
+#include "uFehlerMeldung.h"
 #include "uIni.h"
 
 #include <QFile>
@@ -262,7 +263,9 @@ private Q_SLOTS:
     // back before the COMMIT) or at the COMMIT itself. Once the printer took
     // the invoice (the run marks its transaction) the number is on paper, so
     // it is never drawn again: its row is written afterwards and journaled
-    // when the database takes it, kept in memory when not. A PDF or an e-mail
+    // when the database takes it, kept in memory when not, and then the end
+    // of the transaction (the COMMIT's error, or the rollback) raises it with
+    // its order for the run's message. A PDF or an e-mail
     // goes out only after the COMMIT: its number is given back, nothing is
     // written or journaled, and the next invoice gets it.
     void gescheiterterCommitVerbrauchtNummer_data()
@@ -303,16 +306,32 @@ private Q_SLOTS:
         schreibeAuftrag(*m_db, zweiter);
         m_db->setzeJournal(true);
         const QStringList journalVorher = journalZeilen(m_db->journalDatei());
+        QStringList gemeldet;  // the numbers the end raised as not stored, with their orders
         {
             TTransaktion druck(*m_db);
             QCOMPARE(rechneAuftragAb(*m_db, 1, true), kreis + QStringLiteral("10001"));
             if (behalten) m_db->markiereHinaus();
-            if (amCommit) {
-                m_db->fuehreSqlAus(QStringLiteral("INSERT INTO _kind VALUES (1)"));
-                QVERIFY_THROWS_EXCEPTION(EFehler, druck.bestaetige());
+            try {
+                if (amCommit) {
+                    m_db->fuehreSqlAus(QStringLiteral("INSERT INTO _kind VALUES (1)"));
+                    druck.bestaetige();
+                    QFAIL("the COMMIT went through");
+                }
+                // Otherwise the run's record cannot be written: it rolls back.
+                druck.verwerfe();
+            } catch (const EFehler& e) {
+                for (const std::exception_ptr& f : e.folgeFehler()) {
+                    try {
+                        std::rethrow_exception(f);
+                    } catch (const ERechnungsNrNichtGespeichert& n) {
+                        gemeldet << n.nummer() + QLatin1Char(' ') + n.auftragsNr();
+                    } catch (...) {
+                        gemeldet << fehlerText(f);
+                    }
+                }
             }
-            // Otherwise the run's record cannot be written: it rolls back.
         }
+        QCOMPARE(gemeldet, behalten && !nachgetragen ? QStringList{kreis + QStringLiteral("10001 AUF10002")} : QStringList());
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = 1")), qint64(0));
         const bool eingetragen = behalten && nachgetragen;
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM rechnungsnr WHERE auftragsnr = 'AUF10002'")),

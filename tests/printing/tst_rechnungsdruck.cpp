@@ -6,6 +6,7 @@
 #include "RechnungTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestOrdner.h"
+#include "TestVollePlatte.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
 #include "TestSprache.h"
@@ -30,6 +31,8 @@
 #include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -521,32 +524,64 @@ private Q_SLOTS:
     // stays used, journaled, and the next invoice gets the next one; a PDF or
     // an e-mail, which leave only after the COMMIT, give it back: nothing in
     // rechnungsnr, the journal unchanged, and the next run draws it. The order
-    // stays unbilled either way.
+    // stays unbilled either way. When the disk of the database is full, the
+    // COMMIT fails and so does the number's row after it: the message names
+    // every invoice of the run on paper with its order, since only this
+    // session knows its number, and the run is not done.
     void nummerBleibtNurAufPapier_data()
     {
         QTest::addColumn<int>("artZahl");
         QTest::addColumn<bool>("amCommit");
         // What becomes of the drawn number: 0 given back, 1 kept while the
         // order stays unbilled, 2 kept with the billing committed (paper
-        // that went out stays billed although the run's record is missing).
+        // that went out stays billed although the run's record is missing),
+        // 3 on paper while its row is refused too (the disk is full).
         QTest::addColumn<int>("folge");
-        QTest::newRow("Drucker, Lauf") << int(TAusgabeArt::Drucker) << false << 2;
-        QTest::newRow("Drucker, COMMIT") << int(TAusgabeArt::Drucker) << true << 1;
-        QTest::newRow("PDF, Lauf") << int(TAusgabeArt::Pdf) << false << 0;
-        QTest::newRow("PDF, COMMIT") << int(TAusgabeArt::Pdf) << true << 0;
-        QTest::newRow("E-Mail, Lauf") << int(TAusgabeArt::Email) << false << 0;
-        QTest::newRow("E-Mail, COMMIT") << int(TAusgabeArt::Email) << true << 0;
+        QTest::addColumn<int>("rechnungen");  // invoices of the run
+        QTest::newRow("Drucker, Lauf") << int(TAusgabeArt::Drucker) << false << 2 << 1;
+        QTest::newRow("Drucker, COMMIT") << int(TAusgabeArt::Drucker) << true << 1 << 1;
+        QTest::newRow("Drucker, COMMIT, volle Platte") << int(TAusgabeArt::Drucker) << true << 3 << 1;
+        QTest::newRow("Drucker, COMMIT, volle Platte, zwei Rechnungen") << int(TAusgabeArt::Drucker) << true << 3 << 2;
+        QTest::newRow("PDF, Lauf") << int(TAusgabeArt::Pdf) << false << 0 << 1;
+        QTest::newRow("PDF, COMMIT") << int(TAusgabeArt::Pdf) << true << 0 << 1;
+        QTest::newRow("E-Mail, Lauf") << int(TAusgabeArt::Email) << false << 0 << 1;
+        QTest::newRow("E-Mail, COMMIT") << int(TAusgabeArt::Email) << true << 0 << 1;
     }
     void nummerBleibtNurAufPapier()
     {
         QFETCH(int, artZahl);
         QFETCH(bool, amCommit);
         QFETCH(int, folge);
+        QFETCH(int, rechnungen);
         const auto art = TAusgabeArt(artZahl);
-        const bool behalten = folge > 0;
+        const bool verloren = folge == 3;
+        const bool behalten = folge == 1 || folge == 2;  // its row stands in rechnungsnr
         const bool abgerechnet = folge == 2;
-        const TDemoRechnung r = legeDemoRechnungAn(db());
-        const QString gezogen = rechneAuftragAb(db(), r.auftrag, false);
+        // The database on a small disk of its own, filled when the run commits
+        // and again once its rollback has freed what its journal held.
+        std::optional<TKleinePlatte> platte;
+        if (verloren) {
+            platte.emplace(m_ordner.filePath(QStringLiteral("platte%1").arg(rechnungen)), 32 * 1024 * 1024);
+            if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+            DBase.reset();
+            DBase = oeffneDemoKopie(m_ordner.filePath(QStringLiteral("platte%1").arg(rechnungen)));
+            legeDruckKatalogAn(db());
+            ladeDemoMandant(db());
+        }
+        TDruckAnfrage anfrage = anfrageFuerRechnungsdruck({});
+        std::vector<TDemoRechnung> r;
+        for (int i = 0; i < rechnungen; ++i) {
+            r.push_back(legeDemoRechnungAn(db(), i));
+            anfrage.auftraege.push_back({r.back().auftrag, QStringLiteral("Rechnung")});
+        }
+        const QString gezogen = rechneAuftragAb(db(), r.front().auftrag, false);
+        // The numbers the run draws, one after the other.
+        const auto naechste = [](const QString& nummer) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(.*?)(\\d+)$")).match(nummer);
+            return m.captured(1) + QString::number(m.captured(2).toLongLong() + 1);
+        };
+        QStringList gedruckt{gezogen};
+        while (gedruckt.size() < rechnungen) gedruckt << naechste(gedruckt.last());
         const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
         TTestDialoge& dialoge = installiereTestDialoge();
         TAusgabeWege wege;
@@ -555,8 +590,10 @@ private Q_SLOTS:
         // The COMMIT of the run fails once; what follows it may commit.
         int scheitern = 1;
         if (amCommit)
-            fDruckHaltepunkt = [this, &scheitern](TDruckSchritt schritt) {
-                if (schritt != TDruckSchritt::VorCommit) return;
+            fDruckHaltepunkt = [this, &scheitern, &platte](TDruckSchritt schritt) {
+                if (platte && (schritt == TDruckSchritt::VorCommit || schritt == TDruckSchritt::NachGescheitertemCommit))
+                    platte->fuelle();
+                if (schritt != TDruckSchritt::VorCommit || platte) return;
                 sqlite3_commit_hook(
                     db().handle(), [](void* n) { return (*static_cast<int*>(n))-- > 0 ? 1 : 0; }, &scheitern);
             };
@@ -564,17 +601,40 @@ private Q_SLOTS:
             schreibeDatei(archivOrdner());
         db().setzeJournal(true);
         const QStringList journalVorher = journalZeilen(db().journalDatei());
-        TDruckLaufErgebnis e;
-        const bool ausgegeben = fehuehre(r.auftrag, art, wege, &e);
+        const TDruckLaufErgebnis e =
+            fuehreDruckAus(db(), anfrage, auftragFuerRechnungsdruck(art), wege);
         fDruckHaltepunkt = {};
         sqlite3_commit_hook(db().handle(), nullptr, nullptr);
+        if (platte) platte->gibFrei();
         QFile::remove(archivOrdner());
-        QCOMPARE(ausgegeben, abgerechnet);
+        QCOMPARE(e.ausgegeben, abgerechnet);
         QVERIFY(!dialoge.texte().isEmpty());
-        if (behalten) QVERIFY(seitenTexte(e.dokument, 0).contains(gezogen));
+        QStringList seiten;
+        for (int i = 0; i < int(e.dokument.seiten.size()); ++i) seiten += seitenTexte(e.dokument, i);
+        for (const QString& nummer : std::as_const(gedruckt))
+            if (folge > 0) QVERIFY2(seiten.contains(nummer), qPrintable(nummer));
+        // Only numbers on paper that no table holds are named, each with its
+        // order, and why they were not stored.
+        const QString meldung = dialoge.texte().join(QStringLiteral("\n\n"));
+        QVERIFY2(meldung.contains(QStringLiteral("können noch einmal vergeben werden")) == verloren, qPrintable(meldung));
+        if (verloren) {
+            QCOMPARE(dialoge.texte().size(), 1);
+            QVERIFY2(meldung.startsWith(QStringLiteral("Der Druck ist ausgeführt, aber nicht gebucht: die Aufträge sind "
+                                                       "nicht abgerechnet.")),
+                     qPrintable(meldung));
+            for (int i = 0; i < rechnungen; ++i) {
+                const QString zeile = QStringLiteral("\nRechnung %1 zum Auftrag %2\n")
+                                          .arg(gedruckt[i], textRechnungsdruck(db(), QStringLiteral("SELECT auftragsnr AS w FROM auftrag WHERE id = ?1"),
+                                                                               {r[size_t(i)].auftrag}));
+                QVERIFY2(meldung.contains(zeile), qPrintable(meldung));
+            }
+            QCOMPARE(meldung.count(QStringLiteral(" zum Auftrag ")), rechnungen);
+            QVERIFY2(meldung.contains(QStringLiteral("Der Datenträger ist voll.")), qPrintable(meldung));
+        }
 
-        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
-                 abgerechnet ? -1.0 : 0.0);
+        for (const TDemoRechnung& a : r)
+            QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {a.auftrag}),
+                     abgerechnet ? -1.0 : 0.0);
         QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))),
                  nummern + (behalten ? 1 : 0));
         QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr WHERE rechnungsnr = ?1"),
@@ -594,12 +654,47 @@ private Q_SLOTS:
         }
         db().setzeJournal(false);
 
-        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        QVERIFY(fehuehre(r.front().auftrag, TAusgabeArt::Pdf, {}));
         const QString neueNummer =
-            textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+            textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.front().auftrag});
         // A billed order prints its own number again; an unbilled one takes
-        // the given-back number or, after a kept one, the next.
-        QCOMPARE(neueNummer == gezogen, !behalten || abgerechnet);
+        // the given-back number or, after a kept one, the next; after numbers
+        // on paper that only this session knows, the one after the last.
+        QCOMPARE(neueNummer == gezogen, folge == 0 || folge == 2);
+        if (verloren) QCOMPARE(neueNummer, naechste(gedruckt.last()));
+    }
+
+    // A run that bills decides by its own COMMIT what becomes of its
+    // numbers, files and mails: inside a transaction already open (where its
+    // end would only release a savepoint) it is refused before anything is
+    // drawn or goes out. A preview bills nothing and is shown.
+    void druckInOffenerTransaktion_data()
+    {
+        QTest::addColumn<int>("artZahl");
+        QTest::newRow("Drucker") << int(TAusgabeArt::Drucker);
+        QTest::newRow("Vorschau") << int(TAusgabeArt::Bildschirm);
+    }
+    void druckInOffenerTransaktion()
+    {
+        QFETCH(int, artZahl);
+        const auto art = TAusgabeArt(artZahl);
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        int ausgaben = 0;
+        TAusgabeWege wege;
+        wege.drucker = [&ausgaben](const TReportDokument&, QString*) { return ++ausgaben > 0; };
+        wege.vorschau = [&ausgaben](const TReportDokument&) { ++ausgaben; };
+        {
+            TTransaktion offen(db());
+            if (art == TAusgabeArt::Bildschirm)
+                QVERIFY(fehuehre(r.auftrag, art, wege));
+            else
+                QVERIFY_THROWS_EXCEPTION(EAssertionFailed, fehuehre(r.auftrag, art, wege));
+            offen.bestaetige();
+        }
+        QCOMPARE(ausgaben, art == TAusgabeArt::Bildschirm ? 1 : 0);
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
     }
 
     // What a run that never committed left behind goes at the next start;

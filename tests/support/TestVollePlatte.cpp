@@ -55,6 +55,11 @@ void TKleinePlatte::fuelle(qint64 frei)
     if (frei == 0) QCOMPARE(this->frei(), 0);
 }
 
+void TKleinePlatte::gibFrei()
+{
+    QFile::remove(QDir(m_ordner).filePath(QStringLiteral(".fuellung")));
+}
+
 void TKleinePlatte::schuetzeVorSchreiben()
 {
     QVERIFY2(m_eingehaengt, qPrintable(m_grund));

@@ -22,6 +22,8 @@ public:
     // Fills the disk with a file of its own until no more than `frei` bytes
     // are free (0: not one byte more can be written).
     void fuelle(qint64 frei = 0);
+    // Removes what fuelle() wrote: the disk has its room again.
+    void gibFrei();
     // The bytes still free.
     qint64 frei() const;
     // Makes the disk read-only, as a stick whose switch was pushed: every
