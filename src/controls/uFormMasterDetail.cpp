@@ -291,14 +291,17 @@ void TFormMasterDetail::setzeAnsichten(QWidget* listenTeil, QWidget* detailTeil)
 {
     m_listenTeil = listenTeil;
     m_detailTeil = detailTeil;
-    // A choice made with the mouse changes the record as a key does; the
-    // entry an editable box picks by itself when the focus leaves it does not.
+    // A choice made with the mouse changes the record as a key does, when it
+    // changed the value: not the entry shown chosen again, nor the radio
+    // button already chosen clicked, nor the entry an editable box picks by
+    // itself when the focus leaves it.
     if (m_detailTeil) {
         for (QComboBox* combo : m_detailTeil->findChildren<QComboBox*>())
             connect(TBenutzerAuswahl::von(combo), &TBenutzerAuswahl::gewaehlt, this, &TFormMasterDetail::setzeGeaendert);
         for (QAbstractButton* knopf : m_detailTeil->findChildren<QAbstractButton*>())
             if (knopf->isCheckable() && (qobject_cast<QCheckBox*>(knopf) || knopf->inherits("QRadioButton")))
-                connect(knopf, &QAbstractButton::clicked, this, &TFormMasterDetail::setzeGeaendert);
+                connect(TBenutzerAuswahl::von(knopf), &TBenutzerAuswahl::gewaehlt, this,
+                        &TFormMasterDetail::setzeGeaendert);
     }
     if (m_detailTeil)
         m_detailTeil->setVisible(nAnsicht == 0);

@@ -6,6 +6,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uDatensatz.h"
+#include "uDetailFelder.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
@@ -17,7 +18,9 @@
 #include "zahlungU.h"
 #include "zahlungskondU.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -343,59 +346,121 @@ private Q_SLOTS:
         QCOMPARE(feldAuftragdetail(id, "skontoprozent"), 1.5);
     }
 
-    // An editable box of the header clicked into and left again with the
-    // mouse, as the user does it, leaves the order unchanged (the save entry
-    // plain, no question on leaving); a new value typed into it changes it.
+    // What leaves a field of the header as it was leaves the order
+    // unchanged (the save entry plain, no question on leaving): an editable
+    // box clicked into and left again with the mouse, a letter typed over
+    // itself, the same text pasted over the whole, the entry a box shows
+    // chosen again from its list, the radio button already chosen clicked.
+    // A real change marks it: a new text typed over the whole (an emptied
+    // account field chooses "Automatik-Konten"), another entry, the other
+    // radio button.
     void klickInsFeldAendertNichts_data()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("neu");
-        QTest::newRow("Uhr") << "cmbUhrzeit" << "11:15";
-        QTest::newRow("Versandart") << "cmbVersandart" << "Abholung";
-        QTest::newRow("Lieferbedingung") << "cmbLieferbed" << "ab Werk";
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("art");  // what changes nothing
+        QTest::addColumn<QString>("neu");  // the text typed over it ("": emptied), the other button
+        QTest::newRow("Uhr") << "cmbUhrzeit" << "Klick" << "11:15";
+        QTest::newRow("Versandart") << "cmbVersandart" << "Klick" << "Abholung";
+        QTest::newRow("Lieferbedingung") << "cmbLieferbed" << "Klick" << "ab Werk";
+        QTest::newRow("Titel, Buchstabe neu getippt") << "editBezeichnung" << "Buchstabe" << "Neuer Titel";
+        QTest::newRow("Titel, gleicher Text eingefügt") << "editBezeichnung" << "Einfügen" << "Neuer Titel";
+        QTest::newRow("Preisstufe, 1 über 1") << "editPreisStufe" << "Buchstabe" << "2";
+        QTest::newRow("Konto, Ziffer neu getippt") << "editKonto" << "Buchstabe" << "";
+        QTest::newRow("Zahlungsart, gezeigter Eintrag") << "cmbZahlungsart" << "Liste" << "";
+        QTest::newRow("Kunde, gezeigter Eintrag") << "cmbBesitzer" << "Liste" << "";
+        QTest::newRow("Automatik-Konten, schon gewählt") << "rbAutoKonto" << "Knopf" << "rbKonto";
     }
     void klickInsFeldAendertNichts()
     {
-        QFETCH(QString, box);
+        QFETCH(QString, feld);
+        QFETCH(QString, art);
         QFETCH(QString, neu);
         const qint64 id = offenerAuftrag();
-        // Values the boxes list: a quarter hour and the first entries of their lists.
+        // Values the boxes list: a quarter hour and the first entries of their
+        // lists; the price level and payment kind the customer brings along.
         DBase->fuehreSqlAus(
-            QStringLiteral("UPDATE auftrag SET uhrzeit = %1, "
+            QStringLiteral("UPDATE auftrag SET uhrzeit = %1, npreisstufe = 1, nkonto = %2, "
+                           "bezahltwie = (SELECT min(nid) FROM zzahlungsart WHERE nid <> 0), "
                            "versandart = (SELECT text FROM zversandart WHERE nid <> 0 ORDER BY nid LIMIT 1), "
                            "lieferbedingung = (SELECT text FROM zlieferbedingung WHERE nid <> 0 ORDER BY nid LIMIT 1) "
-                           "WHERE id = %2")
+                           "WHERE id = %3")
                 .arg((10 * 60 + 30) / 1440.0)
+                .arg(art == QLatin1String("Knopf") ? -1 : 8400)
                 .arg(id));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET preisstufe = 1, zahlungsweise = 0 "
+                                           "WHERE id = (SELECT besitzerindex FROM auftrag WHERE id = %1)")
+                                .arg(id));
         TfrmAuftrag* f = oeffne(id);
         auto& dialoge = installiereTestDialoge();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        auto* combo = kindMitName<QComboBox>(f->detail(), box.toLatin1().constData());
-        QVERIFY(!combo->currentText().isEmpty());
-        QVERIFY(combo->findText(combo->currentText()) > 0);
-        auto* seiten = kindMitName<QTabWidget>(f->detail(), "PageControl3");
-        if (seiten->isAncestorOf(combo))
-            seiten->setCurrentWidget(kindMitName<QWidget>(f->detail(), "tabLieferung"));
+        auto* steuerelement = kindMitName<QWidget>(f->detail(), feld.toLatin1().constData());
+        auto* combo = qobject_cast<QComboBox*>(steuerelement);
+        auto* zeile = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(steuerelement);
+        holeNachVorn(steuerelement);
         auto* titel = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
         const auto klicke = [](QWidget* w) {
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
             QTRY_VERIFY(w->hasFocus());
         };
         const TVL_Menu* menue = f->seitenMenue();
+        const QString wert = eingabeWert(steuerelement);
+        const auto kontoKnopf = [f] {
+            return kindMitName<QRadioButton>(f->detail(), "rbKonto")->isChecked() ? QStringLiteral("rbKonto")
+                   : kindMitName<QRadioButton>(f->detail(), "rbAutoKonto")->isChecked() ? QStringLiteral("rbAutoKonto")
+                                                                                           : QString();
+        };
+        const QString knopfVorher = kontoKnopf();
 
-        klicke(combo->lineEdit());
-        klicke(titel);
+        if (art == QLatin1String("Klick")) {
+            QVERIFY(!combo->currentText().isEmpty());
+            QVERIFY(combo->findText(combo->currentText()) > 0);
+            klicke(zeile);
+            klicke(titel);
+        } else if (art == QLatin1String("Buchstabe")) {
+            klicke(zeile);
+            QVERIFY(!zeile->text().isEmpty());
+            zeile->setSelection(0, 1);
+            QTest::keyClicks(zeile, zeile->text().left(1));
+        } else if (art == QStringLiteral("Einfügen")) {
+            klicke(zeile);
+            QGuiApplication::clipboard()->setText(zeile->text());
+            zeile->selectAll();
+            QTest::keyClick(zeile, Qt::Key_V, Qt::ControlModifier);
+        } else if (art == QLatin1String("Liste")) {
+            QVERIFY(combo->currentIndex() > 0);
+            QVERIFY(waehleAusDerListe(combo, combo->currentIndex(), false));
+        } else {
+            auto* knopf = qobject_cast<QAbstractButton*>(steuerelement);
+            QVERIFY(knopf->isChecked());
+            QVERIFY(klickeKnopf(knopf));
+        }
+        QCOMPARE(eingabeWert(steuerelement), wert);
+        QCOMPARE(kontoKnopf(), knopfVorher);
         QVERIFY(!f->bGeaendert);
         QCOMPARE(menue->List().at(1).objekt.farbe, TFarbe(0));
         QVERIFY(f->darfDatensatzVerlassen());
         QVERIFY(dialoge.fragen.isEmpty());
 
-        klicke(combo->lineEdit());
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), neu);
-        klicke(titel);
-        QCOMPARE(combo->currentText(), neu);
+        if (art == QLatin1String("Knopf")) {
+            QVERIFY(klickeKnopf(kindMitName<QRadioButton>(f->detail(), neu.toLatin1().constData())));
+            QCOMPARE(kontoKnopf(), neu);
+        } else if (art == QLatin1String("Liste")) {
+            QVERIFY(waehleAusDerListe(combo, combo->currentIndex() == 1 ? 2 : 1, false));
+        } else {
+            klicke(zeile);
+            zeile->selectAll();
+            if (neu.isEmpty())
+                QTest::keyClick(zeile, Qt::Key_Delete);
+            else
+                QTest::keyClicks(zeile, neu);
+            if (combo)
+                klicke(titel);
+            QCOMPARE(combo ? combo->currentText() : zeile->text(), neu);
+        }
+        QVERIFY(eingabeWert(steuerelement) != wert);
+        if (feld == QLatin1String("editKonto"))
+            QCOMPARE(kontoKnopf(), QStringLiteral("rbAutoKonto"));
         QVERIFY(f->bGeaendert);
         QVERIFY(menue->List().at(1).objekt.farbe != TFarbe(0));
         dialoge.antworten.enqueue(TAntwort::Abbrechen);

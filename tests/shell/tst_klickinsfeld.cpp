@@ -5,6 +5,9 @@
 // as listed or in other letter case; Qt picks that entry by itself when the
 // focus leaves the box. The record stays unchanged, its category keeps its
 // colour and leaving it asks nothing. A choice from the list marks it.
+// Nor does a choice that leaves the value as it was: the entry a box shows
+// chosen again, the radio button already chosen clicked, the date shown
+// taken again from the calendar.
 #include "../controls/ControlsTestHilfe.h"
 #include "DemoFensterTestHilfe.h"
 #include "TestAbfrage.h"
@@ -18,8 +21,15 @@
 #include "ufrmMitarbeiter.h"
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
+#include "pferdU.h"
+#include "uDatum.h"
+#include "uDetailFelder.h"
+#include "ufrmKalender.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +40,8 @@
 namespace {
 
 using TKlickFensterBau = std::function<TFormMasterDetail*()>;
+// Brings the record `id` to the state the row starts from.
+using TVorbereitung = std::function<void(int id)>;
 
 void klickeKlickInsFeld(QWidget* w)
 {
@@ -46,6 +58,7 @@ QColor farbeKlickInsFeld(const QWidget* fenster)
 }  // namespace
 
 Q_DECLARE_METATYPE(TKlickFensterBau)
+Q_DECLARE_METATYPE(TVorbereitung)
 
 class TestKlickInsFeld : public QObject {
     Q_OBJECT
@@ -182,6 +195,120 @@ private Q_SLOTS:
         QCOMPARE(m_fenster->bGeaendert, 1);
         if (kategorie)
             QCOMPARE(farbeKlickInsFeld(m_fenster), QColor(zuQColor(box->itemData(gewaehlt).value<quint32>())));
+    }
+
+    // The same choice again leaves the record unchanged and leaving it asks
+    // nothing; another entry, the other button or another date marks it.
+    void gleicheWahlAendertNichts_data()
+    {
+        QTest::addColumn<TKlickFensterBau>("bau");
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("art");      // Enter or Maus in the box's list, Knopf, Kalender (the button "...")
+        QTest::addColumn<QString>("anderer");  // the other radio button; the date field beside the calendar button
+        QTest::addColumn<TVorbereitung>("vorbereitung");
+
+        const TVorbereitung nichts = [](int) {};
+        // A rhythm whose next date the horse has already: the rhythm chosen
+        // again brings the date shown.
+        const TVorbereitung rhythmusStimmt = [](int id) {
+            const int nid = int(zahl(*DBase, QStringLiteral("SELECT min(nid) FROM zbeschlagsrhythmus WHERE nid <> 0 AND tage > 0")));
+            QVERIFY(nid > 0);
+            const double naechster = datumPlusTage(holeRhythmusTage(*DBase, nid), tagesnummerAusDatum(arbeitsdatumOderHeute()));
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE pferd SET beschlagsrhythmus = %1, rhythmus = '%2', "
+                                               "naechsterBeschlag = %3 WHERE id = %4")
+                                    .arg(nid)
+                                    .arg(holeRhythmusText(*DBase, nid).replace(QLatin1Char('\''), QStringLiteral("''")))
+                                    .arg(naechster)
+                                    .arg(id));
+        };
+        const TVorbereitung geburtstag = [](int id) {
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE mitarbeiter SET geburtstag = %1 WHERE id = %2")
+                                    .arg(tagesnummerAusDatum(QDate(1980, 3, 5)))
+                                    .arg(id));
+        };
+        const auto pferde = [] { return new TfrmPferde; };
+        const auto leistungen = [] { return new TfrmLeistungen; };
+        QTest::newRow("Pferd, Geschl., Enter auf dem gezeigten")
+            << TKlickFensterBau(pferde) << "pferd" << "cmbGeschlecht" << "Enter" << "" << nichts;
+        QTest::newRow("Pferd, Rhythmus, Enter auf dem gezeigten")
+            << TKlickFensterBau(pferde) << "pferd" << "cmbRhythmus" << "Enter" << "" << rhythmusStimmt;
+        QTest::newRow("Leistung, MwSt, Maus auf dem gezeigten")
+            << TKlickFensterBau(leistungen) << "leistungen" << "cmbMwSt" << "Maus" << "" << nichts;
+        QTest::newRow("Leistung, Netto (*), schon gewählt")
+            << TKlickFensterBau(leistungen) << "leistungen" << "rbNetto" << "Knopf" << "rbBrutto" << nichts;
+        QTest::newRow("Mitarbeiter, Geburtstag, gleicher Tag im Kalender")
+            << TKlickFensterBau([] { return new TfrmMitarbeiter; }) << "mitarbeiter" << "btnGeburtstag" << "Kalender"
+            << "editGeburtstag" << geburtstag;
+    }
+    void gleicheWahlAendertNichts()
+    {
+        QFETCH(TKlickFensterBau, bau);
+        QFETCH(QString, tabelle);
+        QFETCH(QString, feld);
+        QFETCH(QString, art);
+        QFETCH(QString, anderer);
+        QFETCH(TVorbereitung, vorbereitung);
+
+        const QString gelistet = tabelle == QLatin1String("pferd")
+                                     ? QStringLiteral("papierkorb = 0 AND coalesce(deaktiv, 0) = 0")
+                                     : QStringLiteral("papierkorb = 0");
+        const int id = int(zahl(*DBase, QStringLiteral("SELECT min(id) FROM %1 WHERE %2").arg(tabelle, gelistet)));
+        QVERIFY(id > 0);
+        vorbereitung(id);
+        m_fenster = bau();
+        m_fenster->resize(1100, 700);
+        m_fenster->show();
+        m_fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+        QVERIFY(zeige(id));
+        QCOMPARE(m_fenster->nAnsicht, 0);
+        QCOMPARE(m_fenster->bGeaendert, 0);
+        auto* steuerelement = kindMitName<QWidget>(m_fenster, qPrintable(feld));
+        holeNachVorn(steuerelement);
+        QTRY_VERIFY(steuerelement->isVisible());
+        auto* box = qobject_cast<QComboBox*>(steuerelement);
+        auto* knopf = qobject_cast<QAbstractButton*>(steuerelement);
+        QWidget* wertFeld = art == QLatin1String("Kalender") ? kindMitName<QWidget>(m_fenster, qPrintable(anderer))
+                                                               : steuerelement;
+        const bool mitEnter = art == QLatin1String("Enter");
+        // Takes `datum` in the calendar the button opens (the date it opens
+        // on when none is given).
+        const auto nimmImKalender = [&](const QDate& datum) {
+            beimModalenDialog<TfrmKalender>([datum](TfrmKalender* kalender) {
+                if (datum.isValid())
+                    kindMitName<QCalendarWidget>(kalender, "Calendar1")->setSelectedDate(datum);
+                kindMitName<QPushButton>(kalender, "btnOK")->click();
+            });
+            QTest::mouseClick(steuerelement, Qt::LeftButton);
+        };
+        const QString wert = eingabeWert(wertFeld);
+
+        if (box) {
+            QVERIFY(box->currentIndex() >= 0);
+            QVERIFY(waehleAusDerListe(box, box->currentIndex(), mitEnter));
+        } else if (knopf) {
+            QVERIFY(knopf->isCheckable() ? knopf->isChecked() : true);
+            if (art == QLatin1String("Kalender"))
+                nimmImKalender({});
+            else
+                QVERIFY(klickeKnopf(knopf));
+        }
+        QCOMPARE(eingabeWert(wertFeld), wert);
+        QCOMPARE(m_fenster->bGeaendert, 0);
+        QTest::keyClick(m_fenster->focusWidget() ? m_fenster->focusWidget() : m_fenster.data(), Qt::Key_Escape);
+        QCOMPARE(m_fenster->nAnsicht, 1);
+        QVERIFY2(m_dialoge->fragen.isEmpty(), qPrintable(m_dialoge->fragen.join(QLatin1Char('|'))));
+
+        QVERIFY(zeige(id));
+        if (box)
+            QVERIFY(waehleAusDerListe(box, box->currentIndex() == 1 ? 2 : 1, mitEnter));
+        else if (art == QLatin1String("Kalender"))
+            nimmImKalender(QDate(1981, 4, 6));
+        else
+            QVERIFY(klickeKnopf(kindMitName<QAbstractButton>(m_fenster, qPrintable(anderer))));
+        QVERIFY(eingabeWert(wertFeld) != wert);
+        QCOMPARE(m_fenster->bGeaendert, 1);
     }
 };
 

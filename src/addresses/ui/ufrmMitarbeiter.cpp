@@ -145,7 +145,7 @@ QWidget* TfrmMitarbeiter::baueDetail()
     auto* btnGeburtstag = kleinerKnopf(panel, QStringLiteral("..."), "btnGeburtstag");
     connect(btnGeburtstag, &QPushButton::clicked, this, [this] {
         const QString gewaehlt = waehleDatum(editGeburtstag->text(), this);
-        if (!gewaehlt.isEmpty()) {
+        if (!gewaehlt.isEmpty() && gewaehlt != editGeburtstag->text()) {
             editGeburtstag->setText(gewaehlt);
             setzeGeaendert();
         }

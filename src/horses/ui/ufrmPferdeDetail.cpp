@@ -676,11 +676,15 @@ void TfrmPferde::btnAutoClick()
 
 void TfrmPferde::rhythmusGewaehlt()
 {
+    const QString vorher = editDate->text();
     const int tage = holeRhythmusTage(*DBase, cmbRhythmus->currentData().toInt());
     if (tage > 0)
         editDate->setText(datumZuText(datumPlusTage(tage, tagesnummerAusDatum(arbeitsdatumOderHeute()))));
     zeigeDatumsWarnung(lblRhythmus, cmbRhythmus->currentData().toInt(), 1);
-    markiereGeaendert();
+    // Another rhythm marks the horse as every box's choice does; the rhythm
+    // shown chosen again only where it moves the next date.
+    if (editDate->text() != vorher)
+        markiereGeaendert();
 }
 
 void TfrmPferde::geburtstagGeaendert()

@@ -8,6 +8,7 @@
 #include "auftragKopfU.h"
 #include "auftragPferdU.h"
 #include "uAuftragUiTeile.h"
+#include "uBenutzerAuswahl.h"
 #include "auftragListeU.h"
 #include "auftragSummenU.h"
 #include "auftragsartU.h"
@@ -166,7 +167,7 @@ QWidget* TAuftragDetail::baueKopf()
     });
     connect(editDate, &QLineEdit::editingFinished, this, [this] { pruefeDatum(editDate); });
     connect(cmbTyp, &QComboBox::activated, this, &TAuftragDetail::cmbTypChange);
-    connect(editBezeichnung, &QLineEdit::textEdited, this, &TAuftragDetail::geaendert);
+    connect(TBenutzerAuswahl::von(editBezeichnung), &TBenutzerAuswahl::gewaehlt, this, &TAuftragDetail::geaendert);
     connect(cmbBesitzer, &QComboBox::activated, this, &TAuftragDetail::kundeGewaehlt);
     connect(btnZeigeKunde, &QToolButton::clicked, this, &TAuftragDetail::kundeZeigen);
     return kopf;
@@ -313,7 +314,7 @@ QWidget* TAuftragDetail::baueKopfSeiten()
     PageControl3->addTab(zahl, _("Zahlung"));
     connect(cmbZahlungsart, &QComboBox::activated, this, &TAuftragDetail::cmbZahlungsartChange);
     connect(cmbZahlungskond, &QComboBox::activated, this, &TAuftragDetail::cmbZahlungskondChange);
-    connect(editPreisStufe, &QLineEdit::textEdited, this, &TAuftragDetail::geaendert);
+    connect(TBenutzerAuswahl::von(editPreisStufe), &TBenutzerAuswahl::gewaehlt, this, &TAuftragDetail::geaendert);
 
     // "FiBu": the revenue account, receipt number and posting text.
     auto* fibu = benannt(new QWidget(PageControl3), "tabFibu");
@@ -345,7 +346,8 @@ QWidget* TAuftragDetail::baueKopfSeiten()
     fibuRaster->setColumnStretch(1, 1);
     fibuRaster->setRowStretch(4, 1);
     PageControl3->addTab(fibu, _("FiBu"));
-    connect(editKonto, &QLineEdit::textEdited, this, &TAuftragDetail::editKontoChange);
+    // A number typed chooses "Konto", an emptied field "Automatik-Konten".
+    connect(TBenutzerAuswahl::von(editKonto), &TBenutzerAuswahl::gewaehlt, this, &TAuftragDetail::editKontoChange);
 
     // "Bemerkung": the remark printed on the invoice.
     auto* bem = benannt(new QWidget(PageControl3), "tabBemerkung");
@@ -534,11 +536,15 @@ void TAuftragDetail::zeigeZahlungsart(int bezahltwie)
 
 void TAuftragDetail::zeigeKundenVorgaben(const TKundenVorgaben& vorgaben)
 {
+    const QString stufe = editPreisStufe->text();
+    const int zahlungsart = cmbZahlungsart->currentIndex();
     editPreisStufe->setText(QString::number(vorgaben.preisstufe));
     if (vorgaben.zahlungsweise != 0) {
         cmbZahlungsart->setCurrentIndex(cmbZahlungsart->findData(vorgaben.zahlungsweise));
         cmbZahlungsartChange();
     }
+    if (editPreisStufe->text() != stufe || cmbZahlungsart->currentIndex() != zahlungsart)
+        Q_EMIT geaendert();
 }
 
 int TAuftragDetail::kundeId() const
@@ -607,7 +613,6 @@ void TAuftragDetail::cmbZahlungsartChange()
     const TZahlungskond k =
         ladeZahlungskond(*DBase, cmbZahlungsart->currentData().toInt(), TKondQuelle::Zahlungsart);
     zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
-    Q_EMIT geaendert();
 }
 
 // The condition the two boxes choose: the condition's own entry, or with the
@@ -626,13 +631,15 @@ void TAuftragDetail::cmbZahlungskondChange()
 {
     const TZahlungskond k = gewaehlteZahlungskond();
     zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
-    Q_EMIT geaendert();
 }
 
 void TAuftragDetail::cmbTypChange()
 {
-    editBezeichnung->setText(holeAuftragstypTitel(*DBase, cmbTyp->currentData().toInt(), editBezeichnung->text()));
-    Q_EMIT geaendert();
+    const QString vorher = editBezeichnung->text();
+    editBezeichnung->setText(holeAuftragstypTitel(*DBase, cmbTyp->currentData().toInt(), vorher));
+    // The type chosen again may still bring its title over one typed since.
+    if (editBezeichnung->text() != vorher)
+        Q_EMIT geaendert();
 }
 
 void TAuftragDetail::editKontoChange()
@@ -849,10 +856,11 @@ void TfrmAuftrag::sperreDetail(bool sperren)
 
 void TfrmAuftrag::cmbBesitzerChange()
 {
+    // The customer chosen is marked as every box's choice is; the defaults
+    // he brings mark the order where they change a field.
     if (bLieferantenAuftrag)
-        return editChanged();
+        return;
     m_detail->zeigeKundenVorgaben(holeKundenVorgaben(*DBase, m_detail->kundeId()));
-    editChanged();
 }
 
 void TfrmAuftrag::editChanged()

@@ -1,12 +1,17 @@
 #pragma once
 // Finding the controls of a window or dialog by their objectName, bringing
-// one to the front and typing into a field, and the modal dialog that is up.
+// one to the front, typing into a field, choosing in a box's list, clicking
+// a radio button, and the modal dialog that is up.
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -47,6 +52,38 @@ inline bool tippeUeber(QLineEdit* feld, const QString& text, bool verlassen)
     if (verlassen) QTest::keyClick(feld, Qt::Key_Tab);
     return !verlassen || !feld->hasFocus();
 }
+// Chooses entry `eintrag` in the box's list as the user does: the list
+// opened from the keyboard (a list opened by a press of the mouse would take
+// a quick click as that press's release), the entry taken with Enter or
+// clicked. False unless the list closed and the box reported one choice.
+inline bool waehleAusDerListe(QComboBox* box, int eintrag, bool mitEnter)
+{
+    QSignalSpy gewaehlt(box, &QComboBox::activated);
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* liste = box->view();
+    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }))
+        return false;
+    const QModelIndex index = liste->model()->index(eintrag, box->modelColumn());
+    if (mitEnter) {
+        liste->setCurrentIndex(index);
+        QTest::keyClick(liste, Qt::Key_Return);
+    } else {
+        liste->scrollTo(index);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(index).center());
+    }
+    return QTest::qWaitFor([liste] { return !liste->isVisible(); }) && gewaehlt.count() == 1
+           && box->currentIndex() == eintrag;
+}
+// A click on a radio or check button's circle or box, where a click
+// chooses it (the middle of a wide button may lie beside its text). False
+// unless the button reported the click.
+inline bool klickeKnopf(QAbstractButton* knopf)
+{
+    QSignalSpy geklickt(knopf, &QAbstractButton::clicked);
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(qMin(8, knopf->width() / 2), knopf->height() / 2));
+    return geklickt.count() == 1;
+}
+
 // The wait of beimModalenDialog. It belongs to the application and ends
 // once it has run its dialog's handler, or when disarmed: a test that
 // expects no dialog disarms it, so that it neither polls on nor seizes a
