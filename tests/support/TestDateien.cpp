@@ -112,3 +112,21 @@ TSchreibgeschuetzterOrdner::~TSchreibgeschuetzterOrdner()
     if (m_rechteAbgelegt) setzeRechteUebergehen(true);
     QFile::setPermissions(m_ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+TSchreibgeschuetzteDatei::TSchreibgeschuetzteDatei(const QString& datei)
+    : m_datei(datei), m_modus(dateiModus(datei))
+{
+    setzeDateiModus(m_datei, 0444);
+    if (geteuid() == 0) m_rechteAbgelegt = setzeRechteUebergehen(false);
+    // Opened for writing only, nothing written.
+    if (QFile probe(m_datei); probe.open(QIODevice::Append))
+        m_grund = QStringLiteral("the file %1 can still be written here (root without a way to lay aside "
+                                 "CAP_DAC_OVERRIDE, or a file system without rights)")
+                      .arg(m_datei);
+}
+
+TSchreibgeschuetzteDatei::~TSchreibgeschuetzteDatei()
+{
+    if (m_rechteAbgelegt) setzeRechteUebergehen(true);
+    ::chmod(QFile::encodeName(m_datei).constData(), mode_t(m_modus));
+}

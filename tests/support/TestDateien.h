@@ -57,3 +57,21 @@ private:
     QString m_grund;
     bool m_rechteAbgelegt = false;
 };
+
+// The same for one file: while it lives, the file cannot be written on this
+// thread (mode 0444, and root lays aside its power to override rights);
+// its folder stays writable. Its mode comes back at its end.
+class TSchreibgeschuetzteDatei {
+public:
+    explicit TSchreibgeschuetzteDatei(const QString& datei);
+    ~TSchreibgeschuetzteDatei();
+    TSchreibgeschuetzteDatei(const TSchreibgeschuetzteDatei&) = delete;
+    TSchreibgeschuetzteDatei& operator=(const TSchreibgeschuetzteDatei&) = delete;
+    QString warumNichtGeschuetzt() const { return m_grund; }
+
+private:
+    QString m_datei;
+    QString m_grund;
+    int m_modus = 0;
+    bool m_rechteAbgelegt = false;
+};
