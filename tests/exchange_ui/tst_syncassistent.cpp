@@ -41,6 +41,15 @@ class TestSyncAssistent : public QObject {
         return TIniDatei(sIniDatei).liesText(abschnitt, schluessel);
     }
     static QColor farbe(QWidget* w) { return w->palette().color(QPalette::Window); }
+    // "SYNC ein", ticked, ticked off on the page "Einstellungen", then "O K".
+    static void schalteSyncAus(TfrmSync& f)
+    {
+        f.show();
+        f.PageControl1->setCurrentWidget(f.tabEinstellungen);
+        QVERIFY(f.chkSYNC->isChecked());
+        f.chkSYNC->click();
+        f.btnOK->click();
+    }
 
 private Q_SLOTS:
     void init()
@@ -156,11 +165,7 @@ private Q_SLOTS:
         };
         const int mitSync = neuerKunde(QStringLiteral("SyncNull"));
         TfrmSync f;
-        f.show();
-        f.PageControl1->setCurrentWidget(f.tabEinstellungen);
-        QVERIFY(f.chkSYNC->isChecked());
-        f.chkSYNC->click();
-        f.btnOK->click();
+        schalteSyncAus(f);
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QVERIFY(!bOffsetIni);
         const int ohneSync = neuerKunde(QStringLiteral("NachSync"));
@@ -210,11 +215,7 @@ private Q_SLOTS:
         if (platte) platte->fuelle();
         auto& dialoge = installiereTestDialoge();
         TfrmSync f;
-        f.show();
-        f.PageControl1->setCurrentWidget(f.tabEinstellungen);
-        QVERIFY(f.chkSYNC->isChecked());
-        f.chkSYNC->click();
-        f.btnOK->click();
+        schalteSyncAus(f);
         const qint64 zaehler =
             abfrageText(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE tbl='besitzer'")).toLongLong();
         if (grund.isEmpty()) {

@@ -165,9 +165,9 @@ private Q_SLOTS:
             schritt(QStringLiteral("abmelden"));
         }
         TAnmeldeUmgebung::fuehreAus(datei, skript);
-        std::unique_ptr<TSchreibgeschuetzteDatei> schutz;
+        std::unique_ptr<TSchreibgeschuetzt> schutz;
         if (fall == QLatin1String("nur lesbar")) {
-            schutz = std::make_unique<TSchreibgeschuetzteDatei>(datei);
+            schutz = std::make_unique<TSchreibgeschuetzt>(datei);
             if (!schutz->warumNichtGeschuetzt().isEmpty()) QSKIP(qPrintable(schutz->warumNichtGeschuetzt()));
         }
         const auto pruefsumme = [&datei] { return QCryptographicHash::hash(liesDatei(datei), QCryptographicHash::Sha256); };
