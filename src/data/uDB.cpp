@@ -140,7 +140,10 @@ TDBase::TDBase(const QString& datei)
         m_db = nullptr;
         throw;
     }
-    m_nurLesbar = !QFileInfo(datei).isWritable();
+    // The engine opens a file it may not write read-only and says so; the
+    // file's rights alone may tell otherwise (they are checked for the real
+    // user, whom the system may let write where this process may not).
+    m_nurLesbar = !QFileInfo(datei).isWritable() || sqlite3_db_readonly(m_db, "main") == 1;
 }
 
 TDBase::~TDBase()

@@ -490,6 +490,16 @@ struct TOffsetZeile {
 // become the source of new ids again, since meanwhile ids were drawn past
 // them (through tbloffset.ini) or rows came in (a database from elsewhere).
 std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db);
+// The same for the range of the base given, which need not be nIdBasis yet
+// (a switch raises them before it takes effect).
+std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db, int basis);
+// The raise before the counters become the source of new ids (a login, the
+// switch to SYNC off): empty when they are up, and on a database that may
+// only be read, which hands out no ids; otherwise the message that they
+// could not be raised, then folge (what the caller does about it), then the
+// reason (the engine's words, or that the disk is full). Nothing is raised
+// then.
+QString hebeIdZaehlerAn(TDBase& db, int basis, const QString& folge);
 // The id column of a table: "id" or "nid", whichever it has; empty for neither.
 QString idSpalteDerTabelle(TDBase& db, const QString& tabelle);
 

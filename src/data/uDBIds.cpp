@@ -10,11 +10,10 @@
 
 namespace {
 
-// The highest id of this computer's range in the table (which exists), less
-// the base; 0 when there is none.
-qint64 hoechsteIdImBereich(TDBase& db, const QString& tabelle, const QString& idSpalte)
+// The highest id of the base's range in the table (which exists), less the
+// base; 0 when there is none.
+qint64 hoechsteIdImBereich(TDBase& db, const QString& tabelle, const QString& idSpalte, qint64 basis)
 {
-    const qint64 basis = nIdBasis;
     // The name may come from _tblOffsets: quoted as an identifier.
     auto t = db.oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(idSpalte, sqlName(tabelle)),
                               {basis, basis + nIdBereich});
@@ -29,7 +28,7 @@ qint64 hoechsterZaehler(TDBase& db, const QString& tabelle, QString idSpalte)
     if (!db.tabelleVorhanden(tabelle)) return 0;
     if (idSpalte.isEmpty()) idSpalte = idSpalteDerTabelle(db, tabelle);
     if (idSpalte.isEmpty()) return 0;
-    return hoechsteIdImBereich(db, tabelle, idSpalte);
+    return hoechsteIdImBereich(db, tabelle, idSpalte, nIdBasis);
 }
 
 // The id for the table's counter value. A counter that has reached the end
@@ -93,6 +92,11 @@ QString idSpalteDerTabelle(TDBase& db, const QString& tabelle)
 
 std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db)
 {
+    return aktualisiereIdZaehler(db, nIdBasis);
+}
+
+std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db, int basis)
+{
     std::vector<TOffsetZeile> zeilen;
     if (!db.tabelleVorhanden(QStringLiteral("_tblOffsets"))) return zeilen;
     // Every table's name and id column ("id" before "nid") in one read: the
@@ -113,7 +117,7 @@ std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db)
         const auto gefunden = tabellen.constFind(tabelle.toLower());
         if (gefunden == tabellen.cend()) continue;
         const TOffsetZeile z{tabelle, t->feldAlsInt64(u"idMax"),
-                             hoechsteIdImBereich(db, gefunden->first, gefunden->second)};
+                             hoechsteIdImBereich(db, gefunden->first, gefunden->second, basis)};
         // Raising the row also makes a draw that this connection (or
         // another) kept in mind read the counter anew.
         if (z.alt < z.hoechste)
@@ -123,6 +127,25 @@ std::vector<TOffsetZeile> aktualisiereIdZaehler(TDBase& db)
     }
     transaktion.bestaetige();
     return zeilen;
+}
+
+QString hebeIdZaehlerAn(TDBase& db, int basis, const QString& folge)
+{
+    // A database that may only be read hands out no ids.
+    if (db.istNurLesbar()) return {};
+    try {
+        aktualisiereIdZaehler(db, basis);
+        return {};
+    } catch (const EFehler& fehler) {
+        // The engine's own words, without the statement; a full disk in the
+        // program's words, which say which file.
+        const auto* motor = dynamic_cast<const ESQLiteException*>(&fehler);
+        const QString grund =
+            motor && !motor->istPlatteVoll() && !motor->motorText().isEmpty() ? motor->motorText() : fehler.meldung();
+        return _("Die Nummernzähler der Datenbank konnten nicht auf die höchsten Nummern ihrer Tabellen gebracht "
+                 "werden.")
+            + QLatin1Char(' ') + folge + QStringLiteral("\n\n") + grund;
+    }
 }
 
 int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)

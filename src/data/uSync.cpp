@@ -63,6 +63,13 @@ std::optional<int> leseBasisId(const QString& text)
 
 bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fehler, TDBase* db)
 {
+    // The ids drawn through tbloffset.ini went past the table's counters.
+    // They are raised for the new base before anything is switched: a switch
+    // whose raise failed would draw ids that rows hold.
+    if (!an && db) {
+        fehler = hebeIdZaehlerAn(*db, basis, _("SYNC und die Basis-ID bleiben, wie sie waren."));
+        if (!fehler.isEmpty()) return false;
+    }
     TIniDatei ini(iniDatei);
     ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), an ? 1 : 0);
     ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), basis);
@@ -72,8 +79,6 @@ bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fe
     }
     bOffsetIni = an;
     nIdBasis = basis;
-    // The ids drawn through tbloffset.ini went past the table's counters.
-    if (!an && db) aktualisiereIdZaehler(*db);
     return true;
 }
 

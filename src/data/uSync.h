@@ -53,7 +53,9 @@ std::optional<int> leseBasisId(const QString& text);
 // (bOffsetIni, nIdBasis); false when the ini cannot be written, with the
 // reason in fehler (TIniDatei::speicherFehlerText), and then nothing is
 // taken over. With SYNC off, the counters of db become the source of new
-// ids: they are raised past every id of the range (aktualisiereIdZaehler).
+// ids: they are raised past every id of the new base's range first
+// (hebeIdZaehlerAn); when that fails, false with its message in fehler,
+// and neither the ini nor the session changes.
 bool speichereSyncModus(const QString& iniDatei, bool an, int basis, QString& fehler, TDBase* db);
 // Remembers the network targets that were used (an empty one is left as it is).
 void merkeNetzZiele(const QString& iniDatei, const QString& pc2, const QString& pc3);

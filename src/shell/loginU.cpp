@@ -201,7 +201,18 @@ bool oeffneSitzung(TAnmeldePruefung& pruefung, const QString& benutzer, const TF
     // With SYNC off the table's counters give the new ids; ids drawn past
     // them meanwhile (through tbloffset.ini, before the ini was changed, or
     // in a database copied from another computer) must stay out of their way.
-    if (!bOffsetIni) aktualisiereIdZaehler(*DBase);
+    // Without them raised the session would hand out ids that rows hold
+    // (nothing in the tables keeps an id unique): it does not begin.
+    if (!bOffsetIni) {
+        if (const QString fehler = hebeIdZaehlerAn(
+                *DBase, nIdBasis,
+                _("Neue Datensätze bekämen sonst Nummern, die schon vergeben sind; daher wird die Datenbank nicht "
+                  "geöffnet."));
+            !fehler.isEmpty()) {
+            if (melden) zeigeFehler(fehler);
+            return false;
+        }
+    }
     if (!aktuell) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
     if (benutzer == sServicekonto) {

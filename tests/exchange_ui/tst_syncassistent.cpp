@@ -41,6 +41,15 @@ class TestSyncAssistent : public QObject {
         return TIniDatei(sIniDatei).liesText(abschnitt, schluessel);
     }
     static QColor farbe(QWidget* w) { return w->palette().color(QPalette::Window); }
+    // "SYNC ein", ticked, ticked off on the page "Einstellungen", then "O K".
+    static void schalteSyncAus(TfrmSync& f)
+    {
+        f.show();
+        f.PageControl1->setCurrentWidget(f.tabEinstellungen);
+        QVERIFY(f.chkSYNC->isChecked());
+        f.chkSYNC->click();
+        f.btnOK->click();
+    }
 
 private Q_SLOTS:
     void init()
@@ -156,17 +165,79 @@ private Q_SLOTS:
         };
         const int mitSync = neuerKunde(QStringLiteral("SyncNull"));
         TfrmSync f;
-        f.show();
-        f.PageControl1->setCurrentWidget(f.tabEinstellungen);
-        QVERIFY(f.chkSYNC->isChecked());
-        f.chkSYNC->click();
-        f.btnOK->click();
+        schalteSyncAus(f);
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QVERIFY(!bOffsetIni);
         const int ohneSync = neuerKunde(QStringLiteral("NachSync"));
         QCOMPARE(ohneSync, mitSync + 1);
         QCOMPARE(abfrageText(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE id IN (?1, ?2)"), {mitSync, ohneSync}),
                  QStringLiteral("2"));
+    }
+
+    // "SYNC ein" switched off raises the counters for the new base before
+    // anything is switched. A raise that fails leaves SYNC on, the base and
+    // the ini as they were, and says so with its reason.
+    void syncAusHebtZaehlerZuerst_data()
+    {
+        QTest::addColumn<QString>("fall");   // "Trigger", "volle Platte", "gelingt"
+        QTest::addColumn<QString>("grund");  // the reason the message ends with; empty: switched
+        QTest::newRow("Zähler gesperrt") << "Trigger" << "Zähler gesperrt";
+        QTest::newRow("volle Platte") << "volle Platte"
+                                      << "Die Datenbank {datei} kann nicht geschrieben werden. Der Datenträger ist voll. "
+                                         "Bitte schaffen Sie dort Platz und versuchen Sie es erneut.";
+        // Base 0's range holds the demo's customers up to 150; base 20000000's none.
+        QTest::newRow("gelingt, mit der neuen Basis") << "gelingt" << QString();
+    }
+    void syncAusHebtZaehlerZuerst()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, grund);
+        std::unique_ptr<TKleinePlatte> platte;
+        if (fall == QLatin1String("volle Platte")) {
+            const QString ordner = m_ordner.filePath(QStringLiteral("platte"));
+            platte = std::make_unique<TKleinePlatte>(ordner, 16 * 1024 * 1024);
+            if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+            DBase.reset();
+            QVERIFY(QFile::copy(m_ordner.filePath(QStringLiteral("demo.db3")), ordner + QStringLiteral("/demo.db3")));
+            DBase = std::make_unique<TDBase>(ordner + QStringLiteral("/demo.db3"));
+        }
+        DBase->fuehreSkriptAus(QStringLiteral("UPDATE _tblOffsets SET idMax=140 WHERE tbl='besitzer';"));
+        if (fall == QLatin1String("Trigger"))
+            DBase->fuehreSkriptAus(QStringLiteral("CREATE TRIGGER zaehlerSperre BEFORE UPDATE ON _tblOffsets "
+                                                  "BEGIN SELECT RAISE(ABORT, 'Zähler gesperrt'); END;"));
+        {
+            TIniDatei i(sIniDatei);
+            i.schreibeInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), 20000000);
+            QVERIFY(i.speichere());
+        }
+        nIdBasis = 20000000;
+        const QByteArray iniVorher = liesDatei(sIniDatei);
+        if (platte) platte->fuelle();
+        auto& dialoge = installiereTestDialoge();
+        TfrmSync f;
+        schalteSyncAus(f);
+        const qint64 zaehler =
+            abfrageText(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE tbl='besitzer'")).toLongLong();
+        if (grund.isEmpty()) {
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+            QCOMPARE(dialoge.texte(), QStringList());
+            QVERIFY(!bOffsetIni);
+            QCOMPARE(nIdBasis, 0);
+            QCOMPARE(ini(QStringLiteral("DB"), QStringLiteral("bOffsetIni")), QStringLiteral("0"));
+            QCOMPARE(zaehler, qint64(150));
+            return;
+        }
+        QVERIFY(f.result() != int(QDialog::Accepted));
+        grund.replace(QLatin1String("{datei}"), QDir::toNativeSeparators(DBase->datei()));
+        QCOMPARE(dialoge.texte(),
+                 QStringList{QStringLiteral("Die Nummernzähler der Datenbank konnten nicht auf die höchsten Nummern "
+                                            "ihrer Tabellen gebracht werden. SYNC und die Basis-ID bleiben, wie sie "
+                                            "waren.\n\n")
+                             + grund});
+        QVERIFY(bOffsetIni);
+        QCOMPARE(nIdBasis, 20000000);
+        QCOMPARE(liesDatei(sIniDatei), iniVorher);
+        QCOMPARE(zaehler, qint64(140));
     }
 
     void keinStick()

@@ -5,9 +5,12 @@
 // the horses and orders that bear its id).
 #include "AnmeldeTestHilfe.h"
 #include "TestMain.h"
+#include "TestVollePlatte.h"
 #include "besitzerDetailU.h"
 #include "pferdDetailU.h"
 #include "uSync.h"
+
+#include <QCryptographicHash>
 
 class TestIdQuelle : public QObject {
     Q_OBJECT
@@ -119,6 +122,79 @@ private Q_SLOTS:
             QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM (SELECT id FROM %1 GROUP BY id HAVING COUNT(*) > 1)")
                               .arg(QLatin1String(tabelle))),
                      qint64(0));
+    }
+    // The login raises the counters only where ids are drawn: a database the
+    // user may only read logs in as it is, one counter behind or not, and
+    // stays byte for byte as it was. Where the raise fails on a database
+    // that is written, the login stops and says that the counters could not
+    // be raised, and why.
+    void anmeldungHebtZaehler_data()
+    {
+        QTest::addColumn<QString>("fall");     // "nur lesbar", "Trigger", "volle Platte"
+        QTest::addColumn<QString>("skript");   // run on the file beforehand
+        QTest::addColumn<QString>("grund");    // the reason the message ends with; empty: logged in
+        const QString zurueck = QStringLiteral("UPDATE _tblOffsets SET idMax=140 WHERE tbl='besitzer';");
+        QTest::newRow("nur lesbar, Zähler wie sie sind") << "nur lesbar" << QString() << QString();
+        QTest::newRow("nur lesbar, ein Zähler zurück") << "nur lesbar" << zurueck << QString();
+        QTest::newRow("Zähler gesperrt")
+            << "Trigger"
+            << zurueck + QStringLiteral("CREATE TRIGGER zaehlerSperre BEFORE UPDATE ON _tblOffsets "
+                                        "BEGIN SELECT RAISE(ABORT, 'Zähler gesperrt'); END;")
+            << "Zähler gesperrt";
+        QTest::newRow("volle Platte") << "volle Platte" << zurueck
+                                      << "Die Datenbank {datei} kann nicht geschrieben werden. Der Datenträger ist voll. "
+                                         "Bitte schaffen Sie dort Platz und versuchen Sie es erneut.";
+    }
+    void anmeldungHebtZaehler()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, skript);
+        QFETCH(QString, grund);
+        std::unique_ptr<TKleinePlatte> platte;
+        QString datei = m_u->daten.filePath(QStringLiteral("tarnisel_demo.db3"));
+        if (fall == QLatin1String("volle Platte")) {
+            platte = std::make_unique<TKleinePlatte>(m_u->daten.filePath(QStringLiteral("platte")), 16 * 1024 * 1024);
+            if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+            const QString neu = m_u->daten.filePath(QStringLiteral("platte/tarnisel_demo.db3"));
+            QVERIFY(QFile::rename(datei, neu) || (QFile::copy(datei, neu) && QFile::remove(datei)));
+            datei = neu;
+            m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_pfad"), QFileInfo(datei).absolutePath());
+            // Opened before, so that the login's own notes are there and its
+            // first write is the raise.
+            schritt(QStringLiteral("anmelden"));
+            schritt(QStringLiteral("abmelden"));
+        }
+        TAnmeldeUmgebung::fuehreAus(datei, skript);
+        std::unique_ptr<TSchreibgeschuetzt> schutz;
+        if (fall == QLatin1String("nur lesbar")) {
+            schutz = std::make_unique<TSchreibgeschuetzt>(datei);
+            if (!schutz->warumNichtGeschuetzt().isEmpty()) QSKIP(qPrintable(schutz->warumNichtGeschuetzt()));
+        }
+        const auto pruefsumme = [&datei] { return QCryptographicHash::hash(liesDatei(datei), QCryptographicHash::Sha256); };
+        const QByteArray vorher = pruefsumme();
+        auto& dialoge = installiereTestDialoge();
+        TAnmeldeUmgebung::bereiteVor();
+        if (platte) platte->fuelle(4096);  // the lock file's page
+        const TAnmeldung anmeldung = anmelden(QStringLiteral("05.03.2026"), sHauptkonto, QString(), {});
+        if (grund.isEmpty()) {
+            QCOMPARE(int(anmeldung.ausgang), int(TAnmeldung::angemeldet));
+            QVERIFY(DBase->istNurLesbar());
+            QCOMPARE(dialoge.texte(), QStringList());
+            schliesseDatenbanken();
+            QCOMPARE(pruefsumme(), vorher);
+            return;
+        }
+        QCOMPARE(int(anmeldung.ausgang), int(TAnmeldung::gescheitert));
+        QVERIFY(!DBase);
+        grund.replace(QLatin1String("{datei}"), QDir::toNativeSeparators(datei));
+        QCOMPARE(dialoge.texte(),
+                 QStringList{QStringLiteral("Die Nummernzähler der Datenbank konnten nicht auf die höchsten Nummern "
+                                            "ihrer Tabellen gebracht werden. Neue Datensätze bekämen sonst Nummern, "
+                                            "die schon vergeben sind; daher wird die Datenbank nicht geöffnet.\n\n")
+                             + grund});
+        TDBase db(datei);
+        QCOMPARE(db.oeffneAbfrage(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE tbl='besitzer'"))->feldAlsInt64(u"idMax"),
+                 qint64(140));
     }
 };
 

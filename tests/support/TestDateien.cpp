@@ -93,22 +93,24 @@ TUeblicheMaske::~TUeblicheMaske()
     ::umask(mode_t(m_alt));
 }
 
-TSchreibgeschuetzterOrdner::TSchreibgeschuetzterOrdner(const QString& ordner)
-    : m_ordner(ordner)
+TSchreibgeschuetzt::TSchreibgeschuetzt(const QString& pfad)
+    : m_pfad(pfad), m_modus(dateiModus(pfad))
 {
-    QFile::setPermissions(m_ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool ordner = QFileInfo(m_pfad).isDir();
+    setzeDateiModus(m_pfad, ordner ? 0500 : 0444);
     if (geteuid() == 0) m_rechteAbgelegt = setzeRechteUebergehen(false);
-    QFile probe(QDir(m_ordner).filePath(QStringLiteral(".probe")));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        m_grund = QStringLiteral("the folder %1 still takes files here (root without a way to lay aside "
+    // A file is opened for writing only, nothing written.
+    QFile probe(ordner ? QDir(m_pfad).filePath(QStringLiteral(".probe")) : m_pfad);
+    if (probe.open(ordner ? QIODevice::WriteOnly : QIODevice::Append)) {
+        if (ordner) probe.remove();
+        m_grund = QStringLiteral("%1 still takes writes here (root without a way to lay aside "
                                  "CAP_DAC_OVERRIDE, or a file system without rights)")
-                      .arg(m_ordner);
+                      .arg(m_pfad);
     }
 }
 
-TSchreibgeschuetzterOrdner::~TSchreibgeschuetzterOrdner()
+TSchreibgeschuetzt::~TSchreibgeschuetzt()
 {
     if (m_rechteAbgelegt) setzeRechteUebergehen(true);
-    QFile::setPermissions(m_ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ::chmod(QFile::encodeName(m_pfad).constData(), mode_t(m_modus));
 }

@@ -38,22 +38,26 @@ private:
     unsigned m_alt;
 };
 
-// While it lives, no file can be made in the folder on this thread: the
-// folder loses its write rights, and a test run as root, whom rights do not
-// stop, lays aside its power to override them (on this thread only, for as
-// long). Everything comes back at its end.
-class TSchreibgeschuetzterOrdner {
+// While it lives, nothing can be written on this thread to the file, or
+// made in the folder, at the path: it loses its write rights (a file 0444,
+// a folder 0500; a file's folder stays writable), and a test run as root,
+// whom rights do not stop, lays aside its power to override them (on this
+// thread only, for as long). Everything comes back at its end.
+class TSchreibgeschuetzt {
 public:
-    explicit TSchreibgeschuetzterOrdner(const QString& ordner);
-    ~TSchreibgeschuetzterOrdner();
-    TSchreibgeschuetzterOrdner(const TSchreibgeschuetzterOrdner&) = delete;
-    TSchreibgeschuetzterOrdner& operator=(const TSchreibgeschuetzterOrdner&) = delete;
-    // Why the folder still takes files here (a system that allows no way to
+    explicit TSchreibgeschuetzt(const QString& pfad);
+    ~TSchreibgeschuetzt();
+    TSchreibgeschuetzt(const TSchreibgeschuetzt&) = delete;
+    TSchreibgeschuetzt& operator=(const TSchreibgeschuetzt&) = delete;
+    // Why the path still takes writes here (a system that allows no way to
     // stop it), empty when it takes none: a test skips with the reason.
     QString warumNichtGeschuetzt() const { return m_grund; }
 
 private:
-    QString m_ordner;
+    QString m_pfad;
     QString m_grund;
+    int m_modus = 0;
     bool m_rechteAbgelegt = false;
 };
+// The name the tests of a folder know it by.
+using TSchreibgeschuetzterOrdner = TSchreibgeschuetzt;
