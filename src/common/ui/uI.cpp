@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
@@ -242,6 +244,19 @@ void fuelleHintergrund(QWidget* flaeche, const QColor& farbe)
     QPalette palette = flaeche->palette();
     palette.setColor(QPalette::Window, farbe);
     flaeche->setPalette(palette);
+}
+
+bool klickFokusVerweigert(const QWidget* control, const QMouseEvent* druck)
+{
+    // Qt gives the focus to the control before it delivers a press from the
+    // user (one from the program gets none; a touch screen gives it at the
+    // release); a leave check of the field it came from may since have set
+    // it back. The window's focus child, not the application's focus
+    // widget, so a press into a window not yet active is the click it is.
+    if (!druck->spontaneous() || QGuiApplication::styleHints()->setFocusOnTouchRelease() ||
+        !(control->focusPolicy() & Qt::ClickFocus))
+        return false;
+    return control->window()->focusWidget() != control;
 }
 
 void setzeSchriftfarbe(QWidget* w, const QColor& farbe)

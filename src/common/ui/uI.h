@@ -20,6 +20,7 @@ class QCheckBox;
 class QComboBox;
 class QHeaderView;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -47,6 +48,13 @@ extern QPointer<QMdiArea> mdiHauptbereich;
 void fuelleHintergrund(QWidget* flaeche, const QColor& farbe);
 // The widget's text in that colour.
 void setzeSchriftfarbe(QWidget* w, const QColor& farbe);
+
+// For a control that takes the focus by a click: true when the mouse press
+// it is handling did not leave the focus with it, because the field the focus
+// came from checked its text on leaving and took the focus back (a time that
+// is no time). Such a press is no click: the control neither acts on it nor
+// takes the focus for itself, so the user stays in the field he must mend.
+bool klickFokusVerweigert(const QWidget* control, const QMouseEvent* druck);
 
 // A dialog button with its name and hint that does not take Enter for itself
 // (Enter belongs to the dialog's default button).
