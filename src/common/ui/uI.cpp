@@ -397,17 +397,26 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
 
 namespace {
 const QString kSplitterSchluessel = QStringLiteral("Splitter");
+// The width read at the opening, kept on the splitter until the user drags
+// it: what the window shows before may differ without his doing (a splitter
+// never laid out, a part whose controls need more room, a narrow window).
+const char* const kGeleseneBreite = "tarniselSplitterGelesen";
 }  // namespace
 
 void ladeSplitterBreite(QSplitter* splitter, const QString& abschnitt, int vorgabe, int mindestens, int rest)
 {
-    const int gespeichert = TIniDatei(iniPfadOderHaupt({})).liesInt(abschnitt, kSplitterSchluessel, vorgabe);
-    splitter->setSizes({gezeigteBreite(qMax(gespeichert, mindestens), bildschirmDpi()), rest});
+    const int gespeichert = qMax(TIniDatei(iniPfadOderHaupt({})).liesInt(abschnitt, kSplitterSchluessel, vorgabe), mindestens);
+    splitter->setSizes({gezeigteBreite(gespeichert, bildschirmDpi()), rest});
+    splitter->setProperty(kGeleseneBreite, gespeichert);
+    QObject::connect(splitter, &QSplitter::splitterMoved, splitter,
+                     [splitter] { splitter->setProperty(kGeleseneBreite, QVariant()); });
 }
 
 void schreibeSplitterBreite(TIniDatei& ini, const QString& abschnitt, const QSplitter* splitter)
 {
-    ini.schreibeInt(abschnitt, kSplitterSchluessel, gespeicherteBreite(splitter->sizes().value(0), bildschirmDpi()));
+    const QVariant gelesen = splitter->property(kGeleseneBreite);
+    ini.schreibeInt(abschnitt, kSplitterSchluessel,
+                    gelesen.isValid() ? gelesen.toInt() : gespeicherteBreite(splitter->sizes().value(0), bildschirmDpi()));
 }
 
 namespace {

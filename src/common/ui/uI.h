@@ -162,8 +162,10 @@ void speichereFensterposition(QWidget* form, const QString& iniPfad = {});
 // The width of a splitter's first part, which the user drags, under key
 // "Splitter" of the section in the main ini, stored as at 96 dots per inch
 // (gespeicherteBreite): read when the window is built (vorgabe when the key
-// is missing, never below mindestens), written when it closes. The second
-// part starts at rest and takes what the window leaves.
+// is missing, never below mindestens), written when it closes: the width it
+// read until the user drags the divider, then the width he left. The second
+// part starts at rest; which part takes what the window leaves is the
+// caller's stretch.
 void ladeSplitterBreite(QSplitter* splitter, const QString& abschnitt, int vorgabe, int mindestens, int rest);
 void schreibeSplitterBreite(TIniDatei& ini, const QString& abschnitt, const QSplitter* splitter);
 
