@@ -248,7 +248,7 @@ void TVL_List::mouseMoveEvent(QMouseEvent* ereignis)
 
 void TVL_List::mousePressEvent(QMouseEvent* ereignis)
 {
-    if (List.isEmpty() || klickFokusVerweigert(this, ereignis)) return;
+    if (List.isEmpty() || klickFokusVerweigert(this)) return;
     const QPoint pos = ereignis->position().toPoint();
     m_gedrueckt = true;
     m_druckY = pos.y();

@@ -716,7 +716,7 @@ void TVL_Menu::setzeMarkierungZurueck()
 
 void TVL_Menu::mousePressEvent(QMouseEvent* ereignis)
 {
-    if (klickFokusVerweigert(this, ereignis)) {
+    if (klickFokusVerweigert(this)) {
         ereignis->accept();
         return;
     }

@@ -4,6 +4,7 @@
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFormat.h"
+#include "uI.h"
 #include "uTranslate.h"
 #include "ufrmKalender.h"
 
@@ -31,7 +32,7 @@ void pruefeUhrzeit(QLineEdit* feld)
         return;
     }
     zeigeInfo(keineGueltigeUhrzeitMeldung(feld->text()));
-    feld->setFocus();
+    holeFokusZurueck(feld);
 }
 
 void pruefeUhrzeitBeimVerlassen(QLineEdit* feld)

@@ -4,6 +4,7 @@
 #include "uIni.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -13,16 +14,15 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
-#include <QStyleHints>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -246,17 +246,26 @@ void fuelleHintergrund(QWidget* flaeche, const QColor& farbe)
     flaeche->setPalette(palette);
 }
 
-bool klickFokusVerweigert(const QWidget* control, const QMouseEvent* druck)
+namespace {
+// The field whose leave check took the focus back, until the event loop
+// turns: Qt gives a clicked control the focus, and so runs the check, while
+// it delivers the press, before the control sees it.
+QPointer<QWidget> g_zurueckGeholt;
+}  // namespace
+
+void holeFokusZurueck(QWidget* feld)
 {
-    // Qt gives the focus to the control before it delivers a press from the
-    // user (one from the program gets none; a touch screen gives it at the
-    // release); a leave check of the field it came from may since have set
-    // it back. The window's focus child, not the application's focus
-    // widget, so a press into a window not yet active is the click it is.
-    if (!druck->spontaneous() || QGuiApplication::styleHints()->setFocusOnTouchRelease() ||
-        !(control->focusPolicy() & Qt::ClickFocus))
-        return false;
-    return control->window()->focusWidget() != control;
+    feld->setFocus();
+    if (!g_zurueckGeholt)
+        QTimer::singleShot(0, qApp, [] { g_zurueckGeholt = nullptr; });
+    g_zurueckGeholt = feld;
+}
+
+bool klickFokusVerweigert(const QWidget* control)
+{
+    // The window's focus child: the focus the field took back is there even
+    // before its window is active again after the message.
+    return g_zurueckGeholt && g_zurueckGeholt != control && control->window()->focusWidget() == g_zurueckGeholt;
 }
 
 void setzeSchriftfarbe(QWidget* w, const QColor& farbe)

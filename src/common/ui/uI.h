@@ -20,7 +20,6 @@ class QCheckBox;
 class QComboBox;
 class QHeaderView;
 class QLineEdit;
-class QMouseEvent;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -49,12 +48,16 @@ void fuelleHintergrund(QWidget* flaeche, const QColor& farbe);
 // The widget's text in that colour.
 void setzeSchriftfarbe(QWidget* w, const QColor& farbe);
 
-// For a control that takes the focus by a click: true when the mouse press
-// it is handling did not leave the focus with it, because the field the focus
-// came from checked its text on leaving and took the focus back (a time that
-// is no time). Such a press is no click: the control neither acts on it nor
-// takes the focus for itself, so the user stays in the field he must mend.
-bool klickFokusVerweigert(const QWidget* control, const QMouseEvent* druck);
+// A leave check that refuses the text of its field puts the focus back with
+// this, after its message: so a click that left the field (on a command bar,
+// say) knows it was refused.
+void holeFokusZurueck(QWidget* feld);
+// For a control of our own that takes the focus by a click, asked when a
+// mouse press reaches it: true when, during this press, the field the focus
+// came from refused to be left (holeFokusZurueck) and holds the focus. Such a
+// press is no click: the control neither acts on it nor takes the focus, so
+// the user stays in the field he must mend.
+bool klickFokusVerweigert(const QWidget* control);
 
 // A dialog button with its name and hint that does not take Enter for itself
 // (Enter belongs to the dialog's default button).
