@@ -1,6 +1,7 @@
 #include "VL_List.h"
 
 #include "uFensterRegeln.h"
+#include "uI.h"
 #include "uZeichnen.h"
 #include "uTranslate.h"
 
@@ -247,7 +248,7 @@ void TVL_List::mouseMoveEvent(QMouseEvent* ereignis)
 
 void TVL_List::mousePressEvent(QMouseEvent* ereignis)
 {
-    if (List.isEmpty()) return;
+    if (List.isEmpty() || klickFokusVerweigert(this)) return;
     const QPoint pos = ereignis->position().toPoint();
     m_gedrueckt = true;
     m_druckY = pos.y();

@@ -3,6 +3,7 @@
 #include "uBild.h"
 #include "uFehler.h"
 #include "uFensterRegeln.h"
+#include "uI.h"
 #include "uZeichnen.h"
 #include "uIcons.h"
 #include "uStr.h"
@@ -715,6 +716,10 @@ void TVL_Menu::setzeMarkierungZurueck()
 
 void TVL_Menu::mousePressEvent(QMouseEvent* ereignis)
 {
+    if (klickFokusVerweigert(this)) {
+        ereignis->accept();
+        return;
+    }
     m_gedrueckt = true;
     setFocus(Qt::MouseFocusReason);
     if (bSuchfeldAktiv) {

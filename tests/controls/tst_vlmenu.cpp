@@ -1,10 +1,16 @@
 #include "TestMain.h"
 #include "TestMaus.h"
+#include "VL_List.h"
 #include "VL_Menu.h"
 #include "uFensterRegeln.h"
+#include "uI.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -46,6 +52,79 @@ void tippeVlmenu(QWidget* ziel, Qt::Key taste, const QString& text, Qt::Keyboard
 class TestVLMenu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A field whose leave check takes the focus back (its text is not
+    // accepted) keeps it when the user leaves it by a click on the menu or
+    // on the list of our own: the click does nothing, at the second press
+    // as at the first. A text the check accepts lets the same click act and
+    // give the control the focus, and so does a press after which the focus
+    // went elsewhere without a refusal (a window that, activated, hands the
+    // focus to its list).
+    void klickNachVerweigertemVerlassen_data()
+    {
+        QTest::addColumn<bool>("liste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wandert");
+        QTest::addColumn<bool>("klick");
+        QTest::newRow("Menü, Feld hält fest") << false << "falsch" << false << false;
+        QTest::newRow("Menü, Feld lässt gehen") << false << "gut" << false << true;
+        QTest::newRow("Menü, Fokus wandert weiter") << false << "gut" << true << true;
+        QTest::newRow("Liste, Feld hält fest") << true << "falsch" << false << false;
+        QTest::newRow("Liste, Feld lässt gehen") << true << "gut" << false << true;
+        QTest::newRow("Liste, Fokus wandert weiter") << true << "gut" << true << true;
+    }
+    void klickNachVerweigertemVerlassen()
+    {
+        QFETCH(bool, liste);
+        QFETCH(QString, text);
+        QFETCH(bool, wandert);
+        QFETCH(bool, klick);
+        QWidget fenster;
+        auto* feld = new QLineEdit(text, &fenster);
+        auto* anderes = new QLineEdit(&fenster);
+        auto* menu = new TVL_Menu(&fenster);
+        menu->fuegeEintragHinzu(0, QStringLiteral("Speichern"), 0, 1, 127);
+        auto* vlListe = new TVL_List(&fenster);
+        vlListe->fuegeHinzu(QStringLiteral("Zeile"), 1);
+        auto* layout = new QVBoxLayout(&fenster);
+        layout->addWidget(feld);
+        layout->addWidget(anderes);
+        layout->addWidget(menu, 1);
+        layout->addWidget(vlListe, 1);
+        QWidget* ziel = liste ? static_cast<QWidget*>(vlListe) : menu;
+        int pruefungen = 0;
+        connect(qApp, &QApplication::focusChanged, feld, [&](QWidget* alt, QWidget* neu) {
+            if (alt == feld && neu != feld) {
+                ++pruefungen;
+                if (feld->text() != QLatin1String("gut")) holeFokusZurueck(feld);
+            }
+            if (neu == ziel && wandert && QApplication::focusWidget() == ziel) {
+                wandert = false;
+                anderes->setFocus();
+            }
+        });
+        fenster.resize(300, 400);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        fenster.grab();
+        feld->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), feld);
+        QSignalSpy geklickt(ziel, SIGNAL(OnClick()));
+        const QPoint punkt = liste ? vlListe->zeilenRechteck(0).center() : menu->rect().center();  // its one entry fills it
+        for (int mal = 1; mal <= 2; ++mal) {
+            bewegeMaus(ziel, punkt);
+            QTest::mouseClick(ziel, Qt::LeftButton, {}, punkt);
+            if (klick) {
+                QCOMPARE(geklickt.size(), 1);
+                QCOMPARE(QApplication::focusWidget(), ziel);
+                QCOMPARE(pruefungen, 1);
+                break;
+            }
+            QCOMPARE(geklickt.size(), 0);
+            QCOMPARE(QApplication::focusWidget(), feld);
+            QCOMPARE(pruefungen, mal);
+        }
+    }
+
     void nachDemErzeugen()
     {
         TVL_Menu menu;

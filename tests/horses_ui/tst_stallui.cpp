@@ -116,8 +116,10 @@ private Q_SLOTS:
         kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Hof \"Am Deich\""));
         kind<QLineEdit>(f, "editStrasse")->setText(QStringLiteral("Deichweg 1"));
         kind<QComboBox>(f, "cmbOrt")->setEditText(QStringLiteral("Bremen"));
-        kind<QLineEdit>(f, "editVon")->setText(QStringLiteral("8"));
-        Q_EMIT kind<QLineEdit>(f, "editVon")->editingFinished();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        kind<QLineEdit>(f, "editVon")->setFocus();
+        QTest::keyClicks(kind<QLineEdit>(f, "editVon"), QStringLiteral("8"));
+        kind<QLineEdit>(f, "editBis")->setFocus();
         QCOMPARE(kind<QLineEdit>(f, "editVon")->text(), QStringLiteral("08:00"));
         kind<QLineEdit>(f, "editBLZ")->setText(QStringLiteral("29050000"));
         kind<QLineEdit>(f, "editKontoNr")->setText(QStringLiteral("1234567890"));
@@ -170,6 +172,60 @@ private Q_SLOTS:
         editVon->setText(QStringLiteral("09:30"));
         QVERIFY(f->speichereStall());
         QCOMPARE(feld(spalte), QStringLiteral("09:30"));
+    }
+
+    // A reachable time that is no time keeps the user in its field when he
+    // leaves it by a click on the bar's "Speichern": the box, the focus back
+    // in the field, nothing saved or journaled, at the second click as at
+    // the first. A time that is one is completed, and the same click saves it.
+    void uhrzeitBeimKlickAufDieLeiste_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gespeichert");  // empty: nothing saved
+        QTest::newRow("bis, keine Uhrzeit") << "editBis" << "AErreichBis" << "abc" << "";
+        QTest::newRow("von, Stunde zu groß") << "editVon" << "AErreichVon" << "25" << "";
+        QTest::newRow("bis, eine Stunde") << "editBis" << "AErreichBis" << "9" << "09:00";
+    }
+    void uhrzeitBeimKlickAufDieLeiste()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, spalte);
+        QFETCH(QString, getippt);
+        QFETCH(QString, gespeichert);
+        kleineDb();
+        DBase->setzeJournal(true);
+        TfrmStall* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(f->zeigeStall(3));
+        auto* zeit = kind<QLineEdit>(f, qPrintable(name));
+        zeit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), zeit);
+        QTest::keyClicks(zeit, getippt);
+        const QString journal = DBase->journalDatei();
+        const qsizetype zeilenVorher = journalZeilen(journal).size();
+        const QString wert = QStringLiteral("SELECT ifnull(%1, '') FROM stall WHERE id = 3").arg(spalte);
+        const QString vorher = feld(wert);
+        const int meldungen = m_dialoge->texte().size();
+        klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+        if (gespeichert.isEmpty()) {
+            for (int klick = 1; klick <= 2; ++klick) {
+                QCOMPARE(m_dialoge->texte().size(), meldungen + klick);
+                QCOMPARE(m_dialoge->texte().last(), QStringLiteral("\"%1\" ist keine gültige Uhrzeit!").arg(getippt));
+                QCOMPARE(QApplication::focusWidget(), zeit);
+                QCOMPARE(zeit->text(), getippt);
+                QCOMPARE(feld(wert), vorher);
+                QCOMPARE(journalZeilen(journal).size(), zeilenVorher);
+                if (klick == 1) klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+            }
+        } else {
+            QCOMPARE(m_dialoge->texte().size(), meldungen);
+            QCOMPARE(zeit->text(), gespeichert);
+            QCOMPARE(feld(wert), gespeichert);
+            QVERIFY(journalZeilen(journal).mid(zeilenVorher).join(QLatin1Char('\n')).contains(
+                QStringLiteral("UPDATE stall SET")));
+        }
     }
 
     // The bank code is looked up as in the customers window, the postcode

@@ -4,6 +4,8 @@
 // booked back exactly; refused rows; and the manual-line dialog opened from
 // the window, with several text lines and net or gross prices.
 #include "AuftragUiHilfe.h"
+#include "SplitterTestHilfe.h"
+#include "TestBild.h"
 #include "TestMain.h"
 #include "TestSprache.h"
 #include "TestWidgets.h"
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
@@ -493,6 +496,55 @@ private Q_SLOTS:
         QCOMPARE(kindMitName<TListenAnsicht>(f->zeilen(), "lstvAuftrag1")->anzahl(), 1);
         QCOMPARE(wertAuftragzeilen(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag)),
                  qint64(1));
+    }
+
+    // The lines keep the width stored under "Splitter" of [frmAuftrag] (424
+    // without the key, 200 at least) in a window as large as a maximised
+    // one, the catalogue pages taking the rest; a width the user drags is
+    // stored at closing and comes back. A width not dragged is stored as
+    // read, from the list as from the detail, also where the lines and their
+    // buttons need more room than it gives.
+    void splitterBleibt_data() { splitterFaelle(424, 200); }
+    void splitterBleibt()
+    {
+        QFETCH(int, gespeichert);
+        QFETCH(int, gezogen);
+        QFETCH(int, breite);
+        QFETCH(int, bleibt);
+        QFETCH(QString, schluss);
+        const QString abschnitt = QStringLiteral("frmAuftrag");
+        setzeSplitterSchluessel(abschnitt, gespeichert);
+        // The open order of the demo with the most lines.
+        const qint64 auftrag = wertAuftragzeilen(QStringLiteral(
+            "SELECT v.auftragindex FROM verbindauftrag v JOIN auftrag a ON a.id = v.auftragindex WHERE a.abgerechnet = 0 "
+            "GROUP BY v.auftragindex ORDER BY count(*) DESC, v.auftragindex LIMIT 1"));
+        const auto oeffne = [&](bool detail, QSize groesse) {
+            TfrmAuftrag* f = detail ? oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, auftrag}, auftrag) : oeffneAuftraege();
+            f->resize(groesse);
+            f->show();
+            return f;
+        };
+        const auto teiler = [](TfrmAuftrag* f) { return kindMitName<QSplitter>(f->zeilen(), "Splitter1"); };
+        TfrmAuftrag* f = oeffne(schluss != kSchlussNieDetail, {1600, 900});
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        if (schluss != kSchlussNieDetail) {
+            QTRY_VERIFY(teiler(f)->isVisible());
+            QVERIFY(f->zeilen()->postenliste(1)->anzahl() > 0);
+            if (gezogen)
+                zieheSplitter(teiler(f), gezogen);
+            QCOMPARE(teiler(f)->sizes().value(0), erwarteteSplitterBreite(teiler(f), breite));
+            QCOMPARE(teiler(f)->sizes().value(0) + teiler(f)->handleWidth() + teiler(f)->sizes().value(1), teiler(f)->width());
+            speichereBild(f, QStringLiteral("auftrag_splitter.png"));
+        }
+        if (schluss == kSchlussNachDetail)
+            f->zeigeListenAnsicht();
+        QVERIFY(f->schliesseFenster());
+        QCOMPARE(gespeicherterSplitter(abschnitt), bleibt);
+        QTRY_VERIFY(frmAuftrag.isNull());
+
+        f = oeffne(true, {1100, 650});
+        QTRY_VERIFY(teiler(f)->isVisible());
+        QCOMPARE(teiler(f)->sizes().value(0), erwarteteSplitterBreite(teiler(f), breite));
     }
 
     // A cancelled manual line writes nothing; a missing text is asked for.

@@ -7,6 +7,7 @@
 // period only after a question naming who was billed.
 #include "AuftragUiHilfe.h"
 #include "KatalogFensterTestHilfe.h"
+#include "SplitterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestSprache.h"
@@ -423,51 +424,38 @@ private Q_SLOTS:
     // The members' width beside the pick lists is kept under "Splitter" of
     // [frmLeistgruppen], 424 without the key; a width the user drags is
     // stored at closing and comes back at another window size, the pick
-    // lists taking what the window leaves.
-    void splitterBleibt_data()
-    {
-        QTest::addColumn<int>("gespeichert");  // -1: no key
-        QTest::addColumn<int>("gezogen");      // 0: not dragged
-        QTest::addColumn<int>("breite");       // as stored, at 96 dots per inch
-        QTest::newRow("ohne Schlüssel") << -1 << 0 << 424;
-        QTest::newRow("gespeichert") << 480 << 0 << 480;
-        QTest::newRow("gezogen") << -1 << 560 << 560;
-    }
+    // lists taking what the window leaves. A width not dragged is stored as
+    // read, from the list as from the detail, also where the members' list
+    // and its buttons need more room than it gives.
+    void splitterBleibt_data() { splitterFaelle(424, 0); }
     void splitterBleibt()
     {
         QFETCH(int, gespeichert);
         QFETCH(int, gezogen);
         QFETCH(int, breite);
-        {
-            TIniDatei ini(sIniDatei);
-            if (gespeichert < 0)
-                ini.schluesselLoeschen(QStringLiteral("frmLeistgruppen"), QStringLiteral("Splitter"));
-            else
-                ini.schreibeInt(QStringLiteral("frmLeistgruppen"), QStringLiteral("Splitter"), gespeichert);
-            ini.speichere();
-        }
-        const int dpi = bildschirmDpi();
+        QFETCH(int, bleibt);
+        QFETCH(QString, schluss);
+        const QString abschnitt = QStringLiteral("frmLeistgruppen");
+        setzeSplitterSchluessel(abschnitt, gespeichert);
         TfrmLeistgruppen* f = gruppen();
-        QVERIFY(f->zeigeLeistgruppe(1));
-        QTRY_VERIFY(f->Splitter1->isVisible());
-        if (gezogen) {
-            QSplitterHandle* griff = f->Splitter1->handle(1);
-            const QPoint mitte(griff->width() / 2, griff->height() / 2);
-            const QPoint ziel = mitte + QPoint(gezeigteBreite(gezogen, dpi) - f->Splitter1->sizes().value(0), 0);
-            QTest::mousePress(griff, Qt::LeftButton, {}, mitte);
-            QTest::mouseMove(griff, ziel);
-            QTest::mouseRelease(griff, Qt::LeftButton, {}, ziel);
+        if (schluss != kSchlussNieDetail) {
+            QVERIFY(f->zeigeLeistgruppe(1));
+            QTRY_VERIFY(f->Splitter1->isVisible());
+            if (gezogen)
+                zieheSplitter(f->Splitter1, gezogen);
+            QCOMPARE(f->Splitter1->sizes().value(0), erwarteteSplitterBreite(f->Splitter1, breite));
+            speichereBild(f, QStringLiteral("gruppen_splitter.png"));
         }
-        QCOMPARE(f->Splitter1->sizes().value(0), gezeigteBreite(breite, dpi));
-        speichereBild(f, QStringLiteral("gruppen_splitter.png"));
+        if (schluss == kSchlussNachDetail)
+            f->zeigeListenAnsicht();
         QVERIFY(f->schliesseFenster());
-        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("frmLeistgruppen"), QStringLiteral("Splitter"), 0), breite);
+        QCOMPARE(gespeicherterSplitter(abschnitt), bleibt);
         QTRY_VERIFY(frmLeistgruppen.isNull());
 
         f = oeffneRegistriertGezeigt<TfrmLeistgruppen>(kFensterLeistgruppen, 1400, 700);
         QVERIFY(f->zeigeLeistgruppe(1));
         QTRY_VERIFY(f->Splitter1->isVisible());
-        QCOMPARE(f->Splitter1->sizes().value(0), gezeigteBreite(breite, dpi));
+        QCOMPARE(f->Splitter1->sizes().value(0), erwarteteSplitterBreite(f->Splitter1, breite));
     }
 
     // The catalogue search matches an entry's number as its description,

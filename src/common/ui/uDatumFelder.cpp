@@ -4,9 +4,11 @@
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFormat.h"
+#include "uI.h"
 #include "uTranslate.h"
 #include "ufrmKalender.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -30,7 +32,19 @@ void pruefeUhrzeit(QLineEdit* feld)
         return;
     }
     zeigeInfo(keineGueltigeUhrzeitMeldung(feld->text()));
-    feld->setFocus();
+    holeFokusZurueck(feld);
+}
+
+void pruefeUhrzeitBeimVerlassen(QLineEdit* feld)
+{
+    // Not editingFinished: a line edit sends it once per edit, so a time
+    // refused once would pass at the next leave unchecked. The change of
+    // the focus is announced after the field has had its FocusOut, so the
+    // focus set back here leaves the field in its focused state.
+    QObject::connect(qApp, &QApplication::focusChanged, feld, [feld](QWidget* alt, QWidget* neu) {
+        if (alt == feld && neu && neu != feld && neu->window() == feld->window() && feld->isVisible())
+            pruefeUhrzeit(feld);
+    });
 }
 
 void pruefeDatum(QLineEdit* /*feld*/)

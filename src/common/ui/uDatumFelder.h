@@ -15,6 +15,10 @@ void fuelleJahre(QComboBox* combo);
 // Completes a left time field ("9" -> "09:00"); a text that is no time is
 // reported and the focus goes back into the field.
 void pruefeUhrzeit(QLineEdit* feld);
+// Runs pruefeUhrzeit each time the focus leaves the field for another control
+// of its window, whether the text was edited since the last leave or not; not
+// when the window itself loses the focus, nor when the field is hidden.
+void pruefeUhrzeitBeimVerlassen(QLineEdit* feld);
 // Date fields are left as typed.
 void pruefeDatum(QLineEdit* feld);
 

@@ -4,6 +4,7 @@
 #include "uIni.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -244,6 +246,28 @@ void fuelleHintergrund(QWidget* flaeche, const QColor& farbe)
     flaeche->setPalette(palette);
 }
 
+namespace {
+// The field whose leave check took the focus back, until the event loop
+// turns: Qt gives a clicked control the focus, and so runs the check, while
+// it delivers the press, before the control sees it.
+QPointer<QWidget> g_zurueckGeholt;
+}  // namespace
+
+void holeFokusZurueck(QWidget* feld)
+{
+    feld->setFocus();
+    if (!g_zurueckGeholt)
+        QTimer::singleShot(0, qApp, [] { g_zurueckGeholt = nullptr; });
+    g_zurueckGeholt = feld;
+}
+
+bool klickFokusVerweigert(const QWidget* control)
+{
+    // The window's focus child: the focus the field took back is there even
+    // before its window is active again after the message.
+    return g_zurueckGeholt && g_zurueckGeholt != control && control->window()->focusWidget() == g_zurueckGeholt;
+}
+
 void setzeSchriftfarbe(QWidget* w, const QColor& farbe)
 {
     QPalette palette = w->palette();
@@ -382,17 +406,26 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
 
 namespace {
 const QString kSplitterSchluessel = QStringLiteral("Splitter");
+// The width read at the opening, kept on the splitter until the user drags
+// it: what the window shows before may differ without his doing (a splitter
+// never laid out, a part whose controls need more room, a narrow window).
+const char* const kGeleseneBreite = "tarniselSplitterGelesen";
 }  // namespace
 
 void ladeSplitterBreite(QSplitter* splitter, const QString& abschnitt, int vorgabe, int mindestens, int rest)
 {
-    const int gespeichert = TIniDatei(iniPfadOderHaupt({})).liesInt(abschnitt, kSplitterSchluessel, vorgabe);
-    splitter->setSizes({gezeigteBreite(qMax(gespeichert, mindestens), bildschirmDpi()), rest});
+    const int gespeichert = qMax(TIniDatei(iniPfadOderHaupt({})).liesInt(abschnitt, kSplitterSchluessel, vorgabe), mindestens);
+    splitter->setSizes({gezeigteBreite(gespeichert, bildschirmDpi()), rest});
+    splitter->setProperty(kGeleseneBreite, gespeichert);
+    QObject::connect(splitter, &QSplitter::splitterMoved, splitter,
+                     [splitter] { splitter->setProperty(kGeleseneBreite, QVariant()); });
 }
 
 void schreibeSplitterBreite(TIniDatei& ini, const QString& abschnitt, const QSplitter* splitter)
 {
-    ini.schreibeInt(abschnitt, kSplitterSchluessel, gespeicherteBreite(splitter->sizes().value(0), bildschirmDpi()));
+    const QVariant gelesen = splitter->property(kGeleseneBreite);
+    ini.schreibeInt(abschnitt, kSplitterSchluessel,
+                    gelesen.isValid() ? gelesen.toInt() : gespeicherteBreite(splitter->sizes().value(0), bildschirmDpi()));
 }
 
 namespace {

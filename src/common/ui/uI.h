@@ -48,6 +48,17 @@ void fuelleHintergrund(QWidget* flaeche, const QColor& farbe);
 // The widget's text in that colour.
 void setzeSchriftfarbe(QWidget* w, const QColor& farbe);
 
+// A leave check that refuses the text of its field puts the focus back with
+// this, after its message: so a click that left the field (on a command bar,
+// say) knows it was refused.
+void holeFokusZurueck(QWidget* feld);
+// For a control of our own that takes the focus by a click, asked when a
+// mouse press reaches it: true when, during this press, the field the focus
+// came from refused to be left (holeFokusZurueck) and holds the focus. Such a
+// press is no click: the control neither acts on it nor takes the focus, so
+// the user stays in the field he must mend.
+bool klickFokusVerweigert(const QWidget* control);
+
 // A dialog button with its name and hint that does not take Enter for itself
 // (Enter belongs to the dialog's default button).
 QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis);
@@ -154,8 +165,10 @@ void speichereFensterposition(QWidget* form, const QString& iniPfad = {});
 // The width of a splitter's first part, which the user drags, under key
 // "Splitter" of the section in the main ini, stored as at 96 dots per inch
 // (gespeicherteBreite): read when the window is built (vorgabe when the key
-// is missing, never below mindestens), written when it closes. The second
-// part starts at rest and takes what the window leaves.
+// is missing, never below mindestens), written when it closes: the width it
+// read until the user drags the divider, then the width he left. The second
+// part starts at rest; which part takes what the window leaves is the
+// caller's stretch.
 void ladeSplitterBreite(QSplitter* splitter, const QString& abschnitt, int vorgabe, int mindestens, int rest);
 void schreibeSplitterBreite(TIniDatei& ini, const QString& abschnitt, const QSplitter* splitter);
 

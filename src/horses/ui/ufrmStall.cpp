@@ -111,7 +111,7 @@ QWidget* TfrmStall::baueDetail()
     feld(panel, editBis, "editBis");
     for (QLineEdit* zeit : {editVon, editBis}) {
         zeit->setMaximumWidth(skaliere(60));
-        connect(zeit, &QLineEdit::editingFinished, this, [zeit] { pruefeUhrzeit(zeit); });
+        pruefeUhrzeitBeimVerlassen(zeit);
     }
     feld(panel, editBLZ, "editBLZ");
     feld(panel, editBank, "editBank");

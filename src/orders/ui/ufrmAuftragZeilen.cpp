@@ -75,8 +75,11 @@ TAuftragZeilen::TAuftragZeilen(const QList<QIcon>& bilder, std::function<TAuftra
     Splitter1 = benannt(new QSplitter(Qt::Horizontal, this), "Splitter1");
     Splitter1->addWidget(baueZeilenSeiten());
     Splitter1->addWidget(baueKatalog());
+    // The lines keep the width the user gave them; the catalogue pages take
+    // what the window leaves.
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
     ladeSplitterBreite(Splitter1, kAbschnittZeilen, 424, 200, skaliere(360));
-    Splitter1->setStretchFactor(0, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Splitter1);
@@ -125,14 +128,20 @@ QWidget* TAuftragZeilen::baueZeilenSeiten()
     for (QPushButton* k : {btnPferd, btnTermin, btnProtokoll2})
         knopfReihe->addWidget(k);
     knopfReihe->addStretch(1);
-    knopfReihe->addWidget(btnLieferung);
     auto* hinweis = new QLabel(_("Hinzufügen: Von rechts nach links ziehen o. Doppelklick"), pnlBottom);
     hinweis->setObjectName(QStringLiteral("lblHinzufuegen"));
     hinweis->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+    hinweis->setWordWrap(true);
+    // Two rows, so the lines keep the default width of their part with every
+    // button whole.
+    auto* hinweisReihe = new QHBoxLayout;
+    hinweisReihe->setContentsMargins(0, 0, 0, 0);
+    hinweisReihe->addWidget(hinweis, 1);
+    hinweisReihe->addWidget(btnLieferung);
     auto* unten = new QVBoxLayout(pnlBottom);
     unten->setContentsMargins(0, 0, 0, 0);
     unten->addLayout(knopfReihe);
-    unten->addWidget(hinweis);
+    unten->addLayout(hinweisReihe);
 
     auto* layout = new QVBoxLayout(teil);
     layout->setContentsMargins(0, 0, 0, 0);
