@@ -206,9 +206,8 @@ void kopiereNameInPferde(TDBase& db, int id, const QStringList& alteTexte, const
     // The unqualified name and vorname are the other customer's: the
     // innermost FROM is besitzer.
     sql += QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM besitzer WHERE id<>%1 "
-                          "AND id IN (SELECT besitzerindex FROM verbind WHERE pferdindex=pferd.id) "
-                          "AND (pferd.adresse=%2 OR (IFNULL(vorname,'')='' AND IFNULL(name,'')||', '=pferd.adresse)))")
-               .arg(nummer, nameKommaVornameSql());
+                          "AND id IN (SELECT besitzerindex FROM verbind WHERE pferdindex=pferd.id) AND %2)")
+               .arg(nummer, nenntBesitzerSql(QStringLiteral("pferd.adresse")));
     db.fuehreSqlAus(sql);
 }
 

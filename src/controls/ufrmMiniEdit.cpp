@@ -39,12 +39,6 @@ QString rtfFilter()
     return _("rtf-Datei") + QStringLiteral(" (*.rtf)");
 }
 
-void meldeNichtGeschrieben(const QString& pfad, const TSchreibFehler& fehler)
-{
-    zeigeFehler(_("Die Datei %1 konnte nicht geschrieben werden.").arg(pfad) + QLatin1Char('\n')
-                + schreibFehlerGrund(fehler));
-}
-
 // The text area with the program's own German popup menu.
 class TRichEdit : public QTextEdit {
 public:
@@ -303,7 +297,7 @@ void TfrmMiniEdit::speichereRtf()
     if (!pfad.contains(QLatin1String(".rtf"), Qt::CaseInsensitive))
         pfad += QStringLiteral(".rtf");
     if (TSchreibFehler fehler; !schreibeDateiAtomar(pfad, dokumentZuRtf(*m_richEdit->document()), &fehler))
-        meldeNichtGeschrieben(pfad, fehler);
+        zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(pfad), fehler));
 }
 
 void TfrmMiniEdit::ladeRtf()
@@ -339,7 +333,7 @@ void TfrmMiniEdit::drucke()
     const QByteArray pdf = dokumentAlsPdf(*m_richEdit->document(), drucker.pageLayout(), windowTitle());
     TSchreibFehler fehler;
     if (pdf.isEmpty() || !schreibeDateiAtomar(datei, pdf, &fehler))
-        meldeNichtGeschrieben(datei, fehler);
+        zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(datei), fehler));
 }
 
 void TfrmMiniEdit::zeigeLegendeFenster()

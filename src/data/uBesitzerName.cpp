@@ -9,3 +9,8 @@ QString nameKommaVornameSql()
 {
     return QStringLiteral("IFNULL(name,'')||CASE WHEN IFNULL(vorname,'')='' THEN '' ELSE ', '||vorname END");
 }
+
+QString nenntBesitzerSql(const QString& text)
+{
+    return QStringLiteral("(%1=%2 OR (IFNULL(vorname,'')='' AND IFNULL(name,'')||', '=%1))").arg(text, nameKommaVornameSql());
+}

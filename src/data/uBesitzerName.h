@@ -11,3 +11,9 @@ QString nameKommaVorname(const QString& name, const QString& vorname);
 // The same form as an SQL expression over the columns name and vorname of
 // a besitzer row (NULL reads as empty, as the program reads it).
 QString nameKommaVornameSql();
+
+// Whether the SQL text expression `text` names the besitzer row whose
+// columns name and vorname are in scope unqualified, in either form a stored
+// owner text may have: the one above, and, without a first name, the name
+// followed by ", " that earlier saves wrote ("Zappa" or "Zappa, ").
+QString nenntBesitzerSql(const QString& text);

@@ -742,7 +742,13 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
             ++ergebnis.emails;
             vermerkeMail(lauf, int(i) + 1);
         } else {
-            zeigeFehler(mailFehler.isEmpty() ? _("Die E-Mail konnte nicht übergeben werden.") : mailFehler);
+            // In a run of several the user must learn which one did not go out.
+            const TBelegAngaben a = belegAngaben(db, id);
+            const QString beleg =
+                a.nameVorname.isEmpty() ? a.nummer : QStringLiteral("%1 (%2)").arg(a.nummer, a.nameVorname);
+            QString text = _("Die E-Mail zu %1 konnte nicht übergeben werden.").arg(beleg);
+            if (!mailFehler.isEmpty()) text += QLatin1Char('\n') + mailFehler;
+            zeigeFehler(text);
         }
         haltepunkt(TDruckSchritt::NachEmail);
     }

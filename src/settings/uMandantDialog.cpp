@@ -51,18 +51,13 @@ QString nativ(const QString& pfad)
     return QDir::toNativeSeparators(pfad);
 }
 
-QString nichtGeschrieben(const QString& datei)
-{
-    return _("Die Datei %1 konnte nicht geschrieben werden.").arg(nativ(datei));
-}
-
 // The whole file or nothing: a failed write leaves the old file whole and
 // names a full disk as such.
 void schreibeGanz(const QString& ziel, const QByteArray& inhalt)
 {
     TSchreibFehler fehler;
     if (!schreibeDateiAtomar(ziel, inhalt, &fehler))
-        throw EFehler(dateiFehlerText(nichtGeschrieben(ziel), fehler));
+        throw EFehler(dateiFehlerText(dateiNichtGeschrieben(ziel), fehler));
 }
 
 QByteArray liesGanz(const QString& datei)
@@ -85,7 +80,7 @@ void schreibeBitmap(const QImage& bild, const QString& ziel)
         maler.drawImage(0, 0, bild);
     }
     const QByteArray daten = bildDaten(bmp, "BMP");
-    if (daten.isEmpty()) throw EFehler(nichtGeschrieben(ziel));
+    if (daten.isEmpty()) throw EFehler(dateiNichtGeschrieben(ziel));
     schreibeGanz(ziel, daten);
 }
 

@@ -1,6 +1,7 @@
 #include "papierkorbU.h"
 
 #include "auftragsartU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 
 #include <QSet>
@@ -51,6 +52,19 @@ struct TLoeschTabelle {
 std::vector<TLoeschTabelle> loeschTabellen()
 {
     const QString lieferantenBestellung = sqlIstLieferantenAuftrag(QStringLiteral("auftrag"));
+    // A horse's owner text names the owner "+" added last, whoever its main
+    // owner is: it is emptied where it names the purged customer, on his
+    // horses (main owner or linked, so before his links go), unless another
+    // customer still linked to the horse bears that name, whom the text may
+    // name as well. A text naming another owner stays.
+    const QString besitzerText =
+        QStringLiteral("UPDATE pferd SET adresse = '' WHERE (idAdresse = %1 OR id IN "
+                       "(SELECT pferdindex FROM verbind WHERE besitzerindex = %1)) "
+                       "AND EXISTS (SELECT 1 FROM besitzer WHERE id = %1 AND ")
+        + nenntBesitzerSql(QStringLiteral("pferd.adresse"))
+        + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM besitzer WHERE id <> %1 "
+                         "AND id IN (SELECT besitzerindex FROM verbind WHERE pferdindex = pferd.id) AND ")
+        + nenntBesitzerSql(QStringLiteral("pferd.adresse")) + QStringLiteral(")");
     return {
         {"artikel",
          {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 2 AND [index] = r.id"),
@@ -61,14 +75,14 @@ std::vector<TLoeschTabelle> loeschTabellen()
          {QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id AND NOT ") + lieferantenBestellung,
           QStringLiteral("SELECT 1 FROM kasse WHERE besitzerindex = r.id"),
           QStringLiteral("SELECT 1 FROM behandlung WHERE idKd = r.id")},
-         {QStringLiteral("DELETE FROM verbind WHERE (besitzerindex = %1)"),
+         {besitzerText,
+          QStringLiteral("DELETE FROM verbind WHERE (besitzerindex = %1)"),
           QStringLiteral("DELETE FROM verbindbesitzstall WHERE (besitzerindex = %1)"),
           QStringLiteral("DELETE FROM notizen WHERE (tabelle = 'besitzer') AND (tabelle_id = %1)"),
           // The customer's own service profile (a horse's lines name the horse).
           QStringLiteral("DELETE FROM verbindprofil WHERE (pfd_kd = 1) AND (kdIndex = %1)"),
-          // Its horses lost their owner with the links above; as vet it
-          // leaves the horses and examinations it was named on.
-          QStringLiteral("UPDATE pferd SET idAdresse = 0, adresse = '' WHERE (idAdresse = %1)"),
+          // As vet it leaves the horses and examinations it was named on.
+          QStringLiteral("UPDATE pferd SET idAdresse = 0 WHERE (idAdresse = %1)"),
           QStringLiteral("UPDATE pferd SET idvet = 0 WHERE (idvet = %1)"),
           QStringLiteral("UPDATE kotuntersuchung SET idVet = 0 WHERE (idVet = %1)")}},
         {"leistgruppen",

@@ -353,6 +353,16 @@ private Q_SLOTS:
         klicke(&editor, "btnSaveRTF");
         QVERIFY(liesDatei(ziel + QStringLiteral(".rtf")).startsWith("{\\rtf1"));
 
+        // A folder under the name chosen: the message names the file and why.
+        const QString ordner = m_ordner.filePath(QStringLiteral("ablage.rtf"));
+        QVERIFY(QDir().mkpath(ordner));
+        d.dateien.enqueue(ordner);
+        klicke(&editor, "btnSaveRTF");
+        QCOMPARE(d.texte(), QStringList{QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n"
+                                                       "Unter diesem Namen steht ein Ordner.")
+                                            .arg(ordner)});
+        QVERIFY(QFileInfo(ordner).isDir());
+
         TfrmMiniEdit anderer;
         d.dateien.enqueue(ziel + QStringLiteral(".rtf"));
         klicke(&anderer, "btnLoadRTF");
@@ -387,7 +397,7 @@ private Q_SLOTS:
         }
         QCOMPARE(d.meldungen.size(), 1);
         const QString meldung = d.meldungen[0].text;
-        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\nDer Datenträger ist voll.")
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.")
                                         .arg(ziel.pfad())),
                  qPrintable(meldung));
         QCOMPARE(liesDatei(ziel.pfad()), TDruckDatei::vorher());

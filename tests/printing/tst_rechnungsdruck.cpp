@@ -19,6 +19,8 @@
 #include "uDatensatz.h"
 #include "uUhr.h"
 #include "uDruckLauf.h"
+#include "uGlobal.h"
+#include "uIni.h"
 #include "uRechnungPosten.h"
 #include "uRechnungFueller.h"
 #include "uReportArchiv.h"
@@ -906,6 +908,55 @@ private Q_SLOTS:
         QVERIFY(!pdfText(mails[0].anhaenge.front()).contains(nrB));
         QVERIFY(pdfText(mails[1].anhaenge.front()).contains(nrB));
         QVERIFY(!pdfText(mails[1].anhaenge.front()).contains(nrA));
+    }
+
+    // A run of two invoices whose second mail is not taken over: the
+    // message names that invoice, by number and customer, and the first
+    // one not at all; with the mail program's own reason below it.
+    void emailFehlerNenntDenBeleg_data()
+    {
+        QTest::addColumn<bool>("mailProgramm");  // a real program that fails, or a refusal without a reason
+        QTest::newRow("ohne Grund") << false;
+        QTest::newRow("Mailprogramm meldet Fehler") << true;
+    }
+    void emailFehlerNenntDenBeleg()
+    {
+        QFETCH(bool, mailProgramm);
+        const TDemoRechnung a = legeDemoRechnungAn(db(), 0);
+        const TDemoRechnung b = legeDemoRechnungAn(db(), 1);
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = 'Albers', vorname = 'Anna', email = 'a@example.org' "
+                                         "WHERE id = %1").arg(a.kunde));
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = 'Brandt', vorname = 'Bernd', email = 'b@example.org' "
+                                         "WHERE id = %1").arg(b.kunde));
+        TAusgabeWege wege;
+        const QString skript = m_ordner.filePath(QStringLiteral("mailer.sh"));
+        if (mailProgramm) {
+            // Takes the first mail, fails on the second's recipient.
+            QFile f(skript);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nfor a in \"$@\"; do [ \"$a\" = mailto:b@example.org ] && exit 3; done\nexit 0\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+            TIniDatei ini(sIniDatei);
+            ini.schreibeText(QStringLiteral("Allgemein"), QStringLiteral("MailProgramm"), skript);
+            QVERIFY(ini.speichere());
+        } else {
+            wege.email = [](const TMail& m, QString*) { return m.empfaenger != QLatin1String("b@example.org"); };
+        }
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const TDruckLaufErgebnis e =
+            fuehreDruckAus(db(), anfrageFuerRechnungsdruck({a.auftrag, b.auftrag}), auftragFuerRechnungsdruck(TAusgabeArt::Email), wege);
+        sIniDatei.clear();
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(e.emails, 1);
+        const QString nrA = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {a.auftrag});
+        const QString nrB = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {b.auftrag});
+        QVERIFY(!nrA.isEmpty() && !nrB.isEmpty());
+        QString erwartet = QStringLiteral("Die E-Mail zu %1 (Brandt, Bernd) konnte nicht übergeben werden.").arg(nrB);
+        if (mailProgramm) erwartet += QStringLiteral("\nDas Mail-Programm %1 meldet einen Fehler (3).").arg(skript);
+        QCOMPARE(dialoge.texte(), QStringList{erwartet});
+        QCOMPARE(dialoge.meldungen.front().art, TMeldungsArt::Fehler);
     }
 
     // The counter-record of a cancelled invoice prints as a cancellation:

@@ -321,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(dialoge.meldungen.size(), 1);
         QCOMPARE(dialoge.meldungen[0].art, TMeldungsArt::Fehler);
         const QString meldung = dialoge.meldungen[0].text;
-        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden. Der Datenträger ist voll.")
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Der Datenträger ist voll.")
                                         .arg(sDatenPfad + QStringLiteral("logo/") + genannt)),
                  qPrintable(meldung));
         QCOMPARE(liesDatei(kopie), kopieVorher);

@@ -256,6 +256,51 @@ private Q_SLOTS:
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM pferd")), 3);
     }
 
+    // A horse's owner text names the owner "+" added last, not always its
+    // main owner (idAdresse). Emptying a customer clears his id from the
+    // horses, and the text where it names him and no other owner still
+    // linked to the horse bears that name. Customers: 1 "Meier, Anna",
+    // 2 "Schulz", 3 "Meier, Anna" again, 4 "Zappa" (no first name).
+    void leerenBesitzerText_data()
+    {
+        QTest::addColumn<int>("geloescht");     // the customer emptied from the bin
+        QTest::addColumn<int>("idAdresse");     // the horse's main owner
+        QTest::addColumn<QString>("verbunden"); // the customers linked to the horse
+        QTest::addColumn<QString>("adresse");   // its owner text
+        QTest::addColumn<QString>("textDanach");
+        QTest::addColumn<int>("idDanach");
+        QTest::newRow("alleiniger Besitzer") << 1 << 1 << "1" << "Meier, Anna" << "" << 0;
+        QTest::newRow("Hauptbesitzer, Text nennt den mit + verbundenen")
+            << 1 << 1 << "1,2" << "Schulz" << "Schulz" << 0;
+        QTest::newRow("mit + verbunden, Text nennt ihn") << 1 << 2 << "2,1" << "Meier, Anna" << "" << 2;
+        QTest::newRow("Mitbesitzer gleichen Namens bleibt verbunden")
+            << 1 << 1 << "1,3" << "Meier, Anna" << "Meier, Anna" << 0;
+        QTest::newRow("frühere Form ohne Vorname, nur verbunden") << 4 << 0 << "2,4" << "Zappa, " << "" << 0;
+    }
+    void leerenBesitzerText()
+    {
+        QFETCH(int, geloescht);
+        QFETCH(int, idAdresse);
+        QFETCH(QString, verbunden);
+        QFETCH(QString, adresse);
+        QFETCH(QString, textDanach);
+        QFETCH(int, idDanach);
+        sql(QStringLiteral("INSERT INTO besitzer (id, name, vorname) VALUES "
+                           "(1, 'Meier', 'Anna'), (2, 'Schulz', ''), (3, 'Meier', 'Anna'), (4, 'Zappa', NULL)"));
+        sql(QStringLiteral("INSERT INTO pferd (id, name, idAdresse, adresse) VALUES (5, 'Blitz', %1, '%2')")
+                .arg(QString::number(idAdresse), adresse));
+        int verbind = 10;
+        for (const QString& kunde : verbunden.split(QLatin1Char(',')))
+            sql(QStringLiteral("INSERT INTO verbind (id, besitzerindex, pferdindex) VALUES (%1, %2, 5)")
+                    .arg(QString::number(verbind++), kunde));
+        inPapierkorb("besitzer", geloescht, "Besitzer", QStringLiteral("Kunde"));
+
+        QCOMPARE(leerePapierkorb(*DBase).geloescht, 1);
+        QCOMPARE(wert(QStringLiteral("SELECT adresse FROM pferd WHERE id = 5")), textDanach);
+        QCOMPARE(anzahl(QStringLiteral("SELECT idAdresse FROM pferd WHERE id = 5")), idDanach);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM verbind WHERE besitzerindex = %1").arg(geloescht)), 0);
+    }
+
     // One record of each kind the bin purges, emptied on the demo, where the
     // other kinds hold records of the same id that orders, cash entries and
     // appointments refer to (customer 4 has orders, supplier 4 none; the
