@@ -105,10 +105,28 @@ void nachDerZiehung(TDBase& db, const TRechnungsNrEntwurf& entwurf, const QStrin
         } catch (const EFehler& e) {
             throw ERechnungsNrNichtGespeichert(entwurf.nummer, auftragsNr, e.meldung());
         }
+        TRechnungenAufPapier::vermerke(db, {entwurf.nummer, auftragsNr});
     });
 }
 
+TRechnungenAufPapier* aufPapierListe = nullptr;
+
 }  // namespace
+
+TRechnungenAufPapier::TRechnungenAufPapier(TDBase& db) : m_db(db), m_vorher(aufPapierListe)
+{
+    aufPapierListe = this;
+}
+
+TRechnungenAufPapier::~TRechnungenAufPapier()
+{
+    aufPapierListe = m_vorher;
+}
+
+void TRechnungenAufPapier::vermerke(TDBase& db, const TRechnungAufPapier& rechnung)
+{
+    if (aufPapierListe && &aufPapierListe->m_db == &db) aufPapierListe->m_behalten.push_back(rechnung);
+}
 
 ERechnungsNrNichtGespeichert::ERechnungsNrNichtGespeichert(const QString& nummer, const QString& auftragsNr,
                                                            const QString& grund)

@@ -25,13 +25,41 @@
 // marked run whose row was lost is written again after the rollback; when
 // even that write fails, no later draw of the session hands it out, and the
 // failure (ERechnungsNrNichtGespeichert) reaches the run with the end of its
-// transaction. Any other number whose row was lost is given back: nothing is
-// written, and the next draw hands it out again.
+// transaction; when it succeeds, the run learns the number from the
+// TRechnungenAufPapier it holds. Any other number whose row was lost is
+// given back: nothing is written, and the next draw hands it out again.
 #include "uFehler.h"
 
 #include <QString>
+#include <vector>
 
 class TDBase;
+
+// An invoice number that stands on paper, with the order it was drawn for.
+struct TRechnungAufPapier {
+    QString nummer;
+    QString auftragsNr;
+};
+
+// While it lives, it lists the numbers of db that went out on paper, whose
+// transaction then failed and whose rows were written again: they stay
+// used, while their orders stay unbilled. The print run holds one, to name
+// them to the user. Only the newest one lists, until it ends.
+class TRechnungenAufPapier {
+public:
+    explicit TRechnungenAufPapier(TDBase& db);
+    ~TRechnungenAufPapier();
+    TRechnungenAufPapier(const TRechnungenAufPapier&) = delete;
+    TRechnungenAufPapier& operator=(const TRechnungenAufPapier&) = delete;
+    const std::vector<TRechnungAufPapier>& behalten() const { return m_behalten; }
+    // Lists a kept number with the one that lists those of db, if any.
+    static void vermerke(TDBase& db, const TRechnungAufPapier& rechnung);
+
+private:
+    TDBase& m_db;
+    TRechnungenAufPapier* m_vorher;
+    std::vector<TRechnungAufPapier> m_behalten;
+};
 
 // A number that left the program on a document and whose row could not be
 // written after its transaction failed: only this session knows it, and a

@@ -389,18 +389,24 @@ std::optional<TMail> belegNachricht(TDBase& db, int formular, qint64 auftragId, 
 }
 
 // The message of a run that failed: its error, and what failed after its
-// transaction ended. An invoice that went out on paper and whose number
-// could not be stored is named with its order, so that the user can hold the
-// paper back before the number is handed out again.
-QString laufFehlerText(const QString& fehler, const std::vector<std::exception_ptr>& folgen)
+// transaction ended. Invoices that went out on paper while their orders
+// stay unbilled are named with their orders, those whose numbers stay used
+// (behalten) apart from those whose numbers could not be stored: the paper
+// in hand carries numbers that no billed order holds, and printing the
+// orders again gives them new ones, so the user must hold the paper back.
+QString laufFehlerText(const QString& fehler, const std::vector<std::exception_ptr>& folgen,
+                       const std::vector<TRechnungAufPapier>& behalten)
 {
-    QStringList rechnungen;
+    const auto zeile = [](const QString& nummer, const QString& auftragsNr) {
+        return _("Rechnung %1 zum Auftrag %2").arg(nummer, auftragsNr);
+    };
+    QStringList ungespeichert;
     QStringList gruende{fehler};
     for (const std::exception_ptr& folge : folgen) {
         try {
             std::rethrow_exception(folge);
         } catch (const ERechnungsNrNichtGespeichert& n) {
-            rechnungen << _("Rechnung %1 zum Auftrag %2").arg(n.nummer(), n.auftragsNr());
+            ungespeichert << zeile(n.nummer(), n.auftragsNr());
             gruende << n.grund();
         } catch (...) {
             gruende << fehlerText(folge);
@@ -408,11 +414,21 @@ QString laufFehlerText(const QString& fehler, const std::vector<std::exception_p
     }
     gruende.removeDuplicates();
     gruende.removeAll(QString());
-    if (rechnungen.isEmpty()) return gruende.join(QStringLiteral("\n\n"));
-    return _("Der Druck ist ausgeführt, aber nicht gebucht: die Aufträge sind nicht abgerechnet. Diese Rechnungen "
-             "stehen auf dem Papier, ihre Nummern konnten aber nicht gespeichert werden und können noch einmal "
-             "vergeben werden:")
-           + QLatin1Char('\n') + rechnungen.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+    if (behalten.empty() && ungespeichert.isEmpty()) return gruende.join(QStringLiteral("\n\n"));
+    QStringList gruppen;
+    if (!behalten.empty()) {
+        QStringList zeilen;
+        for (const TRechnungAufPapier& r : behalten) zeilen << zeile(r.nummer, r.auftragsNr);
+        gruppen << _("Diese Rechnungen stehen auf dem Papier; ihre Nummern bleiben belegt und werden nicht noch "
+                     "einmal vergeben, auch nicht beim erneuten Druck dieser Aufträge:")
+                       + QLatin1Char('\n') + zeilen.join(QLatin1Char('\n'));
+    }
+    if (!ungespeichert.isEmpty())
+        gruppen << _("Diese Rechnungen stehen auf dem Papier, ihre Nummern konnten aber nicht gespeichert werden und "
+                     "können noch einmal vergeben werden:")
+                       + QLatin1Char('\n') + ungespeichert.join(QLatin1Char('\n'));
+    return _("Der Druck ist ausgeführt, aber nicht gebucht: die Aufträge sind nicht abgerechnet.") + QLatin1Char(' ')
+           + gruppen.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n")
            + _("Geben Sie diese Ausdrucke nicht heraus, und drucken Sie die Aufträge erneut, sobald der Fehler "
                "behoben ist.")
            + QStringLiteral("\n\n") + gruende.join(QStringLiteral("\n\n"));
@@ -586,6 +602,9 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         ergebnis.dateien.clear();
         ergebnis.archiv.clear();
     };
+    // Numbers on paper that stay used when the run fails after the printer
+    // took the job; their orders stay unbilled.
+    TRechnungenAufPapier aufPapier(db);
     std::optional<TTransaktion> transaktion;
     try {
         if (commit) {
@@ -706,7 +725,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         }
         verwirf();
         ergebnis.ausgegeben = false;
-        zeigeFehler(laufFehlerText(e.meldung(), folgen));
+        zeigeFehler(laufFehlerText(e.meldung(), folgen, aufPapier.behalten()));
         return ergebnis;
     }
     haltepunkt(TDruckSchritt::NachIni);

@@ -19,7 +19,9 @@
 // again), unless its document may have left the program: the pages the
 // printer took show it, so the run marks its transaction then, and a number
 // whose COMMIT fails afterwards is kept (its row written again, the order
-// left unbilled). Files and mails leave only after the COMMIT.
+// left unbilled); the run's message names each such invoice with its order,
+// so the user holds the paper back. Files and mails leave only after the
+// COMMIT.
 // A PDF file, and each archived copy, is written under its name with
 // ".unfertig" appended and gets its own name only after the COMMIT: a crash
 // before it leaves no file that shows a number the database never billed

@@ -526,24 +526,27 @@ private Q_SLOTS:
     // stays used, journaled, and the next invoice gets the next one; a PDF or
     // an e-mail, which leave only after the COMMIT, give it back: nothing in
     // rechnungsnr, the journal unchanged, and the next run draws it. The order
-    // stays unbilled either way. When the disk of the database is full, the
-    // COMMIT fails and so does the number's row after it: the message names
-    // every invoice of the run on paper with its order, since only this
-    // session knows its number, and the run is not done.
+    // stays unbilled either way, and the message names every invoice of the
+    // run on paper with its order: those whose numbers stay used, and those
+    // whose row was refused too (the disk of the database is full), since
+    // only this session knows their numbers; the run is not done.
     void nummerBleibtNurAufPapier_data()
     {
         QTest::addColumn<int>("artZahl");
         QTest::addColumn<bool>("amCommit");
-        // What becomes of the drawn number: 0 given back, 1 kept while the
-        // order stays unbilled, 2 kept with the billing committed (paper
+        // What becomes of the drawn numbers: 0 given back, 1 kept while the
+        // orders stay unbilled, 2 kept with the billing committed (paper
         // that went out stays billed although the run's record is missing),
-        // 3 on paper while its row is refused too (the disk is full).
+        // 3 on paper while their rows are refused too (the disk is full),
+        // 4 the last one's row refused, the others kept.
         QTest::addColumn<int>("folge");
         QTest::addColumn<int>("rechnungen");  // invoices of the run
         QTest::newRow("Drucker, Lauf") << int(TAusgabeArt::Drucker) << false << 2 << 1;
         QTest::newRow("Drucker, COMMIT") << int(TAusgabeArt::Drucker) << true << 1 << 1;
+        QTest::newRow("Drucker, COMMIT, zwei Rechnungen") << int(TAusgabeArt::Drucker) << true << 1 << 2;
         QTest::newRow("Drucker, COMMIT, volle Platte") << int(TAusgabeArt::Drucker) << true << 3 << 1;
         QTest::newRow("Drucker, COMMIT, volle Platte, zwei Rechnungen") << int(TAusgabeArt::Drucker) << true << 3 << 2;
+        QTest::newRow("Drucker, COMMIT, zweite Nummer abgelehnt") << int(TAusgabeArt::Drucker) << true << 4 << 2;
         QTest::newRow("PDF, Lauf") << int(TAusgabeArt::Pdf) << false << 0 << 1;
         QTest::newRow("PDF, COMMIT") << int(TAusgabeArt::Pdf) << true << 0 << 1;
         QTest::newRow("E-Mail, Lauf") << int(TAusgabeArt::Email) << false << 0 << 1;
@@ -556,17 +559,27 @@ private Q_SLOTS:
         QFETCH(int, folge);
         QFETCH(int, rechnungen);
         const auto art = TAusgabeArt(artZahl);
-        const bool verloren = folge == 3;
-        const bool behalten = folge == 1 || folge == 2;  // its row stands in rechnungsnr
+        // How many of the run's numbers keep their row (the first ones), how
+        // many are lost (the last ones).
+        const int behalten = folge == 1 || folge == 2 ? rechnungen : folge == 4 ? rechnungen - 1 : 0;
+        const int verloren = folge == 3 ? rechnungen : folge == 4 ? 1 : 0;
         const bool abgerechnet = folge == 2;
-        // The database on a small disk of its own, filled when the run commits
-        // and again once its rollback has freed what its journal held.
+        const bool ungebucht = folge == 1 || folge >= 3;  // on paper, the orders unbilled
+        // Numbers on paper stay drawn for the session's database file, so
+        // such a run gets a database of its own; for the full disk on a small
+        // disk filled when the run commits and again once its rollback has
+        // freed what its journal held.
         std::optional<TKleinePlatte> platte;
-        if (verloren) {
-            platte.emplace(m_ordner.filePath(QStringLiteral("platte%1").arg(rechnungen)), 32 * 1024 * 1024);
-            if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+        if (ungebucht) {
+            const QString ordner = m_ordner.filePath(QStringLiteral("eigen%1_%2").arg(folge).arg(rechnungen));
+            if (folge == 3) {
+                platte.emplace(ordner, 32 * 1024 * 1024);
+                if (!platte->warumNicht().isEmpty()) QSKIP(qPrintable(platte->warumNicht()));
+            } else {
+                QVERIFY(QDir().mkpath(ordner));
+            }
             DBase.reset();
-            DBase = oeffneDemoKopie(m_ordner.filePath(QStringLiteral("platte%1").arg(rechnungen)));
+            DBase = oeffneDemoKopie(ordner);
             legeDruckKatalogAn(db());
             ladeDemoMandant(db());
         }
@@ -589,15 +602,24 @@ private Q_SLOTS:
         TAusgabeWege wege;
         wege.drucker = [](const TReportDokument&, QString*) { return true; };
         wege.email = [](const TMail&, QString*) { return true; };
-        // The COMMIT of the run fails once; what follows it may commit.
-        int scheitern = 1;
+        // The COMMITs from the run's on, one bit each (lowest first): 1 fails.
+        // The run's fails; what follows it commits, but the row of the last
+        // number where only that one is refused.
+        unsigned scheitern = folge == 4 ? 1u | 1u << rechnungen : 1u;
         if (amCommit)
             fDruckHaltepunkt = [this, &scheitern, &platte](TDruckSchritt schritt) {
                 if (platte && (schritt == TDruckSchritt::VorCommit || schritt == TDruckSchritt::NachGescheitertemCommit))
                     platte->fuelle();
                 if (schritt != TDruckSchritt::VorCommit || platte) return;
                 sqlite3_commit_hook(
-                    db().handle(), [](void* n) { return (*static_cast<int*>(n))-- > 0 ? 1 : 0; }, &scheitern);
+                    db().handle(),
+                    [](void* n) {
+                        unsigned& bits = *static_cast<unsigned*>(n);
+                        const int ab = int(bits & 1u);
+                        bits >>= 1;
+                        return ab;
+                    },
+                    &scheitern);
             };
         else
             schreibeDatei(archivOrdner());
@@ -615,44 +637,59 @@ private Q_SLOTS:
         for (int i = 0; i < int(e.dokument.seiten.size()); ++i) seiten += seitenTexte(e.dokument, i);
         for (const QString& nummer : std::as_const(gedruckt))
             if (folge > 0) QVERIFY2(seiten.contains(nummer), qPrintable(nummer));
-        // Only numbers on paper that no table holds are named, each with its
-        // order, and why they were not stored.
+        // Only numbers on paper of unbilled orders are named, each with its
+        // order under what becomes of it, then why the run failed: a PDF or
+        // an e-mail that gave its numbers back names none.
         const QString meldung = dialoge.texte().join(QStringLiteral("\n\n"));
-        QVERIFY2(meldung.contains(QStringLiteral("können noch einmal vergeben werden")) == verloren, qPrintable(meldung));
-        if (verloren) {
+        const QString bleiben = QStringLiteral("ihre Nummern bleiben belegt und werden nicht noch einmal vergeben");
+        const QString nochmal = QStringLiteral("können noch einmal vergeben werden");
+        QVERIFY2(meldung.contains(bleiben) == (behalten > 0 && !abgerechnet), qPrintable(meldung));
+        QVERIFY2(meldung.contains(nochmal) == (verloren > 0), qPrintable(meldung));
+        QVERIFY2(meldung.contains(QStringLiteral("nicht gebucht")) == ungebucht, qPrintable(meldung));
+        if (ungebucht) {
             QCOMPARE(dialoge.texte().size(), 1);
             QVERIFY2(meldung.startsWith(QStringLiteral("Der Druck ist ausgeführt, aber nicht gebucht: die Aufträge sind "
-                                                       "nicht abgerechnet.")),
+                                                       "nicht abgerechnet. Diese Rechnungen stehen auf dem Papier")),
                      qPrintable(meldung));
             for (int i = 0; i < rechnungen; ++i) {
                 const QString zeile = QStringLiteral("\nRechnung %1 zum Auftrag %2\n")
                                           .arg(gedruckt[i], textRechnungsdruck(db(), QStringLiteral("SELECT auftragsnr AS w FROM auftrag WHERE id = ?1"),
                                                                                {r[size_t(i)].auftrag}));
-                QVERIFY2(meldung.contains(zeile), qPrintable(meldung));
+                const qsizetype wo = meldung.indexOf(zeile);
+                QVERIFY2(wo > 0, qPrintable(meldung));
+                // Under the sentence of its own group.
+                const qsizetype bleibtBei = meldung.indexOf(bleiben);
+                const qsizetype nochmalBei = meldung.indexOf(nochmal);
+                if (i < behalten)
+                    QVERIFY2(bleibtBei >= 0 && bleibtBei < wo && (nochmalBei < 0 || wo < nochmalBei), qPrintable(meldung));
+                else
+                    QVERIFY2(nochmalBei >= 0 && nochmalBei < wo, qPrintable(meldung));
             }
             QCOMPARE(meldung.count(QStringLiteral(" zum Auftrag ")), rechnungen);
-            QVERIFY2(meldung.contains(QStringLiteral("Der Datenträger ist voll.")), qPrintable(meldung));
+            QVERIFY2(meldung.contains(QStringLiteral("Geben Sie diese Ausdrucke nicht heraus, und drucken Sie die "
+                                                     "Aufträge erneut, sobald der Fehler behoben ist.\n\n")),
+                     qPrintable(meldung));
+            if (folge == 3) QVERIFY2(meldung.contains(QStringLiteral("Der Datenträger ist voll.")), qPrintable(meldung));
         }
 
         for (const TDemoRechnung& a : r)
             QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {a.auftrag}),
                      abgerechnet ? -1.0 : 0.0);
-        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))),
-                 nummern + (behalten ? 1 : 0));
-        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr WHERE rechnungsnr = ?1"),
-                                        {gezogen})),
-                 behalten ? 1 : 0);
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern + behalten);
+        for (int i = 0; i < rechnungen; ++i)
+            QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr WHERE rechnungsnr = ?1"),
+                                            {gedruckt[i]})),
+                     i < behalten ? 1 : 0);
         const QStringList neu = journalZeilen(db().journalDatei()).mid(journalVorher.size());
         if (abgerechnet) {
             const QStringList zeile = neu.filter(QStringLiteral("INSERT INTO rechnungsnr"));
             QCOMPARE(zeile.size(), 1);
             QVERIFY2(zeile.front().contains(gezogen), qPrintable(zeile.front()));
-        } else if (behalten) {
-            QCOMPARE(neu.size(), 2);  // the row and its id
-            QVERIFY2(neu.front().startsWith(QStringLiteral("INSERT INTO rechnungsnr")) && neu.front().contains(gezogen),
-                     qPrintable(neu.front()));
         } else {
-            QCOMPARE(neu, QStringList());
+            QCOMPARE(neu.size(), 2 * behalten);  // each kept number's row and its id
+            for (int i = 0; i < behalten; ++i)
+                QVERIFY2(neu[2 * i].startsWith(QStringLiteral("INSERT INTO rechnungsnr")) && neu[2 * i].contains(gedruckt[i]),
+                         qPrintable(neu[2 * i]));
         }
         db().setzeJournal(false);
 
@@ -660,10 +697,9 @@ private Q_SLOTS:
         const QString neueNummer =
             textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.front().auftrag});
         // A billed order prints its own number again; an unbilled one takes
-        // the given-back number or, after a kept one, the next; after numbers
-        // on paper that only this session knows, the one after the last.
-        QCOMPARE(neueNummer == gezogen, folge == 0 || folge == 2);
-        if (verloren) QCOMPARE(neueNummer, naechste(gedruckt.last()));
+        // the given-back number or, after numbers on paper (kept, or known
+        // only to this session), the one after the last.
+        QCOMPARE(neueNummer, folge == 0 || folge == 2 ? gezogen : naechste(gedruckt.last()));
     }
 
     // A run that bills decides by its own COMMIT what becomes of its
