@@ -182,7 +182,16 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, const QString& folge, QString* fe
     for (const TMailVermerk& m : lauf.mails)
         inhalt += "Mail=" + QByteArray(m.erledigt ? "1" : "0") + QByteArray::number(m.pdf) + ';'
                   + QByteArray::number(m.auftrag) + '\n';
-    if (!legeOrdnerAn(archivOrdner(), fehler)) return false;
+    // The user learns what became of the print whichever way the record
+    // failed: a folder that cannot be made as much as a full disk.
+    if (!QDir().mkpath(archivOrdner())) {
+        if (fehler)
+            *fehler = dateiFehlerText(_("Der Ordner %1 kann nicht angelegt werden.")
+                                              .arg(QDir::toNativeSeparators(archivOrdner()))
+                                          + QLatin1Char(' ') + folge,
+                                      ordnerFehlerGrund(archivOrdner()));
+        return false;
+    }
     TSchreibFehler grund;
     if (schreibeDateiAtomar(laufDatei(lauf.id), inhalt, &grund)) return true;
     if (fehler)

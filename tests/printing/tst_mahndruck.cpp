@@ -387,7 +387,8 @@ private Q_SLOTS:
         const auto weg = qScopeGuard([] { QFile::remove(archivOrdner()); });
         TTestDialoge& dialoge = installiereTestDialoge();
         QVERIFY(!fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Pdf), {}).ausgegeben);
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Der Ordner %1 kann nicht angelegt werden.\n"
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Der Ordner %1 kann nicht angelegt werden. Der Druck wurde "
+                                                             "nicht ausgeführt und hat nichts verändert.\n"
                                                              "%1 ist kein Ordner.").arg(archivOrdner())});
         QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
     }

@@ -671,6 +671,11 @@ private Q_SLOTS:
                      qPrintable(meldung));
             if (folge == 3) QVERIFY2(meldung.contains(QStringLiteral("Der Datenträger ist voll.")), qPrintable(meldung));
         }
+        // Paper billed without its record: the folder's message says so.
+        if (folge == 2)
+            QVERIFY2(meldung.contains(QStringLiteral("kann nicht angelegt werden. Der Druck ist ausgeführt, aber nicht "
+                                                     "archiviert.\n")),
+                     qPrintable(meldung));
 
         for (const TDemoRechnung& a : r)
             QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {a.auftrag}),
