@@ -1,10 +1,16 @@
 #include "uBenutzerAuswahl.h"
 
+#include "uDetailFelder.h"
+
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 template <class TSteuerelement, class TVerbinde>
 TBenutzerAuswahl* TBenutzerAuswahl::waechterFuer(TSteuerelement* steuerelement, TVerbinde verbinde)
@@ -48,6 +54,29 @@ TBenutzerAuswahl* TBenutzerAuswahl::von(QLineEdit* feld)
     });
 }
 
+TBenutzerAuswahl* TBenutzerAuswahl::von(QPlainTextEdit* feld)
+{
+    return waechterFuer(feld, [feld](TBenutzerAuswahl* waechter) { waechter->vergleicheNachEingaben(feld->viewport()); });
+}
+
+TBenutzerAuswahl* TBenutzerAuswahl::von(QTextEdit* feld)
+{
+    return waechterFuer(feld, [feld](TBenutzerAuswahl* waechter) { waechter->vergleicheNachEingaben(feld->viewport()); });
+}
+
+TBenutzerAuswahl* TBenutzerAuswahl::von(QAbstractSpinBox* feld)
+{
+    return waechterFuer(feld, [](TBenutzerAuswahl* waechter) { waechter->vergleicheNachEingaben(nullptr); });
+}
+
+void TBenutzerAuswahl::vergleicheNachEingaben(QWidget* seite)
+{
+    m_vergleichtNachEingabe = true;
+    // A text area's page takes the mouse (a right click, a drop).
+    if (seite)
+        seite->installEventFilter(this);
+}
+
 TBenutzerAuswahl::TBenutzerAuswahl(QWidget* steuerelement) : QObject(steuerelement), m_steuerelement(steuerelement)
 {
     m_wert = wert();
@@ -59,11 +88,7 @@ QString TBenutzerAuswahl::wert() const
     if (auto* combo = qobject_cast<const QComboBox*>(m_steuerelement))
         // Two entries may share a text (one category in two colours).
         return QString::number(combo->currentIndex()) + QLatin1Char('\n') + combo->currentText();
-    if (auto* knopf = qobject_cast<const QAbstractButton*>(m_steuerelement))
-        return knopf->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (auto* feld = qobject_cast<const QLineEdit*>(m_steuerelement))
-        return feld->text();
-    return {};
+    return eingabeWert(m_steuerelement);
 }
 
 void TBenutzerAuswahl::merkeWertSpaeter()
@@ -84,6 +109,36 @@ void TBenutzerAuswahl::meldeWennGeaendert(int index)
 {
     if (wert() != m_wert)
         Q_EMIT gewaehlt(index);
+}
+
+void TBenutzerAuswahl::meldeWennAnders(const QString& vorher)
+{
+    if (wert() != vorher)
+        Q_EMIT gewaehlt(-1);
+}
+
+void TBenutzerAuswahl::vergleicheSpaeter()
+{
+    // Once the input has been delivered (this filter sees it before the
+    // control does); m_wert is the value from before it.
+    QMetaObject::invokeMethod(this, [this, vorher = m_wert] { meldeWennAnders(vorher); }, Qt::QueuedConnection);
+}
+
+void TBenutzerAuswahl::vergleicheNachDemMenue()
+{
+    // The control opens its menu once this filter has let the request pass;
+    // the menu runs the entry chosen after it closed, within the same event.
+    QMetaObject::invokeMethod(
+        this,
+        [this, vorher = m_wert] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menue)
+                connect(menue, &QMenu::aboutToHide, this, &TBenutzerAuswahl::vergleicheSpaeter,
+                        Qt::SingleShotConnection);
+            else
+                meldeWennAnders(vorher);
+        },
+        Qt::QueuedConnection);
 }
 
 bool TBenutzerAuswahl::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -107,6 +162,22 @@ bool TBenutzerAuswahl::eventFilter(QObject* objekt, QEvent* ereignis)
         break;
     default:
         break;
+    }
+    if (m_vergleichtNachEingabe) {
+        switch (ereignis->type()) {
+        case QEvent::ContextMenu:
+            vergleicheNachDemMenue();
+            break;
+        // A middle button's paste, the arrows of a spin box (held, they
+        // step until released), the wheel, a drop.
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::Drop:
+            vergleicheSpaeter();
+            break;
+        default:
+            break;
+        }
     }
     return QObject::eventFilter(objekt, ereignis);
 }

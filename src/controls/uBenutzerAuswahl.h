@@ -4,7 +4,15 @@
 //    a key or the wheel in the box, Enter on a text that names an entry;
 //  - a check box or radio button clicked;
 //  - a line edit's text edited (typed, pasted, cut, dropped, undone, from
-//    the keyboard or the context menu).
+//    the keyboard or the context menu, or written by a picker as the
+//    user's own edit, see waehleDatumInsFeld);
+//  - a text area's text or a spin box's value changed by the mouse: the
+//    entries of its context menu (paste, cut, delete, undo, redo, the
+//    steps), a drop, the middle button's paste, a spin box's arrows and
+//    the wheel. Their keys are the key filter's (beiGeaendertemWert). These
+//    controls report no edit of their own, so the value is taken when the
+//    input reaches the control and compared once the input has done its
+//    work (a context menu's: once the menu has closed and run its entry).
 // Qt reports each of them also when it leaves the control as it was: the
 // entry the box shows picked again, the radio button already chosen
 // clicked, a letter typed over itself or the same text pasted over the
@@ -24,8 +32,11 @@
 #include <QString>
 
 class QAbstractButton;
+class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
 
 class TBenutzerAuswahl : public QObject {
     Q_OBJECT
@@ -35,10 +46,14 @@ public:
     static TBenutzerAuswahl* von(QComboBox* combo);
     static TBenutzerAuswahl* von(QAbstractButton* knopf);
     static TBenutzerAuswahl* von(QLineEdit* feld);
+    static TBenutzerAuswahl* von(QPlainTextEdit* feld);
+    static TBenutzerAuswahl* von(QTextEdit* feld);
+    static TBenutzerAuswahl* von(QAbstractSpinBox* feld);
 
 Q_SIGNALS:
     // The user changed the control's value: a combo box to its entry
-    // `index`, a button to checked (1) or not (0); a line edit gives -1.
+    // `index`, a button to checked (1) or not (0); a text field or spin
+    // box gives -1.
     void gewaehlt(int index);
 
 protected:
@@ -50,8 +65,17 @@ private:
     template <class TSteuerelement, class TVerbinde>
     static TBenutzerAuswahl* waechterFuer(TSteuerelement* steuerelement, TVerbinde verbinde);
     // What the control holds, to compare: a box's entry and text, a
-    // button's state, a line edit's text.
+    // button's state, a text field's text.
     QString wert() const;
+    // A control that reports no edit of its own (a text area with its
+    // page `seite`, a spin box): its value is compared after the mouse's
+    // input.
+    void vergleicheNachEingaben(QWidget* seite);
+    // Reports the value changed from m_wert once the input now being
+    // delivered has done its work; a context menu's once it has closed.
+    void vergleicheSpaeter();
+    void vergleicheNachDemMenue();
+    void meldeWennAnders(const QString& vorher);
     // After every change, once the program is back in its event loop: the
     // value then is the one a later choice is compared with. A change and
     // the choice that made it arrive within one event, so the choice still
@@ -65,4 +89,6 @@ private:
     // Between the box's FocusOut and the next change of the focus: Qt sends
     // the box's own pick while the FocusOut is delivered.
     bool m_fokusGeht = false;
+    // Compares after the mouse's input (vergleicheNachEingaben).
+    bool m_vergleichtNachEingabe = false;
 };

@@ -144,15 +144,22 @@ QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, cons
     layout->addWidget(knopf);
     layout->addStretch(1);
     QLineEdit* f = feld;
-    QObject::connect(knopf, &QToolButton::clicked, zeile, [f] {
-        // An empty field opens the picker on the working date all the same;
-        // handing it that date as its start text would make Esc write it.
-        const QString start = f->text().trimmed();
-        const QString gewaehlt = waehleDatum(start, f->window());
-        if (gewaehlt != start)
-            f->setText(gewaehlt);
-    });
+    QObject::connect(knopf, &QToolButton::clicked, zeile, [f] { waehleDatumInsFeld(f, f->window()); });
     return zeile;
+}
+
+bool waehleDatumInsFeld(QLineEdit* feld, QWidget* eltern)
+{
+    // An empty field opens the picker on the working date all the same;
+    // handing it that date as its start text would make Esc write it.
+    const QString start = feld->text().trimmed();
+    const QString gewaehlt = waehleDatum(start, eltern);
+    if (gewaehlt.isEmpty() || gewaehlt == start)
+        return false;
+    // Written as typing writes, not as the program fills a field.
+    feld->selectAll();
+    feld->insert(gewaehlt);
+    return true;
 }
 
 double tagAusFeld(const QLineEdit* feld)

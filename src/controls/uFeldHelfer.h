@@ -70,12 +70,17 @@ std::optional<double> zahlAusFeld(const QLineEdit* feld);
 // EConvertError for a text that is no amount.
 std::optional<double> betragAusFeld(const QLineEdit* feld);
 
-// A date field with its "..." button beside it: the picker starts on the
-// field's date (on the working date while the field is empty) and writes the
-// chosen date back; closed without a choice it leaves the field as it was,
-// an empty one empty. Returns the row holding both.
+// A date field with its "..." button beside it: the button opens the picker
+// on the field (waehleDatumInsFeld). Returns the row holding both.
 QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,
                     const char* knopfName);
+// The "..." button of a date field: the picker starts on the field's date
+// (on the working date while the field is empty) and writes the chosen date
+// into the field as the user's own edit, as if typed: the field reports it
+// (textEdited), so the record shown counts as changed, and Ctrl+Z takes it
+// back. Closed without a choice, or on the date the field shows, it leaves
+// the field as it was, an empty one empty. True when it wrote a date.
+bool waehleDatumInsFeld(QLineEdit* feld, QWidget* eltern);
 // The day number of a date field; 0 when it is blank. A text that is no
 // date raises EConvertError.
 double tagAusFeld(const QLineEdit* feld);

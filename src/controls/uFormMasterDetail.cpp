@@ -14,6 +14,7 @@
 #include "uTranslateBaum.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +25,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -294,14 +297,27 @@ void TFormMasterDetail::setzeAnsichten(QWidget* listenTeil, QWidget* detailTeil)
     // A choice made with the mouse changes the record as a key does, when it
     // changed the value: not the entry shown chosen again, nor the radio
     // button already chosen clicked, nor the entry an editable box picks by
-    // itself when the focus leaves it.
+    // itself when the focus leaves it. So does a value changed without a
+    // key: a text pasted, cut, deleted or undone from a field's context
+    // menu, dropped, or a date taken from the picker; a spin box's arrows
+    // clicked; not the same text pasted over itself.
     if (m_detailTeil) {
+        const auto markiert = [this](TBenutzerAuswahl* waechter) {
+            connect(waechter, &TBenutzerAuswahl::gewaehlt, this, &TFormMasterDetail::setzeGeaendert);
+        };
         for (QComboBox* combo : m_detailTeil->findChildren<QComboBox*>())
-            connect(TBenutzerAuswahl::von(combo), &TBenutzerAuswahl::gewaehlt, this, &TFormMasterDetail::setzeGeaendert);
+            markiert(TBenutzerAuswahl::von(combo));
         for (QAbstractButton* knopf : m_detailTeil->findChildren<QAbstractButton*>())
             if (knopf->isCheckable() && (qobject_cast<QCheckBox*>(knopf) || knopf->inherits("QRadioButton")))
-                connect(TBenutzerAuswahl::von(knopf), &TBenutzerAuswahl::gewaehlt, this,
-                        &TFormMasterDetail::setzeGeaendert);
+                markiert(TBenutzerAuswahl::von(knopf));
+        for (QLineEdit* feld : m_detailTeil->findChildren<QLineEdit*>())
+            markiert(TBenutzerAuswahl::von(feld));
+        for (QPlainTextEdit* feld : m_detailTeil->findChildren<QPlainTextEdit*>())
+            markiert(TBenutzerAuswahl::von(feld));
+        for (QTextEdit* feld : m_detailTeil->findChildren<QTextEdit*>())
+            markiert(TBenutzerAuswahl::von(feld));
+        for (QAbstractSpinBox* feld : m_detailTeil->findChildren<QAbstractSpinBox*>())
+            markiert(TBenutzerAuswahl::von(feld));
     }
     if (m_detailTeil)
         m_detailTeil->setVisible(nAnsicht == 0);

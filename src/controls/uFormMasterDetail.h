@@ -17,9 +17,10 @@
 //  - the show-deactivated switch in the window's own ini key;
 //  - the flags of the record shown: stored or new, being loaded, changed by
 //    the user (a key typed into the detail, a choice in one of its combo
-//    boxes, check boxes or radio buttons, each when it changed the value;
-//    not the entry an editable box picks by itself when the focus leaves
-//    it, see TBenutzerAuswahl);
+//    boxes, check boxes or radio buttons, a text field's text changed from
+//    its context menu, by a drop or by a picker, each when it changed the
+//    value; not the entry an editable box picks by itself when the focus
+//    leaves it, see TBenutzerAuswahl);
 //  - unsaved changes are never dropped without a word: leaving the record
 //    (Esc, back to the list, another record, a new one, closing the window,
 //    quitting the program) asks "Möchten Sie die Änderungen speichern?" with

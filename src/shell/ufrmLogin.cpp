@@ -7,6 +7,7 @@
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFeldHelfer.h"
 #include "uFensterRegeln.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -18,7 +19,6 @@
 #include "uRechte.h"
 #include "uTranslate.h"
 #include "uUhr.h"
-#include "ufrmKalender.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -387,7 +387,7 @@ void TfrmLogin::reject()
 
 void TfrmLogin::btnDatumClick()
 {
-    m_editDatum->setText(waehleDatum(m_editDatum->text(), this));
+    waehleDatumInsFeld(m_editDatum, this);
 }
 
 void TfrmLogin::btnWaehleVerzeichnisClick()

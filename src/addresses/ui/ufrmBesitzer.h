@@ -140,7 +140,6 @@ private:
     void editNameExit(bool vorname);
     void editPLZExit();
     void cmbOrtExit();
-    void waehleDatumFuer(QLineEdit* feld);
     void chkAccountClick();
 
     // ---- Linked records, documents, contacts (ufrmBesitzerVerweise.cpp) --------

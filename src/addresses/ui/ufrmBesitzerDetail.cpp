@@ -16,6 +16,7 @@
 #include "uDatenMelder.h"
 #include "uDialogDienst.h"
 #include "uFeldAbgleich.h"
+#include "uFeldHelfer.h"
 #include "uFehlerMeldung.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
@@ -27,7 +28,6 @@
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uUhr.h"
-#include "ufrmKalender.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,7 +215,7 @@ QWidget* TfrmBesitzer::baueSeiteInfo()
     const auto datumsFeld = [this, seite](const char* name, const char* knopfName, const char* spalte) {
         QLineEdit* edit = feld(name, spalte);
         auto* knopf = kleinerKnopf(seite, knopfName, QStringLiteral("..."));
-        connect(knopf, &QPushButton::clicked, this, [this, edit] { waehleDatumFuer(edit); });
+        connect(knopf, &QPushButton::clicked, this, [this, edit] { waehleDatumInsFeld(edit, this); });
         return reihe({edit, knopf});
     };
     auto* cmbUnternehmen = benannt(new QComboBox(seite), "cmbUnternehmen");
@@ -661,11 +661,6 @@ void TfrmBesitzer::cmbOrtExit()
     if (PLZAuto != 1 || !m_editPLZ->text().trimmed().isEmpty()) return;
     const QStringList postleitzahlen = plzZuOrt(m_cmbOrt->currentText());
     if (postleitzahlen.size() == 1) m_editPLZ->setText(postleitzahlen.front());
-}
-
-void TfrmBesitzer::waehleDatumFuer(QLineEdit* feld)
-{
-    feld->setText(waehleDatum(feld->text(), this));
 }
 
 void TfrmBesitzer::chkAccountClick()

@@ -23,7 +23,6 @@
 #include "uNotizen.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
-#include "ufrmKalender.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -143,13 +142,7 @@ QWidget* TfrmMitarbeiter::baueDetail()
     feld(panel, editGeburtstag, "editGeburtstag");
     editGeburtstag->setMaximumWidth(skaliere(90));
     auto* btnGeburtstag = kleinerKnopf(panel, QStringLiteral("..."), "btnGeburtstag");
-    connect(btnGeburtstag, &QPushButton::clicked, this, [this] {
-        const QString gewaehlt = waehleDatum(editGeburtstag->text(), this);
-        if (!gewaehlt.isEmpty() && gewaehlt != editGeburtstag->text()) {
-            editGeburtstag->setText(gewaehlt);
-            setzeGeaendert();
-        }
-    });
+    connect(btnGeburtstag, &QPushButton::clicked, this, [this] { waehleDatumInsFeld(editGeburtstag, this); });
     cmbPosition = benannt(new QComboBox(panel), "cmbPosition");
     cmbPosition->setEditable(true);
     auto* btnKarte = benannt(new QPushButton(_("Karte"), panel), "btnKarte");

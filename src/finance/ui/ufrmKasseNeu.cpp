@@ -36,7 +36,6 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 #include "uUhr.h"
-#include "ufrmKalender.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -424,10 +423,7 @@ QWidget* TfrmKasseNeu::baueStandard()
     form->addRow(_("Zahlungsart"), cmbZahlungsart);
 
     connect(chkTermin, &QCheckBox::toggled, this, [this](bool an) { zeigeTermin(an); });
-    connect(btnBezahltAm, &QToolButton::clicked, this, [this] {
-        const QString datum = waehleDatum(editBezahltAm->text(), this);
-        if (!datum.isEmpty()) editBezahltAm->setText(datum);
-    });
+    connect(btnBezahltAm, &QToolButton::clicked, this, [this] { waehleDatumInsFeld(editBezahltAm, this); });
     connect(btnBezahltAmDatum, &QToolButton::clicked, this, [this] { editBezahltAm->setText(datumZuText(tagVon(dtp))); });
     return seite;
 }

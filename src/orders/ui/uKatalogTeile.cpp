@@ -3,6 +3,7 @@
 #include "katalogU.h"
 #include "preisU.h"
 #include "uBenutzerAuswahl.h"
+#include "uFarbWahl.h"
 #include "uFarben.h"
 #include "uFehler.h"
 #include "uFuellen.h"
@@ -24,7 +25,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -386,9 +386,10 @@ TKategorieFeld::TKategorieFeld(QWidget* eltern, const QString& tabelle)
     btnKatFarbe->setText(QStringLiteral("..."));
     btnKatFarbe->setToolTip(_("Farbe wählen"));
     connect(btnKatFarbe, &QToolButton::clicked, this, [this] {
-        const QColor farbe = QColorDialog::getColor(m_farbe == clBtnFace ? QColor(Qt::white) : zuQColor(m_farbe),
-                                                    btnKatFarbe->window(), _("Farbe wählen"));
-        if (!farbe.isValid())
+        const QColor farbe =
+            waehleFarbeDialog(m_farbe == clBtnFace ? QColor(Qt::white) : zuQColor(m_farbe), btnKatFarbe->window());
+        // The colour shown chosen again changes nothing.
+        if (!farbe.isValid() || zuTFarbe(farbe) == m_farbe)
             return;
         zeigeFarbe(zuTFarbe(farbe));
         Q_EMIT geaendert();

@@ -154,9 +154,11 @@ int ganzeZahlAusFeld(const QLineEdit* feld, const QString& name);
 
 // The category of a catalogue item with its colour (s_kat_u_farbe, "Huf|255"):
 // an editable combo of the categories used in the table, the colour swatch
-// and the button "..." that chooses a colour. Choosing a category takes its
-// colour; every choice counts as a change (geaendert), the entry the box
-// picks by itself when the focus leaves it does not (TBenutzerAuswahl).
+// and the button "..." that chooses a colour (waehleFarbeDialog). Choosing
+// a category takes its colour; a choice that changed the category or the
+// colour counts as a change (geaendert); the entry or colour shown chosen
+// again does not, nor the entry the box picks by itself when the focus
+// leaves it (TBenutzerAuswahl).
 class TKategorieFeld : public QObject {
     Q_OBJECT
 public:

@@ -35,7 +35,6 @@
 #include "uMwStFelder.h"
 #include "uRtfFeld.h"
 #include "uTranslate.h"
-#include "ufrmKalender.h"
 #include "zahlungskondU.h"
 
 #include <QAction>
@@ -160,14 +159,9 @@ QWidget* TAuftragDetail::baueKopf()
     raster->setColumnStretch(1, 1);
     raster->setRowStretch(zeile, 1);
 
-    connect(btnKalender, &QToolButton::clicked, this, [this] {
-        const QString gewaehlt = waehleDatum(editDate->text(), this);
-        if (!gewaehlt.isEmpty())
-            editDate->setText(gewaehlt);
-    });
+    connect(btnKalender, &QToolButton::clicked, this, [this] { waehleDatumInsFeld(editDate, this); });
     connect(editDate, &QLineEdit::editingFinished, this, [this] { pruefeDatum(editDate); });
     connect(cmbTyp, &QComboBox::activated, this, &TAuftragDetail::cmbTypChange);
-    connect(TBenutzerAuswahl::von(editBezeichnung), &TBenutzerAuswahl::gewaehlt, this, &TAuftragDetail::geaendert);
     connect(cmbBesitzer, &QComboBox::activated, this, &TAuftragDetail::kundeGewaehlt);
     connect(btnZeigeKunde, &QToolButton::clicked, this, &TAuftragDetail::kundeZeigen);
     return kopf;
@@ -270,11 +264,7 @@ QWidget* TAuftragDetail::baueKopfSeiten()
     liefForm->addRow(_("Lieferbedingung"), cmbLieferbed);
     liefForm->addRow(_("Lieferdatum"), lieferReihe);
     PageControl3->addTab(lief, _("Lieferung"));
-    connect(btnLieferdatum, &QToolButton::clicked, this, [this] {
-        const QString gewaehlt = waehleDatum(editLieferdatum->text(), this);
-        if (!gewaehlt.isEmpty())
-            editLieferdatum->setText(gewaehlt);
-    });
+    connect(btnLieferdatum, &QToolButton::clicked, this, [this] { waehleDatumInsFeld(editLieferdatum, this); });
     connect(editLieferdatum, &QLineEdit::editingFinished, this, [this] { pruefeDatum(editLieferdatum); });
 
     // "Zahlung": price level, payment kind and terms.
@@ -314,7 +304,6 @@ QWidget* TAuftragDetail::baueKopfSeiten()
     PageControl3->addTab(zahl, _("Zahlung"));
     connect(cmbZahlungsart, &QComboBox::activated, this, &TAuftragDetail::cmbZahlungsartChange);
     connect(cmbZahlungskond, &QComboBox::activated, this, &TAuftragDetail::cmbZahlungskondChange);
-    connect(TBenutzerAuswahl::von(editPreisStufe), &TBenutzerAuswahl::gewaehlt, this, &TAuftragDetail::geaendert);
 
     // "FiBu": the revenue account, receipt number and posting text.
     auto* fibu = benannt(new QWidget(PageControl3), "tabFibu");

@@ -6,11 +6,12 @@
 // It shows a stored header and reads the header back as a record
 // (TAuftragsKopf); when to load, save and lock is the window's, which also
 // answers the customer box and the buttons that open other windows (the
-// signals). A field the user changes is reported by geaendert(); a choice
-// in one of its boxes or radio buttons that changed the entry the window
-// marks itself, as in every list-and-detail window. What leaves a field as
-// it was (a letter typed over itself, the entry shown chosen again) is no
-// change.
+// signals). What the header changes on its own behalf (a type's title, a
+// customer's defaults, the account's radio buttons) is reported by
+// geaendert(); a text typed, pasted or picked into a field and a choice in
+// one of its boxes or radio buttons that changed the value the window marks
+// itself, as in every list-and-detail window. What leaves a field as it was
+// (a letter typed over itself, the entry shown chosen again) is no change.
 #include "auftragKopfU.h"
 #include "zahlungskondU.h"
 

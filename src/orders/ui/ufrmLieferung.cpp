@@ -9,7 +9,6 @@
 #include "uI.h"
 #include "uTranslate.h"
 #include "uUhr.h"
-#include "ufrmKalender.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -62,11 +61,7 @@ TfrmLieferung::TfrmLieferung(qint64 auftrag, QWidget* parent) : TDialogFenster(p
     editDate->setMaximumWidth(skaliere(100));
     auto* btnKalender = benannt(new QToolButton(this), "btnKalender");
     btnKalender->setText(QStringLiteral("..."));
-    connect(btnKalender, &QToolButton::clicked, this, [this] {
-        const QString gewaehlt = waehleDatum(editDate->text(), this);
-        if (!gewaehlt.isEmpty())
-            editDate->setText(gewaehlt);
-    });
+    connect(btnKalender, &QToolButton::clicked, this, [this] { waehleDatumInsFeld(editDate, this); });
     editVermerk = benannt(new QLineEdit(this), "editVermerk");
 
     auto* oben = benannt(new QGroupBox(_("geliefert"), this), "grpGeliefert");

@@ -11,6 +11,7 @@
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFeldHelfer.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
@@ -20,7 +21,6 @@
 #include "uMwStFelder.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
-#include "ufrmKalender.h"
 #include "zahlungskondU.h"
 
 #include <QButtonGroup>
@@ -195,11 +195,7 @@ QWidget* TfrmVerbuchen::baueZahlungsSeite()
     raster->addWidget(new QLabel(_("Bezahlt auf"), seite), 2, 0);
     raster->addWidget(cmbBezahltAuf, 2, 1, 1, 3);
     raster->setColumnStretch(1, 1);
-    connect(btnKalender, &QToolButton::clicked, this, [this] {
-        const QString gewaehlt = waehleDatum(editBezahltam->text(), this);
-        if (!gewaehlt.isEmpty())
-            editBezahltam->setText(gewaehlt);
-    });
+    connect(btnKalender, &QToolButton::clicked, this, [this] { waehleDatumInsFeld(editBezahltam, this); });
     connect(btnBezahltAm, &QToolButton::clicked, this, [this] { editBezahltam->setText(tdArbeitsdatum.datumText); });
     connect(editBezahltam, &QLineEdit::textChanged, this, &TfrmVerbuchen::editBezahltamChange);
     connect(cmbZahlungsart, &QComboBox::activated, this, &TfrmVerbuchen::cmbZahlungsartChange);

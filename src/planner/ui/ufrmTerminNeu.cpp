@@ -5,7 +5,6 @@
 #include "auftragU.h"
 #include "auftragsartU.h"
 #include "pferdU.h"
-#include "ufrmKalender.h"
 #include "terminU.h"
 #include "uDB.h"
 #include "uDB_HelpWidgets.h"
@@ -355,8 +354,7 @@ QGroupBox* TfrmTerminNeu::baueSerie()
         editRhythmusTage->setText(tage > 0 ? QString::number(tage) : QString());
     });
     connect(btnSerienStart, &QPushButton::clicked, this, [this] {
-        const QString text = waehleDatum(editSerienStart->text(), this);
-        editSerienStart->setText(text);
+        waehleDatumInsFeld(editSerienStart, this);
         try {
             const double tag = tagAusFeld(editSerienStart);
             if (tag <= 0)

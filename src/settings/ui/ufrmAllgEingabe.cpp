@@ -16,7 +16,6 @@
 #include "uI.h"
 #include "uNachschlageMelder.h"
 #include "uTextFormat.h"
-#include "ufrmKalender.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -168,7 +167,7 @@ void TfrmAllgEingabe::richteModusEin()
 
 void TfrmAllgEingabe::btnKalenderClick()
 {
-    editBez->setText(waehleDatum(editBez->text(), this));
+    waehleDatumInsFeld(editBez, this);
 }
 
 void TfrmAllgEingabe::verschiebeTag(int tage)
