@@ -59,12 +59,14 @@ TSchreibFehler ordnerFehlerGrund(const QString& ordner)
     return {};
 }
 
-bool legeOrdnerAn(const QString& ordner, QString* fehler)
+bool legeOrdnerAn(const QString& ordner, QString* fehler, const QString& folge)
 {
     if (!ordner.isEmpty() && QDir().mkpath(ordner)) return true;
-    if (fehler)
-        *fehler = dateiFehlerText(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)),
-                                  ordnerFehlerGrund(ordner));
+    if (fehler) {
+        QString satz = _("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
+        if (!folge.isEmpty()) satz += QLatin1Char(' ') + folge;
+        *fehler = dateiFehlerText(satz, ordnerFehlerGrund(ordner));
+    }
     return false;
 }
 

@@ -18,8 +18,9 @@ bool ordnerVorhanden(const QString& ordner);
 // Makes the folder and every folder above it that is missing. False with the
 // message in fehler (when given): the sentence that the folder cannot be
 // made, naming it, and why: the part of the path that stands there and is no
-// folder, or the system's reason (a full disk as such).
-bool legeOrdnerAn(const QString& ordner, QString* fehler = nullptr);
+// folder, or the system's reason (a full disk as such). folge, when given,
+// stands after that sentence: what the failure means for the caller's work.
+bool legeOrdnerAn(const QString& ordner, QString* fehler = nullptr, const QString& folge = {});
 // Why the folder cannot be made, once QDir::mkpath failed: the first part
 // of its path that is no folder, or the system's reason for the first one
 // that cannot be made (making the missing ones on its way). Empty when it

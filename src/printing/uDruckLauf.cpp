@@ -170,7 +170,7 @@ bool liegtIn(const QString& pfad, const QString& ordner)
 // A record that cannot be written is reported as the archive folder the
 // user knows, with what became of the print (folge) and the reason; the
 // record itself is the program's own business. A folder that cannot be made
-// is named by its own message.
+// is named by its own message, followed by the same folge.
 bool schreibeBelegLauf(const TBelegLauf& lauf, const QString& folge, QString* fehler)
 {
     QByteArray inhalt = "Lauf=" + lauf.id.toUtf8() + "\nDatenbank=" + lauf.datenbank.toUtf8() + '\n';
@@ -184,14 +184,7 @@ bool schreibeBelegLauf(const TBelegLauf& lauf, const QString& folge, QString* fe
                   + QByteArray::number(m.auftrag) + '\n';
     // The user learns what became of the print whichever way the record
     // failed: a folder that cannot be made as much as a full disk.
-    if (!QDir().mkpath(archivOrdner())) {
-        if (fehler)
-            *fehler = dateiFehlerText(_("Der Ordner %1 kann nicht angelegt werden.")
-                                              .arg(QDir::toNativeSeparators(archivOrdner()))
-                                          + QLatin1Char(' ') + folge,
-                                      ordnerFehlerGrund(archivOrdner()));
-        return false;
-    }
+    if (!legeOrdnerAn(archivOrdner(), fehler, folge)) return false;
     TSchreibFehler grund;
     if (schreibeDateiAtomar(laufDatei(lauf.id), inhalt, &grund)) return true;
     if (fehler)
@@ -294,6 +287,14 @@ void vermerkeMail(TBelegLauf& lauf, int pdf)
     schreibeBelegLauf(lauf, QString(), nullptr);
 }
 
+// The document of an order as a mail's messages name it: its invoice
+// number (the order number while it has none) and its customer.
+QString belegMitKunde(TDBase& db, qint64 auftragId)
+{
+    const TBelegAngaben a = belegAngaben(db, auftragId);
+    return a.nameVorname.isEmpty() ? a.nummer : QStringLiteral("%1 (%2)").arg(a.nummer, a.nameVorname);
+}
+
 // The mails of a committed run that were never handed over: its invoice
 // number (the order number while it has none), its customer and where its
 // PDF file stands (genannt: the files as the login named them), so the user
@@ -305,10 +306,9 @@ QStringList ungesendeteMails(TDBase& db, const TBelegLauf& lauf, const QStringLi
         if (m.erledigt || m.pdf > int(lauf.pdfs.size())) continue;
         const qsizetype i = m.pdf - 1;
         const QString pdf = i < genannt.size() && !genannt[i].isEmpty() ? genannt[i] : lauf.pdfs[size_t(i)].first;
-        const TBelegAngaben a = belegAngaben(db, m.auftrag);
-        zeilen << QStringLiteral("%1 (%2): %3")
-                      .arg(a.nummer, a.nameVorname,
-                           QFileInfo(pdf).isFile() ? QDir::toNativeSeparators(pdf) : _("keine PDF-Datei"));
+        zeilen << QStringLiteral("%1: %2").arg(belegMitKunde(db, m.auftrag),
+                                               QFileInfo(pdf).isFile() ? QDir::toNativeSeparators(pdf)
+                                                                       : _("keine PDF-Datei"));
     }
     return zeilen;
 }
@@ -771,10 +771,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
             vermerkeMail(lauf, int(i) + 1);
         } else {
             // In a run of several the user must learn which one did not go out.
-            const TBelegAngaben a = belegAngaben(db, id);
-            const QString beleg =
-                a.nameVorname.isEmpty() ? a.nummer : QStringLiteral("%1 (%2)").arg(a.nummer, a.nameVorname);
-            QString text = _("Die E-Mail zu %1 konnte nicht übergeben werden.").arg(beleg);
+            QString text = _("Die E-Mail zu %1 konnte nicht übergeben werden.").arg(belegMitKunde(db, id));
             if (!mailFehler.isEmpty()) text += QLatin1Char('\n') + mailFehler;
             zeigeFehler(text);
         }
