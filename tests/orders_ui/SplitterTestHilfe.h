@@ -1,14 +1,17 @@
 #pragma once
 // The divider between the lines and the catalogue pages, which the groups
 // window and the orders window keep under key "Splitter" of their sections:
-// the cases both windows' tests run, the key set before a window opens, and
-// the divider dragged as the user drags it.
+// the cases both windows' tests run, the key set before a window opens, the
+// divider dragged as the user drags it, and one case driven through a window.
+#include "TestBild.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uIni.h"
 
+#include <QPointer>
 #include <QSplitter>
 #include <QTest>
+#include <functional>
 
 // How the window is closed in a case: from the detail; from the list, the
 // detail never shown; from the list, after the detail was shown.
@@ -69,4 +72,47 @@ inline void zieheSplitter(QSplitter* splitter, int breite)
     QTest::mousePress(griff, Qt::LeftButton, {}, mitte);
     QTest::mouseMove(griff, ziel);
     QTest::mouseRelease(griff, Qt::LeftButton, {}, ziel);
+}
+
+// Runs the current case of splitterFaelle on the window of `abschnitt`:
+// `oeffne(detail, groesse)` opens it at that size, with a record in its
+// detail when asked; `teiler` is its divider; `imDetail` checks what else
+// the window shows once the divider stands where the case puts it. Opened first at `erst`,
+// closed as the case says, then opened in the detail at `dann`.
+template <class TFenster>
+void pruefeSplitterFall(const QString& abschnitt, const std::function<TFenster*(bool, QSize)>& oeffne,
+                        const std::function<QSplitter*(TFenster*)>& teiler, QSize erst, QSize dann,
+                        const QString& bild, const std::function<void(TFenster*)>& imDetail = {})
+{
+    QFETCH(int, gespeichert);
+    QFETCH(int, gezogen);
+    QFETCH(int, breite);
+    QFETCH(int, bleibt);
+    QFETCH(QString, schluss);
+    setzeSplitterSchluessel(abschnitt, gespeichert);
+    TFenster* f = oeffne(schluss != kSchlussNieDetail, erst);
+    QVERIFY(f);
+    if (schluss != kSchlussNieDetail) {
+        QTRY_VERIFY(teiler(f)->isVisible());
+        if (gezogen)
+            zieheSplitter(teiler(f), gezogen);
+        QCOMPARE(teiler(f)->sizes().value(0), erwarteteSplitterBreite(teiler(f), breite));
+        if (imDetail) {
+            imDetail(f);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        speichereBild(f, bild);
+    }
+    if (schluss == kSchlussNachDetail)
+        f->zeigeListenAnsicht();
+    QPointer<TFenster> geschlossen(f);
+    QVERIFY(f->schliesseFenster());
+    QCOMPARE(gespeicherterSplitter(abschnitt), bleibt);
+    QTRY_VERIFY(geschlossen.isNull());
+
+    f = oeffne(true, dann);
+    QVERIFY(f);
+    QTRY_VERIFY(teiler(f)->isVisible());
+    QCOMPARE(teiler(f)->sizes().value(0), erwarteteSplitterBreite(teiler(f), breite));
 }

@@ -507,44 +507,25 @@ private Q_SLOTS:
     void splitterBleibt_data() { splitterFaelle(424, 200); }
     void splitterBleibt()
     {
-        QFETCH(int, gespeichert);
-        QFETCH(int, gezogen);
-        QFETCH(int, breite);
-        QFETCH(int, bleibt);
-        QFETCH(QString, schluss);
-        const QString abschnitt = QStringLiteral("frmAuftrag");
-        setzeSplitterSchluessel(abschnitt, gespeichert);
         // The open order of the demo with the most lines.
         const qint64 auftrag = wertAuftragzeilen(QStringLiteral(
             "SELECT v.auftragindex FROM verbindauftrag v JOIN auftrag a ON a.id = v.auftragindex WHERE a.abgerechnet = 0 "
             "GROUP BY v.auftragindex ORDER BY count(*) DESC, v.auftragindex LIMIT 1"));
-        const auto oeffne = [&](bool detail, QSize groesse) {
-            TfrmAuftrag* f = detail ? oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, auftrag}, auftrag) : oeffneAuftraege();
-            f->resize(groesse);
-            f->show();
-            return f;
-        };
-        const auto teiler = [](TfrmAuftrag* f) { return kindMitName<QSplitter>(f->zeilen(), "Splitter1"); };
-        TfrmAuftrag* f = oeffne(schluss != kSchlussNieDetail, {1600, 900});
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        if (schluss != kSchlussNieDetail) {
-            QTRY_VERIFY(teiler(f)->isVisible());
-            QVERIFY(f->zeilen()->postenliste(1)->anzahl() > 0);
-            if (gezogen)
-                zieheSplitter(teiler(f), gezogen);
-            QCOMPARE(teiler(f)->sizes().value(0), erwarteteSplitterBreite(teiler(f), breite));
-            QCOMPARE(teiler(f)->sizes().value(0) + teiler(f)->handleWidth() + teiler(f)->sizes().value(1), teiler(f)->width());
-            speichereBild(f, QStringLiteral("auftrag_splitter.png"));
-        }
-        if (schluss == kSchlussNachDetail)
-            f->zeigeListenAnsicht();
-        QVERIFY(f->schliesseFenster());
-        QCOMPARE(gespeicherterSplitter(abschnitt), bleibt);
-        QTRY_VERIFY(frmAuftrag.isNull());
-
-        f = oeffne(true, {1100, 650});
-        QTRY_VERIFY(teiler(f)->isVisible());
-        QCOMPARE(teiler(f)->sizes().value(0), erwarteteSplitterBreite(teiler(f), breite));
+        pruefeSplitterFall<TfrmAuftrag>(
+            QStringLiteral("frmAuftrag"),
+            [auftrag](bool detail, QSize groesse) {
+                TfrmAuftrag* f = detail ? oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, auftrag}, auftrag)
+                                        : oeffneAuftraege();
+                f->resize(groesse);
+                f->show();
+                return QTest::qWaitForWindowExposed(f) ? f : nullptr;
+            },
+            [](TfrmAuftrag* f) { return kindMitName<QSplitter>(f->zeilen(), "Splitter1"); }, {1600, 900}, {1100, 650},
+            QStringLiteral("auftrag_splitter.png"), [](TfrmAuftrag* f) {
+                QVERIFY(f->zeilen()->postenliste(1)->anzahl() > 0);
+                const QSplitter* teiler = kindMitName<QSplitter>(f->zeilen(), "Splitter1");
+                QCOMPARE(teiler->sizes().value(0) + teiler->handleWidth() + teiler->sizes().value(1), teiler->width());
+            });
     }
 
     // A cancelled manual line writes nothing; a missing text is asked for.

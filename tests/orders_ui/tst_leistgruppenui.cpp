@@ -430,32 +430,15 @@ private Q_SLOTS:
     void splitterBleibt_data() { splitterFaelle(424, 0); }
     void splitterBleibt()
     {
-        QFETCH(int, gespeichert);
-        QFETCH(int, gezogen);
-        QFETCH(int, breite);
-        QFETCH(int, bleibt);
-        QFETCH(QString, schluss);
-        const QString abschnitt = QStringLiteral("frmLeistgruppen");
-        setzeSplitterSchluessel(abschnitt, gespeichert);
-        TfrmLeistgruppen* f = gruppen();
-        if (schluss != kSchlussNieDetail) {
-            QVERIFY(f->zeigeLeistgruppe(1));
-            QTRY_VERIFY(f->Splitter1->isVisible());
-            if (gezogen)
-                zieheSplitter(f->Splitter1, gezogen);
-            QCOMPARE(f->Splitter1->sizes().value(0), erwarteteSplitterBreite(f->Splitter1, breite));
-            speichereBild(f, QStringLiteral("gruppen_splitter.png"));
-        }
-        if (schluss == kSchlussNachDetail)
-            f->zeigeListenAnsicht();
-        QVERIFY(f->schliesseFenster());
-        QCOMPARE(gespeicherterSplitter(abschnitt), bleibt);
-        QTRY_VERIFY(frmLeistgruppen.isNull());
-
-        f = oeffneRegistriertGezeigt<TfrmLeistgruppen>(kFensterLeistgruppen, 1400, 700);
-        QVERIFY(f->zeigeLeistgruppe(1));
-        QTRY_VERIFY(f->Splitter1->isVisible());
-        QCOMPARE(f->Splitter1->sizes().value(0), erwarteteSplitterBreite(f->Splitter1, breite));
+        pruefeSplitterFall<TfrmLeistgruppen>(
+            QStringLiteral("frmLeistgruppen"),
+            [](bool detail, QSize groesse) {
+                TfrmLeistgruppen* f =
+                    oeffneRegistriertGezeigt<TfrmLeistgruppen>(kFensterLeistgruppen, groesse.width(), groesse.height());
+                return !detail || f->zeigeLeistgruppe(1) ? f : nullptr;
+            },
+            [](TfrmLeistgruppen* f) { return f->Splitter1; }, {1100, 620}, {1400, 700},
+            QStringLiteral("gruppen_splitter.png"));
     }
 
     // The catalogue search matches an entry's number as its description,
