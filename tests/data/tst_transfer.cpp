@@ -489,6 +489,41 @@ private Q_SLOTS:
         QCOMPARE(tabellenInhalt(a.aktiv()), tabellenInhalt(*b.db));
     }
 
+    // A database save whose invoice or dunning template is missing is
+    // refused with the file's name and puts nothing on the stick: the other
+    // computer would load a database without the forms it prints with. A
+    // company without a logo saves without one, the key left empty.
+    void sicherungOhneVorlage_data()
+    {
+        QTest::addColumn<QString>("fehlt");
+        QTest::addColumn<bool>("gesichert");
+        QTest::newRow("Rechnungsvorlage") << "rechnung" << false;
+        QTest::newRow("Mahnungsvorlage") << "mahnung" << false;
+        QTest::newRow("Logo") << "logo" << true;
+    }
+    void sicherungOhneVorlage()
+    {
+        QFETCH(QString, fehlt);
+        QFETCH(bool, gesichert);
+        TTransferDateien dateien = b.dateien();
+        const QString weg = fehlt == QLatin1String("rechnung") ? dateien.rechnungVorlage
+                          : fehlt == QLatin1String("mahnung")  ? dateien.mahnungVorlage
+                                                                : dateien.logo;
+        QVERIFY(QFile::remove(weg));
+        auto& dialoge = installiereTestDialoge();
+        QCOMPARE(zeigeTransferErgebnis(sichereAufUsbStick(b.aktiv(), stick, dateien)), gesichert);
+        const QStringList aufDemStick = QDir(stick).entryList(QDir::Files);
+        if (!gesichert) {
+            QCOMPARE(textTransfer(dialoge),
+                     QStringLiteral("Datei(en) nicht gefunden: ") + QDir::toNativeSeparators(weg));
+            QCOMPARE(aufDemStick, QStringList());
+            return;
+        }
+        QCOMPARE(aufDemStick.size(), 4);  // database, both templates, the stick's ini
+        QCOMPARE(iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Sicherung"), QStringLiteral("logo")),
+                 QString());
+    }
+
     // The database's copy on the stick, made by the kernel or, where it
     // refuses, by the loop of blocks: the same bytes under the final name.
     // A copy that fails midway (the stick full, here the file size limit)
