@@ -45,7 +45,8 @@ TSqlAbfrage baueBesitzerListenSQL(TDBase& db, const TBesitzerListenFilter& filte
     sql += QStringLiteral(" AND (besitzer.id <> 0)");
 
     const QString spalte = QStringLiteral("besitzer.") + besitzerSortierSpalte(db, filter.sortierFeld);
-    haengeAn(sql, p, listenSuche(spalte, filter.suchtext));
+    // The customers' letter bar has a button "Sch": S leaves those names to it.
+    haengeAn(sql, p, listenSuche(spalte, filter.suchtext, true));
     if (filter.status > 0) {
         sql += QStringLiteral(" AND (besitzer.nstatus = ?)");
         p << filter.status;

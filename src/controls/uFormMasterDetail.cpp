@@ -381,6 +381,7 @@ void TFormMasterDetail::zeigeSortRichtung()
 QWidget* TFormMasterDetail::erzeugeBuchstabenLeiste(QCheckBox* springen, bool mitSch)
 {
     m_springen = springen;
+    m_schKnopf = mitSch;
     if (m_springen) {
         m_springen->setChecked(m_zeigeAlle != 0);
         m_springen->setToolTip(_("in allen Datensätzen navigieren (ein/aus)"));
@@ -491,7 +492,7 @@ void TFormMasterDetail::setzeSortFeld(const QString& feld)
 
 TSqlBedingung TFormMasterDetail::suchBedingung() const
 {
-    return listenSuche(sqlBezeichner(sSortFeld), sBuchstabenFilter);
+    return listenSuche(sqlBezeichner(sSortFeld), sBuchstabenFilter, m_schKnopf);
 }
 
 QString TFormMasterDetail::sortierKlausel() const

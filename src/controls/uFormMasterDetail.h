@@ -244,6 +244,7 @@ private:
     QString m_standardSortFeld;
     QString m_sortFeldAusIni;
     int m_zeigeAlle = 0;
+    bool m_schKnopf = false;  // the letter bar has a button "Sch": S leaves those names to it
     QString m_deaktiveSchluessel;
     int m_klickSpalten = 1;
     QPointer<TListenAnsicht> m_liste;

@@ -133,7 +133,7 @@ TSqlBedingung enthaeltEine(const QStringList& spalten, const QString& text)
     return ergebnis;
 }
 
-TSqlBedingung listenSuche(const QString& spalte, const QString& suchtext)
+TSqlBedingung listenSuche(const QString& spalte, const QString& suchtext, bool schKnopf)
 {
     if (spalte.isEmpty() || suchtext.isEmpty())
         return {};
@@ -146,7 +146,7 @@ TSqlBedingung listenSuche(const QString& spalte, const QString& suchtext)
                 erste.parameter + zweite.parameter};
     }
     TSqlBedingung ergebnis = beginntMit(spalte, suchtext);
-    if (suchtext.toUpper() == QLatin1String("S")) {
+    if (schKnopf && suchtext.toUpper() == QLatin1String("S")) {
         const TSqlBedingung sch = beginntMit(spalte, QStringLiteral("Sch"));
         ergebnis.sql = QLatin1Char('(') + ergebnis.sql + QStringLiteral(" AND NOT ") + sch.sql + QLatin1Char(')');
         ergebnis.parameter += sch.parameter;

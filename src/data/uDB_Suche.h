@@ -56,9 +56,10 @@ TSqlBedingung enthaeltEine(const QStringList& spalten, const QString& text);
 
 // The search of the list windows on the sort column: the column begins with
 // the text; a text "X**Y" (from the letter buttons) means it begins with X or
-// with Y; the single letter S leaves out what the button "Sch" shows. Empty
-// text or column: no condition.
-TSqlBedingung listenSuche(const QString& spalte, const QString& suchtext);
+// with Y. In a window with a button "Sch" (schKnopf) the single letter S
+// leaves out what that button shows; elsewhere S finds every S. Empty text
+// or column: no condition.
+TSqlBedingung listenSuche(const QString& spalte, const QString& suchtext, bool schKnopf = false);
 
 // " AND " + the condition (nothing for an empty one), its values appended.
 void haengeAn(QString& sql, QVariantList& parameter, const TSqlBedingung& bedingung);

@@ -44,12 +44,7 @@ TSqlBedingung baueListenSQL(TDBase& db, const TPferdListenFilter& filter, bool e
     sql += QStringLiteral(" AND (pferd.id <> 0)");
     // Only a column the table has reaches the SQL text.
     const QString spalte = QStringLiteral("pferd.[%1]").arg(pferdSortierSpalte(db, filter.sortFeld));
-    if (!filter.suchtext.isEmpty()) {
-        // Without a button "Sch" the letter S keeps the names beginning with Sch.
-        haengeAn(sql, p,
-                 filter.suchtext.contains(QLatin1String("**")) ? listenSuche(spalte, filter.suchtext)
-                                                               : beginntMit(spalte, filter.suchtext));
-    }
+    haengeAn(sql, p, listenSuche(spalte, filter.suchtext));
     if (filter.status > 0) {
         sql += QStringLiteral(" AND (pferd.nstatus = ?)");
         p << filter.status;

@@ -41,10 +41,7 @@ TSqlBedingung baueStallListenSQL(TDBase& db, const TStallListenFilter& filter, b
     sql += QStringLiteral(" AND (stall.id <> 0)");
     // Only a column the table has reaches the SQL text.
     const QString spalte = QStringLiteral("stall.[%1]").arg(stallSortierSpalte(db, filter.sortFeld));
-    if (!filter.suchtext.isEmpty())
-        haengeAn(sql, p,
-                 filter.suchtext.contains(QLatin1String("**")) ? listenSuche(spalte, filter.suchtext)
-                                                               : beginntMit(spalte, filter.suchtext));
+    haengeAn(sql, p, listenSuche(spalte, filter.suchtext));
     sql += QStringLiteral(" GROUP BY stall.id ORDER BY ") + deutschSortiert(spalte) +
            (filter.aufsteigend ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) + QStringLiteral(", stall.id");
     return abfrage;

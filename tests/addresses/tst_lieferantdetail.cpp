@@ -92,6 +92,16 @@ private Q_SLOTS:
         QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL(*DBase, {}, true, 2)), QStringList{"Beschlag & Co"});
     }
 
+    // The supplier window has no button "Sch": its letter S lists the
+    // names beginning with Sch too.
+    void buchstabeSFindetAuchSch()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO lieferant (id, name, papierkorb) VALUES "
+                                           "(6, 'Schmiede Ott', 0), (7, 'Sattlerei', 0)"));
+        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL(*DBase, {QStringLiteral("S"), QStringLiteral("name"), true})),
+                 (QStringList{"Sattlerei", "Schmiede Ott"}));
+    }
+
     void speichernUndLesen()
     {
         TLieferantFelder f = felder(QStringLiteral("  Hufnagel \"Spezial\"  "));

@@ -105,6 +105,25 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM besitzer WHERE id <> 0")), 0);
     }
 
+    // A customer the database refuses: the message names the reason, the
+    // dialog stays open with what was typed, and nothing is written.
+    void abgelehntBleibtOffen()
+    {
+        auto& dialoge = installiereTestDialoge();
+        DBase->fuehreSqlAus(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON besitzer "
+                                           "BEGIN SELECT RAISE(ABORT, 'Satz gesperrt'); END;"));
+        TfrmBesitzerNeu dialog;
+        dialog.show();
+        kindMitName<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Hansen"));
+        QTest::mouseClick(kindMitName<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.nNeueID, 0);
+        QCOMPARE(kindMitName<QLineEdit>(&dialog, "editName")->text(), QStringLiteral("Hansen"));
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QVERIFY2(dialoge.texte().last().contains(QStringLiteral("Satz gesperrt")), qPrintable(dialoge.texte().last()));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM besitzer WHERE id <> 0")), 0);
+    }
+
     void aufrufProtokoll()
     {
         AutoDebitor = 0;

@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -114,6 +116,14 @@ private Q_SLOTS:
         beimModalenDialog<TfrmTelefonAendern>([](TfrmTelefonAendern* dialog) {
             QVERIFY(!kind<QLineEdit>(dialog, "editEmail2")->isVisible());
             QCOMPARE(kind<QLineEdit>(dialog, "editPrivat")->text(), QStringLiteral("0423 3"));
+            // The supplier's numbers are its contact person's, and say so.
+            const auto* form = dialog->findChild<QFormLayout*>();
+            const auto beschriftung = [&](const char* feld) {
+                return qobject_cast<QLabel*>(form->labelForField(kind<QLineEdit>(dialog, feld)))->text();
+            };
+            QCOMPARE(beschriftung("editVorname"), QStringLiteral("Zusatz"));
+            QCOMPARE(beschriftung("editPrivat"), QStringLiteral("Tel. Ansprechpartner"));
+            QCOMPARE(beschriftung("editMobil"), QStringLiteral("Mobil Ansprechpartner"));
             kind<QLineEdit>(dialog, "editMobil")->setText(QStringLiteral("0152 99"));
             dialog->btnOKClick();
         });

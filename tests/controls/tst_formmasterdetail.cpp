@@ -27,11 +27,12 @@
 
 namespace {
 
-// A customers window with just what the base needs.
+// A customers window with just what the base needs; with the customers'
+// button "Sch" unless told otherwise.
 class TfrmProbe : public TFormMasterDetail {
 public:
     static constexpr const char* sTabWort = kFensterAdressen;
-    explicit TfrmProbe(QWidget* parent = nullptr)
+    explicit TfrmProbe(QWidget* parent = nullptr, bool mitSch = true)
         : TFormMasterDetail(parent, QStringLiteral("frmBesitzer"), sTabWort, QStringLiteral("name"))
     {
         auto* layout = new QVBoxLayout(this);
@@ -76,7 +77,7 @@ public:
         setzeAnsichten(pnlListe, pnlDetail);
         setzeSuchfeld(editSuche);
         setzeSortierung(cmbSortier, btnSort, spaltenVon(QStringLiteral("besitzer")));
-        layout->insertWidget(0, erzeugeBuchstabenLeiste(chkAlle));
+        layout->insertWidget(0, erzeugeBuchstabenLeiste(chkAlle, mitSch));
         setzeDeaktiveSchluessel(QStringLiteral("zeigedeaktive"));
         resize(700, 500);
         fuelleListe();
@@ -273,21 +274,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("suche");
         QTest::addColumn<QStringList>("namen");
-        QTest::newRow("Umlaut groß") << "MÜ" << QStringList{"Müller"};
-        QTest::newRow("klein") << "mu" << QStringList{"Mueller"};
-        QTest::newRow("Apostroph") << "O'Brien" << QStringList{"O'Brien"};
-        QTest::newRow("Prozent") << "50%" << QStringList{"50% Rabatt GmbH"};
-        QTest::newRow("Unterstrich") << "a_b" << QStringList{"a_b Hof"};
-        QTest::newRow("Backslash") << "a\\" << QStringList{};
-        QTest::newRow("zwei Buchstaben") << "I**J" << QStringList{"Ilse", "Jansen"};
-        QTest::newRow("S ohne Sch") << "S" << QStringList{"Sander"};
-        QTest::newRow("Sch") << "Sch" << QStringList{"Schulte"};
+        QTest::addColumn<bool>("mitSch");  // the letter bar has a button "Sch"
+        QTest::newRow("Umlaut groß") << "MÜ" << QStringList{"Müller"} << true;
+        QTest::newRow("klein") << "mu" << QStringList{"Mueller"} << true;
+        QTest::newRow("Apostroph") << "O'Brien" << QStringList{"O'Brien"} << true;
+        QTest::newRow("Prozent") << "50%" << QStringList{"50% Rabatt GmbH"} << true;
+        QTest::newRow("Unterstrich") << "a_b" << QStringList{"a_b Hof"} << true;
+        QTest::newRow("Backslash") << "a\\" << QStringList{} << true;
+        QTest::newRow("zwei Buchstaben") << "I**J" << QStringList{"Ilse", "Jansen"} << true;
+        QTest::newRow("S ohne Sch") << "S" << QStringList{"Sander"} << true;
+        QTest::newRow("Sch") << "Sch" << QStringList{"Schulte"} << true;
+        // Without a button "Sch" the letter S finds those names too.
+        QTest::newRow("S ohne Knopf Sch") << "S" << QStringList{"Sander", "Schulte"} << false;
     }
     void sucheFindetGenauDasGetippte()
     {
         QFETCH(QString, suche);
         QFETCH(QStringList, namen);
-        TfrmProbe form;
+        QFETCH(bool, mitSch);
+        TfrmProbe form(nullptr, mitSch);
         form.editSuche->setText(suche);
         QCOMPARE(form.sBuchstabenFilter, suche);
         QCOMPARE(form.namen(), namen);

@@ -105,6 +105,29 @@ private Q_SLOTS:
         QCOMPARE(namen(listenSuche(QStringLiteral("name"), text)), treffer);
     }
 
+    // The letter S leaves out the names beginning with "Sch" only in a
+    // window that has a button "Sch" for them (the customers); elsewhere S
+    // finds every S.
+    void sUndSch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("schKnopf");
+        QTest::addColumn<QStringList>("treffer");
+        QTest::newRow("S ohne Knopf Sch") << "S" << false << QStringList{"Straße", "STRASSE", "Schulte"};
+        QTest::newRow("S mit Knopf Sch") << "S" << true << QStringList{"Straße", "STRASSE"};
+        QTest::newRow("Sch mit Knopf Sch") << "Sch" << true << QStringList{"Schulte"};
+    }
+    void sUndSch()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, schKnopf);
+        QFETCH(QStringList, treffer);
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (100, 'Schulte')"));
+        const QStringList gefunden = namen(listenSuche(QStringLiteral("name"), text, schKnopf));
+        m_db->fuehreSqlAus(QStringLiteral("DELETE FROM kunde WHERE id = 100"));
+        QCOMPARE(gefunden, treffer);
+    }
+
     // The folded key SQLite computes from its own functions and the folding
     // of the typed side agree, so the index on the key finds what is typed.
     void faltSchluesselWieFaltText_data()

@@ -179,6 +179,48 @@ private Q_SLOTS:
         QCOMPARE(arten[1].kondition, aufschlag);
     }
 
+    // The currency page refuses rates and factors no price could be
+    // computed with, and a date that is none; nothing is stored then.
+    void waehrungAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("meldung");  // empty: stored
+        const QString satz = QStringLiteral("Der Mehrwertsteuersatz muss zwischen 0 und 100 % liegen.");
+        const QString faktor = QStringLiteral("Der Eurofaktor muss größer als 0 sein");
+        QTest::newRow("MwSt 100") << "mwst" << "100" << satz;
+        QTest::newRow("MwSt negativ") << "mwst2" << "-7" << satz;
+        QTest::newRow("Faktor 0") << "euro1" << "0" << faktor;
+        QTest::newRow("Faktor negativ") << "euro2" << "-1,5" << faktor;
+        QTest::newRow("Datum keines") << "euro1Seit" << "31.02.2024" << "31.02.2024";
+        QTest::newRow("MwSt 0") << "mwst2" << "0" << "";
+        QTest::newRow("Faktor leer") << "euro2" << "" << "";
+    }
+    void waehrungAbgelehnt()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        TWaehrungEingabe e = ladeWaehrung();
+        e.basiswaehrung = QStringLiteral("CHF");
+        QString* ziel = feld == QLatin1String("mwst")      ? &e.mwst
+                        : feld == QLatin1String("mwst2")   ? &e.mwst2
+                        : feld == QLatin1String("euro1")   ? &e.euro1
+                        : feld == QLatin1String("euro2")   ? &e.euro2
+                                                           : &e.euro1Seit;
+        *ziel = text;
+        const std::optional<QString> fehler = pruefeWaehrung(e);
+        QCOMPARE(fehler.has_value(), !meldung.isEmpty());
+        if (meldung.isEmpty()) {
+            speichereWaehrung(*DBase, e);
+            QCOMPARE(wert(QStringLiteral("SELECT Basiswaehrung FROM settings")), QStringLiteral("CHF"));
+            return;
+        }
+        QVERIFY2(fehler->contains(meldung), qPrintable(*fehler));
+        QVERIFY_THROWS_EXCEPTION(EFehler, speichereWaehrung(*DBase, e));
+        QCOMPARE(wert(QStringLiteral("SELECT Basiswaehrung FROM settings")), QStringLiteral("EUR"));
+    }
+
     // The date of a horse link: only the two link tables, and a link that
     // is missing changes nothing.
     void pferdVerbindungsDatum()

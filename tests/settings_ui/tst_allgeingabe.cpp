@@ -122,6 +122,32 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT briefanrede FROM zanrede WHERE nid = ?1"), {id}), QStringLiteral("Herrn Doktor"));
     }
 
+    // Each mode names what it asks for: the days of a rhythm, the payment
+    // condition of a payment kind, the letter salutation (a new salutation
+    // too) and the date of a horse link.
+    void beschriftungJeModus_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("typ");
+        QTest::newRow("Rhythmus") << "zbeschlagsrhythmus" << "Bezeichnung" << "Tage";
+        QTest::newRow("Zahlungsart") << "zzahlungsart" << "Bezeichnung" << "Zahlungskondition";
+        QTest::newRow("neue Anrede") << "zanrede" << "Bezeichnung" << "Briefanr.";
+        QTest::newRow("Datum") << "vbauftragpferd" << "Datum" << "";
+    }
+    void beschriftungJeModus()
+    {
+        QFETCH(QString, modus);
+        QFETCH(QString, feld);
+        QFETCH(QString, typ);
+        TfrmAllgEingabe d;
+        d.sModus = modus;
+        d.show();
+        QCOMPARE(d.lblFeld->text(), feld);
+        QCOMPARE(d.lblTyp->isVisible(), !typ.isEmpty());
+        if (!typ.isEmpty()) QCOMPARE(d.lblTyp->text(), typ);
+    }
+
     void leererTextUndAbbruchSchreibenNichts()
     {
         auto& dialoge = dynamic_cast<TTestDialoge&>(::dialoge());
@@ -142,17 +168,23 @@ private Q_SLOTS:
     void pferdeTerminVerschiebtNurKuenftige_data()
     {
         QTest::addColumn<QString>("datum");
+        QTest::addColumn<QString>("gespeichert");  // the day the link holds before
         QTest::addColumn<bool>("verschoben");
-        QTest::newRow("letzte Woche") << QStringLiteral("22.02.2024") << false;
-        QTest::newRow("Montag dieser Woche") << QStringLiteral("26.02.2024") << false;
-        QTest::newRow("nächster Dienstag") << QStringLiteral("05.03.2024") << true;
+        QTest::newRow("letzte Woche") << QStringLiteral("22.02.2024") << QString() << false;
+        QTest::newRow("Montag dieser Woche") << QStringLiteral("26.02.2024") << QString() << false;
+        QTest::newRow("nächster Dienstag") << QStringLiteral("05.03.2024") << QString() << true;
+        // The day the link holds, confirmed again, moves nothing.
+        QTest::newRow("gleicher Tag") << QStringLiteral("05.03.2024") << QStringLiteral("05.03.2024") << false;
     }
     void pferdeTerminVerschiebtNurKuenftige()
     {
         QFETCH(QString, datum);
+        QFETCH(QString, gespeichert);
         QFETCH(bool, verschoben);
+        const double vorher = gespeichert.isEmpty() ? 0.0 : datumTextZuTagesnummer(gespeichert);
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO pferd (id, name, naechsterBeschlag) VALUES (700, 'Blitz', 0)"));
-        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO vbauftragpferd (nID, nauftragindex, npferdindex, termin) VALUES (800, 1, 700, 0)"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO vbauftragpferd (nID, nauftragindex, npferdindex, termin) VALUES (800, 1, 700, %1)")
+                                .arg(QString::number(vorher, 'f', 0)));
         TfrmAllgEingabe d;
         d.sModus = QStringLiteral("vbauftragpferd");
         d.nEdit = 1;

@@ -250,6 +250,39 @@ private Q_SLOTS:
         QCOMPARE(RechKreis, QStringLiteral("RG"));
     }
 
+    // Texts that would break the numbers made from them are refused at OK,
+    // on their page, and nothing is stored.
+    void okLehntZeichenAb_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QString>("meldung");
+        const QString praefix = QStringLiteral("Das Präfix der Beleg-Nr. darf weder \"%\" noch Leerzeichen am Rand enthalten.");
+        QTest::newRow("Rechnungskreis mit %") << "editRechkreis" << "RE%d" << int(esBuchhaltung1)
+                                             << "Der Rechnungskreis darf kein \"%\" enthalten.";
+        QTest::newRow("Präfix Eingang mit %") << "editPraefixE" << "E%" << int(esKasse) << praefix;
+        QTest::newRow("Präfix Ausgang mit Blank") << "editPraefixA" << " A" << int(esKasse) << praefix;
+    }
+    void okLehntZeichenAb()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(int, seite);
+        QFETCH(QString, meldung);
+        const QByteArray ini = liesDatei(sIniDatei);
+        const QStringList journal = journalZeilen(DBase->journalDatei());
+        TfrmEigenschaften d;
+        d.show();
+        d.findChild<QLineEdit*>(feld)->setText(text);
+        d.btnOK->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(m_dialoge->texte().last(), meldung);
+        QCOMPARE(d.seite(), seite);
+        QCOMPARE(liesDatei(sIniDatei), ini);
+        QCOMPARE(journalZeilen(DBase->journalDatei()), journal);
+    }
+
     void mahnstufenBeimVerlassen()
     {
         TfrmEigenschaften d;

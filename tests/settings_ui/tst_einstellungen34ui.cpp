@@ -7,6 +7,7 @@
 #include "TestWidgets.h"
 #include "einstellungenZeitKatU.h"
 #include "uFarbWahl.h"
+#include "uFarben.h"
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uTranslateBaum.h"
@@ -137,6 +138,36 @@ private Q_SLOTS:
         QCOMPARE(beritt->parent()->text(0), QStringLiteral("Pferde-Status"));
         QCOMPARE(knoten(fenster.tvKat, QStringLiteral("Eisen (9002)"))->foreground(0).color(), QColor(Qt::black));
         PRUEFE_BILD(&fenster, QStringLiteral("kategorien.png"), {QStringLiteral("tvKat")});
+    }
+
+    // Each category is drawn in a colour that reads on white: white and
+    // pale greys black, a light colour darkened in its own hue, a dark one
+    // as stored.
+    void kategorieFarbeLesbar_data()
+    {
+        QTest::addColumn<QColor>("farbe");
+        QTest::addColumn<QString>("art");  // "schwarz", "dunkler", "gleich"
+        QTest::newRow("weiß") << QColor(255, 255, 255) << "schwarz";
+        QTest::newRow("hellgrau") << QColor(230, 230, 230) << "schwarz";
+        QTest::newRow("hellgelb") << QColor(255, 255, 160) << "dunkler";
+        QTest::newRow("dunkelblau") << QColor(0, 0, 128) << "gleich";
+    }
+    void kategorieFarbeLesbar()
+    {
+        QFETCH(QColor, farbe);
+        QFETCH(QString, art);
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zkategorie (nID, tabelle, name, farbe) VALUES (9010, 'Kalender', 'Probe', %1)")
+                                .arg(zuTFarbe(farbe)));
+        TfrmEinstellungen4 fenster;
+        const QColor schrift = knoten(fenster.tvKat, QStringLiteral("Probe (9010)"))->foreground(0).color();
+        if (art == QLatin1String("schwarz")) {
+            QCOMPARE(schrift, QColor(Qt::black));
+        } else if (art == QLatin1String("gleich")) {
+            QCOMPARE(schrift, farbe);
+        } else {
+            QVERIFY2(schrift.lightness() < 150, qPrintable(schrift.name()));
+            QVERIFY2(qAbs(schrift.hslHue() - farbe.hslHue()) <= 2, qPrintable(schrift.name()));
+        }
     }
 
     void kategorieNeuUndAendern()

@@ -78,6 +78,30 @@ private Q_SLOTS:
         QVERIFY(QDir(skizzenOrdner()).isEmpty());
     }
 
+    // A disease without a name is refused, whatever the rest holds: the
+    // editor stays open and no row is written.
+    void ohneNamenAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leer") << QString();
+        QTest::newRow("nur Blanks") << QStringLiteral("   ");
+    }
+    void ohneNamenAbgelehnt()
+    {
+        QFETCH(QString, name);
+        auto& dialoge = dynamic_cast<TTestDialoge&>(::dialoge());
+        const qint64 vorher = zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zpferdekrankheiten"));
+        TfrmEinstKrankheit editor;
+        editor.setzeEintrag(QStringLiteral("neue Krankheit"), 0);
+        editor.show();
+        editor.editBez->setText(name);
+        editor.cmbTyp->setEditText(QStringLiteral("Huf"));
+        editor.btnOK->click();
+        QVERIFY(editor.isVisible());
+        QCOMPARE(dialoge.texte().last(), QStringLiteral("Das Feld < Bezeichnung > darf nicht leer sein!"));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM zpferdekrankheiten")), vorher);
+    }
+
     // A database of an earlier version can hold two diseases of one name
     // that name one sketch file. The file is deleted or taken away only
     // when no other row names it: replaced, removed or renamed, the other

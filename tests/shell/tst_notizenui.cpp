@@ -148,6 +148,24 @@ private Q_SLOTS:
         QCOMPARE(liste()->currentItem(), liste()->topLevelItem(1));
     }
 
+    // A note opens by a double click on its row; one click only selects it.
+    void doppelklickOeffnetNotiz()
+    {
+        oeffne();
+        QTreeWidget* lv = liste();
+        const QPoint mitte = lv->visualItemRect(lv->topLevelItem(1)).center();
+        int geoeffnet = 0;
+        beimModalenDialog<TfrmMiniEdit>([&geoeffnet](TfrmMiniEdit* editor) {
+            ++geoeffnet;
+            editor->findChild<QPushButton*>(QStringLiteral("btnAbbrechen"))->click();
+        });
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, mitte);
+        QCOMPARE(lv->currentItem(), lv->topLevelItem(1));
+        QCOMPARE(geoeffnet, 0);
+        QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, mitte);
+        QCOMPARE(geoeffnet, 1);
+    }
+
     void loeschenNachFrage()
     {
         oeffne();
