@@ -219,6 +219,62 @@ private Q_SLOTS:
         QCOMPARE(vorschlag.zeilen[0].eingang, jahr.endbestandZeile().eingang);
     }
 
+    // Views without an opening row (customer, supplier, staff, search,
+    // category) list an opening-stock entry as a row of its own: it is the
+    // stock the year began with, so the closing stock counts it and the
+    // period's sums do not.
+    void anfangsbestandOhneAnfangszeile()
+    {
+        nabrechnungstyp = 1;
+        TTestEintrag e;
+        e.id = 2;
+        e.text = QStringLiteral("Anfangsbestand");
+        e.betrag = 500;
+        e.kunde = 7;
+        e.termin = tag(2024, 1, 1);
+        schreibeEintrag(db(), e);
+        e.id = 3;
+        e.text = QStringLiteral("Hufbeschlag");
+        e.betrag = 119;
+        e.nummer = QStringLiteral("E3");
+        e.termin = tag(2024, 3, 15);
+        schreibeEintrag(db(), e);
+        TKassenAbfrage a;
+        a.modus = TKassenModus::Kunde;
+        a.kunde = 7;
+        a.datum = tag(2024, 1, 1);
+        const TKassenListe l = fuelleKassenListe(db(), a);
+        QVERIFY(!l.mitAnfangszeile);
+        QCOMPARE(ids(l, kzEintrag), (QList<qint64>{2, 3}));
+        QCOMPARE(l.zeilen[0].eingang, c(500));
+        QCOMPARE(l.summenZeile().eingang, c(119));
+        QCOMPARE(l.endbestandZeile().eingang, c(500 + 119));
+    }
+
+    // The customers page lists a customer with cash entries and paid orders
+    // of the year once, counting and summing both; a customer without
+    // either is not listed.
+    void kundenSeiteEinmalJeKunde()
+    {
+        const QStringList spalten{QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("vorname"),
+                                  QStringLiteral("papierkorb")};
+        schreibe(db(), QStringLiteral("besitzer"), spalten, {7, QStringLiteral("Ahrens"), QStringLiteral("Elke"), 0});
+        schreibe(db(), QStringLiteral("besitzer"), spalten, {8, QStringLiteral("Brandt"), QString(), 0});
+        TTestEintrag e;
+        e.kunde = 7;
+        e.betrag = 119;
+        schreibeEintrag(db(), e);
+        TTestBezahlt b;
+        b.kunde = 7;
+        b.davonbezahlt = 100;
+        schreibeBezahlt(db(), b);
+        const QList<TKassenPerson> kunden = kassenKunden(db(), 2024);
+        QCOMPARE(kunden.size(), 1);
+        QCOMPARE(kunden[0].id, qint64(7));
+        QCOMPARE(kunden[0].anzahl, 2);
+        QCOMPARE(kunden[0].summe, c(219));
+    }
+
     // An opening-stock entry saved in German or in English is the opening
     // stock in either language; the rows are marked by what they are: the
     // opening row and the closing stock as stocks, the balance row as the

@@ -273,6 +273,23 @@ private Q_SLOTS:
         QVERIFY(!spalte(f->lstvFiBu, fsId).contains(QString::number(id)));
     }
 
+    // Each of the options that decide what the list holds refills an open
+    // bookkeeping window when it changes, "Rechnungen übergeben" too.
+    void optionenFuellenDieListe()
+    {
+        installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        QVERIFY(f);
+        const int vorher = f->lstvFiBu->topLevelItemCount();
+        QVERIFY(vorher > 300);
+        TfrmFiBuEinst allgemein;
+        QVERIFY(allgemein.chkRechnungen->isChecked());
+        allgemein.chkRechnungen->setChecked(false);
+        allgemein.btnOk->click();
+        QCOMPARE(RechInFiBu, 0);
+        QVERIFY2(f->lstvFiBu->topLevelItemCount() < vorher / 10, qPrintable(QString::number(f->lstvFiBu->topLevelItemCount())));
+    }
+
     void einstellungsDialoge()
     {
         installiereTestDialoge();

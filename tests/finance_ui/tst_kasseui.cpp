@@ -40,6 +40,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +144,48 @@ private Q_SLOTS:
         // The opening row of March is no entry: a click opens nothing.
         f->oeffneEintrag(0);
         PRUEFE_BILD(f, QStringLiteral("kasse_monat.png"), {"tvDatum", "lstvKasse"});
+    }
+
+    // "Export" opens the program's export menu: the list as shown, its
+    // separator lines left out, as CSV or HTML (Excel too, Word disabled).
+    void exportAlsCsvUndHtml_data()
+    {
+        QTest::addColumn<QString>("punkt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kopf");
+        QTest::newRow("CSV") << QStringLiteral("mnuExCSV") << QStringLiteral("kasse.csv") << QStringLiteral("Datum;");
+        QTest::newRow("HTML") << QStringLiteral("mnuExHtml") << QStringLiteral("kasse.html") << QStringLiteral("<th>Datum</th>");
+    }
+    void exportAlsCsvUndHtml()
+    {
+        QFETCH(QString, punkt);
+        QFETCH(QString, name);
+        QFETCH(QString, kopf);
+        TfrmKasse* f = oeffne();
+        f->cmbJahr->setCurrentText(QStringLiteral("2024"));
+        f->tvDatum->setCurrentItem(knoten(f->tvDatum, QStringLiteral("Alle Monate")));
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(name);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        dialoge.dateien.enqueue(datei);
+        QMenu* menue = f->btnExport->menu();
+        QVERIFY(menue);
+        QVERIFY(!menue->findChild<QAction*>(QStringLiteral("mnuExWord"))->isEnabled());
+        menue->findChild<QAction*>(punkt)->trigger();
+        QFile f2(datei);
+        QVERIFY(f2.open(QIODevice::ReadOnly));
+        const QString inhalt = QString::fromUtf8(f2.readAll());
+        QVERIFY(inhalt.contains(kopf));
+        QVERIFY(inhalt.contains(QStringLiteral("Anfangsbestand")));
+        QVERIFY(inhalt.contains(QStringLiteral("Endbestand")));
+        int zeilen = 0;
+        for (int z = 0; z < f->modell->rowCount(); ++z)
+            zeilen += f->modell->istTrenner(z) ? 0 : 1;
+        QVERIFY(zeilen < f->modell->rowCount());
+        // The header and one line for each row that is no separator.
+        const qsizetype geschrieben = punkt == QLatin1String("mnuExCSV") ? inhalt.count(QStringLiteral("\r\n"))
+                                                                          : inhalt.count(QStringLiteral("<tr>"));
+        QCOMPARE(geschrieben, qsizetype(zeilen + 1));
     }
 
     // The year's opening row opens the opening stock, also where the
@@ -617,7 +661,8 @@ private Q_SLOTS:
     }
 
     // An entry whose payment kind is gone shows it as missing; "OK >>" makes
-    // the next entry, which is not offered that entry any more.
+    // the next entry, which is not offered that entry any more and is saved
+    // as a new one.
     void fehlendeZahlungsartNichtFuerDenNaechsten()
     {
         db().fuehreSkriptAus(QStringLiteral(
@@ -632,6 +677,14 @@ private Q_SLOTS:
         QCOMPARE(d.cmbZahlungsart->findText(fehlt), -1);
         QCOMPARE(d.cmbZahlungsart->currentIndex(), -1);
         QCOMPARE(zahl(db(), QStringLiteral("SELECT bezahltwie FROM kasse WHERE id = 990001")), 990009);
+        // The dialog is bound to no entry any more: the next save is a new
+        // entry and leaves the changed one as it was saved.
+        const qint64 vorher = zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse"));
+        d.cmbBezeichnung->setEditText(QStringLiteral("Nach OK weiter"));
+        (hauptwaehrungsNummer() == 1 ? d.editKostenEuro : d.editKosten)->setText(QStringLiteral("5"));
+        d.btnOK->click();
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse")), vorher + 1);
+        QCOMPARE(ladeKassenEintrag(db(), 990001)->bezeichnung, QStringLiteral("Hufschuh"));
     }
 
     // Cancelling in the list asks, marks the entry and takes it out of the

@@ -18,6 +18,7 @@
 #include "uKassenModell.h"
 #include "uKontext.h"
 #include "uListenEinstellungen.h"
+#include "uListenExport.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 #include "uTranslateBaum.h"
@@ -413,11 +414,7 @@ void TfrmKasse::verbinde()
     connect(btnStorno, &QPushButton::clicked, this, &TfrmKasse::storniereEintrag);
     connect(btnKassenListe, &QPushButton::clicked, this, &TfrmKasse::druckeListe);
     connect(btnQuittung, &QPushButton::clicked, this, &TfrmKasse::druckeQuittung);
-    connect(btnExport, &QPushButton::clicked, this, [this] {
-        const QString datei = dialoge().dateiSpeichern(_("Liste exportieren..."), sDatenPfad + QStringLiteral("kassenbuch.csv"),
-                                                       _("CSV-Datei (*.csv)") + QStringLiteral(";;") + _("HTML-Datei (*.html)"));
-        if (!datei.isEmpty()) exportiereListe(datei);
-    });
+    btnExport->setMenu(erzeugeExportMenue(btnExport, [this] { return exportDerListe(); }));
     connect(btnEinstellungen, &QPushButton::clicked, this,
             [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), TSeitenKontext{QStringLiteral("tabKasse")}.text()); });
     connect(btnStatistik, &QPushButton::clicked, this,

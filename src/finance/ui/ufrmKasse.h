@@ -74,8 +74,8 @@ public:
     void druckeQuittung();
     // The print dialog's request for the form, with the data of all its forms.
     TDruckAnfrage druckAnfrage(int formular) const;
-    // Writes the shown lines as CSV (";", Windows-1252) or HTML.
-    bool exportiereListe(const QString& datei);
+    // The shown lines for the export menu.
+    struct TExportListe exportDerListe() const;
 
     QTabWidget* pgcSeiten = nullptr;
     QWidget* pnlLinks = nullptr;

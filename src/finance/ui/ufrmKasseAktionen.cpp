@@ -5,8 +5,6 @@
 #include "auftragKontextU.h"
 #include "kassenEintragU.h"
 #include "kasseU.h"
-#include "uDateien.h"
-#include "uDateiFehler.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
@@ -17,7 +15,7 @@
 #include "uI.h"
 #include "uKassenEintragAufruf.h"
 #include "uKassenModell.h"
-#include "uKodierung.h"
+#include "uListenExport.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -26,6 +24,7 @@
 #include <QDate>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,11 +44,6 @@ double datumFuerNeu(const QTreeWidgetItem* knoten, int jahr)
     case 3: return tagesnummerAusDatum(QDate(jahr, 3 * wert - 2, 1));  // a quarter
     default: return heute;
     }
-}
-
-QString htmlText(const QString& t)
-{
-    return t.toHtmlEscaped();
 }
 
 }  // namespace
@@ -258,48 +252,12 @@ void TfrmKasse::druckeQuittung()
     zeigeDruckDialog(anfrage, this);
 }
 
-bool TfrmKasse::exportiereListe(const QString& datei)
+TExportListe TfrmKasse::exportDerListe() const
 {
-    const bool html = datei.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
-                      || datei.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
-    QStringList zeilen;
-    QStringList kopf;
-    QList<int> spalten;
-    for (int s = 0; s < kspAnzahl; ++s)
-        if (!lstvKasse->isColumnHidden(s)) {
-            spalten << s;
-            kopf << modell->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
-        }
-    const auto zeile = [html](const QStringList& zellen, const char* tag) {
-        if (!html) {
-            QStringList bereinigt;
-            for (QString z : zellen) bereinigt << z.replace(QLatin1Char(';'), QLatin1Char(','));
-            return bereinigt.join(QLatin1Char(';'));
-        }
-        QString r = QStringLiteral("<tr>");
-        for (const QString& z : zellen)
-            r += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), htmlText(z));
-        return r + QStringLiteral("</tr>");
-    };
-    zeilen << zeile(kopf, "th");
-    for (int z = 0; z < modell->rowCount(); ++z) {
-        if (modell->istTrenner(z)) continue;
-        QStringList zellen;
-        for (int s : std::as_const(spalten)) zellen << modell->data(modell->index(z, s), Qt::DisplayRole).toString();
-        zeilen << zeile(zellen, "td");
-    }
-    QByteArray inhalt;
-    if (html)
-        inhalt = (QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") + htmlText(windowTitle())
-                  + QStringLiteral("</title></head><body><h1>") + htmlText(windowTitle())
-                  + QStringLiteral("</h1><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n") + zeilen.join(QLatin1Char('\n'))
-                  + QStringLiteral("\n</table></body></html>\n"))
-                     .toUtf8();
-    else
-        inhalt = textZuCp1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (TSchreibFehler fehler; !schreibeDateiAtomar(datei, inhalt, &fehler)) {
-        zeigeFehler(dateiFehlerText(dateiNichtGeschrieben(datei), fehler));
-        return false;
-    }
-    return true;
+    // The separator lines are drawn, not written: they would be empty rows.
+    TExportListe liste = exportListe(lstvKasse, _("Kassenbuch"));
+    liste.zeilen.removeIf([](const QStringList& zeile) {
+        return std::all_of(zeile.begin(), zeile.end(), [](const QString& zelle) { return zelle.isEmpty(); });
+    });
+    return liste;
 }
