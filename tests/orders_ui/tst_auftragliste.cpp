@@ -406,6 +406,22 @@ private Q_SLOTS:
         QVERIFY(!kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text().isEmpty());
     }
 
+    // "Aktualisieren" reads the list anew from the database; an order without
+    // a time shows its date alone in "Termin".
+    void aktualisierenUndTerminOhneZeit()
+    {
+        TfrmAuftrag* f = oeffne();
+        QVERIFY(daten(f) > 0);
+        const int id = auftragsListe(f)->modell()->id(0);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET adresse = 'Neu, Name', uhrzeit = 0 WHERE id = %1").arg(id));
+        klickeSeitenMenue(f->seitenMenue(), 0, 8);
+        const int zeile = auftragsListe(f)->modell()->zeileMitId(id);
+        QVERIFY(zeile >= 0);
+        QCOMPARE(text(f, zeile, 14), QStringLiteral("Neu, Name"));
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT termin FROM auftrag WHERE id = ?1"), {id});
+        QCOMPARE(text(f, zeile, 2), datumZuText(t->feldAlsFloat("termin")));
+    }
+
     // Every order of all years, more than one window of rows: the count and
     // the sums of every row, the rows in the query's order, an order beyond
     // the first window found by its id, and the row arrows across a

@@ -616,6 +616,11 @@ private Q_SLOTS:
         QDropEvent ablegen(QPointF(5, 5), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(d.lstvZiel->viewport(), &ablegen);
         QCOMPARE(d.lstvZiel->topLevelItemCount(), pferde.size());
+        // A horse already in the order is listed once: copied again, its row is selected.
+        QVERIFY(d.lstvQuelle->waehleId(pferde.first()));
+        d.btnHinzu->click();
+        QCOMPARE(d.lstvZiel->topLevelItemCount(), pferde.size());
+        QCOMPARE(d.lstvZiel->currentItem()->text(1).toInt(), pferde.first());
     }
 
     // The dialog as the user sees it, for a look at it.

@@ -543,6 +543,39 @@ private Q_SLOTS:
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Geben Sie einen Namen ein.")});
         QCOMPARE(zeilen(QStringLiteral("id")), QString());
     }
+
+    // A count or minutes that is no number is named in a message that says
+    // what to type; the dialog stays open and nothing is written.
+    void anzahlOderDauerKeineZahl_data()
+    {
+        QTest::addColumn<QString>("anzahl");
+        QTest::addColumn<QString>("dauer");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Anzahl mit Buchstabe") << "2x" << "10" << "Geben Sie eine gültige Anzahl ein.";
+        QTest::newRow("Dauer mit Komma") << "2" << "1,5" << "Geben Sie die Dauer in ganzen Minuten ein.";
+    }
+    void anzahlOderDauerKeineZahl()
+    {
+        QFETCH(QString, anzahl);
+        QFETCH(QString, dauer);
+        QFETCH(QString, meldung);
+        TfrmAuftrag* f = neuerAuftrag();
+        auto& dialoge = installiereTestDialoge();
+        bool offen = false;
+        beimModalenDialog<TfrmAuftragPosten>([&](TfrmAuftragPosten* d) {
+            d->memoBezeichnung->setPlainText(QStringLiteral("Sonderbeschlag"));
+            d->editAnzahl->setText(anzahl);
+            d->editPreis->setText(QStringLiteral("10"));
+            d->editDauer->setText(dauer);
+            d->btnOk->click();
+            offen = d->isVisible();
+            d->btnQuit->click();
+        });
+        kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->click();
+        QVERIFY(offen);
+        QCOMPARE(dialoge.texte(), QStringList{meldung});
+        QCOMPARE(zeilen(QStringLiteral("id")), QString());
+    }
 };
 
 TARNISEL_TEST_MAIN(TestAuftragZeilen)

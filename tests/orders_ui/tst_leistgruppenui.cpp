@@ -250,6 +250,8 @@ private Q_SLOTS:
         QVERIFY(f);
         f->resize(1100, 600);
         f->show();
+        QCOMPARE(f->mnu->text(0, TfrmProfilNeu::mRechnung), QStringLiteral("Rechnung erstellen"));
+        QCOMPARE(f->mnu->text(0, TfrmProfilNeu::mSpeichern), QStringLiteral("Speichern"));
         QCOMPARE(f->rasterZeilen(), 2);
         f->chkNurmitProfil->setChecked(false);
         QVERIFY(f->rasterZeilen() > 2);
