@@ -341,6 +341,8 @@ private Q_SLOTS:
         auftragsListe(f)->waehleZeile(2);
         auftragsListe(f)->header()->sectionClicked(2);
         QCOMPARE(f->sSortFeld.toLower(), QStringLiteral("termin"));
+        // The sort box shows the column the list is sorted by.
+        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbSortier")->currentText().toLower(), QStringLiteral("termin"));
         QCOMPARE(auftragsListe(f)->gewaehlteId(), id);
         const int richtung = f->nSortRichtung;
         Q_EMIT auftragsListe(f)->header()->sectionClicked(2);
