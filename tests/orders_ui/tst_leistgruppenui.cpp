@@ -105,6 +105,19 @@ private Q_SLOTS:
         speichereBild(f, QStringLiteral("gruppen_detail.png"));
     }
 
+    // Loading a group's detail leaves its list row as the list shows it: in
+    // the display kind of "Brutto-Anzeige".
+    void zeileBleibtNachDemLaden()
+    {
+        TfrmLeistgruppen* f = gruppen();
+        f->chkBrutto->setChecked(true);
+        const int zeile = f->lstvLeistgruppen->modell()->zeileMitId(1);
+        const QString brutto = f->lstvLeistgruppen->modell()->text(zeile, 5);
+        QVERIFY(f->zeigeLeistgruppe(1));
+        QCOMPARE(f->lstvLeistgruppen->modell()->text(f->lstvLeistgruppen->modell()->zeileMitId(1), 5), brutto);
+        f->chkBrutto->setChecked(false);
+    }
+
     // A service dropped on a stored group: its count rises, written at once;
     // an article of another rate is refused with the message.
     void gliederEinerGespeichertenGruppe()
