@@ -175,6 +175,28 @@ private Q_SLOTS:
         QCOMPARE(f->zeilen()->postenliste(1)->anzahl(), 2);
     }
 
+    // A line of a kind the program does not make (from an import) shows its
+    // kind's number and no picture; the price shows at least two decimals.
+    void fremdeArtZeigtIhreZahl()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], "
+                                           "position, nr, bezeichnung, anzahl, preis, mwst, dauer) VALUES "
+                                           "(900002, %1, %2, 7, 0, 1, 0, 'Import', 1, 12.5, 19, 0)")
+                                .arg(m_auftrag)
+                                .arg(m_links[0]));
+        const int vorher = Nachkommastellen;
+        Nachkommastellen = 0;
+        f->ladeAuftrag(m_auftrag);
+        Nachkommastellen = vorher;
+        TListenModell* m = f->zeilen()->postenliste(1)->modell();
+        const int zeile = m->zeileMitId(900002);
+        QVERIFY(zeile >= 0);
+        QCOMPARE(m->text(zeile, 5), QStringLiteral("7"));
+        QCOMPARE(m->text(zeile, 7), QStringLiteral("12,50"));
+        QVERIFY(m->data(m->index(zeile, 0), Qt::DecorationRole).isNull());
+    }
+
     // A Euro order prices from the Euro columns.
     void euroAuftrag()
     {

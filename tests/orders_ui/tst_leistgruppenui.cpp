@@ -198,6 +198,25 @@ private Q_SLOTS:
         QCOMPARE(profil.lstvProfil->topLevelItem(0)->text(4), artikel);
     }
 
+    // A group in a profile is named one way, when it is added and when the
+    // profile is opened again.
+    void gruppeImProfilEinText()
+    {
+        const qint64 kunde = 990002;
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, papierkorb) VALUES (%1, 'Profil', 0)").arg(kunde));
+        {
+            TfrmProfil dialog;
+            dialog.ladeProfil({true, kunde}, QStringLiteral("Kunde"));
+            dialog.lstvLeistGruppe->waehleZeile(0);
+            dialog.fuegeEintragHinzu(0);
+            QCOMPARE(dialog.lstvProfil->topLevelItem(0)->text(4), QStringLiteral("< Leistungsgruppe >"));
+        }
+        TfrmProfil wieder;
+        wieder.ladeProfil({true, kunde}, QStringLiteral("Kunde"));
+        QCOMPARE(wieder.lstvProfil->topLevelItemCount(), 1);
+        QCOMPARE(wieder.lstvProfil->topLevelItem(0)->text(4), QStringLiteral("< Leistungsgruppe >"));
+    }
+
     // The profile dialog: a service double-clicked three times is one entry
     // of count 3; closing marks the customer; removing the last entry and
     // closing clears the mark and gives 2.
