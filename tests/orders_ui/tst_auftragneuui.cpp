@@ -477,6 +477,24 @@ private Q_SLOTS:
         QCOMPARE(fenster->nAnsicht, 0);
     }
 
+    // F2 in the orders window opens the new-order dialog, also while an
+    // order is loaded in the detail.
+    void f2NachDemLaden()
+    {
+        const qint64 id = zahl(*DBase, QStringLiteral("SELECT MIN(id) FROM auftrag WHERE id > 0 AND papierkorb = 0"));
+        QVERIFY(id > 0);
+        TfrmAuftrag* fenster = oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, id}, id);
+        QVERIFY(fenster);
+        fenster->ladeAuftrag(id);
+        QString ursprung;
+        beimModalenDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* d) {
+            ursprung = d->sUrsprung;
+            d->btnAbbruch->click();
+        });
+        QTest::keyClick(fenster, Qt::Key_F2);
+        QCOMPARE(ursprung, QStringLiteral("Vorgang"));
+    }
+
     // "Offene Posten" while the open items show another customer in the
     // work area: that window turns to this customer; no second window and
     // no empty frame stays behind.
