@@ -14,6 +14,7 @@
 #include "uFinanzRegistrierung.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uKontext.h"
 #include "uRechte.h"
 #include "uReportDrucker.h"
 #include "uSettings.h"
@@ -74,6 +75,18 @@ private Q_SLOTS:
         QVERIFY(oeffne());
         QCOMPARE(fenster()->cmbStat->currentIndex(), 4);
         QCOMPARE(fenster()->cmbJahr->currentText(), QStringLiteral("2022"));
+    }
+
+    // The orders window's "Statistik" while its year reads "* Alle *" opens
+    // the statistics on the working year instead of failing on the text.
+    void ohneJahrOeffnetImArbeitsjahr()
+    {
+        registriereFinanzFenster();
+        nStatistikJahr = 2022;
+        QVERIFY(fuehreBefehlAus(QStringLiteral("Statistik"), TSeitenKontext{QStringLiteral("3"), QStringLiteral("* Alle *")}.text()));
+        QVERIFY(fenster());
+        QCOMPARE(fenster()->cmbStat->currentIndex(), 3);
+        QCOMPARE(fenster()->cmbJahr->currentText(), QString::number(tdArbeitsdatum.jahr));
     }
 
     // The cash book's "S" opens the profitability of its year.

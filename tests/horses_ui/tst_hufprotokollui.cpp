@@ -356,6 +356,19 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT auftragindex FROM verbindbeschlag")), QStringLiteral("30"));
     }
 
+    // An order whose only horse link names no horse has no protocol to open:
+    // the message says so and no window opens.
+    void ausAuftragOhnePferd()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO auftrag (id, besitzerindex, papierkorb, abgerechnet, nfibu) VALUES (31, 7, 0, 0, 0);"
+            "INSERT INTO vbauftragpferd (nid, nauftragindex, npferdindex, termin, nhufprotokoll) VALUES (9, 31, 0, 45721, 0);"));
+        auto& dialoge = installiereTestDialoge();
+        QCOMPARE(zeigeDialog(QStringLiteral("Hufprotokoll.Vorgang"), nullptr, 31), qint64(0));
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Es ist kein Pferd an den Vorgang angebunden!")});
+    }
+
     // The planner's link "hufprotokoll;0;<horse>" opens a new protocol on the
     // appointment's day; saving links it to the appointment.
     void ausTerminplaner()

@@ -169,6 +169,21 @@ private Q_SLOTS:
         m_db->setzeJournal(false);
     }
 
+    // The condition chosen in the orders window (its name in zahlungsart) is
+    // the one billing copies, not the payment kind's.
+    void abrechnenMitGewaehlterKondition()
+    {
+        schreibeAuftragMitSofortSkonto(*m_db, QStringLiteral("sofort zahlbar"));
+        schreibe(*m_db, QStringLiteral("zskonto"), QString::fromLatin1("nid,text,tage,betrag,prozent,rechtext").split(QLatin1Char(',')),
+                 {6, QStringLiteral("30 Tage netto"), 30, 0.0, 0.0, QStringLiteral("Zahlbar in 30 Tagen.")});
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET zahlungsart = '30 Tage netto' WHERE id = 1"));
+        rechneAuftragAb(*m_db, 1, true);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = 1"));
+        QCOMPARE(t->feldAlsText("zahlungsart"), QStringLiteral("Zahlbar in 30 Tagen."));
+        QCOMPARE(t->feldAlsInt("skontotage"), 30);
+        QCOMPARE(t->feldAlsFloat("skontoprozent"), 0.0);
+    }
+
     void vorschauDerAbrechnung()
     {
         schreibeAuftrag(*m_db, TTestAuftrag());

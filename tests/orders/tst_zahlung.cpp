@@ -320,6 +320,18 @@ private Q_SLOTS:
         QCOMPARE(int(feld("bezahlt")), -1);
     }
 
+    // A dunned invoice owes its fee; its cancellation's counter-record owes none.
+    void stornoOhneMahngebuehr()
+    {
+        rechnung(10, 0, 0);
+        mahngebuehrein = 1;
+        mahngebuehr = {2.5f, 5.0f, 0, 0};
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mahnstufe1druck = %1 WHERE id = 1").arg(tagZahlung(3, 16)));
+        QCOMPARE(ladeZahlungsAuftrag(*m_db, 1).mahngebuehr, TCent(250));
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET auftragstyp = -99 WHERE id = 1"));
+        QCOMPARE(ladeZahlungsAuftrag(*m_db, 1).mahngebuehr, TCent(0));
+    }
+
     void pruefungen_data()
     {
         QTest::addColumn<int>("wahl");

@@ -116,6 +116,8 @@ private Q_SLOTS:
     {
         const qint64 id = offenerAuftrag();
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = 1, rechbetrag2 = 1 WHERE id = %1").arg(id));
+        const QString kondition = textFeld(id, "zahlungsart");
+        const double kondTage = feldAuftragdetail(id, "skontotage");
         TfrmAuftrag* f = oeffne(id);
         auto* bezeichnung = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
         bezeichnung->setFocus();
@@ -133,6 +135,9 @@ private Q_SLOTS:
         QVERIFY(textFeld(id, "bezeichnung").endsWith(QLatin1String(" \"neu\"")));
         QVERIFY(textFeld(id, "bemerkung").startsWith(QLatin1String("{\\rtf")));
         QVERIFY(textFeld(id, "adresse").contains(QLatin1String("(")));
+        // No condition chosen: the stored terms stay.
+        QCOMPARE(textFeld(id, "zahlungsart"), kondition);
+        QCOMPARE(feldAuftragdetail(id, "skontotage"), kondTage);
         // Totals from the lines.
         const auto summe = DBase->oeffneAbfrage(
             QStringLiteral("SELECT SUM(anzahl * preis) AS s FROM verbindauftrag WHERE auftragindex = %1").arg(id));

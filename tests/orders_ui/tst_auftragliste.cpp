@@ -341,6 +341,8 @@ private Q_SLOTS:
         auftragsListe(f)->waehleZeile(2);
         auftragsListe(f)->header()->sectionClicked(2);
         QCOMPARE(f->sSortFeld.toLower(), QStringLiteral("termin"));
+        // The sort box shows the column the list is sorted by.
+        QCOMPARE(kindMitName<QComboBox>(f->liste(), "cmbSortier")->currentText().toLower(), QStringLiteral("termin"));
         QCOMPARE(auftragsListe(f)->gewaehlteId(), id);
         const int richtung = f->nSortRichtung;
         Q_EMIT auftragsListe(f)->header()->sectionClicked(2);
@@ -404,6 +406,22 @@ private Q_SLOTS:
         QCOMPARE(f->nAnsicht, 0);
         QCOMPARE(mnu->List().at(0).text, QStringLiteral("Gesamt"));
         QVERIFY(!kindMitName<QLineEdit>(f->detail(), "editAuftragsNr")->text().isEmpty());
+    }
+
+    // "Aktualisieren" reads the list anew from the database; an order without
+    // a time shows its date alone in "Termin".
+    void aktualisierenUndTerminOhneZeit()
+    {
+        TfrmAuftrag* f = oeffne();
+        QVERIFY(daten(f) > 0);
+        const int id = auftragsListe(f)->modell()->id(0);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET adresse = 'Neu, Name', uhrzeit = 0 WHERE id = %1").arg(id));
+        klickeSeitenMenue(f->seitenMenue(), 0, 8);
+        const int zeile = auftragsListe(f)->modell()->zeileMitId(id);
+        QVERIFY(zeile >= 0);
+        QCOMPARE(text(f, zeile, 14), QStringLiteral("Neu, Name"));
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT termin FROM auftrag WHERE id = ?1"), {id});
+        QCOMPARE(text(f, zeile, 2), datumZuText(t->feldAlsFloat("termin")));
     }
 
     // Every order of all years, more than one window of rows: the count and

@@ -477,6 +477,24 @@ private Q_SLOTS:
         QCOMPARE(fenster->nAnsicht, 0);
     }
 
+    // F2 in the orders window opens the new-order dialog, also while an
+    // order is loaded in the detail.
+    void f2NachDemLaden()
+    {
+        const qint64 id = zahl(*DBase, QStringLiteral("SELECT MIN(id) FROM auftrag WHERE id > 0 AND papierkorb = 0"));
+        QVERIFY(id > 0);
+        TfrmAuftrag* fenster = oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, id}, id);
+        QVERIFY(fenster);
+        fenster->ladeAuftrag(id);
+        QString ursprung;
+        beimModalenDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* d) {
+            ursprung = d->sUrsprung;
+            d->btnAbbruch->click();
+        });
+        QTest::keyClick(fenster, Qt::Key_F2);
+        QCOMPARE(ursprung, QStringLiteral("Vorgang"));
+    }
+
     // "Offene Posten" while the open items show another customer in the
     // work area: that window turns to this customer; no second window and
     // no empty frame stays behind.
@@ -616,6 +634,11 @@ private Q_SLOTS:
         QDropEvent ablegen(QPointF(5, 5), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(d.lstvZiel->viewport(), &ablegen);
         QCOMPARE(d.lstvZiel->topLevelItemCount(), pferde.size());
+        // A horse already in the order is listed once: copied again, its row is selected.
+        QVERIFY(d.lstvQuelle->waehleId(pferde.first()));
+        d.btnHinzu->click();
+        QCOMPARE(d.lstvZiel->topLevelItemCount(), pferde.size());
+        QCOMPARE(d.lstvZiel->currentItem()->text(1).toInt(), pferde.first());
     }
 
     // The dialog as the user sees it, for a look at it.

@@ -175,6 +175,28 @@ private Q_SLOTS:
         QCOMPARE(f->zeilen()->postenliste(1)->anzahl(), 2);
     }
 
+    // A line of a kind the program does not make (from an import) shows its
+    // kind's number and no picture; the price shows at least two decimals.
+    void fremdeArtZeigtIhreZahl()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], "
+                                           "position, nr, bezeichnung, anzahl, preis, mwst, dauer) VALUES "
+                                           "(900002, %1, %2, 7, 0, 1, 0, 'Import', 1, 12.5, 19, 0)")
+                                .arg(m_auftrag)
+                                .arg(m_links[0]));
+        const int vorher = Nachkommastellen;
+        Nachkommastellen = 0;
+        f->ladeAuftrag(m_auftrag);
+        Nachkommastellen = vorher;
+        TListenModell* m = f->zeilen()->postenliste(1)->modell();
+        const int zeile = m->zeileMitId(900002);
+        QVERIFY(zeile >= 0);
+        QCOMPARE(m->text(zeile, 5), QStringLiteral("7"));
+        QCOMPARE(m->text(zeile, 7), QStringLiteral("12,50"));
+        QVERIFY(m->data(m->index(zeile, 0), Qt::DecorationRole).isNull());
+    }
+
     // A Euro order prices from the Euro columns.
     void euroAuftrag()
     {
@@ -541,6 +563,39 @@ private Q_SLOTS:
         });
         kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->click();
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Geben Sie einen Namen ein.")});
+        QCOMPARE(zeilen(QStringLiteral("id")), QString());
+    }
+
+    // A count or minutes that is no number is named in a message that says
+    // what to type; the dialog stays open and nothing is written.
+    void anzahlOderDauerKeineZahl_data()
+    {
+        QTest::addColumn<QString>("anzahl");
+        QTest::addColumn<QString>("dauer");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Anzahl mit Buchstabe") << "2x" << "10" << "Geben Sie eine gültige Anzahl ein.";
+        QTest::newRow("Dauer mit Komma") << "2" << "1,5" << "Geben Sie die Dauer in ganzen Minuten ein.";
+    }
+    void anzahlOderDauerKeineZahl()
+    {
+        QFETCH(QString, anzahl);
+        QFETCH(QString, dauer);
+        QFETCH(QString, meldung);
+        TfrmAuftrag* f = neuerAuftrag();
+        auto& dialoge = installiereTestDialoge();
+        bool offen = false;
+        beimModalenDialog<TfrmAuftragPosten>([&](TfrmAuftragPosten* d) {
+            d->memoBezeichnung->setPlainText(QStringLiteral("Sonderbeschlag"));
+            d->editAnzahl->setText(anzahl);
+            d->editPreis->setText(QStringLiteral("10"));
+            d->editDauer->setText(dauer);
+            d->btnOk->click();
+            offen = d->isVisible();
+            d->btnQuit->click();
+        });
+        kindMitName<QPushButton>(f->zeilen(), "btnNeuPosten")->click();
+        QVERIFY(offen);
+        QCOMPARE(dialoge.texte(), QStringList{meldung});
         QCOMPARE(zeilen(QStringLiteral("id")), QString());
     }
 };

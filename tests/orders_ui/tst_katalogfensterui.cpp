@@ -273,6 +273,33 @@ private Q_SLOTS:
         QVERIFY(kindMitName<TListenAnsicht>(auftraege->zeilen(), "lstvLeist")->modell()->zeileMitId(int(id)) >= 0);
     }
 
+    // The two price columns of the chosen level are captioned as prices,
+    // with their currency while both currencies are shown.
+    void preisSpaltenHeissenPreis()
+    {
+        TfrmLeistungen* f = leistungen();
+        const QAbstractItemModel* m = f->lstvLeistungen->modell();
+        const bool zweite = ZweiteWaehrung == 0;
+        QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), zweite ? QStringLiteral("Preis (Eur)") : QStringLiteral("Preis"));
+        QCOMPARE(m->headerData(6, Qt::Horizontal).toString(),
+                 zweite ? QStringLiteral("Preis (%1)").arg(Basiswaehrung) : QStringLiteral("Preis"));
+    }
+
+    // A working time that is no whole number refuses the save with a message
+    // naming the field; nothing is written.
+    void arbeitsdauerKeineGanzeZahl()
+    {
+        TfrmLeistungen* f = leistungen();
+        auto& dialoge = installiereTestDialoge();
+        const qint64 vorher = wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM leistungen"));
+        f->befehle()->geklickt(0, TStammFenster::mNeu);
+        f->editBezeichnung->setText(QStringLiteral("Hufschuh anpassen"));
+        f->editArbeitsdauer->setText(QStringLiteral("1,5"));
+        QVERIFY(!speichere(f));
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"1,5\" ist keine ganze Zahl (Arbeitsdauer).")});
+        QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM leistungen")), vorher);
+    }
+
     // A new service or article numbered with letters (the demo's own "L100",
     // "A100") saves with its number and an empty position; a whole number is
     // still taken as the position when the number field is left.

@@ -105,6 +105,19 @@ private Q_SLOTS:
         speichereBild(f, QStringLiteral("gruppen_detail.png"));
     }
 
+    // Loading a group's detail leaves its list row as the list shows it: in
+    // the display kind of "Brutto-Anzeige".
+    void zeileBleibtNachDemLaden()
+    {
+        TfrmLeistgruppen* f = gruppen();
+        f->chkBrutto->setChecked(true);
+        const int zeile = f->lstvLeistgruppen->modell()->zeileMitId(1);
+        const QString brutto = f->lstvLeistgruppen->modell()->text(zeile, 5);
+        QVERIFY(f->zeigeLeistgruppe(1));
+        QCOMPARE(f->lstvLeistgruppen->modell()->text(f->lstvLeistgruppen->modell()->zeileMitId(1), 5), brutto);
+        f->chkBrutto->setChecked(false);
+    }
+
     // A service dropped on a stored group: its count rises, written at once;
     // an article of another rate is refused with the message.
     void gliederEinerGespeichertenGruppe()
@@ -185,6 +198,25 @@ private Q_SLOTS:
         QCOMPARE(profil.lstvProfil->topLevelItem(0)->text(4), artikel);
     }
 
+    // A group in a profile is named one way, when it is added and when the
+    // profile is opened again.
+    void gruppeImProfilEinText()
+    {
+        const qint64 kunde = 990002;
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, papierkorb) VALUES (%1, 'Profil', 0)").arg(kunde));
+        {
+            TfrmProfil dialog;
+            dialog.ladeProfil({true, kunde}, QStringLiteral("Kunde"));
+            dialog.lstvLeistGruppe->waehleZeile(0);
+            dialog.fuegeEintragHinzu(0);
+            QCOMPARE(dialog.lstvProfil->topLevelItem(0)->text(4), QStringLiteral("< Leistungsgruppe >"));
+        }
+        TfrmProfil wieder;
+        wieder.ladeProfil({true, kunde}, QStringLiteral("Kunde"));
+        QCOMPARE(wieder.lstvProfil->topLevelItemCount(), 1);
+        QCOMPARE(wieder.lstvProfil->topLevelItem(0)->text(4), QStringLiteral("< Leistungsgruppe >"));
+    }
+
     // The profile dialog: a service double-clicked three times is one entry
     // of count 3; closing marks the customer; removing the last entry and
     // closing clears the mark and gives 2.
@@ -250,6 +282,8 @@ private Q_SLOTS:
         QVERIFY(f);
         f->resize(1100, 600);
         f->show();
+        QCOMPARE(f->mnu->text(0, TfrmProfilNeu::mRechnung), QStringLiteral("Rechnung erstellen"));
+        QCOMPARE(f->mnu->text(0, TfrmProfilNeu::mSpeichern), QStringLiteral("Speichern"));
         QCOMPARE(f->rasterZeilen(), 2);
         f->chkNurmitProfil->setChecked(false);
         QVERIFY(f->rasterZeilen() > 2);

@@ -7,6 +7,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
+#include "besitzerU.h"
 #include "mahnungU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uDruckAnfrage.h"
@@ -162,6 +163,18 @@ private Q_SLOTS:
         // The customer window asks the open window for its customer.
         QVERIFY(zeigeKontextIn(kFensterOffenePosten, QStringLiteral("kunden;%1").arg(kunde)));
         QCOMPARE(f->lstvMahnungen->topLevelItemCount(), t->feldAlsInt("n"));
+    }
+
+    // A customer without open items: the caption still names him.
+    void kundeOhnePostenImTitel()
+    {
+        const int kunde = 990001;
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname, kundennr, papierkorb) "
+                                           "VALUES (%1, 'Leer', 'Lena', '99001', 0)").arg(kunde));
+        TfrmMahnung* f = oeffne(QStringLiteral("kunden;%1").arg(kunde));
+        QCOMPARE(f->lstvMahnungen->topLevelItemCount(), 0);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Offene Posten für Kunde [%1] < 0 > angezeigt")
+                                       .arg(holeBesitzerName(*DBase, kunde, 2)));
     }
 
     void automatischNurFaellige()

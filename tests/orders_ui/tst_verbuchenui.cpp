@@ -128,6 +128,23 @@ private Q_SLOTS:
         QCOMPARE(d->editEndbetrag1->text(), QStringLiteral("122,57"));
     }
 
+    // A fixed surcharge paid after its deadline: the terms box is ticked on
+    // opening, so settling books the surcharge the final amount holds.
+    void festerAufschlagNachDerFrist()
+    {
+        rechnung(10, 0, -5);
+        auto d = dialog();
+        d->editBezahltam->setText(QStringLiteral("01.04.2024"));
+        QVERIFY(d->chkSkonto->isChecked());
+        QCOMPARE(d->editSkonto1->text(), QStringLiteral("5,00"));
+        QCOMPARE(d->editEndbetrag1->text(), QStringLiteral("124,00"));
+        d->rbVollBezahlt->click();
+        d->btnOK->click();
+        QCOMPARE(feldVerbuchenui(m_id, "davonbezahlt"), 124.0);
+        QCOMPARE(feldVerbuchenui(m_id, "skonto"), -5.0);
+        QCOMPARE(int(feldVerbuchenui(m_id, "bezahlt")), -1);
+    }
+
     // An invoice offering 2 % within 10 days (2,38 of 119,00), paid on the
     // fifth day with 116,62, the payment kind "Überweisung" ("14 Tage netto")
     // chosen before or after the amount. A billed invoice keeps the discount

@@ -72,7 +72,7 @@ bool zeigeHufprotokollDesAuftrags(qint64 auftragId, QWidget* eltern)
 {
     const QList<TAuftragsPferdZeile> zeilen = holeAuftragsPferdZeilen(*DBase, auftragId);
     if (zeilen.isEmpty()) {
-        zeigeInfo(_("Dieser Vorgang hat kein Pferd."));
+        zeigeInfo(_("Es ist kein Pferd an den Vorgang angebunden!"));
         return false;
     }
     if (zeilen.size() == 1)
