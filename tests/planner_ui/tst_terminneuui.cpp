@@ -11,6 +11,7 @@
 #include "TestWidgets.h"
 #include "pferdU.h"
 #include "uDB.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "ufrmTerminNeu.h"
 #include "ufrmTerminplaner.h"
@@ -405,6 +406,47 @@ private Q_SLOTS:
         QVERIFY(gesehen);
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine WHERE thema = 'Neu aus dem Planer'")), 1.0);
         delete f;
+    }
+
+    // Enter opens the chosen appointment, or a new one at the chosen cell;
+    // only a letter or digit opens the order page.
+    void eingabeOeffnetTerminOderNeu()
+    {
+        const int id = int(wertTerminneuui(QStringLiteral("SELECT max(id) + 1 FROM termine")));
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, beginn, ende, beginnzeit, endezeit, thema, papierkorb) "
+                                            "VALUES (?, ?, ?, ?, ?, 'Hufschau', 0)"),
+                             {id, tagesnummerAusDatum(QDate(2025, 7, 1)), tagesnummerAusDatum(QDate(2025, 7, 1)),
+                              16 / 24.0, 17 / 24.0});
+        std::unique_ptr<TfrmTerminplaner> f(new TfrmTerminplaner);
+        f->resize(1200, 760);
+        f->show();
+        TPlanerAnsicht* p = f->planer;
+        int index = -1;
+        for (int i = 0; i < int(p->eintraege().size()); ++i)
+            if (p->eintraege()[std::size_t(i)].id == id && !p->eintraege()[std::size_t(i)].istSerie())
+                index = i;
+        QVERIFY(index >= 0);
+        p->waehleEintrag(index);
+        int geaendert = -1, terminId = -1;
+        bool vorgangsSeite = true;
+        const auto merke = [&](TfrmTerminNeu* d) {
+            geaendert = d->bAendern;
+            terminId = d->nTerminID;
+            vorgangsSeite = d->grpVorgang->isVisible();
+            d->reject();
+        };
+        beimModalenDialog<TfrmTerminNeu>(merke);
+        QTest::keyClick(p, Qt::Key_Return);
+        QCOMPARE(geaendert, 1);
+        QCOMPARE(terminId, id);
+
+        p->setzeErsteSichtbareZeile(36);
+        QTest::mouseClick(p->viewport(), Qt::LeftButton, Qt::NoModifier, p->zellenMitte(3, 40));
+        QCOMPARE(p->gewaehlterEintrag(), -1);
+        beimModalenDialog<TfrmTerminNeu>(merke);
+        QTest::keyClick(p, Qt::Key_Return);
+        QCOMPARE(geaendert, 0);
+        QVERIFY(!vorgangsSeite);
     }
 
     // A key typed after "Neu" on one cell and a click on another opens the
