@@ -145,24 +145,38 @@ private Q_SLOTS:
         QTest::addColumn<int>("art");
         QTest::addColumn<QString>("thema");
         QTest::addColumn<int>("serienTyp");
+        QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("empty subject") << nArtEinzel << "  " << 0 << "Das Feld < Betreff > darf nicht leer sein!";
-        QTest::newRow("no type") << nArtSerie << "x" << 0 << "Bitte wählen Sie einen Termin-Serientyp (Rhythm./Woche/Monat/Jahr)!";
-        QTest::newRow("no rhythm") << nArtSerie << "x" << nSerieRhythmisch << "Bitte wählen Sie einen Rhythmus!";
-        QTest::newRow("no horse") << nArtBeschlag << "" << 0 << "Wählen Sie ein Pferd aus";
-        QTest::newRow("shoeing needs no subject") << nArtBeschlag << "" << -1 << "";
+        const QString start = QStringLiteral("12.03.2025");
+        QTest::newRow("empty subject") << nArtEinzel << "  " << 0 << start << "Das Feld < Betreff > darf nicht leer sein!";
+        QTest::newRow("no type") << nArtSerie << "x" << 0 << start << "Bitte wählen Sie einen Termin-Serientyp (Rhythm./Woche/Monat/Jahr)!";
+        QTest::newRow("no rhythm") << nArtSerie << "x" << nSerieRhythmisch << start << "Bitte wählen Sie einen Rhythmus!";
+        // A series without a start, weekday or day of the month is refused
+        // with its own message before anything is converted.
+        QTest::newRow("weekly without start") << nArtSerie << "x" << nSerieWoechentlich << " "
+                                              << "Bitte geben Sie an, ab wann die Serie gilt (Startdatum)!";
+        QTest::newRow("yearly without start") << nArtSerie << "x" << nSerieJaehrlich << ""
+                                              << "Bitte geben Sie an, ab wann die Serie gilt (Startdatum)!";
+        QTest::newRow("weekly without weekday") << nArtSerie << "x" << nSerieWoechentlich << start
+                                                << "Bitte wählen Sie einen Wochentag!";
+        QTest::newRow("monthly without day") << nArtSerie << "x" << nSerieMonatlich << start
+                                             << "Bitte wählen Sie einen Tag des Monats!";
+        QTest::newRow("yearly with start") << nArtSerie << "x" << nSerieJaehrlich << start << "";
+        QTest::newRow("no horse") << nArtBeschlag << "" << 0 << start << "Wählen Sie ein Pferd aus";
+        QTest::newRow("shoeing needs no subject") << nArtBeschlag << "" << -1 << start << "";
     }
     void pruefung()
     {
         QFETCH(int, art);
         QFETCH(QString, thema);
         QFETCH(int, serienTyp);
+        QFETCH(QString, start);
         TTerminFelder f;
         f.art = art;
         f.thema = thema;
         f.serienTyp = std::max(0, serienTyp);
         f.pferd = serienTyp < 0 ? 1 : 0;
-        f.serienStart = QStringLiteral("12.03.2025");
+        f.serienStart = start;
         QTEST(pruefeTermin(f), "meldung");
     }
 
@@ -184,6 +198,13 @@ private Q_SLOTS:
         g.ganztaegig = true;
         const int ganz = speichereTermin(*DBase, g).id;
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginnzeit + endezeit FROM termine WHERE id = %1").arg(ganz)), 0.0);
+
+        // "00:00" at the end of the end-time list is the day's end, 23:59.
+        TTerminFelder spaet = einzel();
+        spaet.beginnZeit = QStringLiteral("23:00");
+        spaet.endeZeit = QStringLiteral("00:00");
+        const int bisMitternacht = speichereTermin(*DBase, spaet).id;
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT endezeit FROM termine WHERE id = %1").arg(bisMitternacht)), 1439 / 1440.0);
 
         TTerminFelder s;
         s.art = nArtSerie;
