@@ -378,7 +378,8 @@ private Q_SLOTS:
     }
 
     // Absences: entered with an id, clipped to the month, the later one
-    // wins, removed by a day they cover; staff in the recycle bin are left out.
+    // wins, removed by a day they cover; staff and orders in the recycle bin
+    // are left out.
     void abwesenheiten()
     {
         QCOMPARE(ausfallFrage(5, 8, 3, QStringLiteral("Schmid, Eva (1)")),
@@ -389,8 +390,11 @@ private Q_SLOTS:
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT bis FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tagTermindialog(2025, 3, 8));
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO mitarbeiterzeiten (id, idMitarbeiter, typ, von, bis) VALUES (900, 2, 4, ?, ?)"),
                              {tagTermindialog(2025, 2, 28), tagTermindialog(2025, 3, 6)});
-        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, auftragsnr) VALUES "
-                                           "(20, %1, 0.5, 2, 'AUF20'), (21, %1, 0.4, 2, 'AUF21')")
+        // The latest order of the day by its time names the day; one in the
+        // recycle bin is left out of the day and of its list.
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, auftragsnr, papierkorb) "
+                                           "VALUES (20, %1, 0.5, 2, 'AUF20', 0), (21, %1, 0.4, 2, 'AUF21', 0), "
+                                           "(22, %1, 0.7, 2, 'AUF22', 1)")
                                 .arg(tagTermindialog(2025, 3, 20)));
         const TAusfallMonat m = ladeAusfallMonat(*DBase, 2025, 3);
         QCOMPARE(m.tage, 31);
