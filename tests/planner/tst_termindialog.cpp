@@ -390,6 +390,9 @@ private Q_SLOTS:
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT bis FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tagTermindialog(2025, 3, 8));
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO mitarbeiterzeiten (id, idMitarbeiter, typ, von, bis) VALUES (900, 2, 4, ?, ?)"),
                              {tagTermindialog(2025, 2, 28), tagTermindialog(2025, 3, 6)});
+        // A type the window does not know paints nothing (the 9th stays free).
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO mitarbeiterzeiten (id, idMitarbeiter, typ, von, bis) VALUES (901, 2, 9, ?, ?)"),
+                             {tagTermindialog(2025, 3, 9), tagTermindialog(2025, 3, 9)});
         // The latest order of the day by its time names the day; one in the
         // recycle bin is left out of the day and of its list.
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, auftragsnr, papierkorb) "
