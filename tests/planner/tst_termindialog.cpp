@@ -247,6 +247,22 @@ private Q_SLOTS:
         QCOMPARE(ladeTermin(*DBase, nArtSerie, 5).felder.wochentag, 5);
     }
 
+    // A series stored without start (0) loads with an empty start date, not
+    // 30.12.1899; saved, it asks for the start and writes nothing.
+    void serieOhneStart()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, thema, typ, rhythmus, zeitwoche, zeitpunkt) VALUES "
+                                           "(6, 'Rhythmus', 1, 3, NULL, 0), (7, 'Woche', 2, NULL, '1', NULL)"));
+        for (const int id : {6, 7}) {
+            TTerminFelder f = ladeTermin(*DBase, nArtSerie, id).felder;
+            QCOMPARE(f.serienStart, QString());
+            f.thema += QStringLiteral(" neu");
+            QVERIFY_THROWS_EXCEPTION(EFehler, speichereTermin(*DBase, f));
+            QCOMPARE(pruefeTermin(f), QStringLiteral("Bitte geben Sie an, ab wann die Serie gilt (Startdatum)!"));
+        }
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termineR WHERE thema LIKE '% neu'")), qint64(0));
+    }
+
     // A shoeing appointment lasts 30 minutes and moves the horse's next
     // shoeing from this week's Monday (the whole day) on, never before it.
     void beschlag_data()
