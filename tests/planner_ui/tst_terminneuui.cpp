@@ -6,6 +6,7 @@
 #include "PlanerUiHilfe.h"
 #include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
+#include "TestAbfrage.h"
 #include "TestMain.h"
 #include "TestSprache.h"
 #include "TestWidgets.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -156,7 +158,11 @@ private Q_SLOTS:
         d.show();
         d.btnSerie->click();
         d.editBetreff->setText(QStringLiteral("Reitstunde"));
+        d.memoBemerkung->setPlainText(QStringLiteral("Halle 2"));
+        d.rbRhythmisch->click();
         d.rbWoechentlich->click();
+        // Choosing the type keeps the remark typed before it.
+        QCOMPARE(d.memoBemerkung->toPlainText(), QStringLiteral("Halle 2"));
         QCOMPARE(d.editSerienStart->text(), QStringLiteral("01.07.2025"));
         QCOMPARE(d.cmbWochentag->currentIndex(), 1);
         QCOMPARE(d.editDauer->text(), QStringLiteral("01:00 Std."));
@@ -164,6 +170,8 @@ private Q_SLOTS:
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT CAST(zeitwoche AS INTEGER) FROM termineR WHERE id = ?"), {d.nTerminID}), 2.0);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT bemerkung FROM termineR WHERE id = ?"), {d.nTerminID}),
+                 QStringLiteral("Halle 2"));
     }
 
     // The place of a series and its duration in hours, in the language
