@@ -362,10 +362,8 @@ TTerminGespeichert speichereTermin(TDBase& db, const TTerminFelder& f)
 
     TTransaktion transaktion(db);
     if (f.art == nArtBeschlag) {
-        // From this week's Monday 00:00 on, so a shoeing on Monday itself counts.
         const int pferd = f.pferd;
-        const double stichtag = wochenanfang(tagesnummerAusDatum(heute()));
-        if (pferd > 0 && std::floor(f.beginn) >= stichtag)
+        if (pferd > 0 && std::floor(f.beginn) >= beschlagsWochenanfang())
             setzeNaechstenBeschlag(db, pferd, std::floor(f.beginn));
     }
     if (neu) {

@@ -79,6 +79,11 @@ int erzeugeTermin(TDBase& db, int vorgangId, int pferdId, int mitarbeiterId, int
     return fuegeDatensatzEin(db, sTermine, sIdSpalte, setzeErstellung(zeile));
 }
 
+double beschlagsWochenanfang()
+{
+    return wochenanfang(tagesnummerAusDatum(heute()));
+}
+
 double slotZuUhrzeit(int slot)
 {
     return zeitAusMinuten(std::max(0, slot) * planerEinheit());
@@ -113,8 +118,8 @@ TVerschiebung verschiebeTermin(TDBase& db, const TPlanerZustand& zustand, int te
     const QString ursprung = t->feldAlsText("ursprung").trimmed().toLower();
     const int vorgang = t->feldAlsInt("nvorgang");
     if (ursprung == QLatin1String("pferd")) {
-        // A shoeing moved back into the past does not change the horse.
-        if (tag > beschlagsStichtag())
+        // A shoeing moved back before this week does not change the horse.
+        if (tag >= beschlagsWochenanfang())
             setzeNaechstenBeschlag(db, t->feldAlsInt("npferd"), tag);
     } else if (ursprung == QLatin1String("vorgang") || ursprung == QLatin1String("vorg.")) {
         if (!uebertrageTerminAufVorgang(db, vorgang, tag, beginn))
@@ -202,7 +207,7 @@ int speichereBeschlagsTermin(TDBase& db, int pferdId, const QString& pferdName, 
 {
     // From this week's Monday 00:00, so the appointment of this week is found
     // on every day of the week and no second one is made.
-    const double montag = wochenanfang(tagesnummerAusDatum(heute()));
+    const double montag = beschlagsWochenanfang();
     const int beginnMinuten = int(std::lround(zeit * 1440));
     TTransaktion transaktion(db, TTransaktion::Teil);
     const auto vorhanden = db.oeffneAbfrage(

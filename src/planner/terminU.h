@@ -51,13 +51,18 @@ enum class TVerschiebung {
     VorgangGesperrt,  // the appointment moved; its order is billed or posted and kept its date
 };
 
+// This week's Monday, the whole day (by the computer's clock): a shoeing
+// placed in the planner on it or later is the horse's next shoeing, however
+// it gets there (dragged, dropped from the due list, saved in the dialog).
+double beschlagsWochenanfang();
+
 // Writes a moved or resized planner item back: the appointment to the shown
 // day of the planner's view (day view) or the week day at position 0..6, from the first slot to the
 // end slot; an order's appointment also moves the order's date and time
 // (not those of a billed or posted order), a cash entry's the entry's date,
-// time and working minutes, a horse's shoeing appointment (when moved after
-// this week's Monday at the present time of day) the horse's next shoeing.
-// One transaction.
+// time and working minutes, a horse's shoeing appointment (when moved to
+// this week's Monday or later, beschlagsWochenanfang) the horse's next
+// shoeing. One transaction.
 TVerschiebung verschiebeTermin(TDBase& db, const TPlanerZustand& zustand, int terminId, int ersterSlot, int endSlot, int position);
 
 // An order whose appointment moved follows it: its date, time of day and,

@@ -52,6 +52,7 @@ private Q_SLOTS:
         QTest::newRow("normal") << "Müller" << "Anna" << "EV_Müller_Anna.doc";
         QTest::newRow("Schrägstriche") << "../../etc/x" << "a/b" << "EV_etcx_ab.doc";
         QTest::newRow("Punkte") << ".." << "." << "EV_unbenannt_unbenannt.doc";
+        QTest::newRow("Zeichen, die kein Dateiname trägt") << "Ahr/ens" << "El:ke*?" << "EV_Ahrens_Elke.doc";
         QTest::newRow("Doppelname") << "Meyer-Lüdenscheidt" << "Jan Ole" << "EV_Meyer-Lüdenscheidt_Jan Ole.doc";
     }
     void vertragsDateiBleibtImOrdner()

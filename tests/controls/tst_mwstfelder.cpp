@@ -104,6 +104,8 @@ private Q_SLOTS:
         QTest::newRow("Währungszeichen") << true << "1000,00 €" << 7.0 << 2 << "1000,00" << "1070,00";
         QTest::newRow("große Beträge ohne Verlust") << true << "1234567,89" << 0.0 << 2 << "1234567,89"
                                                      << "1234567,89";
+        QTest::newRow("Nettopreis ab 1000 mit vier Stellen") << true << "1234,5678" << 19.0 << 4 << "1234,5678"
+                                                              << "1469,1357";
         QTest::newRow("ohne Satz") << true << "12,345" << 0.0 << 2 << "12,35" << "12,35";
     }
     void nettoUndBrutto()

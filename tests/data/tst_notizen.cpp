@@ -134,7 +134,29 @@ private Q_SLOTS:
         notizInDokument(ladeNotiz(*DBase, QStringLiteral("besitzer"), 1, id)->bemerkung, zurueck, true);
         QCOMPARE(zurueck.blockCount(), 4);
         QCOMPARE(zurueck.toPlainText(), d.toPlainText());
-        QCOMPARE(notizText(gespeichert, QStringLiteral("/")), QStringLiteral("Zeile eins/Zeile zwei//nach Leerzeile"));
+        QCOMPARE(::notizText(gespeichert, QStringLiteral("/")), QStringLiteral("Zeile eins/Zeile zwei//nach Leerzeile"));
+    }
+
+    // The plain text of a note keeps every letter, "é" included; the
+    // paragraphs are joined by the separator, none after the last.
+    void notizText_data()
+    {
+        QTest::addColumn<QString>("bemerkung");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QString>("text");
+        const QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}"
+                                           "\\pard {\\f0\\fs18 Caf\\'e9 M\\'fcller gr\\'fc\\'dft}\\par"
+                                           "\\pard {\\f0\\fs18 Zeile zwei}\\par}");
+        QTest::newRow("Notizen-Raster") << rtf << "/" << "Café Müller grüßt/Zeile zwei";
+        QTest::newRow("Suche im Notizen-Fenster") << rtf << " " << "Café Müller grüßt Zeile zwei";
+        QTest::newRow("Klartext") << "Café Müller grüßt\nZeile zwei" << "/" << "Café Müller grüßt/Zeile zwei";
+    }
+    void notizText()
+    {
+        QFETCH(QString, bemerkung);
+        QFETCH(QString, trenner);
+        QFETCH(QString, text);
+        QCOMPARE(::notizText(bemerkung, trenner), text);
     }
 
     void rtfAlsKlartextGeladenVerliertNurDasFormat()
@@ -153,7 +175,7 @@ private Q_SLOTS:
         const int id = fuegeNotizEin(*DBase, QStringLiteral("pferd"), 1, rtf);
         const std::optional<TNotiz> n = ladeNotiz(*DBase, QStringLiteral("pferd"), 1, id);
         QCOMPARE(n->bemerkung.size(), rtf.size());
-        QCOMPARE(notizText(n->bemerkung, QStringLiteral("/")), QStringLiteral("Anfang  Ende"));
+        QCOMPARE(::notizText(n->bemerkung, QStringLiteral("/")), QStringLiteral("Anfang  Ende"));
     }
 };
 

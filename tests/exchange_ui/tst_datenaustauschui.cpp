@@ -267,7 +267,11 @@ private Q_SLOTS:
         PRUEFE_BILD(&f, QStringLiteral("export_outlook_adressen.png"), {"lblAnzahlSaetze", "btnExport"});
         d.dateien.enqueue(m_ordner.filePath(QStringLiteral("kunden.vcf")));
         f.btnExport->click();
+        // Offered in the data folder; the message names the file written.
+        QCOMPARE(d.dateiOrdner, sDatenPfad + QStringLiteral("kunden.vcf"));
         QVERIFY(QFile::exists(m_ordner.filePath(QStringLiteral("kunden.vcf"))));
+        QCOMPARE(d.meldungen.last().text, QStringLiteral("%1 Datensätze nach %2 exportiert.")
+                                              .arg(QString::number(neu), m_ordner.filePath(QStringLiteral("kunden.vcf"))));
         QCOMPARE(f.lblAnzahlSaetze->text(), QStringLiteral("0 Datensätze"));
         QVERIFY(!f.btnExport->isEnabled());
         f.pcSeiten->setCurrentIndex(0);

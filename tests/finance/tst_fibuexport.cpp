@@ -1199,22 +1199,36 @@ private Q_SLOTS:
 
     // ---- Default accounts -----------------------------------------------------------------
 
+    // The payment account of paid invoice 3 by its state towards the bookkeeping.
+    void standardkontenAnbinden_data()
+    {
+        QTest::addColumn<int>("nfibu");
+        QTest::addColumn<QString>("nkonto2");
+        QTest::addColumn<int>("danach");
+        QTest::newRow("a set payment account stays") << 0 << "1210" << 1210;
+        QTest::newRow("open, no payment account") << 0 << "NULL" << 1200;
+        QTest::newRow("invoice handed over, paid later") << 1 << "NULL" << 1200;
+        QTest::newRow("handed over with its payment") << 2 << "0" << 0;
+    }
     void standardkontenAnbinden()
     {
+        QFETCH(int, nfibu);
+        QFETCH(QString, nkonto2);
+        QFETCH(int, danach);
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET nkonto=NULL WHERE id=1"));
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET nkonto=0, abgerechnet=1 WHERE id=2"));
-        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, nkonto2=1210 WHERE id=3"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, nkonto2=%1, nfibu=%2 WHERE id=3")
+                              .arg(nkonto2, QString::number(nfibu)));
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, nkonto2=0 WHERE id=1"));
         db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=0 WHERE id=2"));
         const TKontenAnbindung a = bindeStandardkontenAn(db(), ladeStandardkonten(db()));
         QCOMPARE(a.rechnungen, 2);
-        QCOMPARE(a.verbucht, 1);
+        QCOMPARE(a.verbucht, danach == 1200 ? 2 : 1);
         QCOMPARE(a.kasse, 1);
         QCOMPARE(marke("auftrag", 1, QStringLiteral("nkonto")), 8400);
         QCOMPARE(marke("auftrag", 2, QStringLiteral("nkonto")), 1000);
         QCOMPARE(marke("auftrag", 1, QStringLiteral("nkonto2")), 1200);
-        // A payment account that is set stays.
-        QCOMPARE(marke("auftrag", 3, QStringLiteral("nkonto2")), 1210);
+        QCOMPARE(marke("auftrag", 3, QStringLiteral("nkonto2")), danach);
         QCOMPARE(marke("kasse", 1, QStringLiteral("nkonto")), -1);
         QCOMPARE(marke("kasse", 2, QStringLiteral("nkonto")), 1000);
     }

@@ -160,6 +160,29 @@ private Q_SLOTS:
         QCOMPARE(dialoge.meldungen.last().text, QStringLiteral("Alle Konten okay!\n\n0 Rechnungs-Sätze geändert."));
     }
 
+    // Cash entries go to the bookkeeping and the cash account is 0: the error
+    // names it and the menu that sets it, and nothing is bound.
+    void kassenkontoNullBeiKasseInFiBu()
+    {
+        auto& dialoge = installiereTestDialoge();
+        QCOMPARE(KasseInFiBu, 1);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kontenrahmen SET standardkontokasse = 0"));
+        const QString ohneKonto = QStringLiteral(
+            "SELECT (SELECT count(*) FROM auftrag WHERE IFNULL(nkonto, 0) = 0) || '|' || "
+            "(SELECT count(*) FROM kasse WHERE IFNULL(nkonto, 0) = 0) AS n");
+        const QString vorher = DBase->oeffneAbfrage(ohneKonto)->feldAlsText("n");
+        TfrmFiBu* f = oeffne();
+        QVERIFY(f);
+        f->btnKontenAnbindenClick();
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen.last().art, TMeldungsArt::Fehler);
+        QCOMPARE(dialoge.meldungen.last().text,
+                 QStringLiteral("Das Standardkonto-Kasse ist gleich 0.\nLegen Sie ein Standardkonto-Kasse ungleich 0 fest.*\n\n"
+                                "* Menü: \"Optionen\" -> \"FiBu\" -> \"Kontenrahmen\""));
+        QVERIFY(dialoge.fragen.isEmpty());
+        QCOMPARE(DBase->oeffneAbfrage(ohneKonto)->feldAlsText("n"), vorher);
+    }
+
     void mailAnDenBerater()
     {
         const QString protokoll = m_ordner.filePath(QStringLiteral("mail.txt"));

@@ -203,17 +203,26 @@ private Q_SLOTS:
     }
 
     // Every statistic over the demo data for all years: columns, axis
-    // headers, a legend, and nothing of the window cut.
+    // headers (the value axis titled by its unit: the main currency, days,
+    // a count), a legend, and nothing of the window cut.
     void jedeStatistikGezeichnet_data()
     {
         QTest::addColumn<TStatistikArt>("art");
-        for (int e = 0; e < kAnzahlStatistiken; ++e)
-            QTest::newRow(qPrintable(QStringLiteral("statistik-%1").arg(e))) << TStatistikArt(e);
+        QTest::addColumn<QString>("einheit");
+        for (int e = 0; e < kAnzahlStatistiken; ++e) {
+            const auto art = TStatistikArt(e);
+            const bool stueck = art == TStatistikArt::Leistungen || art == TStatistikArt::Artikel ||
+                                art == TStatistikArt::Gruppen;
+            QTest::newRow(qPrintable(QStringLiteral("statistik-%1").arg(e)))
+                << art << (stueck ? QStringLiteral("Anzahl")
+                                  : art == TStatistikArt::Zahlungsmoral ? QStringLiteral("Tage") : QStringLiteral("Euro"));
+        }
     }
 
     void jedeStatistikGezeichnet()
     {
         QFETCH(TStatistikArt, art);
+        QFETCH(QString, einheit);
         // The demo orders carry no group lines; two orders get one.
         if (art == TStatistikArt::Gruppen)
             DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, typ, bezeichnung) "
@@ -226,7 +235,7 @@ private Q_SLOTS:
         QVERIFY2(f->tabelle().spalten() > 0, qPrintable(statistikName(art)));
         QVERIFY(!f->AABsoftGraph1->chart()->title().isEmpty());
         QVERIFY(!achsenTitel(f, Qt::Horizontal).isEmpty());
-        QVERIFY(!achsenTitel(f, Qt::Vertical).isEmpty());
+        QCOMPARE(achsenTitel(f, Qt::Vertical), einheit);
         QVERIFY(f->AABsoftGraph1->chart()->legend()->isVisible());
         // Every value-axis label is a different whole number.
         const auto* yAchse = qobject_cast<QValueAxis*>(f->AABsoftGraph1->chart()->axes(Qt::Vertical).value(0));

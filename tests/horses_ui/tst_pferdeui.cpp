@@ -8,6 +8,7 @@
 #include "PferdeFensterTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "besitzerU.h"
 #include "pferdU.h"
 #include "uBefehlsLeiste.h"
@@ -638,6 +639,40 @@ private Q_SLOTS:
         QCOMPARE(krankheiten->topLevelItemCount(), 1);
         QCOMPARE(krankheiten->topLevelItem(0)->text(2), QStringLiteral("Hufrehe"));
         QCOMPARE(krankheiten->topLevelItem(0)->text(3), QStringLiteral("01.02.2025"));
+    }
+
+    // A single click on an illness only selects it; a double click or "+"
+    // opens it for changing, "neu" opens the dialog for a new one.
+    void krankheitErstMitDoppelklick()
+    {
+        oeffneDemoKopie(m_ordner);
+        TfrmPferde* f = oeffnePferde();
+        f->resize(1000, 560);
+        f->show();
+        QVERIFY(f->zeigePferd(4));
+        auto* seiten = kind<QTabWidget>(f, "tabSeiten");
+        seiten->setCurrentWidget(kind<QWidget>(f, "tabWeiteres"));
+        auto* liste = kind<QTreeWidget>(f, "lstvKrankheit");
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(liste->isVisible());
+        QVERIFY(liste->topLevelItemCount() > 0);
+        const QPoint zeile = liste->visualItemRect(liste->topLevelItem(0)).center();
+        QStringList koepfe;
+        auto waechter = schliesseJedenModalenDialog([&koepfe](QWidget* d) {
+            koepfe << d->findChild<QLabel*>(QStringLiteral("pnlTop"))->text().section(QLatin1Char(' '), 0, 1);
+        });
+
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zeile);
+        QCOMPARE(liste->currentItem(), liste->topLevelItem(0));
+        QCOMPARE(koepfe, QStringList());
+
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, zeile);
+        QCOMPARE(koepfe, QStringList{QStringLiteral("Ändere Krankheit")});
+        kind<QToolButton>(f, "btnKrankheitPlus")->click();
+        kind<QToolButton>(f, "btnKrankheitNeu")->click();
+        waechter.reset();
+        QCOMPARE(koepfe, (QStringList{QStringLiteral("Ändere Krankheit"), QStringLiteral("Ändere Krankheit"),
+                                      QStringLiteral("Füge Krankheit")}));
     }
 
     // The Delete key in the owners list removes the link after asking; the

@@ -307,9 +307,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("pferd");
         QTest::addColumn<QString>("erwartet");
         QTest::addColumn<int>("besitzer");
-        QTest::newRow("mit Uhrzeit, ein Besitzer") << "10:30" << 1 << "10:30" << 1;
-        QTest::newRow("nächste freie Zeit") << "" << 2 << "09:00" << 2;
-        QTest::newRow("Pferd fehlt") << "" << 77 << "09:00" << 0;
+        QTest::addColumn<int>("imPapierkorb");  // a customer moved to the recycle bin first
+        QTest::newRow("mit Uhrzeit, ein Besitzer") << "10:30" << 1 << "10:30" << 1 << 0;
+        QTest::newRow("nächste freie Zeit") << "" << 2 << "09:00" << 2 << 0;
+        QTest::newRow("Pferd fehlt") << "" << 77 << "09:00" << 0 << 0;
+        // A customer in the recycle bin is offered no order.
+        QTest::newRow("Besitzer im Papierkorb") << "" << 2 << "09:00" << 1 << 11;
     }
     void vorgangZuTermin()
     {
@@ -317,6 +320,8 @@ private Q_SLOTS:
         QFETCH(int, pferd);
         QFETCH(QString, erwartet);
         QFETCH(int, besitzer);
+        QFETCH(int, imPapierkorb);
+        DBase->oeffneAbfrage(QStringLiteral("UPDATE besitzer SET papierkorb = 1 WHERE id = ?"), {imPapierkorb});
         // The day's only appointment runs from 08:00 to 09:00; the working day begins at 08:00.
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, ursprung, npferd, nhufprotokoll, beginn, ende, beginnzeit, "
                                             "endezeit, papierkorb) VALUES (60, 'pferd', ?, 88, ?, ?, ?, ?, 0)"),

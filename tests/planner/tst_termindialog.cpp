@@ -145,24 +145,38 @@ private Q_SLOTS:
         QTest::addColumn<int>("art");
         QTest::addColumn<QString>("thema");
         QTest::addColumn<int>("serienTyp");
+        QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("empty subject") << nArtEinzel << "  " << 0 << "Das Feld < Betreff > darf nicht leer sein!";
-        QTest::newRow("no type") << nArtSerie << "x" << 0 << "Bitte wählen Sie einen Termin-Serientyp (Rhythm./Woche/Monat/Jahr)!";
-        QTest::newRow("no rhythm") << nArtSerie << "x" << nSerieRhythmisch << "Bitte wählen Sie einen Rhythmus!";
-        QTest::newRow("no horse") << nArtBeschlag << "" << 0 << "Wählen Sie ein Pferd aus";
-        QTest::newRow("shoeing needs no subject") << nArtBeschlag << "" << -1 << "";
+        const QString start = QStringLiteral("12.03.2025");
+        QTest::newRow("empty subject") << nArtEinzel << "  " << 0 << start << "Das Feld < Betreff > darf nicht leer sein!";
+        QTest::newRow("no type") << nArtSerie << "x" << 0 << start << "Bitte wählen Sie einen Termin-Serientyp (Rhythm./Woche/Monat/Jahr)!";
+        QTest::newRow("no rhythm") << nArtSerie << "x" << nSerieRhythmisch << start << "Bitte wählen Sie einen Rhythmus!";
+        // A series without a start, weekday or day of the month is refused
+        // with its own message before anything is converted.
+        QTest::newRow("weekly without start") << nArtSerie << "x" << nSerieWoechentlich << " "
+                                              << "Bitte geben Sie an, ab wann die Serie gilt (Startdatum)!";
+        QTest::newRow("yearly without start") << nArtSerie << "x" << nSerieJaehrlich << ""
+                                              << "Bitte geben Sie an, ab wann die Serie gilt (Startdatum)!";
+        QTest::newRow("weekly without weekday") << nArtSerie << "x" << nSerieWoechentlich << start
+                                                << "Bitte wählen Sie einen Wochentag!";
+        QTest::newRow("monthly without day") << nArtSerie << "x" << nSerieMonatlich << start
+                                             << "Bitte wählen Sie einen Tag des Monats!";
+        QTest::newRow("yearly with start") << nArtSerie << "x" << nSerieJaehrlich << start << "";
+        QTest::newRow("no horse") << nArtBeschlag << "" << 0 << start << "Wählen Sie ein Pferd aus";
+        QTest::newRow("shoeing needs no subject") << nArtBeschlag << "" << -1 << start << "";
     }
     void pruefung()
     {
         QFETCH(int, art);
         QFETCH(QString, thema);
         QFETCH(int, serienTyp);
+        QFETCH(QString, start);
         TTerminFelder f;
         f.art = art;
         f.thema = thema;
         f.serienTyp = std::max(0, serienTyp);
         f.pferd = serienTyp < 0 ? 1 : 0;
-        f.serienStart = QStringLiteral("12.03.2025");
+        f.serienStart = start;
         QTEST(pruefeTermin(f), "meldung");
     }
 
@@ -184,6 +198,13 @@ private Q_SLOTS:
         g.ganztaegig = true;
         const int ganz = speichereTermin(*DBase, g).id;
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginnzeit + endezeit FROM termine WHERE id = %1").arg(ganz)), 0.0);
+
+        // "00:00" at the end of the end-time list is the day's end, 23:59.
+        TTerminFelder spaet = einzel();
+        spaet.beginnZeit = QStringLiteral("23:00");
+        spaet.endeZeit = QStringLiteral("00:00");
+        const int bisMitternacht = speichereTermin(*DBase, spaet).id;
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT endezeit FROM termine WHERE id = %1").arg(bisMitternacht)), 1439 / 1440.0);
 
         TTerminFelder s;
         s.art = nArtSerie;
@@ -224,6 +245,22 @@ private Q_SLOTS:
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, thema, typ, zeitwoche, zeitpunkt) VALUES (5, 'alt', 2, 'Freitag', 45000)"));
         QCOMPARE(ladeTermin(*DBase, nArtSerie, 5).felder.wochentag, 5);
+    }
+
+    // A series stored without start (0) loads with an empty start date, not
+    // 30.12.1899; saved, it asks for the start and writes nothing.
+    void serieOhneStart()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, thema, typ, rhythmus, zeitwoche, zeitpunkt) VALUES "
+                                           "(6, 'Rhythmus', 1, 3, NULL, 0), (7, 'Woche', 2, NULL, '1', NULL)"));
+        for (const int id : {6, 7}) {
+            TTerminFelder f = ladeTermin(*DBase, nArtSerie, id).felder;
+            QCOMPARE(f.serienStart, QString());
+            f.thema += QStringLiteral(" neu");
+            QVERIFY_THROWS_EXCEPTION(EFehler, speichereTermin(*DBase, f));
+            QCOMPARE(pruefeTermin(f), QStringLiteral("Bitte geben Sie an, ab wann die Serie gilt (Startdatum)!"));
+        }
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termineR WHERE thema LIKE '% neu'")), qint64(0));
     }
 
     // A shoeing appointment lasts 30 minutes and moves the horse's next
@@ -357,7 +394,8 @@ private Q_SLOTS:
     }
 
     // Absences: entered with an id, clipped to the month, the later one
-    // wins, removed by a day they cover; staff in the recycle bin are left out.
+    // wins, removed by a day they cover; staff and orders in the recycle bin
+    // are left out.
     void abwesenheiten()
     {
         QCOMPARE(ausfallFrage(5, 8, 3, QStringLiteral("Schmid, Eva (1)")),
@@ -368,8 +406,14 @@ private Q_SLOTS:
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT bis FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tagTermindialog(2025, 3, 8));
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO mitarbeiterzeiten (id, idMitarbeiter, typ, von, bis) VALUES (900, 2, 4, ?, ?)"),
                              {tagTermindialog(2025, 2, 28), tagTermindialog(2025, 3, 6)});
-        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, auftragsnr) VALUES "
-                                           "(20, %1, 0.5, 2, 'AUF20'), (21, %1, 0.4, 2, 'AUF21')")
+        // A type the window does not know paints nothing (the 9th stays free).
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO mitarbeiterzeiten (id, idMitarbeiter, typ, von, bis) VALUES (901, 2, 9, ?, ?)"),
+                             {tagTermindialog(2025, 3, 9), tagTermindialog(2025, 3, 9)});
+        // The latest order of the day by its time names the day; one in the
+        // recycle bin is left out of the day and of its list.
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, auftragsnr, papierkorb) "
+                                           "VALUES (20, %1, 0.5, 2, 'AUF20', 0), (21, %1, 0.4, 2, 'AUF21', 0), "
+                                           "(22, %1, 0.7, 2, 'AUF22', 1)")
                                 .arg(tagTermindialog(2025, 3, 20)));
         const TAusfallMonat m = ladeAusfallMonat(*DBase, 2025, 3);
         QCOMPARE(m.tage, 31);

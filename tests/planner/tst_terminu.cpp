@@ -204,8 +204,9 @@ private Q_SLOTS:
         QCOMPARE(wertTerminu(QStringLiteral("SELECT termin FROM kasse WHERE id = 13")), tagTerminu(2025, 3, 4));
     }
 
-    // A shoeing moved after this week's Monday (at the present time of day)
-    // sets the horse's next shoeing and its series; one moved before it does not.
+    // A shoeing moved to this week's Monday (the whole day) or later sets the
+    // horse's next shoeing and its series, as the dialog does; one moved
+    // before it does not.
     void verschiebeBeschlag()
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, ursprung, npferd, typ, zeitpunkt, rhythmus) "
@@ -216,9 +217,10 @@ private Q_SLOTS:
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 52")), tagTerminu(2025, 2, 28));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), -1.0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 60")), 45000.0);
-        m_zustand.datum = tagTerminu(2025, 3, 3);  // this Monday, before 10:00
+        m_zustand.datum = tagTerminu(2025, 3, 3);  // this Monday, 09:00 while it is later
         verschiebeTermin(*DBase, m_zustand, 52, 36, 40, 0);
-        QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), -1.0);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), tagTerminu(2025, 3, 3));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 60")), tagTerminu(2025, 3, 3));
         m_zustand.datum = tagTerminu(2025, 3, 10);
         verschiebeTermin(*DBase, m_zustand, 52, 36, 40, 0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), tagTerminu(2025, 3, 10));

@@ -198,6 +198,25 @@ private Q_SLOTS:
         QVERIFY(!zeile(f->lstTermine, m_erster));
     }
 
+    // Each question names the row it deletes; a series is asked for as a
+    // whole and deleted with all its appointments.
+    void loeschenNenntDieZeile()
+    {
+        auto f = oeffneMonat();
+        zeile(f->lstTermine, m_mitte)->setSelected(true);
+        zeile(f->lstTermine, 9101)->setSelected(true);
+        m_dialoge->antworten << TAntwort::Ja << TAntwort::Ja;
+        f->btnLoeschen->click();
+        QCOMPARE(m_dialoge->fragen,
+                 (QStringList{QStringLiteral("Diesen Termin wirklich löschen?\n\nBesprechung"),
+                              QStringLiteral("Diese Termin-Serie mit allen ihren Terminen wirklich löschen?\n\nReitschule")}));
+        QCOMPARE(DBase->oeffneAbfrage(QStringLiteral("SELECT (SELECT count(*) FROM termine WHERE id = ?) + "
+                                                     "(SELECT count(*) FROM termineR WHERE id = 9101) AS n"),
+                                      {m_mitte})->feldAlsInt("n"),
+                 0);
+        QVERIFY(!zeile(f->lstTermine, 9101));
+    }
+
     // The action links of a shoeing appointment: bold when the hoof protocol
     // or the order exist; "Vorgang" opens the order or starts a new one.
     void aktionen()

@@ -261,9 +261,13 @@ private Q_SLOTS:
     }
 
     // Dropping A's rhythm on Tuesday 09:00 makes its shoeing appointment
-    // 09:00 to 09:15, shows it at once and sets A's next shoeing.
+    // 09:00 to 09:15, shows it at once and sets A's next shoeing; the new
+    // appointment takes the series' place, staff member and category.
     void faelligenEinplanen()
     {
+        DBase->oeffneAbfrage(QStringLiteral("UPDATE termineR SET ort = 'Hof Nord', nMitarbeiter = 2, Kategorie = 3 WHERE id = ?"),
+                             {m_serieA});
+        DBase->oeffneAbfrage(QStringLiteral("DELETE FROM termine WHERE nPferd = ?"), {m_pferde[0].id});
         auto f = oeffne();
         const int a = zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA));
         const int vorher = int(f->planer->eintraege().size());
@@ -276,6 +280,8 @@ private Q_SLOTS:
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {id}), 9 / 24.0);
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT endezeit FROM termine WHERE id = ?"), {id}), (9 * 60 + 15) / 1440.0);
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = ?"), {m_pferde[0].id}), tagNr(2025, 7, 1));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT ort || '|' || nMitarbeiter || '|' || Kategorie FROM termine WHERE id = ?"), {id}),
+                 QStringLiteral("Hof Nord|2|3"));
         const TPlanerEintrag& e = f->planer->eintraege().back();
         QCOMPARE(e.bild, 4);
         QCOMPARE(e.position, 1);

@@ -6,11 +6,13 @@
 #include "PlanerUiHilfe.h"
 #include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
+#include "TestAbfrage.h"
 #include "TestMain.h"
 #include "TestSprache.h"
 #include "TestWidgets.h"
 #include "pferdU.h"
 #include "uDB.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "ufrmTerminNeu.h"
 #include "ufrmTerminplaner.h"
@@ -24,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -155,7 +158,11 @@ private Q_SLOTS:
         d.show();
         d.btnSerie->click();
         d.editBetreff->setText(QStringLiteral("Reitstunde"));
+        d.memoBemerkung->setPlainText(QStringLiteral("Halle 2"));
+        d.rbRhythmisch->click();
         d.rbWoechentlich->click();
+        // Choosing the type keeps the remark typed before it.
+        QCOMPARE(d.memoBemerkung->toPlainText(), QStringLiteral("Halle 2"));
         QCOMPARE(d.editSerienStart->text(), QStringLiteral("01.07.2025"));
         QCOMPARE(d.cmbWochentag->currentIndex(), 1);
         QCOMPARE(d.editDauer->text(), QStringLiteral("01:00 Std."));
@@ -163,6 +170,8 @@ private Q_SLOTS:
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT CAST(zeitwoche AS INTEGER) FROM termineR WHERE id = ?"), {d.nTerminID}), 2.0);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT bemerkung FROM termineR WHERE id = ?"), {d.nTerminID}),
+                 QStringLiteral("Halle 2"));
     }
 
     // The place of a series and its duration in hours, in the language
@@ -405,6 +414,47 @@ private Q_SLOTS:
         QVERIFY(gesehen);
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine WHERE thema = 'Neu aus dem Planer'")), 1.0);
         delete f;
+    }
+
+    // Enter opens the chosen appointment, or a new one at the chosen cell;
+    // only a letter or digit opens the order page.
+    void eingabeOeffnetTerminOderNeu()
+    {
+        const int id = int(wertTerminneuui(QStringLiteral("SELECT max(id) + 1 FROM termine")));
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, beginn, ende, beginnzeit, endezeit, thema, papierkorb) "
+                                            "VALUES (?, ?, ?, ?, ?, 'Hufschau', 0)"),
+                             {id, tagesnummerAusDatum(QDate(2025, 7, 1)), tagesnummerAusDatum(QDate(2025, 7, 1)),
+                              16 / 24.0, 17 / 24.0});
+        std::unique_ptr<TfrmTerminplaner> f(new TfrmTerminplaner);
+        f->resize(1200, 760);
+        f->show();
+        TPlanerAnsicht* p = f->planer;
+        int index = -1;
+        for (int i = 0; i < int(p->eintraege().size()); ++i)
+            if (p->eintraege()[std::size_t(i)].id == id && !p->eintraege()[std::size_t(i)].istSerie())
+                index = i;
+        QVERIFY(index >= 0);
+        p->waehleEintrag(index);
+        int geaendert = -1, terminId = -1;
+        bool vorgangsSeite = true;
+        const auto merke = [&](TfrmTerminNeu* d) {
+            geaendert = d->bAendern;
+            terminId = d->nTerminID;
+            vorgangsSeite = d->grpVorgang->isVisible();
+            d->reject();
+        };
+        beimModalenDialog<TfrmTerminNeu>(merke);
+        QTest::keyClick(p, Qt::Key_Return);
+        QCOMPARE(geaendert, 1);
+        QCOMPARE(terminId, id);
+
+        p->setzeErsteSichtbareZeile(36);
+        QTest::mouseClick(p->viewport(), Qt::LeftButton, Qt::NoModifier, p->zellenMitte(3, 40));
+        QCOMPARE(p->gewaehlterEintrag(), -1);
+        beimModalenDialog<TfrmTerminNeu>(merke);
+        QTest::keyClick(p, Qt::Key_Return);
+        QCOMPARE(geaendert, 0);
+        QVERIFY(!vorgangsSeite);
     }
 
     // A key typed after "Neu" on one cell and a click on another opens the

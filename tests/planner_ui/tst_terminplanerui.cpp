@@ -271,6 +271,28 @@ private Q_SLOTS:
         QCOMPARE(wertTerminplanerui(QStringLiteral("SELECT count(*) FROM termine WHERE id = ?"), {id}), 0.0);
     }
 
+    // Deleting an occurrence of a series deletes the whole series: the
+    // question says so.
+    void serieLoeschen()
+    {
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termineR (id, thema, typ, zeitwoche, zeitpunkt, beginnzeit, endezeit, "
+                                            "papierkorb) VALUES (9002, 'Stallrunde', 2, '2', ?, ?, ?, 0)"),
+                             {tagNr(2025, 6, 1), uhr(9, 0), uhr(10, 0)});
+        std::unique_ptr<TfrmTerminplaner> f(oeffne());
+        TPlanerAnsicht* p = f->planer;
+        p->waehleEintrag(eintrag(p, 9002, true));
+        m_dialoge->antworten << TAntwort::Nein << TAntwort::Ja;
+        f->btnLoeschen->click();
+        const QString frage = QStringLiteral(
+            "Dieser Termin gehört zu einer Termin-Serie. Die ganze Serie mit allen ihren Terminen wirklich löschen?");
+        QCOMPARE(m_dialoge->fragen, QStringList{frage});
+        QVERIFY(eintrag(p, 9002, true) >= 0);
+        QTest::keyClick(p, Qt::Key_Delete);
+        QCOMPARE(m_dialoge->fragen, (QStringList{frage, frage}));
+        QCOMPARE(eintrag(p, 9002, true), -1);
+        QCOMPARE(wertTerminplanerui(QStringLiteral("SELECT count(*) FROM termineR WHERE id = 9002")), 0.0);
+    }
+
     // "<" on Monday 7 January shows the week of 31 December; the keys move
     // by cells, days and weeks.
     void navigation()
