@@ -3,6 +3,8 @@
 #include "uTranslate.h"
 
 #include <QColorDialog>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace {
 
@@ -14,10 +16,13 @@ TFarbWahl& farbWahl()
 
 }  // namespace
 
-QColor waehleFarbeDialog(const QColor& start, QWidget* eltern)
+QColor waehleFarbeDialog(const QColor& gezeigt, QWidget* eltern)
 {
-    if (farbWahl()) return farbWahl()(start, eltern);
-    return QColorDialog::getColor(start, eltern, _("Farbe wählen"));
+    const QColor start = gezeigt.isValid() ? gezeigt : QGuiApplication::palette().color(QPalette::Button);
+    const QColor farbe = farbWahl() ? farbWahl()(start, eltern) : QColorDialog::getColor(start, eltern, _("Farbe wählen"));
+    if (!farbe.isValid() || farbe.rgb() == start.rgb())
+        return {};
+    return farbe;
 }
 
 void setzeFarbWahl(TFarbWahl wahl)

@@ -359,6 +359,43 @@ private Q_SLOTS:
         QCOMPARE(gewaehlt->eingang, inCent(119));
     }
 
+    // OK tells an amount it cannot read from an empty one: "12abc" gets the
+    // message its field's leave gives, only an empty field the empty one;
+    // nothing is written for either, the dialog stays. "12,50" is booked.
+    void betragBeimOK_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("meldung");  // empty: saved
+        QTest::newRow("leer") << "" << "Das Feld < Betrag > darf nicht leer sein!";
+        QTest::newRow("Buchstaben") << "12abc" << "'12abc' ist kein gültiger Fließkommawert";
+        QTest::newRow("Betrag") << "12,50" << "";
+    }
+    void betragBeimOK()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, meldung);
+        nabrechnungstyp = 0;
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const QString anzahl = QStringLiteral("SELECT COUNT(*) FROM kasse");
+        const qint64 vorher = zahl(db(), anzahl);
+        bool offen = false;
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            d->cmbBezeichnung->setEditText(QStringLiteral("Hufpflege"));
+            (d->rbEuro->isChecked() ? d->editKostenEuro : d->editKosten)->setText(getippt);
+            d->btnOK->click();
+            offen = d->isVisible();
+            if (offen) d->btnAbbruch->click();
+        });
+        legeNeuAnIn(kFensterKasse);
+        QCOMPARE(dialoge.texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        QCOMPARE(offen, !meldung.isEmpty());
+        QCOMPARE(zahl(db(), anzahl), vorher + (meldung.isEmpty() ? 1 : 0));
+        if (meldung.isEmpty()) {
+            TfrmKasse* f = frmKasse;
+            QCOMPARE(f->modell->zeile(f->lstvKasse->currentIndex().row())->eingang, inCent(12.5));
+        }
+    }
+
     // A date typed into the field is the entry's date, as in every date
     // field: with or without leaving the field first, and in short forms.
     // A text that is no date is reported and the date shown stays.

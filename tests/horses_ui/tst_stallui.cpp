@@ -228,6 +228,92 @@ private Q_SLOTS:
         }
     }
 
+    // The save itself refuses a time typed that is no time, whatever starts
+    // it and whether the field was left or not (the focus gone, as after a
+    // switch to another window's page and back): the message, the focus in
+    // the field, nothing written or journaled, the window open on the
+    // record; the questions were answered "Ja". A time that is one is
+    // completed and saved on the same way; a stored text that is no time,
+    // left as loaded while another field is edited, stays whole.
+    void uhrzeitBeimSpeichernAufJedemWeg_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("fokusWeg");
+        QTest::addColumn<QString>("vorher");     // AErreichBis before the window opens
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("erwartet");   // empty: refused
+        for (const char* weg : {"Speichern", "Esc", "Schliessen", "anderer Stall", "Pfeil", "Programmende"})
+            for (const bool fokusWeg : {false, true})
+                QTest::addRow("%s%s", weg, fokusWeg ? ", Fokus schon weg" : "")
+                    << weg << fokusWeg << "" << "editBis" << "abc" << "AErreichBis" << "";
+        QTest::newRow("Esc, von") << "Esc" << false << "" << "editVon" << "xyzQ" << "AErreichVon" << "";
+        QTest::newRow("Esc, eine Stunde") << "Esc" << false << "" << "editBis" << "9" << "AErreichBis" << "09:00";
+        QTest::newRow("Programmende, eine Stunde") << "Programmende" << true << "" << "editBis" << "9" << "AErreichBis"
+                                                   << "09:00";
+        QTest::newRow("Esc, gespeichertes abc bleibt") << "Esc" << false << "abc" << "editAnsprechpartner" << "Meier"
+                                                       << "AErreichBis" << "abc";
+    }
+    void uhrzeitBeimSpeichernAufJedemWeg()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, fokusWeg);
+        QFETCH(QString, vorher);
+        QFETCH(QString, name);
+        QFETCH(QString, getippt);
+        QFETCH(QString, spalte);
+        QFETCH(QString, erwartet);
+        kleineDb();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE stall SET AErreichVon = 0, AErreichBis = '%1' WHERE id = 3")
+                                .arg(vorher.isEmpty() ? QStringLiteral("0") : vorher));
+        DBase->setzeJournal(true);
+        TfrmStall* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(f->zeigeStall(3));
+        const QString stallName = kind<QLineEdit>(f, "editName")->text();
+        auto* zeit = kind<QLineEdit>(f, qPrintable(name));
+        zeit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), zeit);
+        zeit->selectAll();
+        QTest::keyClicks(zeit, getippt);
+        QCOMPARE(f->bGeaendert, 1);
+        if (fokusWeg)
+            zeit->clearFocus();
+        const QString journal = DBase->journalDatei();
+        const qsizetype zeilenVorher = journalZeilen(journal).size();
+        const QString wert = QStringLiteral("SELECT ifnull(%1, '') FROM stall WHERE id = 3").arg(spalte);
+        const QString gespeichert = feld(wert);
+        const int meldungen = m_dialoge->texte().size();
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        if (weg == QLatin1String("Speichern"))
+            klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+        else if (weg == QLatin1String("anderer Stall"))
+            QVERIFY(!f->zeigeStall(1));
+        else if (weg == QLatin1String("Programmende"))
+            QCOMPARE(klaereAenderungenVorDemBeenden({f}), !erwartet.isEmpty());
+        else
+            verlasseDatensatz(f, zeit, weg);
+        QTest::qWait(0);
+        if (erwartet.isEmpty()) {
+            QCOMPARE(m_dialoge->texte().size(), meldungen + 1);
+            QCOMPARE(m_dialoge->texte().last(), QStringLiteral("\"%1\" ist keine gültige Uhrzeit!").arg(getippt));
+            QVERIFY(frmStall);
+            QCOMPARE(f->nAnsicht, 0);
+            QCOMPARE(kind<QLineEdit>(f, "editName")->text(), stallName);
+            QTRY_COMPARE(QApplication::focusWidget(), zeit);
+            QCOMPARE(zeit->text(), getippt);
+            QCOMPARE(f->bGeaendert, 1);
+            QCOMPARE(feld(wert), gespeichert);
+            QCOMPARE(journalZeilen(journal).size(), zeilenVorher);
+        } else {
+            QCOMPARE(m_dialoge->texte().size(), meldungen);
+            QCOMPARE(feld(wert), erwartet);
+            QVERIFY(journalZeilen(journal).mid(zeilenVorher).join(QLatin1Char('\n')).contains(
+                QStringLiteral("UPDATE stall SET")));
+        }
+    }
+
     // The bank code is looked up as in the customers window, the postcode
     // brings the country; the jump box starts unticked every time.
     void bankUndLand()

@@ -17,6 +17,7 @@
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDruckAnfrage.h"
+#include "uFarbWahl.h"
 #include "uKassenEintragAufruf.h"
 #include "uKatalogTeile.h"
 #include "uMwStFelder.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -182,6 +184,43 @@ private Q_SLOTS:
             QCOMPARE(preis, 30.0);
             QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("'%1' ist kein gültiger Fließkommawert").arg(text)});
         }
+    }
+
+    // The category colour's dialog opens on the colour shown, the button
+    // face for a category without one: an OK that picked nothing, and
+    // Cancel, mark nothing and write nothing; any colour picked is stored,
+    // white for a category without a colour too.
+    void kategorieFarbeNurGewaehlt_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("wahl");  // "gezeigt", "weiss", "abbrechen"
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("ohne Farbe, OK ohne Wahl") << "Huf" << "gezeigt" << "Huf";
+        QTest::newRow("mit Farbe, OK ohne Wahl") << "Huf|255" << "gezeigt" << "Huf|255";
+        QTest::newRow("ohne Farbe, Abbrechen") << "Huf" << "abbrechen" << "Huf";
+        QTest::newRow("ohne Farbe, Weiß gewählt") << "Huf" << "weiss" << "Huf|16777215";
+    }
+    void kategorieFarbeNurGewaehlt()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, wahl);
+        QFETCH(QString, nachher);
+        const auto zurueck = qScopeGuard([] { setzeFarbWahl({}); });
+        TfrmLeistungen* f = leistungen();
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT min(id) FROM leistungen WHERE papierkorb = 0"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE leistungen SET s_kat_u_farbe = '%1' WHERE id = %2").arg(vorher).arg(id));
+        QVERIFY(f->zeigeLeistung(int(id)));
+        const QColor gezeigt = kindMitName<QLabel>(f, "lblFarbe")->palette().color(QPalette::Window);
+        QColor geoeffnet;
+        setzeFarbWahl([&](const QColor& start, QWidget*) {
+            geoeffnet = start;
+            return wahl == QLatin1String("gezeigt") ? start : wahl == QLatin1String("weiss") ? QColor(Qt::white) : QColor();
+        });
+        QTest::mouseClick(kindMitName<QToolButton>(f, "btnKatFarbe"), Qt::LeftButton);
+        QCOMPARE(geoeffnet.rgb(), gezeigt.rgb());
+        QCOMPARE(f->bGeaendert, nachher != vorher ? 1 : 0);
+        QVERIFY(speichere(f));
+        QCOMPARE(abfrageText(QStringLiteral("SELECT s_kat_u_farbe FROM leistungen WHERE id = ?1"), {id}), nachher);
     }
 
     // Net billing, each main currency (the other hidden, or shown in the

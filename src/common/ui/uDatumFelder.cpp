@@ -23,16 +23,22 @@ void fuelleJahre(QComboBox* combo)
     combo->setCurrentIndex(combo->findText(QString::number(arbeitsjahr)));
 }
 
-void pruefeUhrzeit(QLineEdit* feld)
+bool pruefeUhrzeit(QLineEdit* feld)
 {
     bool gueltig = true;
     const QString text = normalisiereUhrzeit(feld->text(), gueltig);
     if (gueltig) {
         feld->setText(text);
-        return;
+        return true;
     }
     zeigeInfo(keineGueltigeUhrzeitMeldung(feld->text()));
     holeFokusZurueck(feld);
+    return false;
+}
+
+bool pruefeGeaenderteUhrzeit(QLineEdit* feld, const QString& geladen)
+{
+    return feld->text() == geladen || pruefeUhrzeit(feld);
 }
 
 void pruefeUhrzeitBeimVerlassen(QLineEdit* feld)

@@ -13,8 +13,13 @@ class QToolButton;
 // year is selected.
 void fuelleJahre(QComboBox* combo);
 // Completes a left time field ("9" -> "09:00"); a text that is no time is
-// reported and the focus goes back into the field.
-void pruefeUhrzeit(QLineEdit* feld);
+// reported and the focus goes back into the field: false then.
+bool pruefeUhrzeit(QLineEdit* feld);
+// The same before a save, for a field whose text the user changed since it
+// showed `geladen`: a save can start without the field being left (Esc or
+// closing with "Ja", another record, the program's end). A text left as
+// loaded is not checked, so an older row's text that is no time stays whole.
+bool pruefeGeaenderteUhrzeit(QLineEdit* feld, const QString& geladen);
 // Runs pruefeUhrzeit each time the focus leaves the field for another control
 // of its window, whether the text was edited since the last leave or not; not
 // when the window itself loses the focus, nor when the field is hidden.

@@ -598,14 +598,7 @@ bool TfrmKasseNeu::eingabeBrutto() const
 
 std::optional<double> TfrmKasseNeu::betragEingabe() const
 {
-    const QString text = betragsFeld()->text().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    try {
-        return textZuBetrag(text);
-    } catch (const EFehler&) {
-        return std::nullopt;
-    }
+    return betragAusFeld(betragsFeld());
 }
 
 // ---- Handlers ----------------------------------------------------------------------------

@@ -42,14 +42,16 @@ public:
 
     // Checks and saves; false (a message shown) when a check stopped it.
     bool speichereEintrag();
-    // The entry as the fields give it; EFehler for an account that is none.
+    // The entry as the fields give it; EFehler for an amount or an account
+    // that is none.
     TKassenFelder leseFelder() const;
     // Fills the controls from the entry nKassenEintragID.
     void ladeEintrag();
     // The controls emptied for the next new entry ("OK >>").
     void leereFelder();
 
-    // The typed amount of the entry's currency; none when empty or no number.
+    // The typed amount of the entry's currency; none when empty. A text that
+    // is no amount raises EConvertError: OK tells it apart from an empty field.
     std::optional<double> betragEingabe() const;
     bool eingabeBrutto() const;
 

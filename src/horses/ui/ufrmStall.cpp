@@ -447,6 +447,13 @@ TStallFelder TfrmStall::sammleFelder() const
 
 bool TfrmStall::speichereStall()
 {
+    // Every way to a save ends here, and not all of them leave the time
+    // field first: a typed time is checked again; one loaded stays as stored.
+    const bool gespeichert = bDatensatzVorhanden && m_gezeigt;
+    if (nAnsicht == 0
+        && (!pruefeGeaenderteUhrzeit(editVon, gespeichert ? m_gezeigt->erreichVon : QString())
+            || !pruefeGeaenderteUhrzeit(editBis, gespeichert ? m_gezeigt->erreichBis : QString())))
+        return false;
     const int fuerBesitzer = bDatensatzVorhanden ? 0 : m_neuFuerBesitzer;
     const int id = speichereDetail(nAktStall, [this, fuerBesitzer](int bisher) {
         return ::speichereStall(*DBase, sammleFelder(), bisher, fuerBesitzer, bisher != 0 ? m_gezeigt : std::nullopt);

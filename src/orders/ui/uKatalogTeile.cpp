@@ -386,10 +386,10 @@ TKategorieFeld::TKategorieFeld(QWidget* eltern, const QString& tabelle)
     btnKatFarbe->setText(QStringLiteral("..."));
     btnKatFarbe->setToolTip(_("Farbe wählen"));
     connect(btnKatFarbe, &QToolButton::clicked, this, [this] {
-        const QColor farbe =
-            waehleFarbeDialog(m_farbe == clBtnFace ? QColor(Qt::white) : zuQColor(m_farbe), btnKatFarbe->window());
-        // The colour shown chosen again changes nothing.
-        if (!farbe.isValid() || zuTFarbe(farbe) == m_farbe)
+        // Opened on the colour shown (the button face for none), so that an
+        // OK without a pick changes nothing.
+        const QColor farbe = waehleFarbeDialog(lblFarbe->palette().color(QPalette::Window), btnKatFarbe->window());
+        if (!farbe.isValid())
             return;
         zeigeFarbe(zuTFarbe(farbe));
         Q_EMIT geaendert();

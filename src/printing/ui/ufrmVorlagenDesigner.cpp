@@ -673,7 +673,8 @@ void TfrmVorlagenDesigner::fuegeBandHinzu(TBandArt art)
 
 void TfrmVorlagenDesigner::waehleFarbe(QPushButton* knopf)
 {
-    const QColor c = waehleFarbeDialog(zuQColor(farbeVon(knopf) == clNone ? clWhite : farbeVon(knopf)), this);
+    // "keine" opens on the button face the button shows.
+    const QColor c = waehleFarbeDialog(zuQColor(farbeVon(knopf)), this);
     if (!c.isValid()) return;
     zeigeFarbe(knopf, zuTFarbe(c));
     uebernimmFelder(fFarbe);

@@ -420,7 +420,8 @@ void TfrmEinstellungen2::waehleFarbe(QTreeWidget* liste, const QString& tabelle)
     QTreeWidgetItem* zeile = liste->currentItem();
     if (!zeile) return;
     const QString intern = zeile->text(3);
-    const QColor alt = intern.isEmpty() ? QColor(Qt::white) : zuQColor(TFarbe(intern.toLongLong()));
+    // A state without a colour: the dialog opens on the button face.
+    const QColor alt = intern.isEmpty() ? QColor() : zuQColor(TFarbe(intern.toLongLong()));
     const QColor farbe = waehleFarbeDialog(alt, this);
     if (!farbe.isValid()) return;
     const int id = zeile->text(kIdSpalte).toInt();
