@@ -3,6 +3,7 @@
 #include "ControlsTestHilfe.h"
 #include "TestMain.h"
 #include "uDB_HelpWidgets.h"
+#include "uDeutscheSortierung.h"
 #include "uFuellen.h"
 #include "uHtmlDelegate.h"
 #include "uIni.h"
@@ -183,6 +184,15 @@ private Q_SLOTS:
         QCOMPARE(m->text(m->zeileMitId(11), 1), QString());
         QCOMPARE(m->text(m->zeileMitId(11), 3), QStringLiteral("lstBestellung.QR2"));
         QCOMPARE(m->text(m->zeileMitId(11), 4), QStringLiteral("Bestellung"));
+        // Listed by name, as the order-type boxes offer them, whatever their
+        // numbers: a type added later stands where its name belongs.
+        QStringList texte;
+        for (int zeile = 0; zeile < m->rowCount(); ++zeile) texte << m->text(zeile, 2);
+        QVERIFY2(std::is_sorted(texte.begin(), texte.end(), deutschVor), qPrintable(texte.join(QStringLiteral(" | "))));
+        QComboBox combo;
+        fuelleAuftragstypCombo(&combo, QStringLiteral("Rechnung"));
+        QCOMPARE(eintraege(combo).texte, texte);
+        QCOMPARE(combo.currentText(), QStringLiteral("Rechnung"));
     }
 
     void skontoZeilen_data()
