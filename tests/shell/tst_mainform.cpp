@@ -1058,6 +1058,14 @@ private Q_SLOTS:
         menue->trigger();
         QCOMPARE(tdArbeitsdatum.tag, std::uint16_t(5));
         QCOMPARE(status->datumsFarbe(), status->palette().color(QPalette::Window));
+
+        // A working date in another year brings that year's holidays, which
+        // the planner and the date fields mark.
+        waehle(QDate(2027, 1, 4));
+        menue->trigger();
+        QCOMPARE(tdArbeitsdatum.jahr, std::uint16_t(2027));
+        const double neujahr = tagesnummerAusDatum(QDate(2027, 1, 1));
+        QVERIFY(std::find(aFeiertagDatum.begin(), aFeiertagDatum.end(), neujahr) != aFeiertagDatum.end());
     }
 
     // The start page opens in the program's own help window; nothing goes
