@@ -1,6 +1,7 @@
 #include "uFuellenDatensaetze.h"
 
 #include "uDB.h"
+#include "uFarben.h"
 #include "uFehler.h"
 #include "uFuellen.h"
 #include "uGespeicherteAuswahl.h"
@@ -81,14 +82,14 @@ void waehleGespeichertenDatensatz(QComboBox* combo, const QString& tabelle, int 
     waehleGespeicherteId(combo, id, anzeige);
 }
 
-// A colour stored as its decimal text. White names would vanish on the white
-// ground of the list, so they are shown black.
+// A colour stored as its decimal text, as a text colour: the person types'
+// and horse states' pale colours are darkened as in every other colour box,
+// so the names can be read on the white ground of the list.
 TFarbe lesbareFarbe(const QString& text)
 {
     bool ok = false;
     const qint64 wert = text.trimmed().toLongLong(&ok);
-    const TFarbe farbe = ok ? TFarbe(wert) : clBlack;
-    return farbe == clWhite ? clBlack : farbe;
+    return lesbareSchriftfarbe(ok ? TFarbe(wert) : clBlack);
 }
 
 void waehleId(QComboBox* combo, int id)

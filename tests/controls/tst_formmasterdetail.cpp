@@ -241,6 +241,36 @@ private Q_SLOTS:
         QCOMPARE(m_tabs.entfernt, QStringList{"Adressen"});
     }
 
+    // The box "in allen Datensätzen navigieren" is kept in Zeige_Alle and
+    // comes back ticked at the next opening; a window that starts it unticked
+    // each time (the stables) stores 0.
+    void springenBleibtGemerkt_data()
+    {
+        QTest::addColumn<bool>("merken");
+        QTest::addColumn<bool>("angehakt");
+        QTest::addColumn<int>("gespeichert");
+        QTest::newRow("angehakt") << true << true << 1;
+        QTest::newRow("nicht angehakt") << true << false << 0;
+        QTest::newRow("Fenster ohne Merken") << false << true << 0;
+    }
+    void springenBleibtGemerkt()
+    {
+        QFETCH(bool, merken);
+        QFETCH(bool, angehakt);
+        QFETCH(int, gespeichert);
+        QMdiArea bereich;
+        bereich.show();
+        TfrmProbe* form = oeffne(bereich);
+        QVERIFY(!form->chkAlle->isChecked());
+        form->bSpringenMerken = merken;
+        form->chkAlle->setChecked(angehakt);
+        QVERIFY(form->schliesseFenster());
+        QTRY_VERIFY(frmProbe.isNull());
+        QCOMPARE(TIniDatei(sIniDatei).liesInt("frmBesitzer", "Zeige_Alle", -1), gespeichert);
+        form = oeffne(bereich);
+        QCOMPARE(form->chkAlle->isChecked(), gespeichert == 1);
+    }
+
     void sortFeldAusDemIni_data()
     {
         QTest::addColumn<QString>("ini");

@@ -3,6 +3,7 @@
 #include "ControlsTestHilfe.h"
 #include "TestMain.h"
 #include "uDB_HelpWidgets.h"
+#include "uDeutscheSortierung.h"
 #include "uFuellen.h"
 #include "uHtmlDelegate.h"
 #include "uIni.h"
@@ -56,25 +57,36 @@ private Q_SLOTS:
     }
     void cleanup() { DBase.reset(); }
 
+    // A box the user may type into shows the entry chosen as its text; only
+    // without a choice is its text empty.
     void zTabelleMitAuswahl_data()
     {
         QTest::addColumn<int>("auswahl");
+        QTest::addColumn<bool>("editierbar");
         QTest::addColumn<int>("index");
-        QTest::newRow("nichts") << 0 << -1;
-        QTest::newRow("Frau") << 2 << 2;
-        QTest::newRow("unbekannt") << 99 << -1;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nichts") << 0 << false << -1 << "";
+        QTest::newRow("Frau") << 2 << false << 2 << "Frau";
+        QTest::newRow("unbekannt") << 99 << false << -1 << "";
+        QTest::newRow("nichts, editierbar") << 0 << true << -1 << "";
+        QTest::newRow("Frau, editierbar") << 2 << true << 2 << "Frau";
     }
     void zTabelleMitAuswahl()
     {
         QFETCH(int, auswahl);
+        QFETCH(bool, editierbar);
         QFETCH(int, index);
+        QFETCH(QString, text);
         QComboBox combo;
+        combo.setEditable(editierbar);
+        if (editierbar) combo.setEditText(QStringLiteral("alt"));
         fuelleZComboMitAuswahl(QStringLiteral("zanrede"), &combo, auswahl);
         const TEintraege e = eintraege(combo);
         QCOMPARE(e.texte, (QStringList{"", "Herr", "Frau", "Familie", "Firma"}));
         QCOMPARE(e.ids, (QList<int>{0, 1, 2, 3, 4}));
         QCOMPARE(combo.currentIndex(), index);
         QCOMPARE(comboObjektId(&combo), index < 0 ? 0 : auswahl);
+        QCOMPARE(combo.currentText(), text);
     }
 
     void zTabelleNurMitReservierterZeile()
@@ -183,6 +195,15 @@ private Q_SLOTS:
         QCOMPARE(m->text(m->zeileMitId(11), 1), QString());
         QCOMPARE(m->text(m->zeileMitId(11), 3), QStringLiteral("lstBestellung.QR2"));
         QCOMPARE(m->text(m->zeileMitId(11), 4), QStringLiteral("Bestellung"));
+        // Listed by name, as the order-type boxes offer them, whatever their
+        // numbers: a type added later stands where its name belongs.
+        QStringList texte;
+        for (int zeile = 0; zeile < m->rowCount(); ++zeile) texte << m->text(zeile, 2);
+        QVERIFY2(std::is_sorted(texte.begin(), texte.end(), deutschVor), qPrintable(texte.join(QStringLiteral(" | "))));
+        QComboBox combo;
+        fuelleAuftragstypCombo(&combo, QStringLiteral("Rechnung"));
+        QCOMPARE(eintraege(combo).texte, texte);
+        QCOMPARE(combo.currentText(), QStringLiteral("Rechnung"));
     }
 
     void skontoZeilen_data()

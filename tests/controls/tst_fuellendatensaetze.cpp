@@ -72,7 +72,8 @@ private Q_SLOTS:
         THtmlComboBox combo;
         fuelleBesitzerCombo(&combo, QStringLiteral("idx_besitzer"), 1);
         QCOMPARE(combo.currentData().toInt(), 1);
-        QCOMPARE(combo.currentText(), QStringLiteral("<font color=\"#CCFFCC\">%1</font>").arg(text));
+        // The person type's pale green (#CCFFCC) is darkened so the name can be read.
+        QCOMPARE(combo.currentText(), QStringLiteral("<font color=\"#394739\">%1</font>").arg(text));
         QCOMPARE(combo.klartext(), text);
         QCOMPARE(combo.count(), 150);
     }
@@ -171,8 +172,9 @@ private Q_SLOTS:
         fuellePferdeCombo(&combo, true, 1, 1, ordnung);
         QCOMPARE(combo.count(), 2);
         QCOMPARE(combo.currentData().toInt(), 1);
-        // Status 2 "in Behandlung" has the colour 10079487 (red 255, green 204, blue 153).
-        QCOMPARE(combo.currentText(), QStringLiteral("<font color=\"#FFCC99\">%1</font>").arg(text.toHtmlEscaped()));
+        // Status 2 "in Behandlung" has the colour 10079487 (red 255, green 204,
+        // blue 153), darkened in its own hue so the name can be read.
+        QCOMPARE(combo.currentText(), QStringLiteral("<font color=\"#534232\">%1</font>").arg(text.toHtmlEscaped()));
         fuellePferdeCombo(&combo, false, 0, 0, ordnung);
         QCOMPARE(combo.count(), 300);
         QCOMPARE(combo.currentIndex(), -1);

@@ -106,6 +106,26 @@ private Q_SLOTS:
         QCOMPARE(klicks.count(), 0);
     }
 
+    // A card chosen with the keys below or above the view is scrolled into
+    // it, as a list does, so the user sees what he chose.
+    void tastenHolenDieKarteInDieAnsicht()
+    {
+        TListenAufbau a(20);  // rows of 45 in 200 pixels: four in view
+        const int h = a.liste.zeilenHoehe();
+        QTest::mouseClick(&a.liste, Qt::LeftButton, {}, a.mitteVon(0));
+        for (int i = 0; i < 6; ++i) QTest::keyClick(&a.liste, Qt::Key_Down);
+        QCOMPARE(a.liste.ItemIndex(), 6);
+        const auto sichtbar = [&](int zeile) {
+            const int oben = zeile * h + a.liste.captionHoehe() + a.liste.versatz();
+            return oben >= 0 && oben + h <= a.liste.height();
+        };
+        QVERIFY(sichtbar(6));
+        for (int i = 0; i < 6; ++i) QTest::keyClick(&a.liste, Qt::Key_Up);
+        QCOMPARE(a.liste.ItemIndex(), 0);
+        QVERIFY(sichtbar(0));
+        QCOMPARE(a.liste.versatz(), 0);
+    }
+
     void radStopptAnBeidenEnden()
     {
         TListenAufbau a(20);  // rows of 45 in 200 pixels: four in view

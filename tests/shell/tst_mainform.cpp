@@ -1,4 +1,5 @@
 #include "HauptfensterTestHilfe.h"
+#include "SpracheTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestFenster.h"
@@ -589,23 +590,39 @@ private Q_SLOTS:
         QCOMPARE(menu.List2().at(2).text, QStringLiteral("Vorgänge/;$00bcbcbc;Rechnungen"));
     }
 
+    // The refreshed texts are in the language of the rest of the menu.
+    void offenePostenZeigenDieFaelligen_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("finanzen");
+        QTest::addColumn<QString>("offen");
+        QTest::addColumn<QString>("faellig");
+        QTest::newRow("deutsch") << "de" << "Finanzen" << "Offene Posten" << "(3 fällig)";
+        QTest::newRow("englisch") << "en" << "Finances" << "Open items" << "(3 due)";
+    }
     void offenePostenZeigenDieFaelligen()
     {
+        QFETCH(QString, sprache);
+        QFETCH(QString, finanzen);
+        QFETCH(QString, offen);
+        QFETCH(QString, faellig);
+        setzeTestSprache(sprache);
         TVL_Menu menu;
         nFaelligeMahnungen = 3;
         mnu_Init(menu);
         QCOMPARE(menu.List().at(4).objekt.farbe, kAlarmGruen);
         menu.nL1 = mgFinanzen;
         baueMenuGruppe(menu, mgFinanzen);
-        QCOMPARE(menu.List2().at(1).text, QStringLiteral("Offene Posten;7471032;(3 fällig)"));
+        QCOMPARE(menu.List2().at(1).text, offen + QStringLiteral(";7471032;") + faellig);
         nFaelligeMahnungen = 0;
         zeigeOffenePosten(menu);
-        QCOMPARE(menu.List2().at(1).text, QStringLiteral("Offene Posten"));
-        QCOMPARE(menu.List().at(4).text, QStringLiteral("Finanzen"));
+        QCOMPARE(menu.List2().at(1).text, offen);
+        QCOMPARE(menu.List().at(4).text, finanzen);
         nFaelligeMahnungen = 2;
         zeigeOffenePosten(menu);
-        QCOMPARE(menu.List().at(4).text, QStringLiteral("Finanzen;7471032"));
+        QCOMPARE(menu.List().at(4).text, finanzen + QStringLiteral(";7471032"));
         nFaelligeMahnungen = 0;
+        setzeTestSprache(QStringLiteral("de"));
     }
 
     // The due-letter counter counts all years; its tooltip says so, as the
@@ -1041,6 +1058,14 @@ private Q_SLOTS:
         menue->trigger();
         QCOMPARE(tdArbeitsdatum.tag, std::uint16_t(5));
         QCOMPARE(status->datumsFarbe(), status->palette().color(QPalette::Window));
+
+        // A working date in another year brings that year's holidays, which
+        // the planner and the date fields mark.
+        waehle(QDate(2027, 1, 4));
+        menue->trigger();
+        QCOMPARE(tdArbeitsdatum.jahr, std::uint16_t(2027));
+        const double neujahr = tagesnummerAusDatum(QDate(2027, 1, 1));
+        QVERIFY(std::find(aFeiertagDatum.begin(), aFeiertagDatum.end(), neujahr) != aFeiertagDatum.end());
     }
 
     // The start page opens in the program's own help window; nothing goes
