@@ -204,6 +204,9 @@ private Q_SLOTS:
             auto* pferde = kindMitName<TListenAnsicht>(kunde, "lstvPferde");
             QCOMPARE(pferde->anzahl(), 1);
             QCOMPARE(pferde->modell()->id(0), neuesPferd);
+            // The first quick entry stores a stable, the second none.
+            const bool mitStall = befehl == QLatin1String("mnuSchnelleingabe");
+            QCOMPARE(kindMitName<TListenAnsicht>(kunde, "lstvStall")->anzahl(), mitStall ? 1 : 0);
             QCOMPARE(kunde->bGeaendert, 0);
             return;
         }
