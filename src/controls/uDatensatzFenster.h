@@ -44,7 +44,8 @@ public:
     // Starts a new record (a new income in the cash book).
     virtual bool legeNeuAn() { return false; }
     // The list filled anew with the row of that record refreshed (added
-    // when missing) and selected, after another window wrote it.
+    // when missing), after another window wrote it; selected, unless the
+    // detail shows another record, which stays current with its changes.
     virtual bool fuelleListeMit(int id) { return false; }
     // A record for the customer: a new one or the user's choice.
     virtual bool verknuepfeMitBesitzer(const TBesitzerVerknuepfung& verknuepfung) { return false; }

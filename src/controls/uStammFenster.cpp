@@ -235,8 +235,9 @@ void TStammFenster::listeGefuellt(int aktuell)
         auswahlUebernommen(hauptliste()->gewaehlteId());
         return;
     }
-    if (aktuell > 0)
-        hauptliste()->waehleId(aktuell);
+    // A new record not saved yet has no row.
+    if (aktuell <= 0 || !hauptliste()->waehleId(aktuell))
+        hauptliste()->clearSelection();
 }
 
 void TStammFenster::btnBackClick()

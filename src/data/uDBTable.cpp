@@ -459,9 +459,15 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
 
     for (;; schritt = sqlite3_step(s)) {
         if (schritt == SQLITE_DONE) break;
-        if (schritt == SQLITE_BUSY)
-            wirfDbFehler(h, _("Die Datenbank ist gerade belegt; die Daten konnten nicht gelesen werden."), sql);
-        if (schritt != SQLITE_ROW) wirfDbFehler(h, _("Die Daten konnten nicht aus der Datenbank gelesen werden."), sql);
+        if (schritt != SQLITE_ROW) {
+            // A statement that writes (an INSERT run for its id, a save of
+            // the lookup lists) failed as a save does, not as a read.
+            if (!sqlite3_stmt_readonly(s))
+                wirfDbFehler(h, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), sql);
+            if (schritt == SQLITE_BUSY)
+                wirfDbFehler(h, _("Die Datenbank ist gerade belegt; die Daten konnten nicht gelesen werden."), sql);
+            wirfDbFehler(h, _("Die Daten konnten nicht aus der Datenbank gelesen werden."), sql);
+        }
         if ((m_zeilen & blockMaske) == 0) {
             if (zellenImPool)
                 m_zellBloecke.emplace_back(holeBlock(), true);

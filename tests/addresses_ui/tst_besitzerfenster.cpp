@@ -534,6 +534,33 @@ private Q_SLOTS:
         QVERIFY(liste()->gewaehlteZeile() >= 0);
     }
 
+    // The question and the recycle bin's entry name the customer in the
+    // program's one form: without a first name no comma follows.
+    void papierkorbNenntDenKunden_data()
+    {
+        QTest::addColumn<QString>("vorname");  // SQL
+        QTest::addColumn<QString>("name");
+        QTest::newRow("mit Vorname") << "'Anna'" << "Lange, Anna";
+        QTest::newRow("leerer Vorname") << "''" << "Lange";
+        QTest::newRow("ohne Vorname") << "NULL" << "Lange";
+    }
+    void papierkorbNenntDenKunden()
+    {
+        QFETCH(QString, vorname);
+        QFETCH(QString, name);
+        DBase->fuehreSqlAus(
+            QStringLiteral("INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (990010, 'Lange', %1, 0)").arg(vorname));
+        m_fenster->fuelleListe(false, 0);
+        QVERIFY(liste()->waehleId(990010));
+        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualRect(liste()->currentIndex()).center());
+        QCOMPARE(m_fenster->gewaehlterName(), name);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        klickeMenue(0, 3);  // "Löschen"
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Soll \"%1\" wirklich in den Papierkorb verschoben werden?").arg(name)});
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM papierkorb WHERE [index] = 990010")), name);
+    }
+
     // The caption counts what the list shows after every refill: a customer
     // moved into the recycle bin here and brought back from it elsewhere, or
     // customers imported elsewhere while the window is open.

@@ -293,6 +293,24 @@ private Q_SLOTS:
         } catch (const ESQLiteException& e) {
             QCOMPARE(e.meldung(), ausfuehren + QStringLiteral("no such table: gibtsnicht\nSELECT * FROM gibtsnicht"));
         }
+        // A statement that writes, run through a result set, fails as a save
+        // does; a read keeps the reading heading.
+        m_db->fuehreSqlAus(QStringLiteral("PRAGMA query_only = ON"));
+        try {
+            m_db->oeffneAbfrage(QStringLiteral("INSERT INTO t (id) VALUES (2) RETURNING id"));
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QCOMPARE(e.meldung(), ausfuehren + QStringLiteral("attempt to write a readonly database\n"
+                                                              "INSERT INTO t (id) VALUES (2) RETURNING id"));
+        }
+        m_db->fuehreSqlAus(QStringLiteral("PRAGMA query_only = OFF"));
+        try {
+            m_db->oeffneAbfrage(QStringLiteral("SELECT abs(-9223372036854775807 - 1)"));
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QCOMPARE(e.meldung(), QStringLiteral("Die Daten konnten nicht aus der Datenbank gelesen werden.\n\n"
+                                                 "integer overflow\nSELECT abs(-9223372036854775807 - 1)"));
+        }
         try {
             m_db->fuehreSkriptAus(QStringLiteral("CREATE TABLE t (id INTEGER);"));
             QFAIL("no error");

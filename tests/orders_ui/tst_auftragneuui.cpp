@@ -495,6 +495,67 @@ private Q_SLOTS:
         QCOMPARE(ursprung, QStringLiteral("Vorgang"));
     }
 
+    // Another window turns the open orders window to something else (a
+    // customer's orders, a new order) while it holds an unsaved change: it
+    // asks first. "Ja" saves the change into its own order, "Nein" drops it,
+    // and both then show what was asked for; "Abbrechen" keeps the order
+    // and the change, which a later save writes into that order.
+    void offenerAuftragFragtVorDemWechsel_data()
+    {
+        QTest::addColumn<bool>("neuerVorgang");
+        QTest::addColumn<int>("antwort");
+        const std::pair<const char*, TAntwort> antworten[] = {
+            {"Ja", TAntwort::Ja}, {"Nein", TAntwort::Nein}, {"Abbrechen", TAntwort::Abbrechen}};
+        for (const bool neu : {false, true})
+            for (const auto& [name, antwort] : antworten)
+                QTest::addRow("%s, %s", neu ? "neuer Vorgang" : "Kunde", name) << neu << int(antwort);
+    }
+    void offenerAuftragFragtVorDemWechsel()
+    {
+        QFETCH(bool, neuerVorgang);
+        QFETCH(int, antwort);
+        const qint64 auftrag = wert(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND papierkorb = 0 "
+                                                   "AND besitzerindex <> ?1 ORDER BY id DESC LIMIT 1"),
+                                    {m_kunde});
+        TfrmAuftrag* f = oeffneAuftraege({TAuftragKontextArt::PferdAuftrag, auftrag}, auftrag);
+        QVERIFY(f);
+        f->show();
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, auftrag);
+        auto* bezeichnung = kindMitName<QLineEdit>(f->detail(), "editBezeichnung");
+        const QString getippt = bezeichnung->text() + QStringLiteral(" getippt");
+        bezeichnung->setFocus();
+        QTest::keyClicks(bezeichnung, QStringLiteral(" getippt"));
+        QVERIFY(f->bGeaendert);
+        auto& d = dynamic_cast<TTestDialoge&>(dialoge());
+        d.antworten.enqueue(TAntwort(antwort));
+        const bool bleibt = TAntwort(antwort) == TAntwort::Abbrechen;
+        if (neuerVorgang) {
+            beimModalenDialog<TfrmAuftragNeu>([](TfrmAuftragNeu* n) {
+                QTest::keyClicks(n->cmbKunde_o_Lief, QStringLiteral("klei"));
+                n->btnOK->click();
+            });
+            QVERIFY(fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")));
+        } else {
+            QCOMPARE(oeffneAuftraege({TAuftragKontextArt::Kunde, m_kunde}) != nullptr, !bleibt);
+        }
+        QCOMPARE(d.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        const QString mitGetipptem = QStringLiteral("SELECT COUNT(*) FROM auftrag WHERE bezeichnung = ?1");
+        QCOMPARE(wert(mitGetipptem + QStringLiteral(" AND id = ?2"), {getippt, auftrag}),
+                 TAntwort(antwort) == TAntwort::Ja ? 1 : 0);
+        QCOMPARE(wert(mitGetipptem + QStringLiteral(" AND id <> ?2"), {getippt, auftrag}), 0);
+        if (!bleibt) {
+            QVERIFY(!f->bGeaendert);
+            QVERIFY(TfrmAuftrag::listenStand().auftragId != auftrag);
+            return;
+        }
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, auftrag);
+        QCOMPARE(bezeichnung->text(), getippt);
+        QVERIFY(f->bGeaendert);
+        QVERIFY(f->speichereAuftrag());
+        QCOMPARE(wert(mitGetipptem + QStringLiteral(" AND id = ?2"), {getippt, auftrag}), 1);
+        QCOMPARE(wert(mitGetipptem + QStringLiteral(" AND id <> ?2"), {getippt, auftrag}), 0);
+    }
+
     // "Offene Posten" while the open items show another customer in the
     // work area: that window turns to this customer; no second window and
     // no empty frame stays behind.

@@ -507,6 +507,49 @@ private Q_SLOTS:
                  QStringLiteral("Reparatur \"vor Ort\"|lst\"Eigen\".qr2|Rechnung \"Reparatur\""));
     }
 
+    // On a database the program may only read, a new or changed order type
+    // is refused as a failed save, with the engine's reason below; nothing
+    // is stored and the dialog stays open.
+    void vorgangstypNurLesbar_data()
+    {
+        QTest::addColumn<bool>("aendern");
+        QTest::newRow("neu") << false;
+        QTest::newRow("ändern") << true;
+    }
+    void vorgangstypNurLesbar()
+    {
+        QFETCH(bool, aendern);
+        const QString typen =
+            QStringLiteral("SELECT group_concat(nid || '|' || ifnull(text, '') || '|' || ifnull(titel, ''), ';') FROM zauftragstyp");
+        const QString vorher = wert(typen);
+        TfrmEigenschaften d;
+        d.show();
+        d.zeigeSeite(esVorgang);
+        d.lstvAuftragstyp->waehleZeile(0);
+        const int meldungen = m_dialoge->texte().size();
+        DBase->fuehreSqlAus(QStringLiteral("PRAGMA query_only = ON"));
+        bool bliebOffen = false;
+        beimModalenDialog<TfrmAllgEingabe2>([&](TfrmAllgEingabe2* e) {
+            e->editBez->setText(QStringLiteral("Reparatur"));
+            e->editTitel->setText(QStringLiteral("Titel"));
+            e->btnOK->click();
+            bliebOffen = e->isVisible();
+            e->reject();
+        });
+        if (aendern)
+            d.btnAufTypEditClick();
+        else
+            d.btnAufTypNeuClick();
+        DBase->fuehreSqlAus(QStringLiteral("PRAGMA query_only = OFF"));
+        QVERIFY(bliebOffen);
+        const QStringList gezeigt = m_dialoge->texte().mid(meldungen);
+        QCOMPARE(gezeigt.size(), 1);
+        QVERIFY2(gezeigt.first().startsWith(QStringLiteral("Die Datenbank-Anweisung konnte nicht ausgeführt werden.")),
+                 qPrintable(gezeigt.first()));
+        QVERIFY2(gezeigt.first().contains(QStringLiteral("readonly")), qPrintable(gezeigt.first()));
+        QCOMPARE(wert(typen), vorher);
+    }
+
     // An order type without a name (empty or blanks only) is refused with
     // the field's message; the dialog stays open and nothing is stored, new
     // or changed.

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,11 +21,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
-
-#include <functional>
 
 #include <optional>
 
@@ -47,27 +43,31 @@ void bild(QWidget& dialog, const char* name)
     PRUEFE_BILD(&dialog, QLatin1String(name), {"editBenutzer", "editDatum", "lblVersion", "btnOK"});
 }
 
-// Runs the action each time the button becomes enabled, at once: from the
-// event loop's next turn, not inside the dialog's own change of the button.
-class TBeiFreigabe : public QObject {
+// The program's clock, held by the test at `start` until it ends; `um`
+// moves it to that many milliseconds after the start and lets the dialog's
+// wait look at it, as its timer would at that moment. So a wait is measured
+// to the millisecond however slowly the machine runs.
+class TTestZeit {
 public:
-    TBeiFreigabe(QPushButton* knopf, std::function<void()> aktion) : m_knopf(knopf), m_aktion(std::move(aktion))
-    {
-        knopf->installEventFilter(this);
-    }
+    explicit TTestZeit(const QDateTime& start) : m_start(start) { setzeTestUhr(start); }
+    ~TTestZeit() { setzeTestUhr({}); }
+    TTestZeit(const TTestZeit&) = delete;
+    TTestZeit& operator=(const TTestZeit&) = delete;
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    QDateTime bei(int ms) const { return m_start.addMSecs(ms); }
+    void um(TfrmLogin& dialog, int ms) const
     {
-        if (objekt == m_knopf && ereignis->type() == QEvent::EnabledChange && m_knopf->isEnabled())
-            QTimer::singleShot(0, this, [this] { m_aktion(); });
-        return false;
+        setzeTestUhr(bei(ms));
+        auto* warteUhr = dialog.findChild<QTimer*>(QStringLiteral("warteUhr"));
+        if (!warteUhr) qFatal("no warteUhr");
+        QMetaObject::invokeMethod(warteUhr, "timeout");
     }
 
 private:
-    QPushButton* m_knopf;
-    std::function<void()> m_aktion;
+    QDateTime m_start;
 };
+
+const QDateTime kKlick(QDate(2025, 3, 14), QTime(10, 0));
 
 }  // namespace
 
@@ -169,11 +169,12 @@ private Q_SLOTS:
 
     // Each failed login makes the next try wait longer: OK, Enter and a
     // double click on a database do nothing until the time is up, and a
-    // successful login starts afresh.
+    // successful login starts afresh. Measured on the program's clock.
     void fehlversucheBremsen()
     {
         anmeldeBremse() = TAnmeldeBremse(150, 1200);
         m_u->datenbank();
+        const TTestZeit zeit(kKlick);
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -187,6 +188,7 @@ private Q_SLOTS:
 
         // The right password, but too soon.
         passwort->setText(QString());
+        zeit.um(dialog, 149);
         QTest::keyClick(passwort, Qt::Key_Return);
         auto* liste = teilLoginui<QListWidget>(dialog, "lstDatenbanken");
         QTRY_VERIFY(liste->visualItemRect(liste->item(0)).isValid());
@@ -194,18 +196,20 @@ private Q_SLOTS:
         QVERIFY(!DBase);
         QVERIFY(dialog.isVisible());
         QCOMPARE(m_dialoge->meldungen.size(), 1);
-        QTRY_VERIFY(ok->isEnabled());
+        QVERIFY(!ok->isEnabled());
+        zeit.um(dialog, 150);
+        QVERIFY(ok->isEnabled());
         QCOMPARE(ok->text(), QStringLiteral("OK"));
 
         // The second failure waits twice as long.
         passwort->setText(QStringLiteral("falsch"));
-        QElapsedTimer uhr;
-        uhr.start();
         ok->click();
         QCOMPARE(anmeldeBremse().fehlversuche(), 2);
         QCOMPARE(anmeldeBremse().wartezeitMs(), 300);
-        QTRY_VERIFY(ok->isEnabled());
-        QVERIFY2(uhr.elapsed() >= 250, qPrintable(QString::number(uhr.elapsed())));
+        zeit.um(dialog, 150 + 299);
+        QVERIFY(!ok->isEnabled());
+        zeit.um(dialog, 150 + 300);
+        QVERIFY(ok->isEnabled());
 
         passwort->setText(QString());
         ok->click();
@@ -220,36 +224,38 @@ private Q_SLOTS:
     {
         anmeldeBremse() = TAnmeldeBremse(500, 4000);
         m_u->datenbank();
+        const TTestZeit zeit(kKlick);
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* ok = teilLoginui<QPushButton>(dialog, "btnOK");
         auto* passwort = teilLoginui<QLineEdit>(dialog, "editPasswort");
-        QDateTime fehlschlag;
-        QList<qint64> gewartet;
-        TBeiFreigabe klicker(ok, [&] {
-            gewartet << fehlschlag.msecsTo(jetzt());
-            if (gewartet.size() == 3) passwort->clear();
-            fehlschlag = jetzt();
-            ok->click();
-        });
         passwort->setText(QStringLiteral("falsch"));
-        fehlschlag = jetzt();
         ok->click();
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 10000);
+        int fehlschlag = 0;  // ms after the start
+        for (int versuch = 1; versuch <= 3; ++versuch) {
+            const int frei = fehlschlag + anmeldeBremse().wartezeitMs(versuch);
+            zeit.um(dialog, frei - 1);
+            QVERIFY2(!ok->isEnabled(), qPrintable(QString::number(versuch)));
+            zeit.um(dialog, frei);
+            QVERIFY2(ok->isEnabled(), qPrintable(QString::number(versuch)));
+            if (versuch == 3) passwort->clear();
+            fehlschlag = frei;
+            ok->click();
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(m_dialoge->texte(), QStringList({kFalschLoginui, kFalschLoginui, kFalschLoginui}));
-        QCOMPARE(gewartet.size(), 3);
-        for (int i = 0; i < 3; ++i)
-            QVERIFY2(gewartet[i] >= anmeldeBremse().wartezeitMs(i + 1), qPrintable(QString::number(gewartet[i])));
     }
 
     // A click that comes too soon for the database's record (another
     // program failed meanwhile) makes OK wait what remains of the stored
     // wait, not the whole wait of the dialog's own failures once more.
+    // Measured on the program's clock, moved on by the test.
     void zuFruehWartetNurDenRest()
     {
         anmeldeBremse() = TAnmeldeBremse(1000, 8000);
         const QString datei = m_u->datenbank();
+        const TTestZeit zeit(kKlick);
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -262,24 +268,20 @@ private Q_SLOTS:
             // The record says: the same failure, but 400 ms later.
             TDBase db(datei);
             schreibeLokaleEinstellung(db, QStringLiteral("Anmeldefehler_quosk"),
-                                      QStringLiteral("1;") + jetzt().toUTC().addMSecs(400).toString(Qt::ISODateWithMs));
+                                      QStringLiteral("1;") + zeit.bei(400).toUTC().toString(Qt::ISODateWithMs));
         }
+        zeit.um(dialog, 1000);
+        QVERIFY(ok->isEnabled());
         passwort->clear();
-        QElapsedTimer uhr;
-        bool wiederFrei = false;
-        TBeiFreigabe klicker(ok, [&] {
-            if (uhr.isValid()) {
-                wiederFrei = true;
-                return;
-            }
-            uhr.start();
-            ok->click();
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(wiederFrei, 5000);
+        ok->click();
         QCOMPARE(m_dialoge->texte(),
                  QStringList({kFalschLoginui,
                               QStringLiteral("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch 1 Sekunde.")}));
-        QVERIFY2(uhr.elapsed() < 900, qPrintable(QString::number(uhr.elapsed())));
+        // 400 ms after this click, when the record's wait ends.
+        zeit.um(dialog, 1399);
+        QVERIFY(!ok->isEnabled());
+        zeit.um(dialog, 1400);
+        QVERIFY(ok->isEnabled());
         ok->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -304,9 +306,8 @@ private Q_SLOTS:
         QFETCH(int, warteMs);
         anmeldeBremse() = TAnmeldeBremse(4000, 8000);
         const QString datei = m_u->datenbank();
-        const QDateTime klick(QDate(2025, 3, 14), QTime(10, 0));
-        setzeTestUhr(klick);
-        const auto echteUhr = qScopeGuard([] { setzeTestUhr({}); });
+        const QDateTime klick = kKlick;
+        const TTestZeit zeit(klick);
         if (zuFrueh) {
             // Another program's failure 0.1 seconds before the click.
             TDBase db(datei);
@@ -318,12 +319,6 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* ok = teilLoginui<QPushButton>(dialog, "btnOK");
         auto* passwort = teilLoginui<QLineEdit>(dialog, "editPasswort");
-        auto* warteUhr = dialog.findChild<QTimer*>(QStringLiteral("warteUhr"));
-        QVERIFY(warteUhr);
-        auto zeigeUm = [&](int ms) {
-            setzeTestUhr(klick.addMSecs(ms));
-            QMetaObject::invokeMethod(warteUhr, "timeout");
-        };
         passwort->setText(zuFrueh ? QString() : QStringLiteral("falsch"));
         m_dialoge->beimZeigen = [&](const QString&) { setzeTestUhr(klick.addMSecs(1500)); };
         ok->click();
@@ -332,10 +327,10 @@ private Q_SLOTS:
         // What is left after the 1.5 seconds the message stood open.
         QVERIFY(!ok->isEnabled());
         QCOMPARE(ok->text(), QStringLiteral("OK (%1)").arg((warteMs - 1500 + 999) / 1000));
-        zeigeUm(warteMs - 1);
+        zeit.um(dialog, warteMs - 1);
         QVERIFY(!ok->isEnabled());
         QCOMPARE(ok->text(), QStringLiteral("OK (1)"));
-        zeigeUm(warteMs);
+        zeit.um(dialog, warteMs);
         QVERIFY(ok->isEnabled());
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         // The login takes the try at that very moment.

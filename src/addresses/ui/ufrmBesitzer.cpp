@@ -3,6 +3,7 @@
 // records and contacts in ufrmBesitzerVerweise.cpp.
 #include "ufrmBesitzer.h"
 
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uFehlerMeldung.h"
 #include "uDruckAnfrage.h"
@@ -273,6 +274,23 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
     if (!m_erzeugen) gibListeDenFokus(m_lstvBesitzer);
 }
 
+bool TfrmBesitzer::fuelleListeMit(int id)
+{
+    if (!hatUngespeicherteAenderungen()) {
+        fuelleListe(true, id);
+        if (nAnsicht == 0 && nAktBesitzer > 0) zeigeDetailAnsicht(true);
+        return true;
+    }
+    // The customer the user is editing stays the current one, his row
+    // selected (docs/own-rules.md); a new customer not saved yet has no row.
+    const int bearbeitet = nAktBesitzer;
+    fuelleListe(true, id);
+    nAktBesitzer = bearbeitet;
+    if (bDatensatzVorhanden == 0 || bearbeitet <= 0 || !m_lstvBesitzer->waehleId(bearbeitet))
+        m_lstvBesitzer->clearSelection();
+    return true;
+}
+
 void TfrmBesitzer::uebernimmZeile()
 {
     nAktBesitzer = std::max(0, m_lstvBesitzer->gewaehlteId());
@@ -282,7 +300,7 @@ QString TfrmBesitzer::gewaehlterName() const
 {
     const int gewaehlt = m_lstvBesitzer->gewaehlteZeile();
     const TDBTable* zeile = gewaehlt >= 0 ? m_lstvBesitzer->modell()->zeile(gewaehlt) : nullptr;
-    return zeile ? zeile->feldAlsText("name") + QStringLiteral(", ") + zeile->feldAlsText("vorname") : QString();
+    return zeile ? nameKommaVorname(zeile->feldAlsText("name"), zeile->feldAlsText("vorname")) : QString();
 }
 
 void TfrmBesitzer::auswahlUebernommen(int)

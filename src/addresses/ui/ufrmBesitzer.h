@@ -41,7 +41,8 @@ public:
 
     // The current customer (0 none).
     int nAktBesitzer = 0;
-    // The caption of the selected row ("Name, Vorname"); empty without one.
+    // The customer of the selected row in the program's one form of his
+    // name ("Meier, Anna", "Zappa"); empty without one.
     QString gewaehlterName() const;
 
     // Selects the row of nAktBesitzer, shows and loads its detail; false
@@ -68,6 +69,11 @@ public:
     // Rebuilds the list, or refreshes the one row of that id (appended when
     // the list does not hold it yet).
     void fuelleListe(bool nurZeile, int id);
+    // Another window wrote that customer (a quick entry): his row is listed.
+    // A detail with unsaved changes keeps its customer, his row selected and
+    // the changes; otherwise the written customer becomes the current one,
+    // shown whole under the detail.
+    bool fuelleListeMit(int id) override;
     void neuerBesitzer();
     // Saves the detail; false when nothing was written (the user was told).
     bool speichereBesitzer();

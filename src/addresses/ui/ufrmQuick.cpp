@@ -406,7 +406,7 @@ void TfrmQuick::btnRechnungClick()
 
 void aktualisiereOffeneListen(int besitzerId, int stallId, int pferdId)
 {
-    if (frmBesitzer && besitzerId > 0) frmBesitzer->fuelleListe(true, besitzerId);
+    if (frmBesitzer && besitzerId > 0) frmBesitzer->fuelleListeMit(besitzerId);
     // The stables and horses windows belong to the horses subsystem: they
     // are reached through the registry.
     const auto fuelle = [](const char* titel, int id) {

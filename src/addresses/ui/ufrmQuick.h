@@ -72,5 +72,6 @@ private:
 int zeigeSchnelleingabe(QWidget* eltern);
 
 // After a quick entry: the open customer, stables and horses windows show
-// the new records (an id of 0 leaves its window as it is).
+// the new records (an id of 0 leaves its window as it is); a window whose
+// detail holds unsaved changes keeps its record and the changes.
 void aktualisiereOffeneListen(int besitzerId, int stallId, int pferdId);

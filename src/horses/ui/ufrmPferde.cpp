@@ -326,6 +326,9 @@ void TfrmPferde::fuelleListe(bool einzelsatz, int pferdId)
         fuelleListe();
         lstvPferde->waehleId(pferdId);
     }
+    // Under the detail the horse being edited stays selected and current.
+    if (einzelsatz)
+        listeGefuellt(nAktPferd);
 }
 
 void TfrmPferde::zeigePferdeVonBesitzer(int besitzerId)

@@ -467,6 +467,10 @@ bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
 
 TfrmAuftrag* oeffneAuftraege(const TAuftragKontext& kontext, qint64 auftragId)
 {
+    // An open window's unsaved order is settled first: the list filled for
+    // the context would make another order the current one under its typing.
+    if (frmAuftrag && !frmAuftrag->darfDatensatzVerlassen())
+        return nullptr;
     TfrmAuftrag::listenStand().kontext = kontext;
     const bool offen = frmAuftrag;
     // Through the registry when the main window has it (the rights check is

@@ -215,4 +215,6 @@ extern QPointer<TfrmAuftrag> frmAuftrag;
 // Opens the orders window (or brings it to the front) on a context (a
 // customer's, a horse's orders, one order …; none: the period of the working
 // date) and, for an id above 0, selects that order and opens its detail.
+// An open window holding unsaved changes asks about them first; none when
+// the user stays with them (nothing changes then).
 TfrmAuftrag* oeffneAuftraege(const TAuftragKontext& kontext = {}, qint64 auftragId = 0);

@@ -846,6 +846,10 @@ void TfrmAuftragNeu::btnOKClick()
 
 void TfrmAuftragNeu::oeffneAuftraegeAufNeuem(double tag)
 {
+    // The open window's unsaved order is settled before the new one becomes
+    // the current order, or its "Ja" would save the typing into the new one.
+    if (frmAuftrag && !frmAuftrag->darfDatensatzVerlassen())
+        return;
     TfrmAuftrag::listenStand().auftragId = nNeuerAuftrag;
     if (TfrmAuftrag* fenster = oeffneAuftraege())
         fenster->zeigeNeuenAuftrag(nNeuerAuftrag, datumAusTagesnummer(tag));
