@@ -270,7 +270,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("quelle");
         QTest::addColumn<int>("abrechnung");
-        QTest::addColumn<QList<double>>("gespeichert");  // an order's rechbetrag, rechbetrag2, davonbezahlt
+        QTest::addColumn<QList<double>>("gespeichert");  // an order's rechbetrag, rechbetrag2, davonbezahlt[, header rate]
         QTest::addColumn<QStringList>("betraege");  // net, VAT, gross, paid ("" = no paid box)
         QTest::newRow("Kasse netto") << 1 << 0 << QList<double>{} << QStringList{"100,00", "19,00", "119,00", ""};
         QTest::newRow("Kasse brutto") << 1 << 1 << QList<double>{} << QStringList{"84,03", "15,97", "100,00", ""};
@@ -280,6 +280,9 @@ private Q_SLOTS:
                                              << QStringList{"42,02", "7,98", "50,00", "20,00"};
         QTest::newRow("Auftrag, Zeilen nach der Abrechnung geändert")
             << 2 << 0 << QList<double>{90, 107.1, 107.1} << QStringList{"90,00", "17,10", "107,10", ""};
+        // An older order with a header rate keeps its payment net under net accounting.
+        QTest::newRow("Auftrag mit Kopfsatz, bezahlt netto gespeichert")
+            << 2 << 0 << QList<double>{100, 119, 100, 19} << QStringList{"100,00", "19,00", "119,00", ""};
     }
     void quittung()
     {
@@ -309,6 +312,8 @@ private Q_SLOTS:
         }
         if (!gespeichert.isEmpty())
             b.davonbezahlt = gespeichert[2];
+        if (gespeichert.size() > 3)
+            b.mwst = gespeichert[3];
         schreibeBezahlt(db(), b);
         if (!gespeichert.isEmpty())
             db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = %1, rechbetrag2 = %2 WHERE id = %3")
