@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <utility>
+
 namespace {
 
 constexpr qint64 kSchwarz = 0;
@@ -249,11 +251,10 @@ TQuittungFueller::TQuittungFueller(TDBase& db, int quelle, TDBTable* daten) : m_
 {
 }
 
+// Every page start fills the receipt: its second page (the copy kept)
+// shows the same as the first.
 void TQuittungFueller::seitenAnfang(TReport& r)
 {
-    if (m_gefuellt)
-        return;
-    m_gefuellt = true;
     if (!Logo.isEmpty() && QFileInfo::exists(Logo))
         ladeLogoQR(r, n("qrLogo"), Logo);
     if (!m_daten || m_daten->istEnde())
@@ -264,6 +265,7 @@ void TQuittungFueller::seitenAnfang(TReport& r)
     const bool kasse = m_quelle == 1;
     const int art = kasse ? t.feldAlsInt("neinaus") : 0;
     qint64 farbe = kGelb;
+    leereMemo(r, n("qrMemo1"));
     if (art == 0) {
         const qint64 kunde = t.feldAlsInt64("besitzerindex");
         if (kunde != 0 && kunde != -1) fuelleAdressblock(m_db, r, kunde, 1);
@@ -289,10 +291,13 @@ void TQuittungFueller::seitenAnfang(TReport& r)
         datum = t.feldAlsFloat("termin");
     } else {
         setzeLabel(r, n("QRLabel6"), t.feldAlsText("rechnungsnr"));
-        const TAuftragsSummen s = berechneAuftragsSummen(m_db, t);
-        netto = s.netto;
-        brutto = s.brutto;
-        bezahlt = s.bezahlt;
+        // The amounts the invoice was billed and paid with, as stored: the
+        // lines of a billed order may still change in the service mode.
+        const TSummenRahmen rahmen = summenRahmen(t);
+        const TCent vorzeichen = rahmen.storno ? -1 : 1;
+        netto = vorzeichen * inCent(t.feldAlsFloat("rechbetrag"));
+        brutto = vorzeichen * inCent(t.feldAlsFloat("rechbetrag2"));
+        bezahlt = bezahltAusGespeichert(rahmen.davonBezahlt, rahmen.storno, rahmen.festerSatz, rahmen.abrechnungstyp);
         setzeLabel(r, n("QRLabel10"), holePferdeTermineVonAuftrag(m_db, t.feldAlsInt("id")));
         datum = t.feldAlsFloat("bezahltam");
     }
@@ -300,7 +305,8 @@ void TQuittungFueller::seitenAnfang(TReport& r)
     setzeLabel(r, n("QRLabel9"), druckBetrag(brutto));
     setzeLabel(r, n("QRLabel11"), druckBetrag(brutto - netto));
     if (qAbs(bezahlt - brutto) < 1) {
-        for (const char* name : {"qrBox", "QRLabel13", "QRLabel14"}) r.entferneKomponente(n(name));
+        if (!std::exchange(m_ohneBezahltBox, true))
+            for (const char* name : {"qrBox", "QRLabel13", "QRLabel14"}) r.entferneKomponente(n(name));
     } else {
         setzeLabel(r, n("QRLabel14"), druckBetrag(bezahlt));
     }
@@ -308,11 +314,12 @@ void TQuittungFueller::seitenAnfang(TReport& r)
     setzeLabel(r, n("qrLabel37"), waehrungsText(t.feldAlsInt("waehrung") != 0 ? 1 : 0));
 }
 
-void TQuittungFueller::datensatz(TReport&, bool& weitere)
+void TQuittungFueller::datensatz(TReport& r, bool& weitere)
 {
-    // One receipt: one band of its row, then the end.
-    weitere = !m_gedruckt && m_daten && !m_daten->istEnde();
-    m_gedruckt = true;
+    // Two pages of the same receipt: one for the payer, one kept.
+    weitere = m_seiten < 2 && m_daten && !m_daten->istEnde();
+    if (weitere && m_seiten++ == 1)
+        r.neueSeite();
 }
 
 void registriereKassenFueller()

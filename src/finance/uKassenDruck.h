@@ -10,12 +10,14 @@
 // the rows come the closing stock, the income and expense of the period, the
 // balance and one line of VAT per rate, income first.
 //
-// A receipt shows the payer (income: the customer) or payee (expense: the
-// supplier) with the address block, the text, the receipt or invoice number,
-// net, VAT and gross in cents, the date and currency and, for a cash entry,
-// its horses. A paid order whose payment differs from its gross by a cent or
-// more (a part payment) shows the amount paid in the paid box; otherwise the
-// box is left out.
+// A receipt prints on two pages alike, one for the payer and one to keep. It
+// shows the payer (income: the customer) or payee (expense: the supplier)
+// with the address block, the text, the receipt or invoice number, net, VAT
+// and gross in cents (an order's as stored with its invoice), the date and
+// currency and the horses (a cash entry's, an order's with their dates). A
+// paid order whose payment differs from its gross by a cent or more (a part
+// payment) shows the amount paid in the paid box; otherwise the box is left
+// out.
 #include "kassenListeU.h"
 #include "uDruckAnfrage.h"
 #include "uReport.h"
@@ -84,8 +86,8 @@ private:
     TDBase& m_db;
     int m_quelle;
     TDBTable* m_daten;
-    bool m_gefuellt = false;
-    bool m_gedruckt = false;
+    int m_seiten = 0;                // receipts laid out: the first, then its copy
+    bool m_ohneBezahltBox = false;   // the paid box taken out of the run
 };
 
 // Installs the fillers of forms 20, 21 and 22 in the print dialog.

@@ -1,5 +1,6 @@
 #include "zahlungsAbgleichU.h"
 
+#include "auftragFensterU.h"
 #include "bankGebuchtU.h"
 #include "uDB.h"
 #include "uDatum.h"
@@ -219,13 +220,25 @@ TNamensTreffer namensTreffer(QStringView name, QStringView vorname, const TZeile
             nameImNamen || nameImText};
 }
 
-int punkte(const TRechnungsTexte& r, const TZeilenMerkmale& z, TCent offen, TCent betrag)
+// The open amount without the dunning fee still owed in it: what a
+// customer pays who pays the invoice as it was written.
+TCent offenOhneGebuehr(TCent offen, TCent gebuehr)
+{
+    return gebuehr > 0 && offen > gebuehr ? offen - gebuehr : offen;
+}
+
+bool betragPasst(TCent offen, TCent gebuehr, TCent betrag)
+{
+    return std::llabs(offen - betrag) < 50 || std::llabs(offenOhneGebuehr(offen, gebuehr) - betrag) < 50;
+}
+
+int punkte(const TRechnungsTexte& r, const TZeilenMerkmale& z, TCent offen, TCent gebuehr, TCent betrag)
 {
     const TNamensTreffer n = namensTreffer(r.name, r.vorname, z);
     int p = n.punkte;
     if (r.ziffern.size() >= 3 && enthaeltZiffern(z.verwendung, r.ziffern))
         p += 1;
-    if (n.gefunden && std::llabs(offen - betrag) < 50)
+    if (n.gefunden && betragPasst(offen, gebuehr, betrag))
         p += 1;
     if (enthaeltWort(z.verwendung, r.nummer))
         p += 4;
@@ -272,6 +285,7 @@ void setzeZurueck(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug)
         r.anteile.clear();
         r.zumBuchen = false;
         r.zahlungsdatum = {};
+        r.bild = -1;
     }
     for (TAuszugsZeile& z : auszug.zeilen) {
         z.rest = z.gebucht ? 0 : z.betrag - z.gebuchtTeil;
@@ -284,6 +298,7 @@ void wendeAn(TOffeneRechnung& r, int ri, TAuszugsZeile& z, int zi, TCent betrag)
     r.offen -= betrag;
     r.angewendet += betrag;
     r.anteile.push_back({zi, betrag});
+    r.bild = int(TAuftragsBild::Geld);
     if (z.datum.isValid() && (!r.zahlungsdatum.isValid() || z.datum > r.zahlungsdatum))
         r.zahlungsdatum = z.datum;
     z.rest -= betrag;
@@ -307,6 +322,7 @@ void nimmZurueck(TOffeneRechnung& r, int ri, TAuszugsZeile& z, int zi)
     if (r.anteile.isEmpty()) {
         r.zumBuchen = false;
         r.zahlungsdatum = {};
+        r.bild = -1;
     }
 }
 
@@ -522,6 +538,9 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
             continue;
         const int nameNr = nummerIn(x.nachnamen, m.nameSchluessel);
         x.nachBetrag.fuegeAn({nameNr, betragsStufe(r.offen)}, ri);
+        const TCent ohneGebuehr = offenOhneGebuehr(r.offen, r.mahngebuehr);
+        if (betragsStufe(ohneGebuehr) != betragsStufe(r.offen))
+            x.nachBetrag.fuegeAn({nameNr, betragsStufe(ohneGebuehr)}, ri);
         // Without a first name the name scores nothing. A first name that
         // starts with no letter has no key: the surname alone finds it.
         if (!inNamensGruppe(m))
@@ -601,7 +620,7 @@ public:
         m_kandidaten.erase(std::unique(m_kandidaten.begin(), m_kandidaten.end()), m_kandidaten.end());
         for (const int ri : std::as_const(m_kandidaten)) {
             TOffeneRechnung& r = m_rechnungen[ri];
-            const int p = punkte(m_index.texte(ri), z, r.offen, zeile.betrag);
+            const int p = punkte(m_index.texte(ri), z, r.offen, r.mahngebuehr, zeile.betrag);
             r.punkte = qMax(r.punkte, p);
             m_gewertetIn[ri] = zi;
             if (p >= 2)
@@ -651,7 +670,8 @@ QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db)
 {
     QVector<TOffeneRechnung> rechnungen;
     const auto t = db.oeffneAbfrage(QStringLiteral(
-        "SELECT id, bezeichnung, termin, uhrzeit, auftragsnr, gedrucktam, abgerechnetam, nfibu, bezahlt, skonto FROM auftrag "
+        "SELECT id, bezeichnung, termin, uhrzeit, auftragsnr, gedrucktam, abgerechnetam, abgerechnet, nfibu, bezahlt, "
+        "skonto, sAuftyp, lieferung, auftragstyp, storniert FROM auftrag "
         "WHERE papierkorb = 0 AND abgerechnet IN (-1, 1) AND storniert IS NOT 1 AND auftragstyp <> -99 "
         "AND bezahlt IS NOT -1 ORDER BY termin DESC, id DESC"));
     for (; !t->istEnde(); t->naechster()) {
@@ -670,6 +690,7 @@ QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db)
         r.bezahltam = a.bezahltam;
         r.abgerechnet = a.abgerechnet;
         r.nfibu = t->feldAlsInt(u"nfibu");
+        r.bild = int(auftragsBild(*t));
         r.waehrung = a.waehrung;
         r.kunde = a.kunde;
         if (t->feldAlsInt(u"bezahlt") == 0) {
@@ -688,11 +709,22 @@ QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db)
         ohneBedingungen.skontoAn = false;
         r.bezahlt = a.bezahlt;
         r.offenAnfangs = qMax<TCent>(0, ausgleichsBetrag(a, ohneBedingungen));
-        r.betrag = r.offenAnfangs + a.bezahlt;
+        // The fee is owed besides the invoice's amount: shown apart, and
+        // left open by a payment of the amount alone.
+        TZahlungsAuftrag ohneGebuehr = a;
+        ohneGebuehr.mahngebuehr = 0;
+        const TCent offenOhne = qMax<TCent>(0, ausgleichsBetrag(ohneGebuehr, ohneBedingungen));
+        r.mahngebuehr = r.offenAnfangs - offenOhne;
+        r.betrag = offenOhne + a.bezahlt;
         r.offen = r.offenAnfangs;
         rechnungen.push_back(r);
     }
     return rechnungen;
+}
+
+bool ohneMahngebuehrBezahlt(const TOffeneRechnung& rechnung)
+{
+    return rechnung.mahngebuehr > 0 && rechnung.angewendet > 0 && rechnung.offen == rechnung.mahngebuehr;
 }
 
 QString skontoText(double festerBetrag, double prozent)
@@ -708,7 +740,7 @@ QString skontoText(double festerBetrag, double prozent)
 int bewerte(const TOffeneRechnung& rechnung, const TAuszugsZeile& zeile)
 {
     const TRechnungsMerkmale m = merkmale(rechnung);
-    return punkte(texte(m), merkmale(zeile), rechnung.offen, zeile.betrag);
+    return punkte(texte(m), merkmale(zeile), rechnung.offen, rechnung.mahngebuehr, zeile.betrag);
 }
 
 void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug, const TGleichstandFrage& frage)

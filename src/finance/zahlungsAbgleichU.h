@@ -7,8 +7,9 @@
 //   surname and first name both in the row's name text           1
 //   surname and first name both in the purpose text              1
 //   the invoice number's digits (3 or more) in the purpose text   1
-//   the surname in name or purpose, and the open amount and the
-//   row's amount less than 0.50 apart                             1
+//   the surname in name or purpose, and the row's amount less
+//   than 0.50 from the open amount, or from the open amount
+//   without the dunning fee still owed                            1
 //   the invoice number (lower case) in the purpose text           4
 //   its letters, a blank and its digits ("re 10023", also glued
 //   "re10023") in the purpose text                               3
@@ -29,6 +30,16 @@
 // question: the first in list order). What no invoice takes stays with the
 // row as its rest. An invoice that received money from a pair of 3 points or
 // more is marked for booking.
+//
+// A dunning fee is owed with the invoice (as the open items and the dunning
+// letter count it): it is part of the open amount, and a payment that pays
+// the invoice without it is still found by its amount. Booked, such a
+// payment leaves the invoice part-paid with the fee open.
+//
+// Each invoice carries a picture (an index into the pictures of the orders,
+// auftragFensterU.h): once listed, by its state (not billed, billed,
+// settled in cash, handed to the bookkeeping); a matching run takes every
+// picture away and gives the "paid" one to each invoice that received money.
 //
 // Booking writes each marked invoice's payment through the payment posting
 // of the orders (zahlungU.h: its rest, its paid flag, its net or gross rule)
@@ -55,9 +66,10 @@ struct TOffeneRechnung {
     double uhrzeit = 0;
     QString auftragsnr;
     QString rechnungsnr;
-    TCent betrag = 0;              // what the invoice asks for, a dunning fee included
+    TCent betrag = 0;              // what the invoice asks for, without a dunning fee
+    TCent mahngebuehr = 0;         // the dunning fee owed besides
     TCent bezahlt = 0;             // paid before
-    TCent offenAnfangs = 0;        // open before this statement
+    TCent offenAnfangs = 0;        // open before this statement, the dunning fee included
     double gedrucktam = 0;
     double abgerechnetam = 0;
     double bezahltam = 0;
@@ -73,7 +85,11 @@ struct TOffeneRechnung {
     QVector<TZahlungsAnteil> anteile;
     bool zumBuchen = false;
     QDate zahlungsdatum;           // booking date of the last row applied
+    int bild = -1;                 // the picture (TAuftragsBild); -1 none
 };
+
+// Whether the payments applied pay the invoice but leave its dunning fee open.
+bool ohneMahngebuehrBezahlt(const TOffeneRechnung& rechnung);
 
 // The billed, unpaid or part-paid invoices, newest order date first: not in
 // the recycle bin, not cancelled, no counter-records.

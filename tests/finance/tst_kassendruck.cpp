@@ -37,6 +37,22 @@ QColor farbeVon(const TReportDokument& d, const QString& komponente, const QStri
     return {};
 }
 
+// The text of one page of a PDF file as pdftotext reads it.
+QString pdfSeitenText(const QString& pfad, int seite)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(seite),
+                                          QStringLiteral("-l"), QString::number(seite), pfad, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The same texts on each of the two pages of a receipt.
+QStringList zweiSeiten(const QStringList& texte)
+{
+    return texte + texte;
+}
+
 bool hatKomponente(const TReportDokument& d, const QString& komponente)
 {
     for (const TSeite& s : d.seiten) {
@@ -247,20 +263,32 @@ private Q_SLOTS:
         QVERIFY(texteVon(d, QStringLiteral("QRLabel13")).isEmpty());
     }
 
+    // A receipt prints two pages alike (one for the payer, one kept), each
+    // as its PDF shows it; an order's amounts are those stored with its
+    // invoice, whatever its lines say now.
     void quittung_data()
     {
         QTest::addColumn<int>("quelle");
         QTest::addColumn<int>("abrechnung");
+        QTest::addColumn<QList<double>>("gespeichert");  // an order's rechbetrag, rechbetrag2, davonbezahlt[, header rate]
         QTest::addColumn<QStringList>("betraege");  // net, VAT, gross, paid ("" = no paid box)
-        QTest::newRow("Kasse netto") << 1 << 0 << QStringList{"100,00", "19,00", "119,00", ""};
-        QTest::newRow("Kasse brutto") << 1 << 1 << QStringList{"84,03", "15,97", "100,00", ""};
-        QTest::newRow("Auftrag bezahlt") << 2 << 0 << QStringList{"100,00", "19,00", "119,00", ""};
-        QTest::newRow("Auftrag Teilzahlung") << 2 << 1 << QStringList{"42,02", "7,98", "50,00", "20,00"};
+        QTest::newRow("Kasse netto") << 1 << 0 << QList<double>{} << QStringList{"100,00", "19,00", "119,00", ""};
+        QTest::newRow("Kasse brutto") << 1 << 1 << QList<double>{} << QStringList{"84,03", "15,97", "100,00", ""};
+        QTest::newRow("Auftrag bezahlt") << 2 << 0 << QList<double>{100, 119, 119}
+                                         << QStringList{"100,00", "19,00", "119,00", ""};
+        QTest::newRow("Auftrag Teilzahlung") << 2 << 1 << QList<double>{42.02, 50, 20}
+                                             << QStringList{"42,02", "7,98", "50,00", "20,00"};
+        QTest::newRow("Auftrag, Zeilen nach der Abrechnung geändert")
+            << 2 << 0 << QList<double>{90, 107.1, 107.1} << QStringList{"90,00", "17,10", "107,10", ""};
+        // An older order with a header rate keeps its payment net under net accounting.
+        QTest::newRow("Auftrag mit Kopfsatz, bezahlt netto gespeichert")
+            << 2 << 0 << QList<double>{100, 119, 100, 19} << QStringList{"100,00", "19,00", "119,00", ""};
     }
     void quittung()
     {
         QFETCH(int, quelle);
         QFETCH(int, abrechnung);
+        QFETCH(QList<double>, gespeichert);
         QFETCH(QStringList, betraege);
         nabrechnungstyp = quint8(abrechnung);
         schreibe(db(), QStringLiteral("besitzer"),
@@ -282,7 +310,15 @@ private Q_SLOTS:
             b.davonbezahlt = 20;
             b.bezahlt = 0;
         }
+        if (!gespeichert.isEmpty())
+            b.davonbezahlt = gespeichert[2];
+        if (gespeichert.size() > 3)
+            b.mwst = gespeichert[3];
         schreibeBezahlt(db(), b);
+        if (!gespeichert.isEmpty())
+            db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = %1, rechbetrag2 = %2 WHERE id = %3")
+                                  .arg(QString::number(gespeichert[0]), QString::number(gespeichert[1]),
+                                       QString::number(b.id)));
         schreibe(db(), QStringLiteral("vbauftragpferd"),
                  {QStringLiteral("nid"), QStringLiteral("nauftragindex"), QStringLiteral("npferdindex"), QStringLiteral("termin")},
                  {1, b.id, 3, b.termin});
@@ -295,18 +331,25 @@ private Q_SLOTS:
         const std::unique_ptr<TDBase> lauf = std::move(DBase);
         DBase = oeffneLeereFirmenKopie(m_offeneFirma.path());
         const TReportDokument d = drucke(*lauf, anfrage, 21);
-        QCOMPARE(int(d.seiten.size()), 1);
-        QCOMPARE(texteVon(d, QStringLiteral("QRLabel7")), QStringList{betraege[0]});
-        QCOMPARE(texteVon(d, QStringLiteral("QRLabel11")), QStringList{betraege[1]});
-        QCOMPARE(texteVon(d, QStringLiteral("QRLabel9")), QStringList{betraege[2]});
-        QCOMPARE(texteVon(d, QStringLiteral("QRLabel14")), betraege[3].isEmpty() ? QStringList{} : QStringList{betraege[3]});
+        QCOMPARE(int(d.seiten.size()), 2);
+        QCOMPARE(texteVon(d, QStringLiteral("QRLabel7")), zweiSeiten({betraege[0]}));
+        QCOMPARE(texteVon(d, QStringLiteral("QRLabel11")), zweiSeiten({betraege[1]}));
+        QCOMPARE(texteVon(d, QStringLiteral("QRLabel9")), zweiSeiten({betraege[2]}));
+        QCOMPARE(texteVon(d, QStringLiteral("QRLabel14")), betraege[3].isEmpty() ? QStringList{} : zweiSeiten({betraege[3]}));
         QCOMPARE(hatKomponente(d, QStringLiteral("qrBox")), !betraege[3].isEmpty());
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel6")),
-                 QStringList{quelle == 1 ? QStringLiteral("E2") : QStringLiteral("RE10001")});
-        QVERIFY(texteVon(d, QStringLiteral("qrMemo1")).contains(QStringLiteral("27283 Verden")));
-        QCOMPARE(texteVon(d, QStringLiteral("QRLabel10")), QStringList{QStringLiteral("Bella - 15.03.2024")});
-        if (quelle == 1) QCOMPARE(texteVon(d, QStringLiteral("QRLabel12")), QStringList{QStringLiteral("(19,0 %)")});
+                 zweiSeiten({quelle == 1 ? QStringLiteral("E2") : QStringLiteral("RE10001")}));
+        QCOMPARE(texteVon(d, QStringLiteral("qrMemo1")).count(QStringLiteral("27283 Verden")), 2);
+        QCOMPARE(texteVon(d, QStringLiteral("QRLabel10")), zweiSeiten({QStringLiteral("Bella - 15.03.2024")}));
+        if (quelle == 1) QCOMPARE(texteVon(d, QStringLiteral("QRLabel12")), zweiSeiten({QStringLiteral("(19,0 %)")}));
         if (quelle == 1 && abrechnung == 0) zeichne(d, QStringLiteral("quittung"));
+
+        const QString pdf = m_ordner.filePath(QStringLiteral("quittung.pdf"));
+        QVERIFY(schreibePdf(d, pdf));
+        const QString erste = pdfSeitenText(pdf, 1);
+        QVERIFY2(erste.contains(betraege[2]) && erste.contains(QStringLiteral("27283 Verden")), qPrintable(erste));
+        QCOMPARE(pdfSeitenText(pdf, 2), erste);
+        QVERIFY(pdfSeitenText(pdf, 3).isEmpty());
     }
 
     // The horses of a cash entry: by date, then name; a horse line without a
@@ -354,6 +397,8 @@ private Q_SLOTS:
         anfrage.quittungQuelle = 1;
         anfrage.kassenEintragId = 1;
         const TReportDokument d = drucke(db(), anfrage, 22);
+        QCOMPARE(int(d.seiten.size()), 2);
+        QCOMPARE(texteVon(d, QStringLiteral("QRLabel6")), zweiSeiten({QStringLiteral("A1001")}));
         QCOMPARE(farbeVon(d, QStringLiteral("QRLabel5"), QStringLiteral("Eisen")), QColor(Qt::red));
         QCOMPARE(farbeVon(d, QStringLiteral("QRLabel6"), QStringLiteral("A1001")), QColor(Qt::red));
         QVERIFY(texteVon(d, QStringLiteral("qrMemo1")).contains(QStringLiteral("Hufeisen GmbH")));

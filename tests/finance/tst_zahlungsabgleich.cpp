@@ -475,6 +475,8 @@ private Q_SLOTS:
         rechnungInDb(2, QStringLiteral("RE-10024"), 100, 2);   // 119.00, paid 98.00 below
         rechnungInDb(3, QStringLiteral("RE-10025"), 100, 2);   // 119.00, name only
         m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahltwie = 3 WHERE id = 2"));
+        // The payment's account, as the payment dialog writes it.
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO kontenrahmen (nID, standardkontobuchen) VALUES (1, 1200)"));
         const QByteArray datei = "20.03.2024;ANNA MUELLER;Rechnung re-10023;119,00;EUR\r\n"
                                  "21.03.2024;Hans Meier;RE-10024;98,00;EUR\r\n"
                                  "22.03.2024;Bank;Gebuehr;-5,00;EUR\r\n";
@@ -503,6 +505,9 @@ private Q_SLOTS:
         QCOMPARE(feld(2, "davonbezahlt"), 98.0);
         QCOMPARE(feld(2, "bezahltwie"), 3.0);
         QCOMPARE(feld(3, "davonbezahlt"), 0.0);
+        QCOMPARE(feld(1, "nKonto2"), 1200.0);
+        QCOMPARE(feld(2, "nKonto2"), 1200.0);
+        QCOMPARE(feld(3, "nKonto2"), 0.0);
         QCOMPARE(zahl(*m_db, "SELECT COUNT(*) FROM buchung"), 2);
 
         TKontoauszug wieder = lies(datei);
@@ -513,9 +518,17 @@ private Q_SLOTS:
         r = ladeOffeneRechnungen(*m_db);
         QCOMPARE(r.size(), 2);
         QCOMPARE(r.at(1).offen, TCent(2100));
+        // "Bezahlt" shows what was paid as stored (gross), never raised by the rate.
+        QCOMPARE(r.at(1).bezahlt, TCent(9800));
         ordneZahlungenZu(r, wieder);
-        QCOMPARE(bucheZahlungen(*m_db, r, wieder, {2, QString()}), 0);
+        // Ticked without a payment applied, the part-paid invoice with its
+        // earlier payment date is passed over: nothing is rewritten.
+        r[1].zumBuchen = true;
+        QCOMPARE(bucheZahlungen(*m_db, r, wieder, {2, QStringLiteral("Kasse")}), 0);
         QCOMPARE(feld(2, "davonbezahlt"), 98.0);
+        QCOMPARE(feld(2, "bezahltwie"), 3.0);
+        QCOMPARE(feld(2, "bezahltam"), tagesnummerAusDatum(QDate(2024, 3, 21)));
+        QCOMPARE(zahl(*m_db, "SELECT COUNT(*) FROM buchung"), 2);
     }
 
     // A row that pays a marked invoice and an unmarked one is booked for the
@@ -590,6 +603,107 @@ private Q_SLOTS:
         QCOMPARE(feld(1, "davonbezahlt"), davonbezahlt);
         QCOMPARE(feld(1, "bezahlt"), -1.0);
         nabrechnungstyp = 0;
+    }
+
+    // The list's pictures by the invoice's state, the last rule winning:
+    // not billed (no billing date) 0, billed 4, settled in cash 6, handed to
+    // the bookkeeping 7. Paid invoices are not listed.
+    void bilder_data()
+    {
+        QTest::addColumn<int>("abgerechnet");
+        QTest::addColumn<double>("abgerechnetam");
+        QTest::addColumn<int>("nfibu");
+        QTest::addColumn<int>("bild");
+        QTest::newRow("ohne Abrechnungsdatum") << -1 << 0.0 << 0 << 0;
+        QTest::newRow("abgerechnet") << -1 << 45352.0 << 0 << 4;
+        QTest::newRow("bar") << 1 << 45352.0 << 0 << 6;
+        QTest::newRow("Buchhaltung") << -1 << 45352.0 << 1 << 7;
+        QTest::newRow("bar und Buchhaltung") << 1 << 45352.0 << 3 << 7;
+    }
+    void bilder()
+    {
+        QFETCH(int, abgerechnet);
+        QFETCH(double, abgerechnetam);
+        QFETCH(int, nfibu);
+        QFETCH(int, bild);
+        kundeInDb(1, QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("K3"));
+        rechnungInDb(1, QStringLiteral("RE-10023"), 100, 1);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = %1, abgerechnetam = %2, nfibu = %3")
+                               .arg(QString::number(abgerechnet), QString::number(abgerechnetam), QString::number(nfibu)));
+        const QVector<TOffeneRechnung> r = ladeOffeneRechnungen(*m_db);
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r.first().bild, bild);
+    }
+
+    // Matching takes every picture away and gives the paid one to the
+    // invoices that received money; a new run starts again without any.
+    void bilderNachDemAbgleich()
+    {
+        kundeInDb(1, QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("K3"));
+        rechnungInDb(1, QStringLiteral("RE-10023"), 100, 1);
+        rechnungInDb(2, QStringLiteral("RE-10024"), 100, 1);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnetam = 45352"));
+        QVector<TOffeneRechnung> r = ladeOffeneRechnungen(*m_db);
+        for (const TOffeneRechnung& x : std::as_const(r))
+            QCOMPARE(x.bild, int(4));
+        TKontoauszug a = lies("20.03.2024;Hans Meier;RE-10023;119,00;EUR\r\n");
+        ordneZahlungenZu(r, a);
+        const auto bildVon = [&](qint64 id) {
+            return std::find_if(r.cbegin(), r.cend(), [&](const TOffeneRechnung& x) { return x.id == id; })->bild;
+        };
+        QCOMPARE(bildVon(1), 5);
+        QCOMPARE(bildVon(2), -1);
+        QCOMPARE(a.zeilen.first().rechnungen.size(), 1);
+        TKontoauszug leer;
+        ordneZahlungenZu(r, leer);
+        QCOMPARE(bildVon(1), -1);
+        QCOMPARE(bildVon(2), -1);
+    }
+
+    // A dunning fee is owed besides the invoice: the list carries it apart,
+    // a payment of the invoice with or without it earns the amount point,
+    // and one without it books part-paid with the fee left open.
+    void mahngebuehr_data()
+    {
+        QTest::addColumn<QByteArray>("betrag");
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<double>("bezahlt");
+        QTest::addColumn<double>("davonbezahlt");
+        QTest::addColumn<bool>("gebuehrOffen");
+        QTest::newRow("ohne Gebühr") << QByteArray("119,00") << 7 << 0.0 << 119.0 << true;
+        QTest::newRow("mit Gebühr") << QByteArray("124,00") << 7 << -1.0 << 124.0 << false;
+        QTest::newRow("weder noch") << QByteArray("110,00") << 6 << 0.0 << 110.0 << false;
+    }
+    void mahngebuehr()
+    {
+        QFETCH(QByteArray, betrag);
+        QFETCH(int, punkte);
+        QFETCH(double, bezahlt);
+        QFETCH(double, davonbezahlt);
+        QFETCH(bool, gebuehrOffen);
+        const auto vorher = std::pair(mahngebuehrein, ::mahngebuehr);
+        mahngebuehrein = 1;
+        ::mahngebuehr = {2.5, 5.0, 7.5, 10.0};
+        kundeInDb(1, QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("K3"));
+        rechnungInDb(1, QStringLiteral("RE-10023"), 100, 1);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mahnstufe1druck = 45360, mahnstufe2druck = 45370"));
+        TKontoauszug a = lies("20.03.2024;Hans Meier;Rechnung RE-10023;" + betrag + ";EUR\r\n");
+        QVector<TOffeneRechnung> r = ladeOffeneRechnungen(*m_db);
+        QCOMPARE(r.first().betrag, TCent(11900));
+        QCOMPARE(r.first().mahngebuehr, TCent(500));
+        QCOMPARE(r.first().offen, TCent(12400));
+        ordneZahlungenZu(r, a);
+        QCOMPARE(r.first().punkte, punkte);
+        QCOMPARE(ohneMahngebuehrBezahlt(r.first()), gebuehrOffen);
+        QCOMPARE(bucheZahlungen(*m_db, r, a, {}), 1);
+        QCOMPARE(feld(1, "bezahlt"), bezahlt);
+        QCOMPARE(feld(1, "davonbezahlt"), davonbezahlt);
+        // Listed again, what is open is the rest with the fee.
+        r = ladeOffeneRechnungen(*m_db);
+        QCOMPARE(r.size(), bezahlt == -1.0 ? 0 : 1);
+        if (!r.isEmpty())
+            QCOMPARE(r.first().offen, TCent(12400) - inCent(davonbezahlt));
+        std::tie(mahngebuehrein, ::mahngebuehr) = vorher;
     }
 
     // A failing write books nothing: no order, no buchung row.

@@ -40,6 +40,7 @@
 #include <QSlider>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -425,8 +426,11 @@ private Q_SLOTS:
     {
         TfrmHBCI* f = oeffne();
         QVERIFY(f->ladeBuchungsdatei(m_datei));
-        QCOMPARE(f->lstvAuftraege->columnCount(), 19);
+        QCOMPARE(f->lstvAuftraege->columnCount(), 20);
         const QTreeWidgetItem* kopf = f->lstvAuftraege->headerItem();
+        // The dunning fee, the twentieth column, stands beside the amount.
+        QCOMPARE(kopf->text(19), QStringLiteral("Mahngeb."));
+        QCOMPARE(f->lstvAuftraege->header()->visualIndex(19), f->lstvAuftraege->header()->visualIndex(6) + 1);
         QCOMPARE(kopf->text(7), QStringLiteral("Skonto"));
         QCOMPARE(kopf->text(8), QStringLiteral("Druck am"));
         QCOMPARE(kopf->text(16), QStringLiteral("Kunde"));
@@ -437,6 +441,70 @@ private Q_SLOTS:
         QCOMPARE(erste->text(17), QStringLiteral("0"));
         QVERIFY(!erste->text(18).isEmpty());
         QVERIFY(!erste->text(7).isEmpty());
+    }
+
+    // The pictures: before a statement is read each invoice shows its state
+    // with a tooltip that names it; matching takes them away and gives the
+    // paid picture to the rows of both lists that were matched.
+    void bilder()
+    {
+        TfrmHBCI* f = oeffne();
+        QVERIFY(f->lstvAuftraege->topLevelItemCount() > 2);
+        const QStringList zustaende{QStringLiteral("nicht abgerechnet"), QStringLiteral("abgerechnet, nicht bezahlt"),
+                                    QStringLiteral("bar bezahlt (Kasse)"), QStringLiteral("an die Buchhaltung übergeben")};
+        for (int i = 0; i < f->lstvAuftraege->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* r = f->lstvAuftraege->topLevelItem(i);
+            QVERIFY(!r->icon(0).isNull());
+            QVERIFY2(zustaende.contains(r->toolTip(0)), qPrintable(r->toolTip(0)));
+        }
+        if (!qEnvironmentVariable("TARNISEL_BILDER").isEmpty())
+            f->grab().save(QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("hbci_zustand.png")));
+        QVERIFY(f->ladeBuchungsdatei(m_datei));
+        for (int i = 0; i < f->lstvAuftraege->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* r = f->lstvAuftraege->topLevelItem(i);
+            const bool zugeordnet = !r->text(14).isEmpty();
+            QCOMPARE(!r->icon(0).isNull(), zugeordnet);
+            QCOMPARE(r->toolTip(0), zugeordnet ? QStringLiteral("Zahlung aus dem Kontoauszug zugeordnet") : QString());
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f->lstvBuchungen->topLevelItem(i)->icon(0).isNull(), i == 2);
+        if (!qEnvironmentVariable("TARNISEL_BILDER").isEmpty())
+            f->grab().save(QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("hbci_bilder.png")));
+    }
+
+    // An invoice with a dunning letter of level 2 shows the fee beside its
+    // amount. The statement pays the amount alone: the invoice is found all
+    // the same, the list says that the fee stays open, and "Buchen" books it
+    // part-paid with the fee open.
+    void mahngebuehrBleibtOffen()
+    {
+        const auto vorher = std::pair(mahngebuehrein, ::mahngebuehr);
+        mahngebuehrein = 1;
+        ::mahngebuehr[1] = 5.0;
+        const TOffeneRechnung erste = m_offen.at(0);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mahnstufe1druck = 45800, mahnstufe2druck = 45810 "
+                                           "WHERE id = %1")
+                                .arg(erste.id));
+        TfrmHBCI* f = oeffne();
+        QTreeWidgetItem* zeile = zeileMit(f->lstvAuftraege, 3, erste.rechnungsnr);
+        QVERIFY(zeile);
+        QCOMPARE(zeile->text(6), betragZuText(erste.betrag));
+        QCOMPARE(zeile->text(19), QStringLiteral("5,00"));
+        QVERIFY(f->ladeBuchungsdatei(m_datei));
+        zeile = zeileMit(f->lstvAuftraege, 3, erste.rechnungsnr);
+        QCOMPARE(zeile->text(14), betragZuText(erste.offen));
+        QCOMPARE(zeile->text(19), QStringLiteral("5,00 offen"));
+        QVERIFY(!zeile->toolTip(19).isEmpty());
+        QCOMPARE(zeile->checkState(0), Qt::Checked);
+        f->btnBuchen->click();
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT bezahlt, davonbezahlt FROM auftrag WHERE id = ?1"),
+                                            {erste.id});
+        QCOMPARE(t->feldAlsInt("bezahlt"), 0);
+        QCOMPARE(inCent(t->feldAlsFloat("davonbezahlt")), erste.bezahlt + erste.offen);
+        zeile = zeileMit(f->lstvAuftraege, 3, erste.rechnungsnr);
+        QVERIFY(zeile);
+        QCOMPARE(zeile->text(19), QStringLiteral("5,00"));
+        std::tie(mahngebuehrein, ::mahngebuehr) = vorher;
     }
 
     // "zeige" and "Edit." hand the files to the desktop; the open dialog

@@ -927,8 +927,10 @@ private Q_SLOTS:
         quittung.quittungQuelle = 1;
         quittung.kassenEintragId = t->feldAlsInt64("id");
         const TReportDokument q = drucke(quittung, 21, QStringLiteral("quittung_demo"));
-        QCOMPARE(int(q.seiten.size()), 1);
+        // Two pages alike: one for the payer, one kept.
+        QCOMPARE(int(q.seiten.size()), 2);
         const QStringList texte = q.seiten[0].alleTexte();
+        QCOMPARE(q.seiten[1].alleTexte(), texte);
         QVERIFY(texte.contains(t->feldAlsText("buchungsnr")));
         QVERIFY(texte.contains(pferdeZuKasse(db(), quittung.kassenEintragId)));
         QVERIFY(!texte.contains(QStringLiteral("davon bezahlt")));

@@ -127,6 +127,41 @@ private Q_SLOTS:
         QCOMPARE(fuelleBaender(db(), anfrageFuerKataloglisten(formular, stufe, brutto), formular, namen), erwartet);
     }
 
+    // A group's price as the group window's list shows it: the main
+    // currency's column, converted by the gross display either way (net
+    // prices shown gross, gross prices shown net), each rate on its own;
+    // printed as the PDF shows it.
+    void gruppenPreisWieImFenster_data()
+    {
+        QTest::addColumn<int>("abrechnungstyp");
+        QTest::addColumn<int>("hauptwaehrung");
+        QTest::addColumn<bool>("brutto");
+        QTest::addColumn<QString>("preis");
+        QTest::newRow("Bruttoabrechnung, netto gezeigt") << 1 << 1 << false << QStringLiteral("84,03 EUR");
+        QTest::newRow("Bruttoabrechnung, brutto gezeigt") << 1 << 1 << true << QStringLiteral("100,00 EUR");
+        QTest::newRow("Hauptwährung nicht Euro") << 0 << 0 << false << QStringLiteral("200,00 CHF");
+        QTest::newRow("Hauptwährung nicht Euro, brutto") << 0 << 0 << true << QStringLiteral("238,00 CHF");
+    }
+    void gruppenPreisWieImFenster()
+    {
+        QFETCH(int, abrechnungstyp);
+        QFETCH(int, hauptwaehrung);
+        QFETCH(bool, brutto);
+        QFETCH(QString, preis);
+        db().fuehreSqlAus(QStringLiteral("UPDATE leistungen SET preis1 = 160 WHERE id = 1"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE artikel SET vkpreis1 = 20 WHERE id = 1"));
+        const auto vorher = std::tuple(nabrechnungstyp, Hauptwaehrung, sWaehrungText);
+        nabrechnungstyp = quint8(abrechnungstyp);
+        Hauptwaehrung = quint8(hauptwaehrung);
+        sWaehrungText = hauptwaehrung ? QStringLiteral("EUR") : QStringLiteral("CHF");
+        const TDruckAnfrage a = anfrageFuerKataloglisten(13, 1, brutto);
+        const QStringList baender = fuelleBaender(db(), a, 13, kommaListe("QRLabel7,QRLabel4"));
+        const QString text = gibListeAlsPdfAus(db(), a, 13, m_ordner.path());
+        std::tie(nabrechnungstyp, Hauptwaehrung, sWaehrungText) = vorher;
+        QCOMPARE(baender.value(0), QStringLiteral("G1|") + preis);
+        QVERIFY2(text.contains(preis), qPrintable(text));
+    }
+
     // Red from the minimum on: minimum 5 with stock 5 red, with 5.5 black;
     // no minimum black whatever the stock.
     void bestandUnterMindestmengeRot()

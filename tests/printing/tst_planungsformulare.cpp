@@ -169,6 +169,11 @@ private Q_SLOTS:
         QTest::newRow("Beschlagstermine des Tages: nur der fällige Beschlag")
             << anfragePlanungsformulare(24) << kommaListe("QRLabel8,QRLabel1,QRLabel2,QRLabel3,QRLabel4,QRLabel9,QRLabel10")
             << QStringList{QStringLiteral("Beschlagstermine für den %1|%1|Amira|Albers, Bernd|Lindenweg 3|Hof Sonnental|Sommer").arg(heute)};
+        // An order without a time prints none (not 00:00); by staff index.
+        QTest::newRow("Einsätze: die Zeit nur, wo eine steht")
+            << anfragePlanungsformulare(23) << kommaListe("QRLabel13,QRLabel11,QRLabel12")
+            << QStringList{QStringLiteral("V-2|01.02.2028|"), QStringLiteral("V-6|01.02.2028|12:00"),
+                           QStringLiteral("V-1|29.02.2028|09:00"), QStringLiteral("V-5|05.02.2028|")};
         TDruckAnfrage woche = anfragePlanungsformulare(24);
         woche.planerAnsicht = 1;
         woche.planerTag = tagPlanungsformulare(kHeute.addDays(3));

@@ -1,5 +1,6 @@
 #include "ufrmHBCI.h"
 
+#include "auftragFensterU.h"
 #include "bankDateiU.h"
 #include "bankGebuchtU.h"
 #include "uAnzahlText.h"
@@ -52,8 +53,28 @@ const QColor kSilber(0xC0, 0xC0, 0xC0);    // booked
 // the booking refer to.
 enum TRechnungsSpalte {
     rBezeichnung, rId, rTermin, rNummer, rRechnungsNr, rPunkte, rBetrag, rSkonto, rDruckAm, rBezahlt, rBezahltAm,
-    rTage, rWhr, rWaehrungsflag, rHbci, rHbciWhr, rKunde, rBuchId, rBuchHash
+    rTage, rWhr, rWaehrungsflag, rHbci, rHbciWhr, rKunde, rBuchId, rBuchHash,
+    rMahngebuehr   // shown beside the amount
 };
+
+// What an invoice's picture says, for its tooltip.
+QString bildText(int bild)
+{
+    switch (TAuftragsBild(bild)) {
+    case TAuftragsBild::Auftrag: return _("nicht abgerechnet");
+    case TAuftragsBild::Rechnung: return _("abgerechnet, nicht bezahlt");
+    case TAuftragsBild::Geld: return _("Zahlung aus dem Kontoauszug zugeordnet");
+    case TAuftragsBild::KasseEin: return _("bar bezahlt (Kasse)");
+    case TAuftragsBild::Fibu: return _("an die Buchhaltung übergeben");
+    default: return {};
+    }
+}
+
+QIcon bildIcon(int bild)
+{
+    return bild >= 0 && bild < int(aAuftragsBildNamen.size()) ? QIcon(ladeIcon(QLatin1String(aAuftragsBildNamen[size_t(bild)])))
+                                                              : QIcon();
+}
 
 QString strukturVorgabe()
 {
@@ -155,9 +176,14 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     lstvAuftraege->setHeaderLabels({_("Bezeichnung"), _("ID"), _("Termin"), _("Vorgangs-Nr."), _("Rechnungs-Nr"),
                                     _("HBCI-Quali"), _("Betrag"), _("Skonto"), _("Druck am"), _("Bezahlt"),
                                     _("Bezahlt am"), _("Tage"), _("Whr."), _("Währungsflag"), _("HBCI bez."),
-                                    _("Whr."), _("Kunde"), _("Buch_ID"), _("Buch_Hash")});
+                                    _("Whr."), _("Kunde"), _("Buch_ID"), _("Buch_Hash"), _("Mahngeb.")});
     for (const int s : {rId, rTermin, rRechnungsNr, rWaehrungsflag, rBuchId, rBuchHash})
         lstvAuftraege->setColumnHidden(s, true);
+    lstvAuftraege->header()->moveSection(rMahngebuehr, rBetrag + 1);
+    lstvAuftraege->headerItem()->setToolTip(rMahngebuehr, _("Mahngebühr, die mit der Rechnung offen ist"));
+    lstvAuftraege->headerItem()->setToolTip(
+        rBezeichnung, _("Symbol: nicht abgerechnet, abgerechnet, bar bezahlt, an die Buchhaltung übergeben; "
+                        "nach dem Zuordnen: Zahlung zugeordnet"));
     lstvBuchungen = neueListe(QStringLiteral("lstvBuchungen"));
     lstvBuchungen->setContextMenuPolicy(Qt::CustomContextMenu);
     pnlBTop = new QLabel(_("Laden Sie eine Buchungsdatei"));
@@ -425,6 +451,16 @@ void TfrmHBCI::zeigeRechnungen()
         item->setText(rRechnungsNr, r.rechnungsnr);
         item->setText(rPunkte, r.punkte > 0 ? QString::number(r.punkte) : QString());
         item->setText(rBetrag, betragZuText(r.betrag));
+        item->setIcon(rBezeichnung, bildIcon(r.bild));
+        item->setToolTip(rBezeichnung, bildText(r.bild));
+        if (ohneMahngebuehrBezahlt(r)) {
+            item->setText(rMahngebuehr, formatiere(_("%s offen"), {betragZuText(r.mahngebuehr)}));
+            item->setToolTip(rMahngebuehr, _("Die Zahlung deckt die Rechnung ohne Mahngebühr; gebucht bleibt die "
+                                             "Mahngebühr offen."));
+            item->setForeground(rMahngebuehr, Qt::red);
+        } else {
+            item->setText(rMahngebuehr, r.mahngebuehr > 0 ? betragZuText(r.mahngebuehr) : QString());
+        }
         item->setText(rSkonto, r.skonto);
         item->setText(rDruckAm, tagText(r.gedrucktam));
         item->setText(rBezahlt, r.bezahlt > 0 ? betragZuText(r.bezahlt) : QString());
@@ -442,7 +478,7 @@ void TfrmHBCI::zeigeRechnungen()
             positionen << QString::number(a.zeile);
         item->setText(rBuchId, positionen.join(QLatin1Char(';')));
         item->setText(rBuchHash, r.anteile.isEmpty() ? QString() : m_auszug.zeilen.value(r.anteile.last().zeile).hash);
-        for (const int s : {rPunkte, rBetrag, rSkonto, rDruckAm, rBezahlt, rBezahltAm, rTage, rHbci})
+        for (const int s : {rPunkte, rBetrag, rMahngebuehr, rSkonto, rDruckAm, rBezahlt, rBezahltAm, rTage, rHbci})
             item->setTextAlignment(s, Qt::AlignRight | Qt::AlignVCenter);
         for (const int s : {rWhr, rHbciWhr})
             item->setTextAlignment(s, Qt::AlignCenter);
@@ -479,6 +515,10 @@ void TfrmHBCI::zeigeBuchungen()
         auto* item = new QTreeWidgetItem(lstvBuchungen, texte);
         item->setData(0, Qt::UserRole, i);
         item->setTextAlignment(int(texte.size()) - 1, Qt::AlignRight | Qt::AlignVCenter);
+        if (!z.rechnungen.isEmpty()) {
+            item->setIcon(0, bildIcon(int(TAuftragsBild::Geld)));
+            item->setToolTip(0, bildText(int(TAuftragsBild::Geld)));
+        }
         const bool zumBuchen = std::any_of(z.rechnungen.cbegin(), z.rechnungen.cend(),
                                            [&](int r) { return m_rechnungen.at(r).zumBuchen; });
         for (int s = 0; s < texte.size(); ++s) {
