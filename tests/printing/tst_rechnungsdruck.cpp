@@ -1273,6 +1273,16 @@ private Q_SLOTS:
         Eurofaktor1 = 2;
         const QStringList s = summen(db(), r.auftrag, true);
         QCOMPARE(s.last(), QStringLiteral("|(127,24|Euro)"));
+        // The currency labels of the head and the page foot name the
+        // currency of the order printed.
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = 0 WHERE id = %1").arg(r.auftrag));
+        const TReportDokument d = vorschau(db(), anfrageFuerRechnungsdruck({r.auftrag}));
+        QStringList waehrungen;
+        for (const TTextLauf& t : d.seiten.front().texte)
+            if (t.komponente.compare(QLatin1String("qrLabel35"), Qt::CaseInsensitive) == 0
+                || t.komponente.compare(QLatin1String("qrLabel36"), Qt::CaseInsensitive) == 0)
+                waehrungen << t.text;
+        QCOMPARE(waehrungen, (QStringList{QStringLiteral("CHF"), QStringLiteral("CHF")}));
     }
 
     // With two company banks the payment box shows both bank lines one
