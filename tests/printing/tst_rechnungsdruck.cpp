@@ -13,6 +13,7 @@
 #include "auftragNeuDialogU.h"
 #include "auftragSummenU.h"
 #include "rechnungsNrU.h"
+#include "uDruckFunctions.h"
 #include "stornoU.h"
 #include "uAllgemein.h"
 #include "uDB_Help.h"
@@ -1263,6 +1264,18 @@ private Q_SLOTS:
         for (const QString& s : {QStringLiteral("Hufe kühlen, Łukasiewicz ✓"), QStringLiteral("Hufprotokoll für Łada ✓"),
                                  QStringLiteral("Bemerkung: Żelazo ✓")})
             QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" | ") + t.join(QLatin1Char('|'))));
+    }
+
+    // Above the address, in the envelope's window, the sender in one line:
+    // company, street, postcode and town.
+    void absenderZeile()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const QString zeile = ruecksendeZeile(Mandant);
+        QVERIFY(!Mandant.strasse.trimmed().isEmpty());
+        QVERIFY(zeile.contains(Mandant.strasse.trimmed()) && zeile.contains(Mandant.plzOrt.trimmed()));
+        const QStringList t = seitenTexte(vorschau(db(), anfrageFuerRechnungsdruck({r.auftrag})), 0);
+        QVERIFY2(t.contains(zeile), qPrintable(t.join(QLatin1Char('|'))));
     }
 
     void zweiteWaehrung()
