@@ -857,6 +857,16 @@ private Q_SLOTS:
             }
         QCOMPARE(mwst, QStringList{QStringLiteral("19,00")});
         QCOMPARE(waehrung, (QStringList{QStringLiteral("Euro"), QStringLiteral("Euro")}));
+
+        // A customer's page prints the balance line of the list too.
+        d.seite = TKassenDruckDaten::TSeite::Kunde;
+        d.person = QStringLiteral("Albers, Bernd");
+        d.liste.zeilen[3].text = QStringLiteral("Saldo für Albers");
+        TKassenbuchFueller kunde(std::make_shared<const TKassenDruckDaten>(d));
+        QStringList saldo;
+        for (const TTextLauf& t : r->erzeuge(kunde).seiten.front().texte)
+            if (t.komponente.compare(QLatin1String("QRLabel16"), Qt::CaseInsensitive) == 0) saldo << t.text;
+        QCOMPARE(saldo, QStringList{QStringLiteral("Saldo für Albers")});
     }
 
     // The list of a month and the receipt of an income with horses, printed
