@@ -67,7 +67,7 @@ QString besitzerZeile(TDBase& db, qint64 pferd)
     for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT besitzer.name, besitzer.vorname, besitzer.kundennr"
                                                   " FROM besitzer, verbind WHERE (verbind.pferdindex = ?1)"
                                                   " AND (besitzer.id = verbind.besitzerindex) AND (besitzer.id <> 0)"
-                                                  " ORDER BY besitzer.name, besitzer.id"),
+                                                  " ORDER BY besitzer.name COLLATE DEUTSCH, besitzer.id"),
                                    {pferd});
          !t->istEnde(); t->naechster())
         besitzer << QStringLiteral("%1, %2 (%3)").arg(t->feldAlsText("name"), t->feldAlsText("vorname"),

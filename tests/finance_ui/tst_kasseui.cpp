@@ -24,6 +24,7 @@
 #include "uFensterRegeln.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uKassenDruck.h"
 #include "uKassenModell.h"
 #include "uDruckFunctions.h"
 #include "uDruckLauf.h"
@@ -31,6 +32,7 @@
 #include "uMwStFelder.h"
 #include "uReportAusgabe.h"
 #include "uRechte.h"
+#include "uReport.h"
 #include "uSettings.h"
 #include "uUhr.h"
 #include "ufrmKasse.h"
@@ -885,6 +887,76 @@ private Q_SLOTS:
         TTestDialoge& dialoge = installiereTestDialoge();
         f->btnStorno->click();
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Stornieren Sie Barzahlungs-Vorgänge im Auftrags-Fenster.")});
+    }
+
+    // The printed list: a currency that converts one to one into the main
+    // currency prints under the main currency's name; a row without rate and
+    // VAT leaves the VAT column empty.
+    void gedruckteSpalten()
+    {
+        const QString basis = Basiswaehrung;
+        const quint8 haupt = Hauptwaehrung;
+        const double faktor = Eurofaktor1;
+        const int stellen = Nachkommastellen;
+        Basiswaehrung = QStringLiteral("EUR");
+        Hauptwaehrung = 1;
+        Eurofaktor1 = 1;
+        Nachkommastellen = 2;
+        TKassenDruckDaten d;
+        d.seite = TKassenDruckDaten::TSeite::Datum;
+        d.zeitraum = QStringLiteral("März 2024");
+        d.zeitraumArt = QStringLiteral("monat");
+        aList einnahme;
+        einnahme.status = ksEingang;
+        einnahme.datum = tagesnummerAusDatum(QDate(2024, 3, 4));
+        einnahme.text = QStringLiteral("Beschlag");
+        einnahme.richtung = 0;
+        einnahme.waehrung = 0;
+        einnahme.hatEingang = true;
+        einnahme.eingang = 11900;
+        einnahme.satz = 19;
+        einnahme.satzText = QStringLiteral("19");
+        einnahme.mwst = 1900;
+        aList porto;
+        porto.status = ksAusgang;
+        porto.datum = einnahme.datum;
+        porto.text = QStringLiteral("Porto");
+        porto.richtung = 1;
+        porto.waehrung = 1;
+        porto.hatAusgang = true;
+        porto.ausgang = 500;
+        porto.satz = 0;
+        porto.satzText = QStringLiteral("0");
+        d.liste.zeilen = {einnahme, porto, aList{}, aList{}, aList{}, aList{}};
+        d.liste.einnahmen = 11900;
+        d.liste.ausgaben = 500;
+        std::optional<TReport> r =
+            TReport::lade(testQuellOrdner() + QStringLiteral("/reports/original/") + vorlagenName(20) + QStringLiteral(".qr2"));
+        QVERIFY(r);
+        TKassenbuchFueller f(std::make_shared<const TKassenDruckDaten>(d));
+        const TReportDokument dokument = r->erzeuge(f);
+        Basiswaehrung = basis;
+        Hauptwaehrung = haupt;
+        Eurofaktor1 = faktor;
+        Nachkommastellen = stellen;
+        QStringList mwst, waehrung;
+        for (const TSeite& seite : dokument.seiten)
+            for (const TTextLauf& t : seite.texte) {
+                if (t.komponente.compare(QLatin1String("qrLabel32"), Qt::CaseInsensitive) == 0) mwst << t.text;
+                if (t.komponente.compare(QLatin1String("QRLabel5"), Qt::CaseInsensitive) == 0) waehrung << t.text;
+            }
+        QCOMPARE(mwst, QStringList{QStringLiteral("19,00")});
+        QCOMPARE(waehrung, (QStringList{QStringLiteral("Euro"), QStringLiteral("Euro")}));
+
+        // A customer's page prints the balance line of the list too.
+        d.seite = TKassenDruckDaten::TSeite::Kunde;
+        d.person = QStringLiteral("Albers, Bernd");
+        d.liste.zeilen[3].text = QStringLiteral("Saldo für Albers");
+        TKassenbuchFueller kunde(std::make_shared<const TKassenDruckDaten>(d));
+        QStringList saldo;
+        for (const TTextLauf& t : r->erzeuge(kunde).seiten.front().texte)
+            if (t.komponente.compare(QLatin1String("QRLabel16"), Qt::CaseInsensitive) == 0) saldo << t.text;
+        QCOMPARE(saldo, QStringList{QStringLiteral("Saldo für Albers")});
     }
 
     // The list of a month and the receipt of an income with horses, printed

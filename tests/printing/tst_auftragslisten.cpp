@@ -14,6 +14,7 @@
 #include "uDruckLauf.h"
 #include "uDatum.h"
 #include "uFormat.h"
+#include "uGlobal.h"
 
 #include <QTemporaryDir>
 
@@ -136,22 +137,61 @@ private Q_SLOTS:
     void titelInDerSprache_data()
     {
         QTest::addColumn<bool>("englisch");
+        QTest::addColumn<int>("monat");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("deutsch") << false << QStringLiteral("Rechnungs-Liste Februar 2026");
-        QTest::newRow("englisch") << true << QStringLiteral("Invoice list February 2026");
+        QTest::newRow("deutsch") << false << 2 << QStringLiteral("Rechnungs-Liste Februar 2026");
+        QTest::newRow("englisch") << true << 2 << QStringLiteral("Invoice list February 2026");
+        // The window showing a whole year: the year alone.
+        QTest::newRow("ganzes Jahr") << false << 0 << QStringLiteral("Rechnungs-Liste 2026");
     }
     void titelInDerSprache()
     {
         QFETCH(bool, englisch);
+        QFETCH(int, monat);
         QFETCH(QString, titel);
         const TEnglisch sprache(englisch);
-        const TDruckAnfrage a = anfrage(8, false);
+        TDruckAnfrage a = anfrage(8, false);
+        a.monat = monat;
         TDruckDaten daten = bereiteDatenVor(db(), 8, a);
         std::optional<TReport> r = TReport::lade(vorlagenPfad(db(), 8, true));
         QVERIFY(r);
         TAuftragslistenFueller f(db(), daten.daten.get(), a, 8);
         f.seitenAnfang(*r);
         QCOMPARE(r->komponente(QStringLiteral("QRLabel14"))->text, titel);
+    }
+
+    // An order in the other currency enters the sums converted into the
+    // main currency, as the open-items window adds its rows.
+    void summenInDerHauptwaehrung_data()
+    {
+        QTest::addColumn<int>("formular");
+        QTest::addColumn<QStringList>("summen");
+        QTest::newRow("Vorgänge") << 6 << QStringList{QStringLiteral("50,00")};
+        QTest::newRow("Rechnungen") << 8 << QStringList{QStringLiteral("150,00"), QStringLiteral("169,00")};
+    }
+    void summenInDerHauptwaehrung()
+    {
+        QFETCH(int, formular);
+        QFETCH(QStringList, summen);
+        const quint8 hauptwaehrung = Hauptwaehrung;
+        const double faktor = Eurofaktor1;
+        Hauptwaehrung = 1;
+        Eurofaktor1 = 2;
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = 0 WHERE id = 2"));
+        const TDruckAnfrage a = anfrage(formular, false);
+        TDruckDaten daten = bereiteDatenVor(db(), formular, a);
+        std::optional<TReport> r = TReport::lade(vorlagenPfad(db(), formular, true));
+        QVERIFY(r && daten.weiter);
+        TAuftragslistenFueller f(db(), daten.daten.get(), a, formular);
+        bool weitere = true;
+        for (int i = 0; weitere && i < 10; ++i) f.datensatz(*r, weitere);
+        QStringList ende;
+        for (const char* l : formular == 6 ? std::vector<const char*>{"QRLabel12"} : std::vector<const char*>{"QRLabel10", "QRLabel11"})
+            ende << r->komponente(QString::fromLatin1(l))->text;
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = 1 WHERE id = 2"));
+        Hauptwaehrung = hauptwaehrung;
+        Eurofaktor1 = faktor;
+        QCOMPARE(ende, summen);
     }
 
     void pdfZeigtDieWerte_data()

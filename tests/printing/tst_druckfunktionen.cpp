@@ -299,6 +299,10 @@ private Q_SLOTS:
         fuelleFirmenFuss(r, m);
         QCOMPARE(text(113), QStringLiteral("Jonas Brandt"));
         QCOMPARE(text(119), QStringLiteral("IBAN DE99"));
+        // Without a street the line is the postcode and town alone.
+        m.strasse.clear();
+        fuelleFirmenFuss(r, m);
+        QCOMPARE(text(114), QStringLiteral("27283 Verden"));
         // A template without the footer takes nothing and raises nothing.
         TReport leer(*liesVorlage("TARNISEL-VORLAGE 1\nband art=detail hoehe=5\n").vorlage);
         fuelleFirmenFuss(leer, m);

@@ -193,6 +193,15 @@ private Q_SLOTS:
         QCOMPARE(fuelleBaender(db(), a, a.formular, namen), erwartet);
     }
 
+    // The owners of the protocol's horse in the German order, case ignored.
+    void besitzerDeutschSortiert()
+    {
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = 'albers' WHERE id = 1"));
+        const QStringList z = fuelleBaender(db(), anfragePlanungsformulare(16), 16, kommaListe("QRLabel14"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = 'Albers' WHERE id = 1"));
+        QCOMPARE(z, QStringList{QStringLiteral("albers, Bernd (K-1), Meier, Maria (K-3)")});
+    }
+
     // Each staff member on a page of his own under his lines, by staff
     // index: the orders without staff member (-1) and those of a staff
     // member that is gone under "keinem Mitarbeiter zugeordnet"; the 29th

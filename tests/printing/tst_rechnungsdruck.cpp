@@ -13,6 +13,7 @@
 #include "auftragNeuDialogU.h"
 #include "auftragSummenU.h"
 #include "rechnungsNrU.h"
+#include "uDruckFunctions.h"
 #include "stornoU.h"
 #include "uAllgemein.h"
 #include "uDB_Help.h"
@@ -1265,6 +1266,18 @@ private Q_SLOTS:
             QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" | ") + t.join(QLatin1Char('|'))));
     }
 
+    // Above the address, in the envelope's window, the sender in one line:
+    // company, street, postcode and town.
+    void absenderZeile()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const QString zeile = ruecksendeZeile(Mandant);
+        QVERIFY(!Mandant.strasse.trimmed().isEmpty());
+        QVERIFY(zeile.contains(Mandant.strasse.trimmed()) && zeile.contains(Mandant.plzOrt.trimmed()));
+        const QStringList t = seitenTexte(vorschau(db(), anfrageFuerRechnungsdruck({r.auftrag})), 0);
+        QVERIFY2(t.contains(zeile), qPrintable(t.join(QLatin1Char('|'))));
+    }
+
     void zweiteWaehrung()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
@@ -1273,6 +1286,16 @@ private Q_SLOTS:
         Eurofaktor1 = 2;
         const QStringList s = summen(db(), r.auftrag, true);
         QCOMPARE(s.last(), QStringLiteral("|(127,24|Euro)"));
+        // The currency labels of the head and the page foot name the
+        // currency of the order printed.
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = 0 WHERE id = %1").arg(r.auftrag));
+        const TReportDokument d = vorschau(db(), anfrageFuerRechnungsdruck({r.auftrag}));
+        QStringList waehrungen;
+        for (const TTextLauf& t : d.seiten.front().texte)
+            if (t.komponente.compare(QLatin1String("qrLabel35"), Qt::CaseInsensitive) == 0
+                || t.komponente.compare(QLatin1String("qrLabel36"), Qt::CaseInsensitive) == 0)
+                waehrungen << t.text;
+        QCOMPARE(waehrungen, (QStringList{QStringLiteral("CHF"), QStringLiteral("CHF")}));
     }
 
     // With two company banks the payment box shows both bank lines one

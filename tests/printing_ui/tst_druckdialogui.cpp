@@ -10,11 +10,13 @@
 #include "TestDruckDialog.h"
 #include "TestMain.h"
 #include "TestPdfDrucker.h"
+#include "TestWidgets.h"
 #include "uDruckFormulare.h"
 #include "uIni.h"
 #include "uProzess.h"
 #include "uReportDrucker.h"
 #include "ufrmDrucken.h"
+#include "ufrmReportVorschau.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -306,6 +308,24 @@ private Q_SLOTS:
         QCOMPARE(db().oeffneAbfrage(QStringLiteral("SELECT abgerechnet, gedrucktam FROM auftrag WHERE id = ?1"), {r.auftrag})
                      ->feldAlsInt("abgerechnet"),
                  0);
+    }
+
+    // The preview of an invoice prints nothing and writes no PDF: an invoice
+    // leaves only through the dialog's outputs, which bill it.
+    void rechnungsVorschauOhneAusgabe()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        TfrmDrucken::setzeVorschau({});
+        bool gesperrt = false;
+        TDialogWarte warte = beimModalenDialog<TfrmReportVorschau>([&gesperrt](TfrmReportVorschau* v) {
+            gesperrt = !v->findChild<QToolButton*>(QStringLiteral("btnDrucken"))->isEnabled()
+                       && !v->findChild<QToolButton*>(QStringLiteral("btnPDF"))->isEnabled();
+            v->reject();
+        });
+        TfrmDrucken d(rechnungsAnfrage(r.auftrag));
+        klicke(d, "shpBildschirm");
+        QVERIFY(gesperrt);
+        QVERIFY(!d.ergebnis().rechnungGedruckt);
     }
 
     void druckerRechnetAb()

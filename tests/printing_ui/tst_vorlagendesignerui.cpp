@@ -27,7 +27,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLabel>
@@ -244,6 +246,24 @@ private Q_SLOTS:
         TfrmDrucken druck(a);
         druck.findChild<QPushButton*>(QStringLiteral("btnLayout"))->click();
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Wählen Sie ein Formular aus")});
+    }
+
+    // "&Layout" shapes the template the outputs print from, also while
+    // "Original zeigen" is ticked: the installed original stays as shipped.
+    void designerImmerMitArbeitskopie()
+    {
+        TDruckAnfrage a;
+        a.druckTyp = 2;
+        a.formular = 2;
+        TfrmDrucken druck(a);
+        druck.findChild<QCheckBox*>(QStringLiteral("chkOriginal"))->setChecked(true);
+        const QString kopie = sDatenPfad + QStringLiteral("reports/lstBesitzer.qr2");
+        QString geoeffnet;
+        m_imDesigner = [&geoeffnet](TfrmVorlagenDesigner& d) { geoeffnet = d.entwurf().pfad(); };
+        oeffneDesignerAus(druck);
+        QVERIFY(m_designerGeoeffnet);
+        QCOMPARE(geoeffnet, kopie);
+        QVERIFY(QFileInfo::exists(kopie));
     }
 
     void kaputteVorlageWirdGemeldet()
