@@ -26,6 +26,7 @@
 #include "ufrmAuftragPferd.h"
 #include "ufrmHufprotokoll.h"
 #include "ufrmHufprotokoll1.h"
+#include "ufrmPferdNeu.h"
 #include "ufrmPferde.h"
 
 #include <QApplication>
@@ -610,6 +611,32 @@ private Q_SLOTS:
         a.herkunft = QStringLiteral("pferd;0");
         zeigeHufprotokoll(a, nullptr);
         QCOMPARE(feld(QStringLiteral("SELECT ifnull([alter], '') FROM verbindbeschlag WHERE id <> 40")), alter);
+    }
+
+    // "neu" makes the horse as the new-horse dialog does everywhere: linked
+    // to the order's customer, and so is the new stable it stands in.
+    void neuesPferdMitStall()
+    {
+        kleineDb();
+        auftrag();
+        beiDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+            beiDialog<TfrmPferdNeu>([](TfrmPferdNeu* neu) {
+                kind<QLineEdit>(neu, "editPName")->setText(QStringLiteral("Zora"));
+                kind<QPushButton>(neu, "btnMore")->click();
+                kind<QLineEdit>(neu, "editStall")->setText(QStringLiteral("Hof Ahrens"));
+                kind<QPushButton>(neu, "btnOk")->click();
+            });
+            kind<QPushButton>(d, "btnPferdNeu")->click();
+            QVERIFY(d->lstvQuelle->anzahl() == 4);
+            kind<QPushButton>(d, "btnAbbruch")->click();
+        });
+        zeigeDialog(QStringLiteral("AuftragPferde"), nullptr, 30);
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind, pferd WHERE pferd.name = 'Zora' "
+                                     "AND verbind.pferdindex = pferd.id AND verbind.besitzerindex = 7")),
+                 QStringLiteral("1"));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindbesitzstall, stall WHERE stall.name = 'Hof Ahrens' "
+                                     "AND verbindbesitzstall.stallindex = stall.id AND verbindbesitzstall.besitzerindex = 7")),
+                 QStringLiteral("1"));
     }
 
     // A cash entry not stored yet: the rows go back to the cash entry dialog,
