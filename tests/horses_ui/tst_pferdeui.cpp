@@ -23,7 +23,9 @@
 #include "ufrmPferdStellung.h"
 #include "ufrmPferdVerbind.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -638,6 +640,58 @@ private Q_SLOTS:
         QCOMPARE(krankheiten->topLevelItemCount(), 1);
         QCOMPARE(krankheiten->topLevelItem(0)->text(2), QStringLiteral("Hufrehe"));
         QCOMPARE(krankheiten->topLevelItem(0)->text(3), QStringLiteral("01.02.2025"));
+    }
+
+    // A horse not saved yet has no id to link to: "+" and "neu" of the
+    // owners and "neu" of the illnesses open nothing and write nothing; the
+    // hints say to save first.
+    void neuesPferdBindetNichtsAn()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        klickeBefehl(f->befehle(), 0, 3);  // NEU
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Neu"));
+        QVERIFY(kind<QLabel>(f, "lblHinweisBesitzer")->isVisibleTo(f));
+        QVERIFY(kind<QLabel>(f, "lblHinweisKrankheit")->isVisibleTo(f));
+        const QString vorher = feld(QStringLiteral("SELECT count(*) FROM verbind")) + QLatin1Char('/') +
+                               feld(QStringLiteral("SELECT count(*) FROM verbindpferdkrankheit"));
+        for (const char* knopfName : {"btnBesitzerPlus", "btnBesitzerNeu", "btnKrankheitNeu"}) {
+            bool geoeffnet = false;
+            QTimer::singleShot(0, [&geoeffnet] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                        geoeffnet = true;
+                        d->reject();
+                    }
+            });
+            kind<QToolButton>(f, knopfName)->click();
+            QCoreApplication::processEvents();
+            QVERIFY2(!geoeffnet, knopfName);
+        }
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind")) + QLatin1Char('/') +
+                     feld(QStringLiteral("SELECT count(*) FROM verbindpferdkrankheit")),
+                 vorher);
+    }
+
+    // Beside the history, a new shoeing appointment for the horse shown; the
+    // hints of the link buttons say what each does to the horse.
+    void termineUndHinweise()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(6));
+        QString kontext;
+        registriereBefehl(QStringLiteral("beschlagsTermin"), TModul::Frei, [&](const QString& k) { kontext = k; });
+        kind<QToolButton>(f, "btnBeschlagstermin")->click();
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+        QCOMPARE(kontext, QStringLiteral("pferd;6"));
+        const QList<std::pair<const char*, QString>> hinweise = {
+            {"btnBesitzerPlus", QStringLiteral("Vorhandenen Kunden an das Pferd anbinden")},
+            {"btnBesitzerMinus", QStringLiteral("Kunden-Anbindung des Pferdes löschen")},
+            {"btnKrankheitPlus", QStringLiteral("Krankheit ändern")},
+            {"btnKrankheitMinus", QStringLiteral("Krankheit löschen")}};
+        for (const auto& [knopfName, hinweis] : hinweise)
+            QCOMPARE(kind<QToolButton>(f, knopfName)->toolTip(), hinweis);
     }
 
     // The Delete key in the owners list removes the link after asking; the
