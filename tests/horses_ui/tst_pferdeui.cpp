@@ -334,6 +334,7 @@ private Q_SLOTS:
     void rhythmusUndTermin()
     {
         kleineDb();
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zbeschlagsrhythmus (nid, text, tage) VALUES (9, 'nach Bedarf', 0)"));
         TfrmPferde* f = oeffne();
         QVERIFY(f->zeigePferd(6));
         auto* rhythmus = kind<QComboBox>(f, "cmbRhythmus");
@@ -355,6 +356,11 @@ private Q_SLOTS:
         QVERIFY(f->speicherePferd());
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM termineR WHERE npferd = 3")), QStringLiteral("0"));
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM termine WHERE npferd = 3")), QStringLiteral("1"));
+
+        // A rhythm without days leaves the next shoeing as it stands.
+        rhythmus->setCurrentIndex(rhythmus->findData(9));
+        Q_EMIT rhythmus->activated(rhythmus->currentIndex());
+        QCOMPARE(kind<QLineEdit>(f, "editDate")->text(), QStringLiteral("20.03.2025"));
     }
 
     // Choices the lists no longer hold (deleted since) are shown by the text
