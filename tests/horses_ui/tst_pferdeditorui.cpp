@@ -15,6 +15,8 @@
 #include "uSkizzenDaten.h"
 #include "ufrmPferdEditor.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -130,6 +132,31 @@ private Q_SLOTS:
         QFile datei(QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.ann1")));
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QVERIFY(datei.readAll().endsWith("endstart;class=0;name=Mähne;300,50;350,50;350,90;end\r\n"));
+    }
+
+    // On the page "Editor" the caption names the pixel under the mouse, and
+    // while a region is drawn a red line runs from its last corner to the
+    // mouse; the page "Skala" keeps its caption.
+    void mausBeimZeichnen()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        auto* flaeche = kind<QWidget>(f, "Image1");
+        const auto bewege = [flaeche](QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), flaeche->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(flaeche, &e);
+        };
+        bewege({120, 45});
+        QCOMPARE(f->windowTitle(), QStringLiteral("Skala"));
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        bewege({120, 45});
+        QCOMPARE(f->windowTitle(), QStringLiteral("Maus bei x/y=120,45"));
+        const QPoint mitte(330, 250);
+        QVERIFY(flaeche->grab().toImage().pixelColor(mitte) != QColor(Qt::red));
+        f->klickAufSkizze({300, 250});
+        bewege({360, 250});
+        QCOMPARE(flaeche->grab().toImage().pixelColor(mitte), QColor(Qt::red));
     }
 
     // A file that cannot be written is named in the message; the region

@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 QPointer<TfrmPferdEditor> frmPferdEditor;
 
 namespace {
@@ -51,6 +53,8 @@ public:
     QImage bild;
     const TSkizzenAnnotation* annotation = nullptr;
     const TSkizzenRegion* neueRegion = nullptr;
+    // Where the mouse is while a region is drawn: the next side runs there.
+    std::optional<QPoint> maus;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -70,8 +74,19 @@ protected:
         if (annotation)
             for (const TSkizzenRegion& region : annotation->regionen)
                 zeichne(maler, region, true);
-        if (neueRegion && !neueRegion->punkte.isEmpty())
+        if (neueRegion && !neueRegion->punkte.isEmpty()) {
             zeichne(maler, *neueRegion, false);
+            if (maus) {
+                maler.setPen(QPen(Qt::red, 2));
+                maler.drawLine(neueRegion->punkte.last(), *maus);
+            }
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { m_fenster->mausAufSkizze(e->position().toPoint()); }
+    void leaveEvent(QEvent*) override
+    {
+        maus.reset();
+        update();
     }
     void mouseReleaseEvent(QMouseEvent* e) override { m_fenster->klickAufSkizze(e->position().toPoint()); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { m_fenster->doppelklickAufSkizze(e->position().toPoint()); }
@@ -313,6 +328,16 @@ void TfrmPferdEditor::klickAufSkizze(QPoint punkt)
     if (m_neueRegion.punkte.size() < kSkizzeMaxPunkte)
         m_neueRegion.punkte.append(punkt);
     Image1->update();
+}
+
+void TfrmPferdEditor::mausAufSkizze(QPoint punkt)
+{
+    if (!istEditorSeite())
+        return;
+    setWindowTitle(formatiere(_("Maus bei x/y=%d,%d"), {punkt.x(), punkt.y()}));
+    Image1->maus = punkt;
+    if (!m_neueRegion.punkte.isEmpty())
+        Image1->update();
 }
 
 void TfrmPferdEditor::doppelklickAufSkizze(QPoint)
