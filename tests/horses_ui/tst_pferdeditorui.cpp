@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <qplatformdefs.h>
 #include <QImage>
 #include <QListWidget>
@@ -157,6 +158,27 @@ private Q_SLOTS:
         f->klickAufSkizze({300, 250});
         bewege({360, 250});
         QCOMPARE(flaeche->grab().toImage().pixelColor(mitte), QColor(Qt::red));
+    }
+
+    // A kind without a sketch says so when chosen and again on "Speichern",
+    // which writes nothing; "* Alle *" asks for a kind first.
+    void ohneSkizze()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        auto* arten = kind<QComboBox>(f, "cmbTierart");
+        const QString keineSkizze = QStringLiteral("Keine Skizze, laden Sie zuerst ein Photo / Zeichnung!");
+        arten->setCurrentIndex(arten->findText(QStringLiteral("Esel")));
+        QCOMPARE(m_dialoge->texte().value(m_dialoge->texte().size() - 1), keineSkizze);
+        const qsizetype vorher = m_dialoge->texte().size();
+        kind<QPushButton>(f, "btnSpeichern")->click();
+        QCOMPARE(m_dialoge->texte().size(), vorher + 1);
+        QCOMPARE(m_dialoge->texte().last(), keineSkizze);
+        QVERIFY(!QFileInfo::exists(QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Esel.ann1"))));
+        arten->setCurrentIndex(0);
+        kind<QPushButton>(f, "btnSpeichern")->click();
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Wählen Sie zuerst eine Tierart (s.o.)!"));
     }
 
     // A file that cannot be written is named in the message; the region
