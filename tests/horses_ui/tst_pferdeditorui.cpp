@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -179,6 +180,38 @@ private Q_SLOTS:
         arten->setCurrentIndex(0);
         kind<QPushButton>(f, "btnSpeichern")->click();
         QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Wählen Sie zuerst eine Tierart (s.o.)!"));
+    }
+
+    // Drawn with the mouse as the system sends it: three clicks and a double
+    // click on the last corner (press, release, double click, release) give a
+    // region of three corners, and the next region starts afresh.
+    void regionMitDerMaus()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        auto* flaeche = kind<QWidget>(f, "Image1");
+        const auto sende = [flaeche](QEvent::Type art, QPoint p) {
+            QMouseEvent e(art, QPointF(p), flaeche->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                          art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(flaeche, &e);
+        };
+        const auto klick = [&](QPoint p) {
+            sende(QEvent::MouseButtonPress, p);
+            sende(QEvent::MouseButtonRelease, p);
+        };
+        const auto region = [&](int x, const QString& name) {
+            klick({x, 50});
+            klick({x + 50, 50});
+            klick({x + 50, 90});
+            m_dialoge->eingaben << name;
+            sende(QEvent::MouseButtonDblClick, {x + 50, 90});
+            sende(QEvent::MouseButtonRelease, {x + 50, 90});
+        };
+        region(200, QStringLiteral("Mähne"));
+        QCOMPARE(regionen(f).last(), QStringLiteral("Mähne (3 Pkte)"));
+        region(100, QStringLiteral("Rücken"));
+        QCOMPARE(regionen(f).last(), QStringLiteral("Rücken (3 Pkte)"));
     }
 
     // A file that cannot be written is named in the message; the region

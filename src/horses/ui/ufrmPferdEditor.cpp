@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 QPointer<TfrmPferdEditor> frmPferdEditor;
 
@@ -88,10 +89,23 @@ protected:
         maus.reset();
         update();
     }
-    void mouseReleaseEvent(QMouseEvent* e) override { m_fenster->klickAufSkizze(e->position().toPoint()); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { m_fenster->doppelklickAufSkizze(e->position().toPoint()); }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        // The release that ends a double click belongs to it: its corner was
+        // taken by the first click, and the region is closed.
+        if (std::exchange(m_nachDoppelklick, false))
+            return;
+        m_fenster->klickAufSkizze(e->position().toPoint());
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        m_nachDoppelklick = true;
+        m_fenster->doppelklickAufSkizze(e->position().toPoint());
+    }
 
 private:
+    bool m_nachDoppelklick = false;
+
     void zeichne(QPainter& maler, const TSkizzenRegion& region, bool geschlossen)
     {
         const QColor farbe = geschlossen ? QColor(region.farbe) : QColor(Qt::red);
