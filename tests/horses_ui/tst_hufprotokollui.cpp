@@ -393,6 +393,9 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT group_concat(nid) FROM vbauftragpferd")), QStringLiteral("1,3"));
         QCOMPARE(feld(QStringLiteral("SELECT group_concat(nvbauftragindex) FROM verbindauftrag")), QStringLiteral("1"));
         QCOMPARE(feld(QStringLiteral("SELECT rechbetrag || '/' || rechbetrag2 FROM auftrag")), QStringLiteral("100.0/119.0"));
+        // The order's appointment no longer names the horse.
+        const QString bemerkung = feld(QStringLiteral("SELECT bemerkung FROM termine WHERE id = 50"));
+        QVERIFY2(bemerkung.endsWith(QStringLiteral("Pferd(e) => <a href=\"pferd;1\">Bella</a>")), qPrintable(bemerkung));
     }
 
     // Deleting a stored line is journaled: the journal replayed on a second
