@@ -18,6 +18,7 @@
 #include "uDatum.h"
 #include "uGlobal.h"
 #include "uFensterRegister.h"
+#include "uFoto.h"
 #include "uJournalMarken.h"
 #include "uKassenPferdeWahl.h"
 #include "uListenModell.h"
@@ -33,6 +34,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QFile>
+#include <QListWidget>
 #include <QLayout>
 #include <QScopeGuard>
 #include <QComboBox>
@@ -614,6 +617,31 @@ private Q_SLOTS:
         a.herkunft = QStringLiteral("pferd;0");
         zeigeHufprotokoll(a, nullptr);
         QCOMPARE(feld(QStringLiteral("SELECT ifnull([alter], '') FROM verbindbeschlag WHERE id <> 40")), alter);
+    }
+
+    // A new protocol filled from the newest one shows that one's photos until
+    // it is saved; "Photo Löschen" leaves them with it.
+    void vorlagenFotoBleibt()
+    {
+        kleineDb();
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        DBase->fuehreSqlAus(QStringLiteral(
+            "INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4) VALUES (40, 1, 45600, 240)"));
+        QImage bild(20, 20, QImage::Format_RGB32);
+        bild.fill(Qt::green);
+        QVERIFY(QDir().mkpath(fotoOrdner()));
+        const QString foto = QDir(fotoOrdner()).filePath(QStringLiteral("hufpro40_a.png"));
+        QVERIFY(bild.save(foto));
+        m_dialoge->antworten << TAntwort::Ja;
+        TfrmHufprotokoll d;
+        d.nPferdID = 1;
+        d.show();
+        auto* fotos = kind<QListWidget>(&d, "ThumbnailList1");
+        QTRY_COMPARE(fotos->count(), 1);
+        fotos->setCurrentRow(0);
+        kind<QPushButton>(&d, "btnPhotoLoeschen")->click();
+        QVERIFY(QFile::exists(foto));
+        QCOMPARE(fotos->count(), 1);
     }
 
     // "neu" makes the horse as the new-horse dialog does everywhere: linked
