@@ -332,6 +332,20 @@ private Q_SLOTS:
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
     }
 
+    // The chooser names each line by its horse and date; a line without a
+    // date by the horse alone.
+    void wahlZeigtPferdUndDatum()
+    {
+        kleineDb();
+        auftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE vbauftragpferd SET termin = 0 WHERE nid = 2"));
+        TfrmHufprotokoll1 wahl(30);
+        QStringList zeilen;
+        for (int i = 0; i < wahl.lstvZiel->topLevelItemCount(); ++i)
+            zeilen << wahl.lstvZiel->topLevelItem(i)->text(0);
+        QCOMPARE(zeilen, (QStringList{QStringLiteral("Bella - 05.03.2025"), QStringLiteral("Max")}));
+    }
+
     // The orders window's "Hufprotokoll": an order with two horses asks which
     // one; the chosen line gets a new protocol on its date, linked to it.
     void ausAuftragMitWahl()
