@@ -1,6 +1,7 @@
 #include "uSkizzenAnnotation.h"
 
 #include "uFehler.h"
+#include "uKodierung.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
@@ -82,7 +83,8 @@ bool istGueltigerRegionName(const QString& name)
 TSkizzenAnnotation leseSkizzenAnnotation(const QByteArray& inhalt)
 {
     TSkizzenAnnotation annotation;
-    const QString text = QString::fromUtf8(inhalt);
+    // Files of earlier versions hold their umlauts in Windows-1252.
+    const QString text = textAusBytes(inhalt);
     QStringList zeilen = text.split(QLatin1Char('\n'));
     for (QString& zeile : zeilen)
         if (zeile.endsWith(QLatin1Char('\r')))
@@ -134,7 +136,11 @@ QByteArray schreibeSkizzenAnnotation(const TSkizzenAnnotation& annotation)
 QString annotationsPfad(const QString& bildPfad)
 {
     const QFileInfo bild(bildPfad);
-    return bild.dir().filePath(bild.completeBaseName() + QStringLiteral(".ann1"));
+    const QString pfad = bild.dir().filePath(bild.completeBaseName() + QStringLiteral(".ann1"));
+    // Earlier versions cut four characters off the picture's path, so the
+    // regions of a ".jpeg" sketch stand in "Pferd..ann1": that file is kept.
+    const QString frueher = bildPfad.left(bildPfad.size() - 4) + QStringLiteral(".ann1");
+    return !QFileInfo::exists(pfad) && QFileInfo::exists(frueher) ? frueher : pfad;
 }
 
 QString farbeZuRRGGBB(QRgb farbe)

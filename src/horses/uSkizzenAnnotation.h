@@ -42,7 +42,9 @@ QString regionText(const TSkizzenRegion& region);
 bool istGueltigerRegionName(const QString& name);
 
 // The annotation file beside a sketch picture: same folder and base name,
-// whatever the length of the picture's extension.
+// whatever the length of the picture's extension; where only the file an
+// earlier version named (the picture's path less four characters, ".ann1")
+// exists, that one, so its regions are read and saved in place.
 QString annotationsPfad(const QString& bildPfad);
 
 QString farbeZuRRGGBB(QRgb farbe);

@@ -25,6 +25,17 @@ void pruefeOffen(TDBase& db, TPferdSatz satz, qint64 satzId)
         throw EFehler(_("Der Vorgang ist abgerechnet oder gebucht und kann nicht mehr geändert werden."));
 }
 
+// The order's appointments name the horses the order has now.
+void erneuereTerminBemerkung(TDBase& db, qint64 auftragId)
+{
+    const QString bemerkung = auftragsBemerkung(db, auftragId);
+    const auto termine = db.oeffneAbfrage(QStringLiteral("SELECT id FROM termine WHERE nvorgang = ?1"), {auftragId});
+    for (; !termine->istEnde(); termine->naechster())
+        if (!aendereDatensatz(db, QStringLiteral("termine"), QStringLiteral("id"), termine->feldAlsInt64("id"),
+                              TDatensatz().setze(QStringLiteral("bemerkung"), bemerkung)))
+            throw EFehler(db.letzterFehler());
+}
+
 }  // namespace
 
 QList<TPferdZeile> ladeAuftragsPferdSeiten(TDBase& db, qint64 auftragId)
@@ -87,6 +98,9 @@ void loeschePferdZeile(TDBase& db, TPferdSatz satz, qint64 satzId, qint64 nid)
         speichereAuftragsSummen(db, satzId);
     }
     db.fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE nid = %2").arg(pferdZeilenTabelle(satz), QString::number(nid)));
+    // The deletion stands at once, "Abbrechen" too: so does the remark.
+    if (satz == TPferdSatz::Auftrag)
+        erneuereTerminBemerkung(db, satzId);
     transaktion.bestaetige();
 }
 
@@ -105,14 +119,8 @@ void speichereNeuePferdZeilen(TDBase& db, TPferdSatz satz, qint64 satzId, const 
                                   .setze(QStringLiteral("termin"), tag))
             == 0)
             throw EFehler(db.letzterFehler());
-    if (satz == TPferdSatz::Auftrag) {
-        const QString bemerkung = auftragsBemerkung(db, satzId);
-        const auto termine = db.oeffneAbfrage(QStringLiteral("SELECT id FROM termine WHERE nvorgang = ?1"), {satzId});
-        for (; !termine->istEnde(); termine->naechster())
-            if (!aendereDatensatz(db, QStringLiteral("termine"), QStringLiteral("id"), termine->feldAlsInt64("id"),
-                                  TDatensatz().setze(QStringLiteral("bemerkung"), bemerkung)))
-                throw EFehler(db.letzterFehler());
-    }
+    if (satz == TPferdSatz::Auftrag)
+        erneuereTerminBemerkung(db, satzId);
     transaktion.bestaetige();
 }
 

@@ -29,9 +29,10 @@ QString pferdZeilenTabelle(TPferdSatz satz);
 double terminDerPferdZeile(TDBase& db, TPferdSatz satz, qint64 nid);
 // The customer whose horses the record offers; 0 none.
 qint64 kundeDesSatzes(TDBase& db, TPferdSatz satz, qint64 satzId);
-// Deletes a stored line; an order's lines booked on it go with it and the
-// order's totals are stored anew. EFehler for an order that is billed or
-// posted: nothing is deleted then.
+// Deletes a stored line; an order's lines booked on it go with it, the
+// order's totals are stored anew and its appointments get the remark of
+// auftragsBemerkung. EFehler for an order that is billed or posted: nothing
+// is deleted then.
 void loeschePferdZeile(TDBase& db, TPferdSatz satz, qint64 satzId, qint64 nid);
 // Stores one new line per horse (a horse may come twice) on the day; an
 // order's appointments get the remark of auftragsBemerkung. EFehler as above.

@@ -151,6 +151,11 @@ private Q_SLOTS:
     void spalten()
     {
         QCOMPARE(pferdListenSpalten().size(), 13);
+        // Sex, stable and the three dates start wide enough for their texts.
+        QList<int> breiten;
+        for (const TPferdSpalte& s : pferdListenSpalten())
+            breiten << s.breite;
+        QCOMPARE(breiten, (QList<int>{160, 0, 0, 130, 130, 50, 78, 130, 0, 90, 80, 80, 80}));
         QCOMPARE(sichtbarePferdSpalten({}), QList<bool>(13, true));
         const QList<bool> sichtbar = sichtbarePferdSpalten(QStringLiteral("Name;Rasse;Termin >> Veterinär;"));
         QVERIFY(sichtbar[0] && sichtbar[4] && sichtbar[12]);

@@ -2,6 +2,9 @@
 #include "uFehler.h"
 #include "uSkizzenAnnotation.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -129,6 +132,34 @@ private Q_SLOTS:
         // Only the extension goes, however long it is.
         QCOMPARE(annotationsPfad(QStringLiteral("/daten/sonst/Pferd.jpeg")), QStringLiteral("/daten/sonst/Pferd.ann1"));
         QCOMPARE(annotationsPfad(QStringLiteral("/daten/sonst/Pferd.jpg")), QStringLiteral("/daten/sonst/Pferd.ann1"));
+    }
+
+    // The file an earlier version wrote beside a ".jpeg" sketch ("Pferd..ann1")
+    // is read while it is the only one.
+    void fruehererPfadBleibt()
+    {
+        QTemporaryDir ordner;
+        const QDir sonst(ordner.path());
+        const QString bild = sonst.filePath(QStringLiteral("Pferd.jpeg"));
+        const auto lege = [&sonst](const QString& name) {
+            QFile f(sonst.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kBeispiel);
+        };
+        lege(QStringLiteral("Pferd..ann1"));
+        QCOMPARE(annotationsPfad(bild), sonst.filePath(QStringLiteral("Pferd..ann1")));
+        lege(QStringLiteral("Pferd.ann1"));
+        QCOMPARE(annotationsPfad(bild), sonst.filePath(QStringLiteral("Pferd.ann1")));
+    }
+
+    // Region names with umlauts, as an earlier version saved them.
+    void umlauteFruehererDateien()
+    {
+        const QByteArray alt = "scale=1\r\npinsel=7\r\n\r\nstart;class=0;name=R\xF6hrbein;1,1;9,1;9,9;end\r\n";
+        QCOMPARE(leseSkizzenAnnotation(alt).regionen.value(0).name, QStringLiteral("Röhrbein"));
+        TSkizzenAnnotation neu;
+        neu.regionen = leseSkizzenAnnotation(alt).regionen;
+        QCOMPARE(leseSkizzenAnnotation(schreibeSkizzenAnnotation(neu)).regionen.value(0).name, QStringLiteral("Röhrbein"));
     }
 
     void regionNamen_data()

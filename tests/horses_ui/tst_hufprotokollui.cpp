@@ -18,6 +18,7 @@
 #include "uDatum.h"
 #include "uGlobal.h"
 #include "uFensterRegister.h"
+#include "uFoto.h"
 #include "uJournalMarken.h"
 #include "uKassenPferdeWahl.h"
 #include "uListenModell.h"
@@ -26,12 +27,15 @@
 #include "ufrmAuftragPferd.h"
 #include "ufrmHufprotokoll.h"
 #include "ufrmHufprotokoll1.h"
+#include "ufrmPferdNeu.h"
 #include "ufrmPferde.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QFile>
+#include <QListWidget>
 #include <QLayout>
 #include <QScopeGuard>
 #include <QComboBox>
@@ -328,6 +332,20 @@ private Q_SLOTS:
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
     }
 
+    // The chooser names each line by its horse and date; a line without a
+    // date by the horse alone.
+    void wahlZeigtPferdUndDatum()
+    {
+        kleineDb();
+        auftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE vbauftragpferd SET termin = 0 WHERE nid = 2"));
+        TfrmHufprotokoll1 wahl(30);
+        QStringList zeilen;
+        for (int i = 0; i < wahl.lstvZiel->topLevelItemCount(); ++i)
+            zeilen << wahl.lstvZiel->topLevelItem(i)->text(0);
+        QCOMPARE(zeilen, (QStringList{QStringLiteral("Bella - 05.03.2025"), QStringLiteral("Max")}));
+    }
+
     // The orders window's "Hufprotokoll": an order with two horses asks which
     // one; the chosen line gets a new protocol on its date, linked to it.
     void ausAuftragMitWahl()
@@ -405,6 +423,9 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT group_concat(nid) FROM vbauftragpferd")), QStringLiteral("1,3"));
         QCOMPARE(feld(QStringLiteral("SELECT group_concat(nvbauftragindex) FROM verbindauftrag")), QStringLiteral("1"));
         QCOMPARE(feld(QStringLiteral("SELECT rechbetrag || '/' || rechbetrag2 FROM auftrag")), QStringLiteral("100.0/119.0"));
+        // The order's appointment no longer names the horse.
+        const QString bemerkung = feld(QStringLiteral("SELECT bemerkung FROM termine WHERE id = 50"));
+        QVERIFY2(bemerkung.endsWith(QStringLiteral("Pferd(e) => <a href=\"pferd;1\">Bella</a>")), qPrintable(bemerkung));
     }
 
     // Deleting a stored line is journaled: the journal replayed on a second
@@ -623,6 +644,57 @@ private Q_SLOTS:
         a.herkunft = QStringLiteral("pferd;0");
         zeigeHufprotokoll(a, nullptr);
         QCOMPARE(feld(QStringLiteral("SELECT ifnull([alter], '') FROM verbindbeschlag WHERE id <> 40")), alter);
+    }
+
+    // A new protocol filled from the newest one shows that one's photos until
+    // it is saved; "Photo Löschen" leaves them with it.
+    void vorlagenFotoBleibt()
+    {
+        kleineDb();
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        DBase->fuehreSqlAus(QStringLiteral(
+            "INSERT INTO verbindbeschlag (id, pferdindex, datum, edit_huf1_4) VALUES (40, 1, 45600, 240)"));
+        QImage bild(20, 20, QImage::Format_RGB32);
+        bild.fill(Qt::green);
+        QVERIFY(QDir().mkpath(fotoOrdner()));
+        const QString foto = QDir(fotoOrdner()).filePath(QStringLiteral("hufpro40_a.png"));
+        QVERIFY(bild.save(foto));
+        m_dialoge->antworten << TAntwort::Ja;
+        TfrmHufprotokoll d;
+        d.nPferdID = 1;
+        d.show();
+        auto* fotos = kind<QListWidget>(&d, "ThumbnailList1");
+        QTRY_COMPARE(fotos->count(), 1);
+        fotos->setCurrentRow(0);
+        kind<QPushButton>(&d, "btnPhotoLoeschen")->click();
+        QVERIFY(QFile::exists(foto));
+        QCOMPARE(fotos->count(), 1);
+    }
+
+    // "neu" makes the horse as the new-horse dialog does everywhere: linked
+    // to the order's customer, and so is the new stable it stands in.
+    void neuesPferdMitStall()
+    {
+        kleineDb();
+        auftrag();
+        beiDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+            beiDialog<TfrmPferdNeu>([](TfrmPferdNeu* neu) {
+                kind<QLineEdit>(neu, "editPName")->setText(QStringLiteral("Zora"));
+                kind<QPushButton>(neu, "btnMore")->click();
+                kind<QLineEdit>(neu, "editStall")->setText(QStringLiteral("Hof Ahrens"));
+                kind<QPushButton>(neu, "btnOk")->click();
+            });
+            kind<QPushButton>(d, "btnPferdNeu")->click();
+            QVERIFY(d->lstvQuelle->anzahl() == 4);
+            kind<QPushButton>(d, "btnAbbruch")->click();
+        });
+        zeigeDialog(QStringLiteral("AuftragPferde"), nullptr, 30);
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind, pferd WHERE pferd.name = 'Zora' "
+                                     "AND verbind.pferdindex = pferd.id AND verbind.besitzerindex = 7")),
+                 QStringLiteral("1"));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindbesitzstall, stall WHERE stall.name = 'Hof Ahrens' "
+                                     "AND verbindbesitzstall.stallindex = stall.id AND verbindbesitzstall.besitzerindex = 7")),
+                 QStringLiteral("1"));
     }
 
     // A cash entry not stored yet: the rows go back to the cash entry dialog,

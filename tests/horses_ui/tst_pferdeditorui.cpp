@@ -15,15 +15,19 @@
 #include "uSkizzenDaten.h"
 #include "ufrmPferdEditor.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <qplatformdefs.h>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -130,6 +134,84 @@ private Q_SLOTS:
         QFile datei(QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.ann1")));
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QVERIFY(datei.readAll().endsWith("endstart;class=0;name=Mähne;300,50;350,50;350,90;end\r\n"));
+    }
+
+    // On the page "Editor" the caption names the pixel under the mouse, and
+    // while a region is drawn a red line runs from its last corner to the
+    // mouse; the page "Skala" keeps its caption.
+    void mausBeimZeichnen()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        auto* flaeche = kind<QWidget>(f, "Image1");
+        const auto bewege = [flaeche](QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), flaeche->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(flaeche, &e);
+        };
+        bewege({120, 45});
+        QCOMPARE(f->windowTitle(), QStringLiteral("Skala"));
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        bewege({120, 45});
+        QCOMPARE(f->windowTitle(), QStringLiteral("Maus bei x/y=120,45"));
+        const QPoint mitte(330, 250);
+        QVERIFY(flaeche->grab().toImage().pixelColor(mitte) != QColor(Qt::red));
+        f->klickAufSkizze({300, 250});
+        bewege({360, 250});
+        QCOMPARE(flaeche->grab().toImage().pixelColor(mitte), QColor(Qt::red));
+    }
+
+    // A kind without a sketch says so when chosen and again on "Speichern",
+    // which writes nothing; "* Alle *" asks for a kind first.
+    void ohneSkizze()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        auto* arten = kind<QComboBox>(f, "cmbTierart");
+        const QString keineSkizze = QStringLiteral("Keine Skizze, laden Sie zuerst ein Photo / Zeichnung!");
+        arten->setCurrentIndex(arten->findText(QStringLiteral("Esel")));
+        QCOMPARE(m_dialoge->texte().value(m_dialoge->texte().size() - 1), keineSkizze);
+        const qsizetype vorher = m_dialoge->texte().size();
+        kind<QPushButton>(f, "btnSpeichern")->click();
+        QCOMPARE(m_dialoge->texte().size(), vorher + 1);
+        QCOMPARE(m_dialoge->texte().last(), keineSkizze);
+        QVERIFY(!QFileInfo::exists(QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Esel.ann1"))));
+        arten->setCurrentIndex(0);
+        kind<QPushButton>(f, "btnSpeichern")->click();
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Wählen Sie zuerst eine Tierart (s.o.)!"));
+    }
+
+    // Drawn with the mouse as the system sends it: three clicks and a double
+    // click on the last corner (press, release, double click, release) give a
+    // region of three corners, and the next region starts afresh.
+    void regionMitDerMaus()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        auto* flaeche = kind<QWidget>(f, "Image1");
+        const auto sende = [flaeche](QEvent::Type art, QPoint p) {
+            QMouseEvent e(art, QPointF(p), flaeche->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                          art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(flaeche, &e);
+        };
+        const auto klick = [&](QPoint p) {
+            sende(QEvent::MouseButtonPress, p);
+            sende(QEvent::MouseButtonRelease, p);
+        };
+        const auto region = [&](int x, const QString& name) {
+            klick({x, 50});
+            klick({x + 50, 50});
+            klick({x + 50, 90});
+            m_dialoge->eingaben << name;
+            sende(QEvent::MouseButtonDblClick, {x + 50, 90});
+            sende(QEvent::MouseButtonRelease, {x + 50, 90});
+        };
+        region(200, QStringLiteral("Mähne"));
+        QCOMPARE(regionen(f).last(), QStringLiteral("Mähne (3 Pkte)"));
+        region(100, QStringLiteral("Rücken"));
+        QCOMPARE(regionen(f).last(), QStringLiteral("Rücken (3 Pkte)"));
     }
 
     // A file that cannot be written is named in the message; the region

@@ -24,7 +24,9 @@
 #include "ufrmPferdStellung.h"
 #include "ufrmPferdVerbind.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,6 +335,7 @@ private Q_SLOTS:
     void rhythmusUndTermin()
     {
         kleineDb();
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zbeschlagsrhythmus (nid, text, tage) VALUES (9, 'nach Bedarf', 0)"));
         TfrmPferde* f = oeffne();
         QVERIFY(f->zeigePferd(6));
         auto* rhythmus = kind<QComboBox>(f, "cmbRhythmus");
@@ -354,6 +357,11 @@ private Q_SLOTS:
         QVERIFY(f->speicherePferd());
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM termineR WHERE npferd = 3")), QStringLiteral("0"));
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM termine WHERE npferd = 3")), QStringLiteral("1"));
+
+        // A rhythm without days leaves the next shoeing as it stands.
+        rhythmus->setCurrentIndex(rhythmus->findData(9));
+        Q_EMIT rhythmus->activated(rhythmus->currentIndex());
+        QCOMPARE(kind<QLineEdit>(f, "editDate")->text(), QStringLiteral("20.03.2025"));
     }
 
     // Choices the lists no longer hold (deleted since) are shown by the text
@@ -673,6 +681,58 @@ private Q_SLOTS:
         waechter.reset();
         QCOMPARE(koepfe, (QStringList{QStringLiteral("Ändere Krankheit"), QStringLiteral("Ändere Krankheit"),
                                       QStringLiteral("Füge Krankheit")}));
+    }
+
+    // A horse not saved yet has no id to link to: "+" and "neu" of the
+    // owners and "neu" of the illnesses open nothing and write nothing; the
+    // hints say to save first.
+    void neuesPferdBindetNichtsAn()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        klickeBefehl(f->befehle(), 0, 3);  // NEU
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Neu"));
+        QVERIFY(kind<QLabel>(f, "lblHinweisBesitzer")->isVisibleTo(f));
+        QVERIFY(kind<QLabel>(f, "lblHinweisKrankheit")->isVisibleTo(f));
+        const QString vorher = feld(QStringLiteral("SELECT count(*) FROM verbind")) + QLatin1Char('/') +
+                               feld(QStringLiteral("SELECT count(*) FROM verbindpferdkrankheit"));
+        for (const char* knopfName : {"btnBesitzerPlus", "btnBesitzerNeu", "btnKrankheitNeu"}) {
+            bool geoeffnet = false;
+            QTimer::singleShot(0, [&geoeffnet] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                        geoeffnet = true;
+                        d->reject();
+                    }
+            });
+            kind<QToolButton>(f, knopfName)->click();
+            QCoreApplication::processEvents();
+            QVERIFY2(!geoeffnet, knopfName);
+        }
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind")) + QLatin1Char('/') +
+                     feld(QStringLiteral("SELECT count(*) FROM verbindpferdkrankheit")),
+                 vorher);
+    }
+
+    // Beside the history, a new shoeing appointment for the horse shown; the
+    // hints of the link buttons say what each does to the horse.
+    void termineUndHinweise()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(6));
+        QString kontext;
+        registriereBefehl(QStringLiteral("beschlagsTermin"), TModul::Frei, [&](const QString& k) { kontext = k; });
+        kind<QToolButton>(f, "btnBeschlagstermin")->click();
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+        QCOMPARE(kontext, QStringLiteral("pferd;6"));
+        const QList<std::pair<const char*, QString>> hinweise = {
+            {"btnBesitzerPlus", QStringLiteral("Vorhandenen Kunden an das Pferd anbinden")},
+            {"btnBesitzerMinus", QStringLiteral("Kunden-Anbindung des Pferdes löschen")},
+            {"btnKrankheitPlus", QStringLiteral("Krankheit ändern")},
+            {"btnKrankheitMinus", QStringLiteral("Krankheit löschen")}};
+        for (const auto& [knopfName, hinweis] : hinweise)
+            QCOMPARE(kind<QToolButton>(f, knopfName)->toolTip(), hinweis);
     }
 
     // The Delete key in the owners list removes the link after asking; the

@@ -111,11 +111,13 @@ private Q_SLOTS:
         laden->click();
         QCOMPARE(eintraege(liste), (QStringList{"pferd12_a.png", "pferd12_b.jpg"}));
 
-        // A video is only recorded, the list stays.
+        // A video is only recorded, the list stays; with nothing copied there
+        // is nothing to delete, so no button offers it.
         m_dialoge->dateien << QStringLiteral("/videos/Longe.mp4");
         kind<QToolButton>(f, "btnVideoLaden")->click();
         QCOMPARE(pferdVideos(12), QStringList{"/videos/Longe.mp4"});
         QCOMPARE(liste->topLevelItemCount(), 2);
+        QVERIFY(!kind<QToolButton>(f, "btnVideoLoeschen")->isVisibleTo(f));
 
         // Not a picture: the message, nothing stored.
         QFile text(QDir(m_quelle.path()).filePath(QStringLiteral("notiz.png")));

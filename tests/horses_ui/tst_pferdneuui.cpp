@@ -83,6 +83,23 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindstall")), QStringLiteral("0"));
     }
 
+    // A rhythm without days ("nach Bedarf") proposes no next appointment:
+    // the field is emptied, and the horse is saved without one.
+    void rhythmusOhneTage()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zbeschlagsrhythmus (nid, text, tage) VALUES (9, 'nach Bedarf', 0)"));
+        TfrmPferdNeu d;
+        d.show();
+        kind<QLineEdit>(&d, "editPName")->setText(QStringLiteral("Luna"));
+        waehleRhythmus(d, 3);
+        QCOMPARE(kind<QLineEdit>(&d, "editTermin")->text(), QStringLiteral("12.04.2025"));
+        waehleRhythmus(d, 9);
+        QCOMPARE(kind<QLineEdit>(&d, "editTermin")->text(), QString());
+        kind<QPushButton>(&d, "btnOk")->click();
+        QVERIFY(d.nNeuesPferd > 0);
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM termine WHERE npferd = %1").arg(d.nNeuesPferd)), QStringLiteral("0"));
+    }
+
     // Without a breed or a rhythm the horse stores 0, the "none" that the
     // horses window and the quick entry store; a chosen one its id.
     void ohneRasseUndRhythmus_data()

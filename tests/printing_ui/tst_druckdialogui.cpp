@@ -15,6 +15,7 @@
 #include "uIni.h"
 #include "uProzess.h"
 #include "uReportDrucker.h"
+#include "uRechnungDaten.h"
 #include "ufrmDrucken.h"
 #include "ufrmReportVorschau.h"
 
@@ -421,6 +422,10 @@ private Q_SLOTS:
         TfrmDrucken d(rechnungsAnfrage(r.auftrag));
         klicke(d, "shpBildschirm");
         QVERIFY(dialoge.eingaben.isEmpty());
+        // Asked among the horses that have a protocol in this order.
+        QCOMPARE(dialoge.fragen.last(), QStringLiteral("Das Hufprotokoll welches Pferdes soll auf die Rechnung?"));
+        QCOMPARE(dialoge.vorgaben.last(), hufprotokollPferde(db(), r.auftrag).front().name);
+        QCOMPARE(hufprotokollPferde(db(), r.auftrag).size(), std::size_t(2));
         const QString text = gezeigt.join(QLatin1Char(' '));
         QVERIFY2(text.contains(QStringLiteral("Bemerkung: zweites Pferd")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("erstes Pferd")));

@@ -628,6 +628,10 @@ void TfrmHufprotokoll::ladeFoto(const QString& datei)
 
 void TfrmHufprotokoll::btnPhotoLoeschenClick()
 {
+    // A new protocol has no photos yet: those shown belong to the protocol
+    // it took as its template and stay with it.
+    if (nModus == 0)
+        return;
     if (QListWidgetItem* foto = ThumbnailList1->currentItem()) {
         loeschePferdFoto(int(nProtokollID), foto->text(), TFotoArt::Hufprotokoll);
         zeigeFotos();

@@ -49,7 +49,8 @@ void TfrmHufprotokoll1::fuelleListe()
     const QIcon protokoll = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     const QIcon ohne = style()->standardIcon(QStyle::SP_FileIcon);
     for (const TAuftragsPferdZeile& z : holeAuftragsPferdZeilen(*DBase, nAuftragID)) {
-        auto* zeile = new QTreeWidgetItem(lstvZiel, {z.name + QStringLiteral(" - ") + tagText(z.termin),
+        // A line without a date shows the horse's name alone.
+        auto* zeile = new QTreeWidgetItem(lstvZiel, {z.termin > 0 ? z.name + QStringLiteral(" - ") + tagText(z.termin) : z.name,
                                                      QString::number(z.pferd), QString::number(z.nid)});
         zeile->setIcon(0, z.protokoll > 0 ? protokoll : ohne);
     }

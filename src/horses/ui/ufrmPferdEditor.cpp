@@ -29,6 +29,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <utility>
+
 QPointer<TfrmPferdEditor> frmPferdEditor;
 
 namespace {
@@ -51,6 +54,8 @@ public:
     QImage bild;
     const TSkizzenAnnotation* annotation = nullptr;
     const TSkizzenRegion* neueRegion = nullptr;
+    // Where the mouse is while a region is drawn: the next side runs there.
+    std::optional<QPoint> maus;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -70,13 +75,37 @@ protected:
         if (annotation)
             for (const TSkizzenRegion& region : annotation->regionen)
                 zeichne(maler, region, true);
-        if (neueRegion && !neueRegion->punkte.isEmpty())
+        if (neueRegion && !neueRegion->punkte.isEmpty()) {
             zeichne(maler, *neueRegion, false);
+            if (maus) {
+                maler.setPen(QPen(Qt::red, 2));
+                maler.drawLine(neueRegion->punkte.last(), *maus);
+            }
+        }
     }
-    void mouseReleaseEvent(QMouseEvent* e) override { m_fenster->klickAufSkizze(e->position().toPoint()); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { m_fenster->doppelklickAufSkizze(e->position().toPoint()); }
+    void mouseMoveEvent(QMouseEvent* e) override { m_fenster->mausAufSkizze(e->position().toPoint()); }
+    void leaveEvent(QEvent*) override
+    {
+        maus.reset();
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        // The release that ends a double click belongs to it: its corner was
+        // taken by the first click, and the region is closed.
+        if (std::exchange(m_nachDoppelklick, false))
+            return;
+        m_fenster->klickAufSkizze(e->position().toPoint());
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        m_nachDoppelklick = true;
+        m_fenster->doppelklickAufSkizze(e->position().toPoint());
+    }
 
 private:
+    bool m_nachDoppelklick = false;
+
     void zeichne(QPainter& maler, const TSkizzenRegion& region, bool geschlossen)
     {
         const QColor farbe = geschlossen ? QColor(region.farbe) : QColor(Qt::red);
@@ -313,6 +342,16 @@ void TfrmPferdEditor::klickAufSkizze(QPoint punkt)
     if (m_neueRegion.punkte.size() < kSkizzeMaxPunkte)
         m_neueRegion.punkte.append(punkt);
     Image1->update();
+}
+
+void TfrmPferdEditor::mausAufSkizze(QPoint punkt)
+{
+    if (!istEditorSeite())
+        return;
+    setWindowTitle(formatiere(_("Maus bei x/y=%d,%d"), {punkt.x(), punkt.y()}));
+    Image1->maus = punkt;
+    if (!m_neueRegion.punkte.isEmpty())
+        Image1->update();
 }
 
 void TfrmPferdEditor::doppelklickAufSkizze(QPoint)

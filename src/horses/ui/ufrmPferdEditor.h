@@ -27,6 +27,8 @@ public:
     void waehleFarbe(int nummer);
     void klickAufSkizze(QPoint punkt);
     void doppelklickAufSkizze(QPoint punkt);
+    // On the page "Editor" the caption names the pixel under the mouse.
+    void mausAufSkizze(QPoint punkt);
     void btnLadenClick();
     void btnSpeichernClick();
 
