@@ -2,6 +2,7 @@
 // on every list, entries still in use kept with the count, the state
 // colours with their caches, the cash-book choice of the payment kinds, the
 // currency page, and the page the dialog opens on.
+#include "LesbareSchrift.h"
 #include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -235,12 +236,7 @@ private Q_SLOTS:
     // a light colour darkened in its own hue, a dark one as it is.
     void statusZeilenLesbar_data()
     {
-        QTest::addColumn<QColor>("farbe");
-        QTest::addColumn<QString>("art");  // "schwarz", "dunkler", "gleich"
-        QTest::newRow("weiß") << QColor(255, 255, 255) << "schwarz";
-        QTest::newRow("hellgrau") << QColor(230, 230, 230) << "schwarz";
-        QTest::newRow("hellgelb") << QColor(255, 255, 160) << "dunkler";
-        QTest::newRow("dunkelblau") << QColor(0, 0, 128) << "gleich";
+        lesbareSchriftFaelle();
     }
     void statusZeilenLesbar()
     {
@@ -254,14 +250,8 @@ private Q_SLOTS:
         const QList<QTreeWidgetItem*> treffer = dialog.lstvPfStatus->findItems(QStringLiteral("Probe"), Qt::MatchExactly);
         QCOMPARE(treffer.size(), 1);
         const QColor schrift = treffer.first()->foreground(0).color();
-        if (art == QLatin1String("schwarz")) {
-            QCOMPARE(schrift, QColor(Qt::black));
-        } else if (art == QLatin1String("gleich")) {
-            QCOMPARE(schrift, farbe);
-        } else {
-            QVERIFY2(schrift.lightness() < 150, qPrintable(schrift.name()));
-            QVERIFY2(qAbs(schrift.hslHue() - farbe.hslHue()) <= 2, qPrintable(schrift.name()));
-        }
+        pruefeLesbareSchrift(schrift, farbe, art);
+        if (QTest::currentTestFailed()) return;
         const QImage feld = treffer.first()->icon(0).pixmap(16, 16).toImage();
         QVERIFY(!feld.isNull());
         QCOMPARE(feld.pixelColor(feld.width() / 2, feld.height() / 2), farbe);

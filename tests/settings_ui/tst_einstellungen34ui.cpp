@@ -1,5 +1,6 @@
 // The shoeing-periods window and the categories window: reached through
 // their commands, they show the stored rows and store what the user enters.
+#include "LesbareSchrift.h"
 #include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -145,12 +146,7 @@ private Q_SLOTS:
     // as stored.
     void kategorieFarbeLesbar_data()
     {
-        QTest::addColumn<QColor>("farbe");
-        QTest::addColumn<QString>("art");  // "schwarz", "dunkler", "gleich"
-        QTest::newRow("weiß") << QColor(255, 255, 255) << "schwarz";
-        QTest::newRow("hellgrau") << QColor(230, 230, 230) << "schwarz";
-        QTest::newRow("hellgelb") << QColor(255, 255, 160) << "dunkler";
-        QTest::newRow("dunkelblau") << QColor(0, 0, 128) << "gleich";
+        lesbareSchriftFaelle();
     }
     void kategorieFarbeLesbar()
     {
@@ -160,14 +156,7 @@ private Q_SLOTS:
                                 .arg(zuTFarbe(farbe)));
         TfrmEinstellungen4 fenster;
         const QColor schrift = knoten(fenster.tvKat, QStringLiteral("Probe (9010)"))->foreground(0).color();
-        if (art == QLatin1String("schwarz")) {
-            QCOMPARE(schrift, QColor(Qt::black));
-        } else if (art == QLatin1String("gleich")) {
-            QCOMPARE(schrift, farbe);
-        } else {
-            QVERIFY2(schrift.lightness() < 150, qPrintable(schrift.name()));
-            QVERIFY2(qAbs(schrift.hslHue() - farbe.hslHue()) <= 2, qPrintable(schrift.name()));
-        }
+        pruefeLesbareSchrift(schrift, farbe, art);
     }
 
     void kategorieNeuUndAendern()
