@@ -12,6 +12,7 @@
 #include "TestSprache.h"
 #include "TestWidgets.h"
 #include "kassenEintragU.h"
+#include "uAllgemein.h"
 #include "kassenListeU.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
@@ -712,6 +713,14 @@ private Q_SLOTS:
         QCOMPARE(f->modell->data(f->modell->index(neuZeile, kspAusgang), Qt::DisplayRole).toString(), QStringLiteral("storniert"));
         QCOMPARE(f->modell->liste().ausgaben, ausgabenVorher - inHauptwaehrung(zeilenBetrag, e->waehrung));
 
+        // Cancelled already: said so, nothing asked, nothing written.
+        f->lstvKasse->setCurrentIndex(f->modell->index(neuZeile, 0));
+        const qint64 stornierteVorher = zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse WHERE papierkorb = 2"));
+        f->btnStorno->click();
+        QCOMPARE(dialoge.fragen.size(), 1);
+        QCOMPARE(dialoge.meldungen.last().text, QStringLiteral("Dieser Eintrag ist bereits storniert."));
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse WHERE papierkorb = 2")), stornierteVorher);
+
         f->lstvKasse->setCurrentIndex(f->modell->index(neuZeile, 0));
         const qint64 vorher = zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse"));
         f->mnuListe->findChild<QAction*>(QStringLiteral("mnuKopie"))->trigger();
@@ -720,6 +729,52 @@ private Q_SLOTS:
         QVERIFY(kopie && kopie->id != id);
         QVERIFY(!kopie->storniert);
         QVERIFY(kopie->text.endsWith(QStringLiteral("(Kopie)")));
+    }
+
+    // A click on the empty part of the list, below its last row, opens
+    // nothing: a new entry comes from "Neu E" and "Neu A" only.
+    void klickInsLeereOeffnetNichts()
+    {
+        TfrmKasse* f = oeffne();
+        f->resize(1000, 700);
+        QTreeWidgetItem* monat = knoten(f->tvDatum, QStringLiteral("Alle Monate"))->child(5);
+        QVERIFY(monat && monat->childCount() > 0);
+        f->tvDatum->setCurrentItem(monat->child(0));
+        QVERIFY(f->modell->rowCount() > 0);
+        f->lstvKasse->setCurrentIndex(QModelIndex());
+        const QRect letzte = f->lstvKasse->visualRect(f->modell->index(f->modell->rowCount() - 1, 0));
+        const QPoint leer(letzte.left() + 5, letzte.bottom() + 20);
+        QVERIFY(f->lstvKasse->viewport()->rect().contains(leer));
+        QStringList geoeffnet;
+        const auto waechter = schliesseJedenModalenDialog([&](QWidget* d) { geoeffnet << d->objectName(); });
+        const qint64 vorher = zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse"));
+        QTest::mouseClick(f->lstvKasse->viewport(), Qt::LeftButton, {}, leer);
+        QTest::mouseDClick(f->lstvKasse->viewport(), Qt::LeftButton, {}, leer);
+        QTest::qWait(30);
+        QVERIFY2(geoeffnet.isEmpty(), qPrintable(geoeffnet.join(u',')));
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse")), vorher);
+    }
+
+    // "Anzahl" and "Summe" sort the person pages largest first.
+    void sortierungGroessteZuerst_data()
+    {
+        QTest::addColumn<int>("sortierung");
+        QTest::newRow("Anzahl") << 1;
+        QTest::newRow("Summe") << 2;
+    }
+    void sortierungGroessteZuerst()
+    {
+        QFETCH(int, sortierung);
+        TfrmKasse* f = oeffne();
+        f->pgcSeiten->setCurrentIndex(0);
+        f->cmbSortKunde->setCurrentIndex(sortierung);
+        QVERIFY(f->lstvBesitzer->topLevelItemCount() > 2);
+        const int spalte = sortierung == 1 ? 4 : 5;
+        QList<double> werte;
+        for (int i = 0; i < f->lstvBesitzer->topLevelItemCount(); ++i)
+            werte << textZuBetrag(f->lstvBesitzer->topLevelItem(i)->text(spalte));
+        QVERIFY(werte.first() > werte.last());
+        QVERIFY(std::is_sorted(werte.rbegin(), werte.rend()));
     }
 
     // "Stornieren" in the entry dialog asks first, as in the list: "Nein"
