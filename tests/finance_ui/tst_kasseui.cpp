@@ -30,6 +30,7 @@
 #include "uDruckLauf.h"
 #include "uMandant.h"
 #include "uMwStFelder.h"
+#include "uHtmlDelegate.h"
 #include "uReportAusgabe.h"
 #include "uRechte.h"
 #include "uSettings.h"
@@ -753,6 +754,35 @@ private Q_SLOTS:
         QTest::qWait(30);
         QVERIFY2(geoeffnet.isEmpty(), qPrintable(geoeffnet.join(u',')));
         QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse")), vorher);
+    }
+
+    // What the user chose stays: choosing a customer without a staff member
+    // of his own keeps the payment kind and the staff member set, and the
+    // text of an entry opened for a change can be corrected without its rate
+    // following an earlier entry of that text.
+    void auswahlBleibt()
+    {
+        const qint64 kunde = zahl(db(), QStringLiteral("SELECT id FROM besitzer WHERE IFNULL(mitarbeiterid, 0) = 0 "
+                                                       "AND papierkorb = 0 AND IFNULL(deaktiv, 0) <> 1 AND id <> 0 LIMIT 1"));
+        QVERIFY(kunde > 0);
+        TKassenEintragAufruf neu;
+        neu.herkunft = QStringLiteral("Kasse");
+        TfrmKasseNeu d(neu);
+        QVERIFY(d.cmbZahlungsart->count() > 2 && d.cmbMitarbeiter->count() > 1);
+        d.cmbZahlungsart->setCurrentIndex(2);
+        d.cmbMitarbeiter->setCurrentIndex(1);
+        d.cmbKunde->setCurrentIndex(d.cmbKunde->findData(kunde));
+        QCOMPARE(d.cmbZahlungsart->currentIndex(), 2);
+        QCOMPARE(d.cmbMitarbeiter->currentIndex(), 1);
+
+        const qint64 id = eigenerEintrag(10, 7, 1, QStringLiteral("Salbe"));
+        eigenerEintrag(10, 19, 1, QStringLiteral("Hufbeschlag neu"));
+        TKassenEintragAufruf aendern;
+        aendern.herkunft = QStringLiteral("Kasse");
+        aendern.eintragId = id;
+        TfrmKasseNeu e(aendern);
+        e.cmbBezeichnung->setEditText(QStringLiteral("Hufbeschlag neu"));
+        QCOMPARE(mwStAusCombo(e.cmbMwSt), 7.0);
     }
 
     // "Anzahl" and "Summe" sort the person pages largest first.
