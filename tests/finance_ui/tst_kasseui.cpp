@@ -216,6 +216,29 @@ private Q_SLOTS:
         QVERIFY(bestand);
     }
 
+    // "<< Automatik" proposes the previous year's closing stock in the main
+    // currency at no VAT: saved as proposed, the opening stock is that
+    // amount whole, under net accounting too.
+    void automatikOhneMwSt()
+    {
+        nabrechnungstyp = 0;
+        TKassenEintragAufruf aufruf;
+        aufruf.herkunft = QStringLiteral("Kasse");
+        aufruf.anfangsbestand = true;
+        aufruf.text = QStringLiteral("Anfangsbestand");
+        aufruf.datum = tagesnummerAusDatum(QDate(2025, 1, 1));
+        TfrmKasseNeu d(aufruf);
+        d.btnAutomatik->click();
+        QCOMPARE(mwStAusCombo(d.cmbMwSt), 0.0);
+        QLineEdit* feld = d.rbEuro->isChecked() ? d.editKostenEuro : d.editKosten;
+        const double vorschlag = textZuBetrag(feld->text());
+        QVERIFY(vorschlag != 0);
+        QVERIFY(d.speichereEintrag());
+        const TKassenEintrag e = *ladeKassenEintrag(db(), d.nKassenEintragID);
+        QCOMPARE(e.mwst, 0.0);
+        QCOMPARE(inCent(e.betrag), inCent(vorschlag));
+    }
+
     // The pages beside the list: wide, every tab whole; narrow, the list
     // keeps its amounts in view and the pages give way; once the user has
     // moved the border, a resize leaves it where he put it.
