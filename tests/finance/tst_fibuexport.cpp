@@ -455,6 +455,16 @@ private Q_SLOTS:
     // A column list that names a type the writer does not know stops the
     // run with a message naming it: beside the list no file is written and
     // no record is marked.
+    // Banana's header has a field for every column, an empty title too, so
+    // each title stands over its column.
+    void bananaKopfJeSpalte()
+    {
+        const QList<TFlexFibuSpalte> spalten{{QStringLiteral("DATUM"), QStringLiteral("Date")},
+                                             {QStringLiteral("BELEGNR"), QString()},
+                                             {QStringLiteral("BETRAG_E"), QStringLiteral("Income")}};
+        QCOMPARE(bananaKopf(spalten), QStringLiteral("Date\t\tIncome"));
+    }
+
     void unbekannterSpaltentyp_data()
     {
         QTest::addColumn<QString>("system");
