@@ -4,6 +4,7 @@
 // handed to the mail program, the settings dialogs writing their files, and
 // the main menu's settings items following the chosen program.
 #include "FibuFensterTestHilfe.h"
+#include "../finance/FiBuTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestBild.h"
 #include "TestDateien.h"
@@ -197,6 +198,41 @@ private Q_SLOTS:
         for (qsizetype i = 0; i + 1 < argumente.size(); ++i)
             if (argumente[i] == QLatin1String("--attach")) anhaenge << QFileInfo(argumente[i + 1]).fileName();
         QCOMPARE(anhaenge, (QStringList{QStringLiteral("deb_kred.txt"), QStringLiteral("buchung.csv")}));
+    }
+
+    // "DTA Diskette erstellen" runs the DATEV converter and names the run's
+    // folder and data medium number; no diskette drive is asked for.
+    void dtaOhneDiskette()
+    {
+        sFiBuSystem = QStringLiteral("DATEV");
+        installiereKonverter();
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        f->chkErneut->setChecked(true);
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnDisketteClick();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie jetzt den DATEV-Lauf starten?")});
+        const QString meldung = dialoge.meldungen.last().text;
+        QVERIFY2(meldung.startsWith(QStringLiteral("Der FiBu-Lauf ist abgeschlossen.")) &&
+                     meldung.contains(QStringLiteral("Datenträger-Nr. 1")) && !meldung.contains(QStringLiteral("Diskette")),
+                 qPrintable(meldung));
+    }
+
+    // Without the adviser's address the message names the menu item where
+    // it is typed in, as the main menu has it; nothing is run.
+    void ohneBeraterAdresse()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kontenrahmen SET BeraterEMail = ''"));
+        Mandant.email = QStringLiteral("huf@example.org");
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        f->chkErneut->setChecked(true);
+        f->btnEMailClick();
+        QCOMPARE(dialoge.meldungen.last().text,
+                 QStringLiteral("Geben Sie zuerst die E-Mail Adresse Ihres Beraters ein\n"
+                                "Menü \"Optionen\" -> \"FiBu\" -> \"Einstellungen ( DATEV )\""));
+        QVERIFY(dialoge.fragen.isEmpty());
+        QVERIFY(!QFile::exists(datevOrdner() + QStringLiteral("/buchung.csv")));
     }
 
     // With DATEV-CSV the run button exports as the other programs do; the
