@@ -285,6 +285,12 @@ private Q_SLOTS:
         meldeNachschlageGeaendert(QStringLiteral("fibusystem"));
         QCOMPARE(f->btnDiskette->text(), QStringLiteral("nach Grips exportieren"));
         QVERIFY(f->btnUebersicht->isHidden());
+        QVERIFY(f->btnEMail->isEnabled());
+        // FlexFibu's "per Email" has nothing to do: shown, not offered.
+        sFiBuSystem = QStringLiteral("FlexFibu");
+        meldeNachschlageGeaendert(QStringLiteral("fibusystem"));
+        QCOMPARE(f->btnEMail->text(), QStringLiteral("per Email"));
+        QVERIFY(!f->btnEMail->isEnabled());
     }
 
     // A billed order without lines is listed with the reason it is not handed over.
