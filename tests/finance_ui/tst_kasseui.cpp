@@ -956,6 +956,17 @@ private Q_SLOTS:
         TTestDialoge& dialoge = installiereTestDialoge();
         f->btnStorno->click();
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Stornieren Sie Barzahlungs-Vorgänge im Auftrags-Fenster.")});
+
+        // A sum or separator line has no receipt: said so, nothing printed.
+        int summe = -1;
+        for (int z = 0; z < f->modell->rowCount() && summe < 0; ++z)
+            if (const aList* a = f->modell->zeile(z); a && !a->istDatensatz()) summe = z;
+        QVERIFY(summe >= 0);
+        f->lstvKasse->setCurrentIndex(f->modell->index(summe, 0));
+        const int drucke = m_drucke;
+        f->btnQuittung->click();
+        QCOMPARE(m_drucke, drucke);
+        QCOMPARE(dialoge.texte().last(), QStringLiteral("Kein Eintrag gewählt."));
     }
 
     // The list of a month and the receipt of an income with horses, printed
