@@ -275,12 +275,14 @@ private Q_SLOTS:
         QCOMPARE(kunden[0].summe, c(219));
     }
 
-    // The supplier and staff pages count and sum what the list of the person
-    // counts: live entries only (a cancelled one nowhere), a supplier's
-    // expenses, a staff member's income less expenses. Every live staff
-    // member is listed, one without entries with none.
-    void lieferantenUndMitarbeiterSeiten()
+    // The person pages count and sum what the list of the person counts:
+    // live entries only (a cancelled one nowhere), a customer's incomes, a
+    // supplier's expenses, a staff member's income less expenses. Every live
+    // staff member is listed, one without entries with none.
+    void personenSeiten()
     {
+        schreibe(db(), QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("papierkorb")},
+                 {9, QStringLiteral("Claasen"), 0});
         schreibe(db(), QStringLiteral("lieferant"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("papierkorb")},
                  {5, QStringLiteral("Hufeisen GmbH"), 0});
         const QStringList mitarbeiter{QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("vorname"),
@@ -302,6 +304,23 @@ private Q_SLOTS:
         e.betrag = 100;
         e.papierkorb = 0;
         schreibeEintrag(db(), e);
+        e.id = 4;
+        e.lieferant = 0;
+        e.mitarbeiter = -1;
+        e.kunde = 9;
+        e.betrag = 40;
+        schreibeEintrag(db(), e);
+        e.id = 5;
+        e.papierkorb = 2;
+        schreibeEintrag(db(), e);
+        e.id = 6;
+        e.papierkorb = 0;
+        e.richtung = 1;
+        schreibeEintrag(db(), e);
+        const QList<TKassenPerson> kunden = kassenKunden(db(), 2024);
+        QCOMPARE(kunden.size(), 1);
+        QCOMPARE(kunden[0].anzahl, 1);
+        QCOMPARE(kunden[0].summe, c(40));
         const QList<TKassenPerson> lieferanten = kassenLieferanten(db(), 2024);
         QCOMPARE(lieferanten.size(), 1);
         QCOMPARE(lieferanten[0].anzahl, 1);
