@@ -393,6 +393,29 @@ private Q_SLOTS:
         QCOMPARE(marke("lieferant", 1, QStringLiteral("fibu")), 1);
     }
 
+    // A negative amount (the counter-entry of a cancelled posted entry, a
+    // refund): the DATEV formats take no sign in the amount and book it on
+    // the other side; GRIPS takes the amount with its minus.
+    void negativerBetrag_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::newRow("DATEV-CSV") << QStringLiteral("DATEVCSV")
+                                   << datevCsvBuchung("59,50", "H", "10001", "8400", "19032024", "E8", "Storno Salbe");
+        QTest::newRow("GRIPS") << QStringLiteral("Grips")
+                               << gripsBuchung("19.03.2024", "Storno Salbe", "E8", "-59,50", "10001", "8400");
+    }
+    void negativerBetrag()
+    {
+        QFETCH(QString, system);
+        QFETCH(QByteArray, zeile);
+        schreibeKasse(3, 0, QStringLiteral("E8"), -50, 1, 45370, -1, QStringLiteral("Storno Salbe"));
+        const TFiBuErgebnis r = lauf(system);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        const QString datei = system == QLatin1String("DATEVCSV") ? datevOrdner() + QStringLiteral("/buchung.csv") : sGripsBuchungen;
+        QVERIFY2(lies(datei).contains("\r\n" + zeile + "\r\n"), lies(datei).constData());
+    }
+
     void gripsDateien()
     {
         const TFiBuErgebnis r = lauf(QStringLiteral("Grips"));
@@ -432,6 +455,16 @@ private Q_SLOTS:
     // A column list that names a type the writer does not know stops the
     // run with a message naming it: beside the list no file is written and
     // no record is marked.
+    // Banana's header has a field for every column, an empty title too, so
+    // each title stands over its column.
+    void bananaKopfJeSpalte()
+    {
+        const QList<TFlexFibuSpalte> spalten{{QStringLiteral("DATUM"), QStringLiteral("Date")},
+                                             {QStringLiteral("BELEGNR"), QString()},
+                                             {QStringLiteral("BETRAG_E"), QStringLiteral("Income")}};
+        QCOMPARE(bananaKopf(spalten), QStringLiteral("Date\t\tIncome"));
+    }
+
     void unbekannterSpaltentyp_data()
     {
         QTest::addColumn<QString>("system");
@@ -1042,6 +1075,27 @@ private Q_SLOTS:
         QVERIFY2(hindernis.contains(QStringLiteral("„Fehlerhafte Rechnungs-Sätze“")) &&
                      hindernis.contains(QStringLiteral("„FiBu-Tauglichkeit“")),
                  qPrintable(hindernis));
+    }
+
+    // The check list's "Skonto" is the discount the file carries, as an
+    // amount in either display; an invoice without one shows "-".
+    void skontoSpalte_data()
+    {
+        QTest::addColumn<bool>("brutto");
+        QTest::newRow("netto angezeigt") << false;
+        QTest::newRow("brutto angezeigt") << true;
+    }
+    void skontoSpalte()
+    {
+        QFETCH(bool, brutto);
+        schreibeFaelle();
+        TFiBuAnsicht ansicht;
+        ansicht.brutto = brutto;
+        const TFiBuPruefung p = fuelleFiBuListe(db(), soll(), ansicht, fiBuEinstellungen(db(), kAprilVon, kAprilBis));
+        QHash<QString, QString> skonto;
+        for (const TFiBuPruefZeile& z : p.zeilen) skonto.insert(z.spalten[fsId], z.spalten[fsSkonto]);
+        QCOMPARE(skonto.value(QStringLiteral("12")), QStringLiteral("0,64"));
+        QCOMPARE(skonto.value(QStringLiteral("11")), QStringLiteral("-"));
     }
 
     // A record whose person is gone is left out and stays unmarked.

@@ -163,6 +163,32 @@ private Q_SLOTS:
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM termine")), qint64(1));
     }
 
+    // The appointment's link names the receipt number; an entry without one
+    // (automatic numbers off, none typed) is named by its text, so the
+    // planner never shows an empty link.
+    void terminLinkText_data()
+    {
+        QTest::addColumn<bool>("automatisch");
+        QTest::newRow("mit Beleg-Nr.") << true;
+        QTest::newRow("ohne Beleg-Nr.") << false;
+    }
+    void terminLinkText()
+    {
+        QFETCH(bool, automatisch);
+        TKassenSpeichern s = neueEinnahme();
+        s.automatischeNummer = automatisch;
+        s.terminAnlegen = true;
+        s.zeitText = QStringLiteral("10:15");
+        const TKassenSpeicherErgebnis r = speichereKassenEintrag(db(), s);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.nummer.isEmpty(), !automatisch);
+        const QString linkText = automatisch ? r.nummer : QStringLiteral("Beschlag vorne");
+        const auto t = db().oeffneAbfrage(QStringLiteral("SELECT thema FROM termine"));
+        QCOMPARE(t->anzahlSaetze(), 1);
+        QVERIFY2(t->feldAlsText("thema").endsWith(QLatin1Char('>') + linkText + QStringLiteral("</a>")),
+                 qPrintable(t->feldAlsText("thema")));
+    }
+
     // The further horses chosen for a new entry are stored with it, each a
     // line of its own on the entry's date.
     void weiterePferde()

@@ -275,6 +275,64 @@ private Q_SLOTS:
         QCOMPARE(kunden[0].summe, c(219));
     }
 
+    // The person pages count and sum what the list of the person counts:
+    // live entries only (a cancelled one nowhere), a customer's incomes, a
+    // supplier's expenses, a staff member's income less expenses. Every live
+    // staff member is listed, one without entries with none.
+    void personenSeiten()
+    {
+        schreibe(db(), QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("papierkorb")},
+                 {9, QStringLiteral("Claasen"), 0});
+        schreibe(db(), QStringLiteral("lieferant"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("papierkorb")},
+                 {5, QStringLiteral("Hufeisen GmbH"), 0});
+        const QStringList mitarbeiter{QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("vorname"),
+                                      QStringLiteral("papierkorb")};
+        schreibe(db(), QStringLiteral("mitarbeiter"), mitarbeiter, {4, QStringLiteral("Schmidt"), QStringLiteral("Jan"), 0});
+        schreibe(db(), QStringLiteral("mitarbeiter"), mitarbeiter, {6, QStringLiteral("Ohne"), QString(), 0});
+        TTestEintrag e;
+        e.richtung = 1;
+        e.lieferant = 5;
+        e.mitarbeiter = 4;
+        e.betrag = 50;
+        schreibeEintrag(db(), e);
+        e.id = 2;
+        e.betrag = 30;
+        e.papierkorb = 2;
+        schreibeEintrag(db(), e);
+        e.id = 3;
+        e.richtung = 0;
+        e.betrag = 100;
+        e.papierkorb = 0;
+        schreibeEintrag(db(), e);
+        e.id = 4;
+        e.lieferant = 0;
+        e.mitarbeiter = -1;
+        e.kunde = 9;
+        e.betrag = 40;
+        schreibeEintrag(db(), e);
+        e.id = 5;
+        e.papierkorb = 2;
+        schreibeEintrag(db(), e);
+        e.id = 6;
+        e.papierkorb = 0;
+        e.richtung = 1;
+        schreibeEintrag(db(), e);
+        const QList<TKassenPerson> kunden = kassenKunden(db(), 2024);
+        QCOMPARE(kunden.size(), 1);
+        QCOMPARE(kunden[0].anzahl, 1);
+        QCOMPARE(kunden[0].summe, c(40));
+        const QList<TKassenPerson> lieferanten = kassenLieferanten(db(), 2024);
+        QCOMPARE(lieferanten.size(), 1);
+        QCOMPARE(lieferanten[0].anzahl, 1);
+        QCOMPARE(lieferanten[0].summe, c(50));
+        QHash<qint64, TKassenPerson> personal;
+        for (const TKassenPerson& p : kassenMitarbeiter(db(), 2024)) personal.insert(p.id, p);
+        QCOMPARE(personal.size(), 2);
+        QCOMPARE(personal[4].anzahl, 2);
+        QCOMPARE(personal[4].summe, c(50));
+        QCOMPARE(personal[6].anzahl, 0);
+    }
+
     // An opening-stock entry saved in German or in English is the opening
     // stock in either language; the rows are marked by what they are: the
     // opening row and the closing stock as stocks, the balance row as the

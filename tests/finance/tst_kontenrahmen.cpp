@@ -190,8 +190,18 @@ private Q_SLOTS:
         e.name = QStringLiteral("Kasse");
         e.bemerkung.clear();
         speichereKonto(db(), e);
-        QCOMPARE(exportiereKonten(db(), pfad), 2);
-        QCOMPARE(liesDatei(pfad), textZuCp1252(QStringLiteral("1000;Kasse;;\r\n8400;Erlöse 19 %;Zeile 1 Zeile 2;\r\n")));
+        // In the list's order, by the number's text, however it was stored: a
+        // group heading "8" stands right above its accounts.
+        e.nummer = QStringLiteral("10000");
+        e.name = QStringLiteral("Debitor");
+        speichereKonto(db(), e);
+        e.nummer = QStringLiteral("8");
+        e.name = QStringLiteral("Erlöskonten");
+        speichereKonto(db(), e);
+        db().fuehreSqlAus(QStringLiteral("UPDATE konten SET kontonr = '8400' WHERE kontonr = 8400"));
+        QCOMPARE(exportiereKonten(db(), pfad), 4);
+        QCOMPARE(liesDatei(pfad), textZuCp1252(QStringLiteral("1000;Kasse;;\r\n10000;Debitor;;\r\n8;Erlöskonten;;\r\n"
+                                                              "8400;Erlöse 19 %;Zeile 1 Zeile 2;\r\n")));
     }
 };
 

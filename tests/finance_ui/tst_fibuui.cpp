@@ -4,6 +4,7 @@
 // handed to the mail program, the settings dialogs writing their files, and
 // the main menu's settings items following the chosen program.
 #include "FibuFensterTestHilfe.h"
+#include "../finance/FiBuTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestBild.h"
 #include "TestDateien.h"
@@ -222,6 +223,41 @@ private Q_SLOTS:
         QCOMPARE(anhaenge, (QStringList{QStringLiteral("deb_kred.txt"), QStringLiteral("buchung.csv")}));
     }
 
+    // "DTA Diskette erstellen" runs the DATEV converter and names the run's
+    // folder and data medium number; no diskette drive is asked for.
+    void dtaOhneDiskette()
+    {
+        sFiBuSystem = QStringLiteral("DATEV");
+        installiereKonverter();
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        f->chkErneut->setChecked(true);
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnDisketteClick();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie jetzt den DATEV-Lauf starten?")});
+        const QString meldung = dialoge.meldungen.last().text;
+        QVERIFY2(meldung.startsWith(QStringLiteral("Der FiBu-Lauf ist abgeschlossen.")) &&
+                     meldung.contains(QStringLiteral("Datenträger-Nr. 1")) && !meldung.contains(QStringLiteral("Diskette")),
+                 qPrintable(meldung));
+    }
+
+    // Without the adviser's address the message names the menu item where
+    // it is typed in, as the main menu has it; nothing is run.
+    void ohneBeraterAdresse()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kontenrahmen SET BeraterEMail = ''"));
+        Mandant.email = QStringLiteral("huf@example.org");
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        f->chkErneut->setChecked(true);
+        f->btnEMailClick();
+        QCOMPARE(dialoge.meldungen.last().text,
+                 QStringLiteral("Geben Sie zuerst die E-Mail Adresse Ihres Beraters ein\n"
+                                "Menü \"Optionen\" -> \"FiBu\" -> \"Einstellungen ( DATEV )\""));
+        QVERIFY(dialoge.fragen.isEmpty());
+        QVERIFY(!QFile::exists(datevOrdner() + QStringLiteral("/buchung.csv")));
+    }
+
     // With DATEV-CSV the run button exports as the other programs do; the
     // mail to the adviser is a DATEV run. "Nein" writes nothing.
     void frageDerKnoepfe_data()
@@ -272,6 +308,12 @@ private Q_SLOTS:
         meldeNachschlageGeaendert(QStringLiteral("fibusystem"));
         QCOMPARE(f->btnDiskette->text(), QStringLiteral("nach Grips exportieren"));
         QVERIFY(f->btnUebersicht->isHidden());
+        QVERIFY(f->btnEMail->isEnabled());
+        // FlexFibu's "per Email" has nothing to do: shown, not offered.
+        sFiBuSystem = QStringLiteral("FlexFibu");
+        meldeNachschlageGeaendert(QStringLiteral("fibusystem"));
+        QCOMPARE(f->btnEMail->text(), QStringLiteral("per Email"));
+        QVERIFY(!f->btnEMail->isEnabled());
     }
 
     // A billed order without lines is listed with the reason it is not handed over.

@@ -12,6 +12,7 @@
 #include "TestSprache.h"
 #include "TestWidgets.h"
 #include "kassenEintragU.h"
+#include "uAllgemein.h"
 #include "kassenListeU.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
@@ -30,6 +31,7 @@
 #include "uDruckLauf.h"
 #include "uMandant.h"
 #include "uMwStFelder.h"
+#include "uHtmlDelegate.h"
 #include "uReportAusgabe.h"
 #include "uRechte.h"
 #include "uReport.h"
@@ -214,6 +216,29 @@ private Q_SLOTS:
         });
         f->oeffneEintrag(0);
         QVERIFY(bestand);
+    }
+
+    // "<< Automatik" proposes the previous year's closing stock in the main
+    // currency at no VAT: saved as proposed, the opening stock is that
+    // amount whole, under net accounting too.
+    void automatikOhneMwSt()
+    {
+        nabrechnungstyp = 0;
+        TKassenEintragAufruf aufruf;
+        aufruf.herkunft = QStringLiteral("Kasse");
+        aufruf.anfangsbestand = true;
+        aufruf.text = QStringLiteral("Anfangsbestand");
+        aufruf.datum = tagesnummerAusDatum(QDate(2025, 1, 1));
+        TfrmKasseNeu d(aufruf);
+        d.btnAutomatik->click();
+        QCOMPARE(mwStAusCombo(d.cmbMwSt), 0.0);
+        QLineEdit* feld = d.rbEuro->isChecked() ? d.editKostenEuro : d.editKosten;
+        const double vorschlag = textZuBetrag(feld->text());
+        QVERIFY(vorschlag != 0);
+        QVERIFY(d.speichereEintrag());
+        const TKassenEintrag e = *ladeKassenEintrag(db(), d.nKassenEintragID);
+        QCOMPARE(e.mwst, 0.0);
+        QCOMPARE(inCent(e.betrag), inCent(vorschlag));
     }
 
     // The pages beside the list: wide, every tab whole; narrow, the list
@@ -751,6 +776,14 @@ private Q_SLOTS:
         QCOMPARE(f->modell->data(f->modell->index(neuZeile, kspAusgang), Qt::DisplayRole).toString(), QStringLiteral("storniert"));
         QCOMPARE(f->modell->liste().ausgaben, ausgabenVorher - inHauptwaehrung(zeilenBetrag, e->waehrung));
 
+        // Cancelled already: said so, nothing asked, nothing written.
+        f->lstvKasse->setCurrentIndex(f->modell->index(neuZeile, 0));
+        const qint64 stornierteVorher = zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse WHERE papierkorb = 2"));
+        f->btnStorno->click();
+        QCOMPARE(dialoge.fragen.size(), 1);
+        QCOMPARE(dialoge.meldungen.last().text, QStringLiteral("Dieser Eintrag ist bereits storniert."));
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse WHERE papierkorb = 2")), stornierteVorher);
+
         f->lstvKasse->setCurrentIndex(f->modell->index(neuZeile, 0));
         const qint64 vorher = zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse"));
         f->mnuListe->findChild<QAction*>(QStringLiteral("mnuKopie"))->trigger();
@@ -759,6 +792,81 @@ private Q_SLOTS:
         QVERIFY(kopie && kopie->id != id);
         QVERIFY(!kopie->storniert);
         QVERIFY(kopie->text.endsWith(QStringLiteral("(Kopie)")));
+    }
+
+    // A click on the empty part of the list, below its last row, opens
+    // nothing: a new entry comes from "Neu E" and "Neu A" only.
+    void klickInsLeereOeffnetNichts()
+    {
+        TfrmKasse* f = oeffne();
+        f->resize(1000, 700);
+        QTreeWidgetItem* monat = knoten(f->tvDatum, QStringLiteral("Alle Monate"))->child(5);
+        QVERIFY(monat && monat->childCount() > 0);
+        f->tvDatum->setCurrentItem(monat->child(0));
+        QVERIFY(f->modell->rowCount() > 0);
+        f->lstvKasse->setCurrentIndex(QModelIndex());
+        const QRect letzte = f->lstvKasse->visualRect(f->modell->index(f->modell->rowCount() - 1, 0));
+        const QPoint leer(letzte.left() + 5, letzte.bottom() + 20);
+        QVERIFY(f->lstvKasse->viewport()->rect().contains(leer));
+        QStringList geoeffnet;
+        const auto waechter = schliesseJedenModalenDialog([&](QWidget* d) { geoeffnet << d->objectName(); });
+        const qint64 vorher = zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse"));
+        QTest::mouseClick(f->lstvKasse->viewport(), Qt::LeftButton, {}, leer);
+        QTest::mouseDClick(f->lstvKasse->viewport(), Qt::LeftButton, {}, leer);
+        QTest::qWait(30);
+        QVERIFY2(geoeffnet.isEmpty(), qPrintable(geoeffnet.join(u',')));
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse")), vorher);
+    }
+
+    // What the user chose stays: choosing a customer without a staff member
+    // of his own keeps the payment kind and the staff member set, and the
+    // text of an entry opened for a change can be corrected without its rate
+    // following an earlier entry of that text.
+    void auswahlBleibt()
+    {
+        const qint64 kunde = zahl(db(), QStringLiteral("SELECT id FROM besitzer WHERE IFNULL(mitarbeiterid, 0) = 0 "
+                                                       "AND papierkorb = 0 AND IFNULL(deaktiv, 0) <> 1 AND id <> 0 LIMIT 1"));
+        QVERIFY(kunde > 0);
+        TKassenEintragAufruf neu;
+        neu.herkunft = QStringLiteral("Kasse");
+        TfrmKasseNeu d(neu);
+        QVERIFY(d.cmbZahlungsart->count() > 2 && d.cmbMitarbeiter->count() > 1);
+        d.cmbZahlungsart->setCurrentIndex(2);
+        d.cmbMitarbeiter->setCurrentIndex(1);
+        d.cmbKunde->setCurrentIndex(d.cmbKunde->findData(kunde));
+        QCOMPARE(d.cmbZahlungsart->currentIndex(), 2);
+        QCOMPARE(d.cmbMitarbeiter->currentIndex(), 1);
+
+        const qint64 id = eigenerEintrag(10, 7, 1, QStringLiteral("Salbe"));
+        eigenerEintrag(10, 19, 1, QStringLiteral("Hufbeschlag neu"));
+        TKassenEintragAufruf aendern;
+        aendern.herkunft = QStringLiteral("Kasse");
+        aendern.eintragId = id;
+        TfrmKasseNeu e(aendern);
+        e.cmbBezeichnung->setEditText(QStringLiteral("Hufbeschlag neu"));
+        QCOMPARE(mwStAusCombo(e.cmbMwSt), 7.0);
+    }
+
+    // "Anzahl" and "Summe" sort the person pages largest first.
+    void sortierungGroessteZuerst_data()
+    {
+        QTest::addColumn<int>("sortierung");
+        QTest::newRow("Anzahl") << 1;
+        QTest::newRow("Summe") << 2;
+    }
+    void sortierungGroessteZuerst()
+    {
+        QFETCH(int, sortierung);
+        TfrmKasse* f = oeffne();
+        f->pgcSeiten->setCurrentIndex(0);
+        f->cmbSortKunde->setCurrentIndex(sortierung);
+        QVERIFY(f->lstvBesitzer->topLevelItemCount() > 2);
+        const int spalte = sortierung == 1 ? 4 : 5;
+        QList<double> werte;
+        for (int i = 0; i < f->lstvBesitzer->topLevelItemCount(); ++i)
+            werte << textZuBetrag(f->lstvBesitzer->topLevelItem(i)->text(spalte));
+        QVERIFY(werte.first() > werte.last());
+        QVERIFY(std::is_sorted(werte.rbegin(), werte.rend()));
     }
 
     // "Stornieren" in the entry dialog asks first, as in the list: "Nein"
@@ -887,6 +995,17 @@ private Q_SLOTS:
         TTestDialoge& dialoge = installiereTestDialoge();
         f->btnStorno->click();
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Stornieren Sie Barzahlungs-Vorgänge im Auftrags-Fenster.")});
+
+        // A sum or separator line has no receipt: said so, nothing printed.
+        int summe = -1;
+        for (int z = 0; z < f->modell->rowCount() && summe < 0; ++z)
+            if (const aList* a = f->modell->zeile(z); a && !a->istDatensatz()) summe = z;
+        QVERIFY(summe >= 0);
+        f->lstvKasse->setCurrentIndex(f->modell->index(summe, 0));
+        const int drucke = m_drucke;
+        f->btnQuittung->click();
+        QCOMPARE(m_drucke, drucke);
+        QCOMPARE(dialoge.texte().last(), QStringLiteral("Kein Eintrag gewählt."));
     }
 
     // The printed list: a currency that converts one to one into the main

@@ -80,6 +80,12 @@ private Q_SLOTS:
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle(liste, 3, 3));
         QVERIFY(fenster.isVisible());
         QCOMPARE(fenster.nKontoNr, qint64(4530));
+        // Choosing deletes nothing: Del asks nothing.
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const int anzahl = liste->anzahl();
+        QTest::keyClick(liste, Qt::Key_Delete);
+        QVERIFY(dialoge.fragen.isEmpty());
+        QCOMPARE(liste->anzahl(), anzahl);
         // A click on the number chooses and closes.
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle(liste, 4, 1));
         QCOMPARE(fenster.result(), int(QDialog::Accepted));
