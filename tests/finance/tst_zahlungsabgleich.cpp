@@ -465,6 +465,20 @@ private Q_SLOTS:
         QVERIFY(!weiseZu(r, a, 2, 0));
     }
 
+    // An invoice paid by two rows is paid on the later value date, whichever
+    // row was applied last.
+    void zahltagIstDerLetzteEingang()
+    {
+        QVector<TOffeneRechnung> r{rechnung("RE-1", "A, B (1)", 5000)};
+        TKontoauszug a;
+        a.zeilen = {zeile("Bank", "RE-1", 2000), zeile("Bank", "RE-1 Rest", 3000)};
+        a.zeilen[0].datum = QDate(2024, 3, 22);
+        ordneZahlungenZu(r, a);
+        QCOMPARE(r.at(0).angewendet, TCent(5000));
+        QCOMPARE(r.at(0).anteile.last().zeile, 1);
+        QCOMPARE(r.at(0).zahlungsdatum, QDate(2024, 3, 22));
+    }
+
     // The whole road: a file read, matched and booked; the orders carry the
     // payment, buchung the rows, and reading the file again shows them booked.
     void buchen()

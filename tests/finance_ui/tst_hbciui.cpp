@@ -424,7 +424,10 @@ private Q_SLOTS:
     // The invoice list carries all its columns; the technical ones hidden.
     void rechnungsSpalten()
     {
+        // Printed 25 June, after the payment the statement brings (20 June).
+        QVERIFY(DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = 45833 WHERE id = %1").arg(m_offen.at(0).id)));
         TfrmHBCI* f = oeffne();
+        QCOMPARE(f->btnQuit->text(), QStringLiteral("Abbrechen"));
         QVERIFY(f->ladeBuchungsdatei(m_datei));
         QCOMPARE(f->lstvAuftraege->columnCount(), 20);
         const QTreeWidgetItem* kopf = f->lstvAuftraege->headerItem();
@@ -441,6 +444,16 @@ private Q_SLOTS:
         QCOMPARE(erste->text(17), QStringLiteral("0"));
         QVERIFY(!erste->text(18).isEmpty());
         QVERIFY(!erste->text(7).isEmpty());
+        // The score is shown; the payment applied: what it brings in blue,
+        // its sum green when nothing stays open, the days red when negative.
+        QVERIFY(!f->lstvAuftraege->isColumnHidden(5));
+        QVERIFY(erste->text(5).toInt() >= 3);
+        QCOMPARE(erste->foreground(14).color(), QColor(Qt::darkGreen));
+        for (const int s : {9, 10})
+            QCOMPARE(erste->foreground(s).color(), QColor(Qt::blue));
+        QCOMPARE(erste->text(11), QStringLiteral("-5"));
+        QCOMPARE(erste->foreground(11).color(), QColor(Qt::red));
+        QCOMPARE(f->lstvAuftraege->topLevelItem(2)->foreground(11).style(), Qt::NoBrush);
     }
 
     // The pictures: before a statement is read each invoice shows its state

@@ -221,7 +221,7 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     btnHilfe->setObjectName(QStringLiteral("btnHilfe"));
     btnHilfe->setVisible(hilfeInSprache());
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(32); });
-    btnQuit = new QPushButton(_("Schließen"));
+    btnQuit = new QPushButton(_("Abbrechen"));
     btnQuit->setObjectName(QStringLiteral("btnQuit"));
     lblInfo = new QLabel;
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -488,7 +488,13 @@ void TfrmHBCI::zeigeRechnungen()
             for (int s = 0; s < lstvAuftraege->columnCount(); ++s)
                 item->setBackground(s, r.zumBuchen ? zuQColor(kGruen) : kGelb);
             item->setForeground(rHbci, r.offen == 0 ? Qt::darkGreen : Qt::red);
+            // What the statement brings is not booked yet.
+            for (const int s : {rBezahlt, rBezahltAm})
+                item->setForeground(s, Qt::blue);
         }
+        // Paid before the invoice was printed.
+        if (item->text(rTage).startsWith(QLatin1Char('-')))
+            item->setForeground(rTage, Qt::red);
     }
 }
 
