@@ -904,8 +904,11 @@ private Q_SLOTS:
     // Without a usable structure a delimited file is not read; the user is told.
     void ohneStruktur()
     {
-        QFile::remove(m_ordner.filePath(QStringLiteral("hbci/hbci.ini")));
+        const QString struktur = m_ordner.filePath(QStringLiteral("hbci/hbci.ini"));
+        QFile::remove(struktur);
         TfrmHBCI* f = oeffne();
+        // A missing structure file is told by the red label, not by a message.
+        QVERIFY(m_dialoge->meldungen.isEmpty());
         QVERIFY(!f->ladeBuchungsdatei(m_datei));
         QCOMPARE((*m_dialoge).meldungen.last().text,
                  m_datei + QStringLiteral(" ist keine MT940-Datei (ihre erste Zeile beginnt nicht mit „:20:“ oder „{1:“); "
@@ -920,6 +923,17 @@ private Q_SLOTS:
             QVERIFY(!f->ladeBuchungsdatei(leer));
             QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("keine Kontoauszüge in ") + leer);
         }
+        // A structure file with faults names each of them when it is loaded.
+        f->schliesseFenster();
+        QTRY_VERIFY(!frmHBCI);
+        schreibeDatei(struktur, "[Aufbau]\r\nanz_felder=abc\r\ndezimaltrenner=;\r\n");
+        f = oeffne();
+        QCOMPARE(m_dialoge->meldungen.last().text,
+                 QStringLiteral("Die Strukturdatei %1 ist nicht verwendbar:\n"
+                                "Der Wert „abc“ von anz_felder ist keine Zahl von 0 bis 255.\n"
+                                "Der Dezimaltrenner „;“ ist weder Komma noch Punkt.\n"
+                                "Die Strukturdatei nennt keine Felder (anz_felder).")
+                     .arg(struktur));
     }
 };
 
