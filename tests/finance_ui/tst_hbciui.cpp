@@ -243,6 +243,11 @@ private Q_SLOTS:
         f->markiere(true);
         QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung"), 1);
         QCOMPARE(f->lstvBuchungen->topLevelItem(2)->text(5), QStringLiteral("gebucht"));
+        // Marking another row keeps what was assigned by hand.
+        dritte = zeileMit(f->lstvAuftraege, 3, m_offen.at(2).rechnungsnr);
+        QCOMPARE(dritte->text(14), betragZuText(bezahlt));
+        QCOMPARE(dritte->checkState(0), Qt::Checked);
+        QCOMPARE(zeileMit(f->lstvAuftraege, 3, m_offen.at(0).rechnungsnr)->text(14), QString());
         // A booked row is not marked a second time.
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
         f->markiere(true);
@@ -251,6 +256,33 @@ private Q_SLOTS:
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
         f->markiere(false);
         QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung"), 0);
+    }
+
+    // An invoice paid by two rows: a click on it leaves the statement list
+    // without a selection, a double-click selects both rows.
+    void zweiZeilenEineRechnung()
+    {
+        const TOffeneRechnung& rechnung = m_offen.at(0);
+        const TCent haelfte = rechnung.offen / 2;
+        QByteArray inhalt = "Datum;Name;Verwendungszweck;Betrag;Whr\r\n";
+        inhalt += "30.06.2025;Sparkasse Nord;Kontofuehrung Juni;-7,50;EUR\r\n";
+        for (const TCent teil : {haelfte, rechnung.offen - haelfte})
+            inhalt += "20.06.2025;Kunde;Rechnung " + rechnung.rechnungsnr.toUtf8() + ";" + betragZuText(teil).toUtf8() + ";EUR\r\n";
+        const QString datei = m_ordner.filePath(QStringLiteral("zwei.csv"));
+        schreibeDatei(datei, inhalt);
+        TfrmHBCI* f = oeffne();
+        QVERIFY(f->ladeBuchungsdatei(datei));
+        QTreeWidgetItem* item = zeileMit(f->lstvAuftraege, 3, rechnung.rechnungsnr);
+        QCOMPARE(item->text(17), QStringLiteral("1;2"));
+        f->lstvBuchungen->topLevelItem(0)->setSelected(true);
+        f->lstvAuftraege->setCurrentItem(item);
+        Q_EMIT f->lstvAuftraege->itemClicked(item, 0);
+        QVERIFY(f->lstvBuchungen->selectedItems().isEmpty());
+        Q_EMIT f->lstvAuftraege->itemDoubleClicked(item, 0);
+        const QList<QTreeWidgetItem*> gewaehlt = f->lstvBuchungen->selectedItems();
+        QCOMPARE(gewaehlt.size(), 2);
+        QVERIFY(gewaehlt.contains(f->lstvBuchungen->topLevelItem(1)));
+        QVERIFY(gewaehlt.contains(f->lstvBuchungen->topLevelItem(2)));
     }
 
     // Column widths go to the main ini; the user's structure file stays as
