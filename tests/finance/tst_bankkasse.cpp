@@ -134,8 +134,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("belegAuto");
         QTest::addColumn<double>("betrag");
         QTest::addColumn<QString>("belegNr");  // empty: the program's next number
-        QTest::newRow("netto, Nummer vom Programm") << 0 << 1 << 10.0 << QString();
-        QTest::newRow("brutto, Nummer getippt") << 1 << 0 << 11.9 << QStringLiteral("B-7");
+        QTest::addColumn<qint64>("lieferant");
+        QTest::newRow("netto, Nummer vom Programm") << 0 << 1 << 10.0 << QString() << qint64(5);
+        QTest::newRow("brutto, Nummer getippt, kein Lieferant") << 1 << 0 << 11.9 << QStringLiteral("B-7") << qint64(0);
     }
     void wieJederKasseneintrag()
     {
@@ -143,11 +144,13 @@ private Q_SLOTS:
         QFETCH(int, belegAuto);
         QFETCH(double, betrag);
         QFETCH(QString, belegNr);
+        QFETCH(qint64, lieferant);
         nabrechnungstyp = abrechnung;
         nBelegAuto = belegAuto;
         TKassenUebernahme u = gebuehr();
         u.belegNr = QStringLiteral("B-7");
         u.buchungstext = QStringLiteral("Gebühr März");
+        u.lieferant = lieferant;
         if (belegNr.isEmpty())
             belegNr = belegNrVorschau(db(), 1);
         const TKassenSpeicherErgebnis r = uebernimmInKasse(db(), u);
@@ -156,6 +159,7 @@ private Q_SLOTS:
         QCOMPARE(t->feldAlsFloat("betrag"), betrag);
         QCOMPARE(t->feldAlsText("buchungsnr"), belegNr);
         QCOMPARE(t->feldAlsText("buchungstext"), QStringLiteral("Gebühr März"));
+        QCOMPARE(t->feldAlsInt64("lieferantindex"), lieferant);
     }
 
     // A failure after the entry was written leaves neither entry, mark nor

@@ -481,6 +481,8 @@ private Q_SLOTS:
         QVERIFY(!f->lstvAuftraege->isColumnHidden(5));
         QVERIFY(erste->text(5).toInt() >= 3);
         QCOMPARE(erste->foreground(14).color(), QColor(Qt::darkGreen));
+        QCOMPARE(erste->text(15), erste->text(12));
+        QVERIFY(!erste->text(15).isEmpty());
         for (const int s : {9, 10})
             QCOMPARE(erste->foreground(s).color(), QColor(Qt::blue));
         QCOMPARE(erste->text(11), QStringLiteral("-5"));
