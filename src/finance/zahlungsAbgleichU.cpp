@@ -827,6 +827,26 @@ bool weiseZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug, int zei
     return true;
 }
 
+void behalteZuordnungen(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug)
+{
+    for (int zi = 0; zi < auszug.zeilen.size(); ++zi) {
+        TAuszugsZeile& z = auszug.zeilen[zi];
+        TCent angewendet = 0;
+        for (const int ri : std::as_const(z.rechnungen))
+            for (const TZahlungsAnteil& a : std::as_const(rechnungen.at(ri).anteile))
+                if (a.zeile == zi)
+                    angewendet += a.betrag;
+        if (z.gebucht || angewendet > z.rest) {
+            const TCent rest = z.rest;
+            for (const int ri : QVector<int>(z.rechnungen))
+                nimmZurueck(rechnungen[ri], ri, z, zi);
+            z.rest = rest;
+        } else {
+            z.rest -= angewendet;
+        }
+    }
+}
+
 int bucheZahlungen(TDBase& db, QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug,
                    const TBankBuchungsWahl& wahl)
 {

@@ -118,6 +118,13 @@ void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug
 // is marked for booking. False when the row is booked or received no money.
 bool weiseZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug, int zeile, int rechnung);
 
+// After the rows' bookings were read anew (a row marked, unmarked or taken
+// into the cash book): a row that is booked now, or has less money left than
+// it applied, gives back what it paid; every other row keeps its matches,
+// those made by hand included, its rest lowered by them. Nothing is matched
+// anew.
+void behalteZuordnungen(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug);
+
 struct TBankBuchungsWahl {
     int zahlungsart = 0;           // bezahltwie; 0 leaves each invoice's as it is
     QString bezahltwo;             // the account, as the account box shows it

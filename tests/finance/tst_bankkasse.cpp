@@ -125,6 +125,43 @@ private Q_SLOTS:
         QCOMPARE(sliderStufe(*vorlage->prozentual), 10);
     }
 
+    // The entry is stored as the cash entry dialog stores one: net under net
+    // accounting, gross under gross accounting; the booking text kept; the
+    // receipt number typed when automatic numbers are off.
+    void wieJederKasseneintrag_data()
+    {
+        QTest::addColumn<int>("abrechnung");
+        QTest::addColumn<int>("belegAuto");
+        QTest::addColumn<double>("betrag");
+        QTest::addColumn<QString>("belegNr");  // empty: the program's next number
+        QTest::addColumn<qint64>("lieferant");
+        QTest::newRow("netto, Nummer vom Programm") << 0 << 1 << 10.0 << QString() << qint64(5);
+        QTest::newRow("brutto, Nummer getippt, kein Lieferant") << 1 << 0 << 11.9 << QStringLiteral("B-7") << qint64(0);
+    }
+    void wieJederKasseneintrag()
+    {
+        QFETCH(int, abrechnung);
+        QFETCH(int, belegAuto);
+        QFETCH(double, betrag);
+        QFETCH(QString, belegNr);
+        QFETCH(qint64, lieferant);
+        nabrechnungstyp = abrechnung;
+        nBelegAuto = belegAuto;
+        TKassenUebernahme u = gebuehr();
+        u.belegNr = QStringLiteral("B-7");
+        u.buchungstext = QStringLiteral("Gebühr März");
+        u.lieferant = lieferant;
+        if (belegNr.isEmpty())
+            belegNr = belegNrVorschau(db(), 1);
+        const TKassenSpeicherErgebnis r = uebernimmInKasse(db(), u);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        const auto t = db().oeffneAbfrage(QStringLiteral("SELECT * FROM kasse WHERE id = ?1"), {r.id});
+        QCOMPARE(t->feldAlsFloat("betrag"), betrag);
+        QCOMPARE(t->feldAlsText("buchungsnr"), belegNr);
+        QCOMPARE(t->feldAlsText("buchungstext"), QStringLiteral("Gebühr März"));
+        QCOMPARE(t->feldAlsInt64("lieferantindex"), lieferant);
+    }
+
     // A failure after the entry was written leaves neither entry, mark nor
     // pair: the row can be taken again without booking it twice.
     void allesOderNichts()

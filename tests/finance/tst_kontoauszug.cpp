@@ -124,6 +124,33 @@ private Q_SLOTS:
         QCOMPARE(b.has_value() ? qint64(*b) : qint64(-999999), cent);
     }
 
+    // Booking dates: by format_datum ("mm" the month), else the three forms
+    // German banks write, whatever the workstation's format.
+    void bankDaten_data()
+    {
+        QTest::addColumn<QString>("maske");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("datum");  // invalid for unreadable
+
+        QTest::newRow("ohne Maske, deutsch") << "" << "20.06.2025" << QDate(2025, 6, 20);
+        QTest::newRow("ohne Maske, kurzes Jahr") << "" << "20.06.25" << QDate(2025, 6, 20);
+        QTest::newRow("ohne Maske, ISO") << "" << "2025-06-20" << QDate(2025, 6, 20);
+        QTest::newRow("ohne Maske, amerikanisch") << "" << "06/20/2025" << QDate();
+        QTest::newRow("Maske, mm ist der Monat") << "dd.mm.yyyy" << "\"20.06.2025\"" << QDate(2025, 6, 20);
+        QTest::newRow("Maske, Jahr 49") << "dd.mm.yy" << "20.06.49" << QDate(2049, 6, 20);
+        QTest::newRow("Maske, Jahr 50") << "dd.mm.yy" << "20.06.50" << QDate(1950, 6, 20);
+        QTest::newRow("Maske passt nicht") << "dd.mm.yyyy" << "2025-06-20" << QDate();
+    }
+    void bankDaten()
+    {
+        QFETCH(QString, maske);
+        QFETCH(QString, text);
+        QFETCH(QDate, datum);
+        THBCIDaten s;
+        s.formatDatum = maske;
+        QCOMPARE(textZuBankDatum(text, s), datum);
+    }
+
     // Hash vectors of FIPS 180-4 (SHA-1).
     void hashVektoren()
     {

@@ -465,6 +465,49 @@ private Q_SLOTS:
         QVERIFY(!weiseZu(r, a, 2, 0));
     }
 
+    // After the bookings were read anew: the matches stay, those made by
+    // hand too, but a row booked now gives back what it paid.
+    void zuordnungenBleiben()
+    {
+        QVector<TOffeneRechnung> r{rechnung("RE-1", "A, B (1)", 3000), rechnung("RE-2", "C, D (2)", 4000)};
+        TKontoauszug a;
+        a.zeilen = {zeile("Bank", "RE-1", 5000), zeile("Bank", "RE-2", 1000)};
+        ordneZahlungenZu(r, a);
+        QVERIFY(weiseZu(r, a, 0, 1));
+        QCOMPARE(a.zeilen.at(0).rest, TCent(1000));
+        // Row 1 marked booked, the rests read anew as markiereGebuchte reads them.
+        a.zeilen[0].rest = 5000;
+        a.zeilen[1].gebucht = true;
+        a.zeilen[1].rest = 0;
+        behalteZuordnungen(r, a);
+        QCOMPARE(r.at(1).angewendet, TCent(4000));
+        QVERIFY(r.at(1).zumBuchen);
+        QCOMPARE(a.zeilen.at(0).rest, TCent(1000));
+        // Row 0 booked too: its payment goes back.
+        a.zeilen[0].gebucht = true;
+        a.zeilen[0].rest = 0;
+        behalteZuordnungen(r, a);
+        QCOMPARE(r.at(1).angewendet, TCent(0));
+        QCOMPARE(r.at(1).offen, TCent(4000));
+        QVERIFY(!r.at(1).zumBuchen);
+        QCOMPARE(a.zeilen.at(0).rest, TCent(0));
+        QVERIFY(a.zeilen.at(0).rechnungen.isEmpty());
+    }
+
+    // An invoice paid by two rows is paid on the later value date, whichever
+    // row was applied last.
+    void zahltagIstDerLetzteEingang()
+    {
+        QVector<TOffeneRechnung> r{rechnung("RE-1", "A, B (1)", 5000)};
+        TKontoauszug a;
+        a.zeilen = {zeile("Bank", "RE-1", 2000), zeile("Bank", "RE-1 Rest", 3000)};
+        a.zeilen[0].datum = QDate(2024, 3, 22);
+        ordneZahlungenZu(r, a);
+        QCOMPARE(r.at(0).angewendet, TCent(5000));
+        QCOMPARE(r.at(0).anteile.last().zeile, 1);
+        QCOMPARE(r.at(0).zahlungsdatum, QDate(2024, 3, 22));
+    }
+
     // The whole road: a file read, matched and booked; the orders carry the
     // payment, buchung the rows, and reading the file again shows them booked.
     void buchen()

@@ -243,6 +243,11 @@ private Q_SLOTS:
         f->markiere(true);
         QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung"), 1);
         QCOMPARE(f->lstvBuchungen->topLevelItem(2)->text(5), QStringLiteral("gebucht"));
+        // Marking another row keeps what was assigned by hand.
+        dritte = zeileMit(f->lstvAuftraege, 3, m_offen.at(2).rechnungsnr);
+        QCOMPARE(dritte->text(14), betragZuText(bezahlt));
+        QCOMPARE(dritte->checkState(0), Qt::Checked);
+        QCOMPARE(zeileMit(f->lstvAuftraege, 3, m_offen.at(0).rechnungsnr)->text(14), QString());
         // A booked row is not marked a second time.
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
         f->markiere(true);
@@ -251,6 +256,33 @@ private Q_SLOTS:
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
         f->markiere(false);
         QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung"), 0);
+    }
+
+    // An invoice paid by two rows: a click on it leaves the statement list
+    // without a selection, a double-click selects both rows.
+    void zweiZeilenEineRechnung()
+    {
+        const TOffeneRechnung& rechnung = m_offen.at(0);
+        const TCent haelfte = rechnung.offen / 2;
+        QByteArray inhalt = "Datum;Name;Verwendungszweck;Betrag;Whr\r\n";
+        inhalt += "30.06.2025;Sparkasse Nord;Kontofuehrung Juni;-7,50;EUR\r\n";
+        for (const TCent teil : {haelfte, rechnung.offen - haelfte})
+            inhalt += "20.06.2025;Kunde;Rechnung " + rechnung.rechnungsnr.toUtf8() + ";" + betragZuText(teil).toUtf8() + ";EUR\r\n";
+        const QString datei = m_ordner.filePath(QStringLiteral("zwei.csv"));
+        schreibeDatei(datei, inhalt);
+        TfrmHBCI* f = oeffne();
+        QVERIFY(f->ladeBuchungsdatei(datei));
+        QTreeWidgetItem* item = zeileMit(f->lstvAuftraege, 3, rechnung.rechnungsnr);
+        QCOMPARE(item->text(17), QStringLiteral("1;2"));
+        f->lstvBuchungen->topLevelItem(0)->setSelected(true);
+        f->lstvAuftraege->setCurrentItem(item);
+        Q_EMIT f->lstvAuftraege->itemClicked(item, 0);
+        QVERIFY(f->lstvBuchungen->selectedItems().isEmpty());
+        Q_EMIT f->lstvAuftraege->itemDoubleClicked(item, 0);
+        const QList<QTreeWidgetItem*> gewaehlt = f->lstvBuchungen->selectedItems();
+        QCOMPARE(gewaehlt.size(), 2);
+        QVERIFY(gewaehlt.contains(f->lstvBuchungen->topLevelItem(1)));
+        QVERIFY(gewaehlt.contains(f->lstvBuchungen->topLevelItem(2)));
     }
 
     // Column widths go to the main ini; the user's structure file stays as
@@ -424,7 +456,10 @@ private Q_SLOTS:
     // The invoice list carries all its columns; the technical ones hidden.
     void rechnungsSpalten()
     {
+        // Printed 25 June, after the payment the statement brings (20 June).
+        QVERIFY(DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = 45833 WHERE id = %1").arg(m_offen.at(0).id)));
         TfrmHBCI* f = oeffne();
+        QCOMPARE(f->btnQuit->text(), QStringLiteral("Abbrechen"));
         QVERIFY(f->ladeBuchungsdatei(m_datei));
         QCOMPARE(f->lstvAuftraege->columnCount(), 20);
         const QTreeWidgetItem* kopf = f->lstvAuftraege->headerItem();
@@ -441,6 +476,18 @@ private Q_SLOTS:
         QCOMPARE(erste->text(17), QStringLiteral("0"));
         QVERIFY(!erste->text(18).isEmpty());
         QVERIFY(!erste->text(7).isEmpty());
+        // The score is shown; the payment applied: what it brings in blue,
+        // its sum green when nothing stays open, the days red when negative.
+        QVERIFY(!f->lstvAuftraege->isColumnHidden(5));
+        QVERIFY(erste->text(5).toInt() >= 3);
+        QCOMPARE(erste->foreground(14).color(), QColor(Qt::darkGreen));
+        QCOMPARE(erste->text(15), erste->text(12));
+        QVERIFY(!erste->text(15).isEmpty());
+        for (const int s : {9, 10})
+            QCOMPARE(erste->foreground(s).color(), QColor(Qt::blue));
+        QCOMPARE(erste->text(11), QStringLiteral("-5"));
+        QCOMPARE(erste->foreground(11).color(), QColor(Qt::red));
+        QCOMPARE(f->lstvAuftraege->topLevelItem(2)->foreground(11).style(), Qt::NoBrush);
     }
 
     // The pictures: before a statement is read each invoice shows its state
@@ -891,8 +938,11 @@ private Q_SLOTS:
     // Without a usable structure a delimited file is not read; the user is told.
     void ohneStruktur()
     {
-        QFile::remove(m_ordner.filePath(QStringLiteral("hbci/hbci.ini")));
+        const QString struktur = m_ordner.filePath(QStringLiteral("hbci/hbci.ini"));
+        QFile::remove(struktur);
         TfrmHBCI* f = oeffne();
+        // A missing structure file is told by the red label, not by a message.
+        QVERIFY(m_dialoge->meldungen.isEmpty());
         QVERIFY(!f->ladeBuchungsdatei(m_datei));
         QCOMPARE((*m_dialoge).meldungen.last().text,
                  m_datei + QStringLiteral(" ist keine MT940-Datei (ihre erste Zeile beginnt nicht mit „:20:“ oder „{1:“); "
@@ -907,6 +957,17 @@ private Q_SLOTS:
             QVERIFY(!f->ladeBuchungsdatei(leer));
             QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("keine Kontoauszüge in ") + leer);
         }
+        // A structure file with faults names each of them when it is loaded.
+        f->schliesseFenster();
+        QTRY_VERIFY(!frmHBCI);
+        schreibeDatei(struktur, "[Aufbau]\r\nanz_felder=abc\r\ndezimaltrenner=;\r\n");
+        f = oeffne();
+        QCOMPARE(m_dialoge->meldungen.last().text,
+                 QStringLiteral("Die Strukturdatei %1 ist nicht verwendbar:\n"
+                                "Der Wert „abc“ von anz_felder ist keine Zahl von 0 bis 255.\n"
+                                "Der Dezimaltrenner „;“ ist weder Komma noch Punkt.\n"
+                                "Die Strukturdatei nennt keine Felder (anz_felder).")
+                     .arg(struktur));
     }
 };
 

@@ -221,7 +221,7 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     btnHilfe->setObjectName(QStringLiteral("btnHilfe"));
     btnHilfe->setVisible(hilfeInSprache());
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(32); });
-    btnQuit = new QPushButton(_("Schließen"));
+    btnQuit = new QPushButton(_("Abbrechen"));
     btnQuit->setObjectName(QStringLiteral("btnQuit"));
     lblInfo = new QLabel;
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -257,6 +257,7 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     connect(lstvBuchungen, &QTreeWidget::itemClicked, this, [this] { folgeBuchung(); });
     connect(lstvAuftraege, &QTreeWidget::itemClicked, this, [this] { folgeRechnung(); });
     connect(lstvBuchungen, &QTreeWidget::itemDoubleClicked, this, [this] { inDieKasse(); });
+    connect(lstvAuftraege, &QTreeWidget::itemDoubleClicked, this, [this] { zeigeZahlendeZeilen(); });
     connect(lstvAuftraege, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int spalte) {
         const int r = item->data(0, Qt::UserRole).toInt();
         if (spalte == 0 && r >= 0 && r < m_rechnungen.size())
@@ -488,7 +489,13 @@ void TfrmHBCI::zeigeRechnungen()
             for (int s = 0; s < lstvAuftraege->columnCount(); ++s)
                 item->setBackground(s, r.zumBuchen ? zuQColor(kGruen) : kGelb);
             item->setForeground(rHbci, r.offen == 0 ? Qt::darkGreen : Qt::red);
+            // What the statement brings is not booked yet.
+            for (const int s : {rBezahlt, rBezahltAm})
+                item->setForeground(s, Qt::blue);
         }
+        // Paid before the invoice was printed.
+        if (item->text(rTage).startsWith(QLatin1Char('-')))
+            item->setForeground(rTage, Qt::red);
     }
 }
 
@@ -568,9 +575,28 @@ void TfrmHBCI::folgeRechnung()
     const int r = gewaehlteRechnung();
     if (r < 0 || m_rechnungen.at(r).anteile.isEmpty())
         return;
-    QTreeWidgetItem* item = lstvBuchungen->topLevelItem(m_rechnungen.at(r).anteile.first().zeile);
+    const QVector<TZahlungsAnteil>& anteile = m_rechnungen.at(r).anteile;
+    if (anteile.size() > 1) {
+        lstvBuchungen->clearSelection();
+        return;
+    }
+    QTreeWidgetItem* item = lstvBuchungen->topLevelItem(anteile.first().zeile);
     lstvBuchungen->setCurrentItem(item);
     lstvBuchungen->scrollToItem(item);
+}
+
+void TfrmHBCI::zeigeZahlendeZeilen()
+{
+    const int r = gewaehlteRechnung();
+    if (r < 0 || m_rechnungen.at(r).anteile.isEmpty())
+        return;
+    // Selected by the program, several rows at once; a click selects one again.
+    lstvBuchungen->clearSelection();
+    for (const TZahlungsAnteil& a : std::as_const(m_rechnungen.at(r).anteile)) {
+        QTreeWidgetItem* item = lstvBuchungen->topLevelItem(a.zeile);
+        item->setSelected(true);
+        lstvBuchungen->scrollToItem(item);
+    }
 }
 
 void TfrmHBCI::aktualisiere()
@@ -632,7 +658,14 @@ void TfrmHBCI::markiere(bool gebucht)
             markiereGebuchte(*DBase, m_auszug);
         }))
         return;
-    gleicheAb();
+    zeigeGebuchte();
+}
+
+void TfrmHBCI::zeigeGebuchte()
+{
+    behalteZuordnungen(m_rechnungen, m_auszug);
+    zeigeRechnungen();
+    zeigeBuchungen();
 }
 
 void TfrmHBCI::inDieKasse()
@@ -649,7 +682,7 @@ void TfrmHBCI::inDieKasse()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (fuehreAusMitFehlerMeldung([&] { markiereGebuchte(*DBase, m_auszug); }))
-        gleicheAb();
+        zeigeGebuchte();
 }
 
 void registriereHBCI()

@@ -76,10 +76,15 @@ private:
     void zeigeRechnungen();
     void zeigeBuchungen();
     void gleicheAb();
+    // The lists after the rows' bookings changed: the matches kept but those
+    // of rows booked now (behalteZuordnungen).
+    void zeigeGebuchte();
     int gewaehlteRechnung() const;
     int gewaehlteBuchung() const;
     void folgeBuchung();
     void folgeRechnung();
+    // Double-click on an invoice: every statement row that pays it selected.
+    void zeigeZahlendeZeilen();
 
     TBankStruktur m_struktur;
     TKontoauszug m_auszug;
