@@ -1,5 +1,6 @@
 #include "mitarbeiterU.h"
 
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uDB_Puffer.h"
@@ -31,10 +32,7 @@ QString holeMitarbeiterName(TDBase& db, int mitarbeiterId)
         db.oeffneAbfrage(QStringLiteral("SELECT name, vorname, id FROM mitarbeiter WHERE id = ?"), {mitarbeiterId});
     if (t->istEnde())
         return {};
-    QString name = t->feldAlsText("name");
-    const QString vorname = t->feldAlsText("vorname");
-    if (!vorname.isEmpty())
-        name += QStringLiteral(", ") + vorname;
+    QString name = nameKommaVorname(t->feldAlsText("name"), t->feldAlsText("vorname"));
     const qint64 id = t->feldAlsInt64("id");
     if (id != 0)
         name += QStringLiteral("  (") + QString::number(id) + QLatin1Char(')');

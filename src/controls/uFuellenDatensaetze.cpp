@@ -1,5 +1,6 @@
 #include "uFuellenDatensaetze.h"
 
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uFarben.h"
 #include "uFehler.h"
@@ -28,11 +29,8 @@ const QString& buttonFaceText()
 // How the staff, supplier and customer boxes list a row.
 QString mitarbeiterText(const TDBTable& t)
 {
-    QString text = t.feldAlsText("name");
-    const QString vorname = t.feldAlsText("vorname");
-    if (!vorname.isEmpty())
-        text += QStringLiteral(", ") + vorname;
-    return text + QStringLiteral("  (") + t.feldAlsText("nr") + QLatin1Char(')');
+    return nameKommaVorname(t.feldAlsText("name"), t.feldAlsText("vorname")) + QStringLiteral("  (") +
+           t.feldAlsText("nr") + QLatin1Char(')');
 }
 
 QString lieferantText(const TDBTable& t)
@@ -46,11 +44,8 @@ QString lieferantText(const TDBTable& t)
 
 QString besitzerText(const TDBTable& t)
 {
-    QString text = t.feldAlsText("name");
-    const QString vorname = t.feldAlsText("vorname");
+    QString text = nameKommaVorname(t.feldAlsText("name"), t.feldAlsText("vorname"));
     const QString kundennr = t.feldAlsText("kundennr");
-    if (!vorname.isEmpty())
-        text += QStringLiteral(", ") + vorname;
     if (!kundennr.isEmpty())
         text += QStringLiteral("  (") + kundennr + QLatin1Char(')');
     return text;

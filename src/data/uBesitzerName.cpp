@@ -5,9 +5,10 @@ QString nameKommaVorname(const QString& name, const QString& vorname)
     return vorname.isEmpty() ? name : name + QStringLiteral(", ") + vorname;
 }
 
-QString nameKommaVornameSql()
+QString nameKommaVornameSql(const QString& tabelle)
 {
-    return QStringLiteral("IFNULL(name,'')||CASE WHEN IFNULL(vorname,'')='' THEN '' ELSE ', '||vorname END");
+    const QString t = tabelle.isEmpty() ? QString() : tabelle + QLatin1Char('.');
+    return QStringLiteral("IFNULL(%1name,'')||CASE WHEN IFNULL(%1vorname,'')='' THEN '' ELSE ', '||%1vorname END").arg(t);
 }
 
 QString nenntBesitzerSql(const QString& text)

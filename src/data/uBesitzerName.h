@@ -9,8 +9,10 @@
 QString nameKommaVorname(const QString& name, const QString& vorname);
 
 // The same form as an SQL expression over the columns name and vorname of
-// a besitzer row (NULL reads as empty, as the program reads it).
-QString nameKommaVornameSql();
+// a besitzer row (NULL reads as empty, as the program reads it); `tabelle`
+// names the table or its alias the columns are taken from ("b"), none for
+// unqualified columns.
+QString nameKommaVornameSql(const QString& tabelle = {});
 
 // Whether the SQL text expression `text` names the besitzer row whose
 // columns name and vorname are in scope unqualified, in either form a stored

@@ -4,6 +4,7 @@
 #include "kundenImportU.h"
 #include "uAnzahlText.h"
 #include "uDateiLesen.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
@@ -178,7 +179,7 @@ QString kontaktAnzeigeName(const TVCard& karte)
     const QString vorname = n.isEmpty() ? QString() : n.first()->teile.value(1).trimmed();
     if (name.isEmpty() && vorname.isEmpty())
         return firmenName(karte);
-    return vorname.isEmpty() ? name : name + QStringLiteral(", ") + vorname;
+    return nameKommaVorname(name, vorname);
 }
 
 bool kontaktHatNamen(const TVCard& karte)

@@ -4,6 +4,7 @@
 #include "uAllgemein.h"
 #include "uDateien.h"
 #include "uDateiFehler.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -206,7 +207,7 @@ TOutlookExportErgebnis exportiereKontakte(TDBase& db, const QString& pfad)
         const QString vorname = t->feldAlsText("vorname");
         inhalt += "BEGIN:VCARD\r\nVERSION:3.0\r\n";
         inhalt += vCardZeile(QStringLiteral("UID:besitzer-") + QString::number(id) + uidSuffix());
-        inhalt += vCardZeile(QStringLiteral("FN:") + vCardText(name + QStringLiteral(", ") + vorname));
+        inhalt += vCardZeile(QStringLiteral("FN:") + vCardText(nameKommaVorname(name, vorname)));
         inhalt += vCardZeile(QStringLiteral("N:%1;%2;;%3;").arg(vCardText(name), vCardText(vorname),
                                                                 vCardText(t->feldAlsText("anrede"))));
         const double geburtstag = t->feldAlsFloat("geburtstag");

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "auftragSummenU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -300,9 +301,7 @@ private:
 
     static QString personText(const QString& name, const QString& vorname, const QString& nr)
     {
-        QString r = name;
-        if (!vorname.isEmpty())
-            r += QStringLiteral(", ") + vorname;
+        QString r = nameKommaVorname(name, vorname);
         if (!nr.isEmpty())
             r += QStringLiteral(" (") + nr + QLatin1Char(')');
         return r;

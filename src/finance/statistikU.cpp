@@ -1,6 +1,7 @@
 #include "statistikU.h"
 
 #include "kasseU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -209,8 +210,7 @@ QString monatsName(int m)
 
 QString personText(const QString& name, const QString& vorname, const QString& nummer)
 {
-    QString t = name;
-    if (!vorname.isEmpty()) t += QStringLiteral(", ") + vorname;
+    QString t = nameKommaVorname(name, vorname);
     if (!nummer.isEmpty()) t += QStringLiteral(" (") + nummer + QLatin1Char(')');
     return t;
 }

@@ -3,6 +3,7 @@
 #include "auftragNeuU.h"
 #include "auftragSummenU.h"
 #include "besitzerU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uDatum.h"
@@ -154,9 +155,8 @@ QString profilRasterSql()
 {
     // A customer without first name and a horse without number keep their
     // names; customers whose flags are NULL count as active.
-    return QStringLiteral(
-        "SELECT DISTINCT CASE WHEN IFNULL(b.vorname, '') = '' THEN IFNULL(b.name, '') ELSE IFNULL(b.name, '') || ', ' || "
-        "b.vorname END AS kd, b.id AS idKd, IFNULL(b.bProfil, 0) AS kd_profil, CASE WHEN p.id IS NULL THEN '' "
+    return QStringLiteral("SELECT DISTINCT ") + nameKommaVornameSql(QStringLiteral("b")) + QStringLiteral(
+        " AS kd, b.id AS idKd, IFNULL(b.bProfil, 0) AS kd_profil, CASE WHEN p.id IS NULL THEN '' "
         "WHEN IFNULL(p.nr, '') = '' THEN IFNULL(p.name, '') ELSE IFNULL(p.name, '') || ' (' || p.nr || ')' END AS pfd, "
         "IFNULL(p.deaktiv, 0) AS pdeaktiv, IFNULL(p.papierkorb, 0) AS ppapierkorb, p.id AS idPfd, "
         "IFNULL(p.bProfil, 0) AS pfd_profil FROM besitzer b LEFT JOIN verbind v ON v.besitzerindex = b.id "

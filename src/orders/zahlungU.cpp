@@ -3,6 +3,7 @@
 #include "auftragSummenU.h"
 #include "auftragU.h"
 #include "mahnungU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uDatum.h"
@@ -25,9 +26,7 @@ double arbeitsTag()
 
 QString kundenText(const TDBTable& t)
 {
-    QString text = t.feldAlsText("kd_name");
-    if (!t.feldAlsText("kd_vorname").isEmpty())
-        text += QStringLiteral(", ") + t.feldAlsText("kd_vorname");
+    QString text = nameKommaVorname(t.feldAlsText("kd_name"), t.feldAlsText("kd_vorname"));
     if (!t.feldAlsText("kd_nr").isEmpty())
         text += QStringLiteral(" (") + t.feldAlsText("kd_nr") + QLatin1Char(')');
     return text;

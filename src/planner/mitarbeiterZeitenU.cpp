@@ -1,5 +1,6 @@
 #include "mitarbeiterZeitenU.h"
 
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uDatum.h"
@@ -53,9 +54,8 @@ TAusfallMonat ladeAusfallMonat(TDBase& db, int jahr, int monat)
     for (auto t = db.oeffneAbfrage(
              QStringLiteral("SELECT name, vorname, id, nr FROM mitarbeiter WHERE (ifnull(papierkorb, 0) = 0) ORDER BY id"));
          !t->istEnde(); t->naechster())
-        m.mitarbeiter.push_back({t->feldAlsInt("id"), QStringLiteral("%1, %2 (%3)").arg(t->feldAlsText("name"),
-                                                                                       t->feldAlsText("vorname"),
-                                                                                       t->feldAlsText("nr"))});
+        m.mitarbeiter.push_back({t->feldAlsInt("id"), nameKommaVorname(t->feldAlsText("name"), t->feldAlsText("vorname")) +
+                                                          QStringLiteral(" (") + t->feldAlsText("nr") + QLatin1Char(')')});
     const double erster = tagNummer(jahr, monat, 1);
     const double letzter = tagNummer(jahr, monat, m.tage);
     // Every absence that touches the month, clipped to it.
@@ -139,10 +139,8 @@ std::vector<TAusfallAuftrag> auftraegeAm(TDBase& db, int mitarbeiterId, double t
         a.uhrzeit = zeitZuText(t->feldAlsFloat("uhrzeit"));
         a.auftrag = t->feldAlsText("rechnungsnr").isEmpty() ? t->feldAlsText("auftragsnr") : t->feldAlsText("rechnungsnr");
         if (t->feldAlsInt("kunde") != 0 && !t->istNull("name")) {
-            a.kunde = t->feldAlsText("name");
-            if (!t->feldAlsText("vorname").isEmpty())
-                a.kunde += QStringLiteral(", ") + t->feldAlsText("vorname");
-            a.kunde += QStringLiteral(" (") + t->feldAlsText("kundennr") + QLatin1Char(')');
+            a.kunde = nameKommaVorname(t->feldAlsText("name"), t->feldAlsText("vorname")) + QStringLiteral(" (") +
+                      t->feldAlsText("kundennr") + QLatin1Char(')');
         }
         liste.push_back(a);
     }
@@ -152,5 +150,5 @@ std::vector<TAusfallAuftrag> auftraegeAm(TDBase& db, int mitarbeiterId, double t
 QString mitarbeiterName(TDBase& db, int mitarbeiterId)
 {
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM mitarbeiter WHERE id = ?"), {mitarbeiterId});
-    return t->istEnde() ? QString() : t->feldAlsText("name") + QStringLiteral(", ") + t->feldAlsText("vorname");
+    return t->istEnde() ? QString() : nameKommaVorname(t->feldAlsText("name"), t->feldAlsText("vorname"));
 }

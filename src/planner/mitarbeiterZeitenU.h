@@ -22,7 +22,7 @@ QString ausfallName(int typ);
 
 struct TAusfallMitarbeiter {
     int id = 0;
-    QString text;   // "name, vorname (nr)"
+    QString text;   // "name, vorname (nr)", "name (nr)" without first name
 };
 
 // One absence clipped to the shown month: days of the month 1 … tage.

@@ -1,6 +1,7 @@
 #include "vorgangZuTerminU.h"
 
 #include "terminU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFarben.h"
@@ -60,7 +61,7 @@ bool bereiteVorgangZuTerminVor(TDBase& db, const QString& kontext, TVorgangZuTer
                             "AND ifnull(besitzer.papierkorb, 0) = 0 ORDER BY besitzer.name, besitzer.vorname"),
              {pferd});
          !b->istEnde(); b->naechster())
-        v.besitzer.append({b->feldAlsInt("bes_ID"), b->feldAlsText("name") + QStringLiteral(", ") + b->feldAlsText("vorname") +
+        v.besitzer.append({b->feldAlsInt("bes_ID"), nameKommaVorname(b->feldAlsText("name"), b->feldAlsText("vorname")) +
                                                          QStringLiteral("  (") + b->feldAlsText("kundennr") + QLatin1Char(')')});
     return true;
 }

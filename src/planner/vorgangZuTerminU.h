@@ -25,7 +25,7 @@ struct TVorgangZuTermin {
     QColor pferdFarbe;          // the horse's status colour; invalid without
     struct TBesitzer {
         int id = 0;
-        QString text;           // "Name, Vorname  (KundenNr)"
+        QString text;           // "Name, Vorname  (KundenNr)", "Name  (KundenNr)" without first name
     };
     QList<TBesitzer> besitzer;
     // The origin the order dialog gets: "terminplaner;" + the appointment id.

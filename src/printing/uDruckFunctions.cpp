@@ -2,6 +2,7 @@
 
 #include "LieferantU.h"
 #include "besitzerU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDateiLesen.h"
 #include "uDialogDienst.h"
@@ -267,9 +268,7 @@ void fuellePferdBesitzer(TDBase& db, TReport& report, qint64 pferdId)
         {pferdId});
     const bool da = !t->istEnde();
     auto feld = [&](const char* name) { return da ? t->feldAlsText(name) : QString(); };
-    QString name = feld("name");
-    if (!feld("vorname").isEmpty()) name += QStringLiteral(", ") + feld("vorname");
-    setzeLabel(report, QStringLiteral("QRLabel3"), name);
+    setzeLabel(report, QStringLiteral("QRLabel3"), nameKommaVorname(feld("name"), feld("vorname")));
     setzeLabel(report, QStringLiteral("QRLabel4"), feld("strasse"));
     setzeLabel(report, QStringLiteral("QRLabel5"), feld("plz"));
     setzeLabel(report, QStringLiteral("QRLabel6"), feld("ort"));

@@ -1,6 +1,7 @@
 #include "uHufprotokollFueller.h"
 #include "uFuellerHilfe.h"
 
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDruckFunctions.h"
@@ -60,7 +61,7 @@ TPferdKopf holePferdKopf(TDBase& db, qint64 pferd)
     return k;
 }
 
-// "<name>, <first name> (<customer no.>)" of each owner, joined by ", ".
+// "<name>, <first name> (<customer no.>)" of each owner ("<name> (<no.>)" without first name), joined by ", ".
 QString besitzerZeile(TDBase& db, qint64 pferd)
 {
     QStringList besitzer;
@@ -70,8 +71,8 @@ QString besitzerZeile(TDBase& db, qint64 pferd)
                                                   " ORDER BY besitzer.name COLLATE DEUTSCH, besitzer.id"),
                                    {pferd});
          !t->istEnde(); t->naechster())
-        besitzer << QStringLiteral("%1, %2 (%3)").arg(t->feldAlsText("name"), t->feldAlsText("vorname"),
-                                                      t->feldAlsText("kundennr"));
+        besitzer << QStringLiteral("%1 (%2)").arg(nameKommaVorname(t->feldAlsText("name"), t->feldAlsText("vorname")),
+                                                  t->feldAlsText("kundennr"));
     return besitzer.join(n(", "));
 }
 

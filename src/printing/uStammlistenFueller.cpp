@@ -7,6 +7,7 @@
 #include "uFormat.h"
 #include "uKalenderAuswahl.h"
 #include "uUhr.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDruckFunctions.h"
@@ -235,7 +236,7 @@ void TStammlistenFueller::fuellePferdMitBesitzer(TReport& r)
     setzeLabel(r, n("QRLabel21"),
                besitzer.isEmpty()
                    ? n("-")
-                   : QStringLiteral("%1 %2, %3 (%4), %5: %6, %7: %8")
-                         .arg(wert(t, "besitzer_anrede"), besitzer, wert(t, "vorname"), wert(t, "kundennr"),
+                   : QStringLiteral("%1 %2 (%3), %4: %5, %6: %7")
+                         .arg(wert(t, "besitzer_anrede"), nameKommaVorname(besitzer, wert(t, "vorname")), wert(t, "kundennr"),
                               _("Telefon"), wert(t, "besitzer_telefon"), _("Tel. mobil"), wert(t, "telefonhandy")));
 }

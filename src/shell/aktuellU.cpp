@@ -4,6 +4,7 @@
 #include "faelligU.h"
 #include "mahnungU.h"
 #include "planerLinkU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
@@ -73,10 +74,7 @@ QList<TAufgabenZeile> geburtstagsZeilen(double tag)
                        "ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"),
         {tag});
     for (; !t->istEnde(); t->naechster()) {
-        const QString vorname = t->feldAlsText("vorname");
-        QString name = t->feldAlsText("name");
-        if (!vorname.isEmpty())
-            name += QStringLiteral(", ") + vorname;
+        const QString name = nameKommaVorname(t->feldAlsText("name"), t->feldAlsText("vorname"));
         TAufgabenZeile z;
         z.art = TAufgabenZeile::Geburtstag;
         z.text = _("Geburtstag") + QLatin1Char(' ') + planerLink({TPlanerLink::Kunde, t->feldAlsInt("id")}, name.toHtmlEscaped());

@@ -1,5 +1,6 @@
 #include "schnellsucheU.h"
 
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDB_Suche.h"
 #include "uFensterRegister.h"
@@ -43,8 +44,9 @@ QList<TSchnellTreffer> sucheSchnell(const QString& suchtext)
         TSchnellTreffer z;
         z.id = t->feldAlsInt("id");
         z.kunde = t->feldAlsInt("typ") == 1;
-        z.text = z.kunde ? sSchnellKunde + QStringLiteral(" - ") + t->feldAlsText("name") + QStringLiteral(", ") +
-                               t->feldAlsText("vorname") + QLatin1Char(';') + t->feldAlsText("t1")
+        z.text = z.kunde ? sSchnellKunde + QStringLiteral(" - ") +
+                               nameKommaVorname(t->feldAlsText("name"), t->feldAlsText("vorname")) + QLatin1Char(';') +
+                               t->feldAlsText("t1")
                          : sSchnellPferd + QStringLiteral(" - ") + t->feldAlsText("name");
         treffer.append(z);
     }

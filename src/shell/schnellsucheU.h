@@ -8,7 +8,7 @@
 #include <QString>
 
 struct TSchnellTreffer {
-    QString text;   // "[ Kd ] - name, vorname;phone" or "[ Pfd ] - name"
+    QString text;   // "[ Kd ] - name, vorname;phone" ("name;phone" without first name) or "[ Pfd ] - name"
     int id = 0;
     bool kunde = false;
 };

@@ -244,6 +244,29 @@ private Q_SLOTS:
         QCOMPARE(exportiereKontakte(*DBase, pfad).geschrieben, 0);
     }
 
+    // A customer without first name, none or an empty one: the card's
+    // display name is his name alone, as the lists show him.
+    void kontaktOhneVorname_data()
+    {
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("fn");
+        QTest::newRow("mit Vorname") << QStringLiteral("'Kai'") << QStringLiteral("Jäger, Kai");
+        QTest::newRow("leerer Vorname") << QStringLiteral("''") << QStringLiteral("Jäger");
+        QTest::newRow("ohne Vorname") << QStringLiteral("NULL") << QStringLiteral("Jäger");
+    }
+    void kontaktOhneVorname()
+    {
+        QFETCH(QString, vorname);
+        QFETCH(QString, fn);
+        QVERIFY(DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET vorname = %1 WHERE id = 1").arg(vorname)));
+        const QString pfad = m_ordner.filePath("ohne-vorname.vcf");
+        QCOMPARE(exportiereKontakte(*DBase, pfad).geschrieben, 1);
+        const QList<TVCard> karten = leseVCardsOhneMarke(lies(pfad));
+        QCOMPARE(karten.size(), 1);
+        QCOMPARE(karten.first().erster("FN"), fn);
+        QCOMPARE(karten.first().alle("N").first()->teile.value(0), QStringLiteral("Jäger"));
+    }
+
     void fehlgeschlagenesSchreibenMarkiertNichts()
     {
         const QString pfad = m_ordner.filePath("fehlt/ordner/x.vcf");

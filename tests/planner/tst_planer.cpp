@@ -339,6 +339,27 @@ private Q_SLOTS:
                      besitzer == 1 ? QStringLiteral("Meyer, Anna  (1001)") : QStringLiteral("Brandt, Olaf  (1002)"));
         QVERIFY(!bereiteVorgangZuTerminVor(*DBase, QStringLiteral("terminplaner;60"), v));
     }
+
+    // The owner the order dialog offers: one without first name, none or an
+    // empty one, without a comma after his name.
+    void vorgangZuTerminOhneVorname_data()
+    {
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("mit Vorname") << QStringLiteral("'Anna'") << QStringLiteral("Meyer, Anna  (1001)");
+        QTest::newRow("leerer Vorname") << QStringLiteral("''") << QStringLiteral("Meyer  (1001)");
+        QTest::newRow("ohne Vorname") << QStringLiteral("NULL") << QStringLiteral("Meyer  (1001)");
+    }
+    void vorgangZuTerminOhneVorname()
+    {
+        QFETCH(QString, vorname);
+        QFETCH(QString, erwartet);
+        QVERIFY(DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET vorname = %1 WHERE id = 10").arg(vorname)));
+        TVorgangZuTermin v;
+        QVERIFY(bereiteVorgangZuTerminVor(*DBase, vorgangZuTerminKontext(60, QStringLiteral("10:30"), 1, tagPlaner(2025, 3, 12)), v));
+        QCOMPARE(v.besitzer.size(), 1);
+        QCOMPARE(v.besitzer.front().text, erwartet);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestPlaner)

@@ -437,6 +437,42 @@ private Q_SLOTS:
         QCOMPARE(ausfallAm(*DBase, 2, 2025, 3, 6)->id, qint64(id));
         QVERIFY(!ausfallAm(*DBase, 2, 2025, 3, 9));
     }
+
+    // The absences window names a person without first name, none or an
+    // empty one, without a comma after the name: the employee in his row and
+    // over the day's orders, the customer of each order.
+    void abwesenheitenOhneVorname_data()
+    {
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("mitarbeiter");
+        QTest::addColumn<QString>("kunde");
+        QTest::newRow("mit Vorname") << QStringLiteral("'Eva'") << QStringLiteral("Schmid, Eva (1)")
+                                     << QStringLiteral("Schmid, Eva") << QStringLiteral("Huber, Eva (K7)");
+        QTest::newRow("leerer Vorname") << QStringLiteral("''") << QStringLiteral("Schmid (1)") << QStringLiteral("Schmid")
+                                        << QStringLiteral("Huber (K7)");
+        QTest::newRow("ohne Vorname") << QStringLiteral("NULL") << QStringLiteral("Schmid (1)") << QStringLiteral("Schmid")
+                                      << QStringLiteral("Huber (K7)");
+    }
+    void abwesenheitenOhneVorname()
+    {
+        QFETCH(QString, vorname);
+        QFETCH(QString, zeile);
+        QFETCH(QString, mitarbeiter);
+        QFETCH(QString, kunde);
+        QVERIFY(DBase->fuehreSqlAus(QStringLiteral("UPDATE mitarbeiter SET vorname = %1 WHERE id = 2").arg(vorname)));
+        QVERIFY(DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET vorname = %1 WHERE id = 7").arg(vorname)));
+        QVERIFY(DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, besitzerindex, "
+                                                   "auftragsnr, papierkorb) VALUES (20, %1, 0.5, 2, 7, 'AUF20', 0)")
+                                        .arg(tagTermindialog(2025, 3, 20))));
+        const TAusfallMonat m = ladeAusfallMonat(*DBase, 2025, 3);
+        QCOMPARE(m.mitarbeiter.size(), std::size_t(1));
+        QCOMPARE(m.mitarbeiter.front().text, zeile);
+        QCOMPARE(mitarbeiterName(*DBase, 2), mitarbeiter);
+        const auto liste = auftraegeAm(*DBase, 2, tagTermindialog(2025, 3, 20));
+        QCOMPARE(liste.size(), std::size_t(1));
+        QCOMPARE(liste.front().kunde, kunde);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestTerminDialog)

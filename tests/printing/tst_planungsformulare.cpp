@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -230,6 +231,26 @@ private Q_SLOTS:
         QVERIFY(!seitenText(d, 2).contains(QStringLiteral("Ringstraße")));
         for (const TSeite& s : d.seiten)
             for (const char* t : {"V-3", "V-4"}) QVERIFY2(!s.alleTexte().join(QLatin1Char(' ')).contains(QLatin1String(t)), t);
+    }
+
+    // The protocol's owners: one without first name, none or an empty one,
+    // without a comma after his name.
+    void besitzerOhneVorname_data()
+    {
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("mit Vorname") << QStringLiteral("'Bernd'") << QStringLiteral("Albers, Bernd (K-1), Meier, Maria (K-3)");
+        QTest::newRow("leerer Vorname") << QStringLiteral("''") << QStringLiteral("Albers (K-1), Meier, Maria (K-3)");
+        QTest::newRow("ohne Vorname") << QStringLiteral("NULL") << QStringLiteral("Albers (K-1), Meier, Maria (K-3)");
+    }
+    void besitzerOhneVorname()
+    {
+        QFETCH(QString, vorname);
+        QFETCH(QString, erwartet);
+        const auto zurueck =
+            qScopeGuard([this] { db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET vorname = 'Bernd' WHERE id = 1")); });
+        QVERIFY(db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET vorname = %1 WHERE id = 1").arg(vorname)));
+        QCOMPARE(fuelleBaender(db(), anfragePlanungsformulare(16), 16, kommaListe("QRLabel14")), QStringList{erwartet});
     }
 
     void ohneFaelligeBeschlaegeNichts()

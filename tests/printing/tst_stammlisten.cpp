@@ -17,6 +17,7 @@
 #include "uUhr.h"
 #include "uStammlistenFueller.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -186,6 +187,29 @@ private Q_SLOTS:
         QFETCH(QStringList, erwartet);
         QVERIFY(istFormularGebaut(formular));
         QCOMPARE(fuelleBaender(db(), anfrageFuerStammlisten(formular), formular, namen), erwartet);
+    }
+
+    // An owner without first name, none or an empty one, is named without a
+    // comma after his name, as the lists show him.
+    void besitzerOhneVorname_data()
+    {
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("mit Vorname") << QStringLiteral("'Bernd'") << QStringLiteral("Herr Albers, Bernd (K-1), Telefon:");
+        QTest::newRow("leerer Vorname") << QStringLiteral("''") << QStringLiteral("Herr Albers (K-1), Telefon:");
+        QTest::newRow("ohne Vorname") << QStringLiteral("NULL") << QStringLiteral("Herr Albers (K-1), Telefon:");
+    }
+    void besitzerOhneVorname()
+    {
+        QFETCH(QString, vorname);
+        QFETCH(QString, erwartet);
+        const auto zurueck =
+            qScopeGuard([this] { db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET vorname = 'Bernd' WHERE id = 1")); });
+        QVERIFY(db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET vorname = %1 WHERE id = 1").arg(vorname)));
+        const QStringList baender = fuelleBaender(db(), anfrageFuerStammlisten(32), 32, spalten("QRLabel21"));
+        QCOMPARE(baender.size(), 4);
+        QVERIFY2(baender.at(1).startsWith(erwartet), qPrintable(baender.at(1)));
+        QVERIFY2(baender.at(2).startsWith(erwartet), qPrintable(baender.at(2)));
     }
 
     void stallOhnePferdeDruecktSeineZeilen()

@@ -105,6 +105,36 @@ private Q_SLOTS:
         QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe != 0);
     }
 
+    // The horses and stables windows opened for the customer name him as
+    // the lists do: without first name, none or an empty one, without a
+    // comma after his name.
+    void verknuepfungNenntDenKunden_data()
+    {
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("anhang");
+        QTest::newRow("mit Vorname") << QStringLiteral("'Anna'") << QStringLiteral(", Anna");
+        QTest::newRow("leerer Vorname") << QStringLiteral("''") << QString();
+        QTest::newRow("ohne Vorname") << QStringLiteral("NULL") << QString();
+    }
+    void verknuepfungNenntDenKunden()
+    {
+        QFETCH(QString, vorname);
+        QFETCH(QString, anhang);
+        nRechte = nAlleRechte;
+        registrierePferdeFenster();
+        QVERIFY(DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET vorname = %1 WHERE id = 29").arg(vorname)));
+        zeigeBesitzerFenster(29);
+        const QString name = feld("editName")->text() + anhang;
+        kind<QPushButton>("btnPferdNeu")->click();
+        QVERIFY(frmPferde);
+        QCOMPARE(frmPferde->windowTitle(), QStringLiteral("Neues Pferd anlegen für ") + name);
+        delete frmPferde.data();
+        kind<QPushButton>("btnStallPlus")->click();
+        QVERIFY(frmStall);
+        QCOMPARE(frmStall->befehle()->meldung(), QStringLiteral("Wählen Sie per Klick ein Stall aus für \"%1\"").arg(name));
+        delete frmStall.data();
+    }
+
     void verweiseInAndereFenster()
     {
         ladeSettings(*DBase);

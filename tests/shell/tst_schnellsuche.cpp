@@ -17,7 +17,7 @@ const char* kDaten =
     "INSERT INTO besitzer (id, name, vorname, telefon, papierkorb) VALUES "
     "(1, 'Müller', 'Anna', '0421 1234', 0), (2, 'Meyer', 'Otto', '0171 555', 0),"
     "(3, 'O''Brien', 'Sean', '', 0), (4, 'Mücke', 'Alt', '', 1), (5, '50% Hof', '', '', 0),"
-    "(6, 'Axe', '', '', 0);"
+    "(6, 'Axe', '', '', 0), (7, 'Axt', NULL, '0172 9', 0);"
     "INSERT INTO pferd (id, name) VALUES (10, 'Mümmel'), (11, 'A_B'), (12, 'Meteor');";
 
 QStringList texteSchnellsuche(const QList<TSchnellTreffer>& treffer)
@@ -60,7 +60,9 @@ private Q_SLOTS:
         QTest::newRow("telefon") << "0421" << QStringList({"[ Kd ] - Müller, Anna;0421 1234"});
         QTest::newRow("anfuehrung") << "O'B" << QStringList({"[ Kd ] - O'Brien, Sean;"});
         QTest::newRow("doppeltes anfuehrungszeichen") << "\"x" << QStringList();
-        QTest::newRow("prozent woertlich") << "50%" << QStringList({"[ Kd ] - 50% Hof, ;"});
+        QTest::newRow("prozent woertlich") << "50%" << QStringList({"[ Kd ] - 50% Hof;"});
+        // Without first name, empty or none: no comma after the name.
+        QTest::newRow("ohne Vorname") << "Ax" << QStringList({"[ Kd ] - Axe;", "[ Kd ] - Axt;0172 9"});
         QTest::newRow("prozent kein joker") << "%e" << QStringList();
         QTest::newRow("unterstrich woertlich") << "A_" << QStringList({"[ Pfd ] - A_B"});
     }

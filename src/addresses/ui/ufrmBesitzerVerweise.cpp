@@ -14,6 +14,7 @@
 #include "pferdVerbindU.h"
 #include "uAdressFelder.h"
 #include "uAllgemein.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
@@ -309,7 +310,7 @@ void TfrmBesitzer::verknuepfeUeber(const char* fensterTitel, bool neu)
     if (!fenster) return;
     TBesitzerVerknuepfung verknuepfung;
     verknuepfung.besitzerId = nAktBesitzer;
-    verknuepfung.besitzerName = m_editName->text().trimmed() + QStringLiteral(", ") + m_editVorname->text().trimmed();
+    verknuepfung.besitzerName = nameKommaVorname(m_editName->text().trimmed(), m_editVorname->text().trimmed());
     verknuepfung.neu = neu;
     verknuepfung.verbunden = [kunden = QPointer<TfrmBesitzer>(this), besitzer = nAktBesitzer](int) {
         if (kunden) kunden->verbindungGemacht(besitzer);

@@ -2,6 +2,7 @@
 
 #include "kasseU.h"
 #include "kassenListeU.h"
+#include "uBesitzerName.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDatumFelder.h"
@@ -554,7 +555,7 @@ void TfrmKasse::fuelleMitarbeiter()
 {
     QList<QTreeWidgetItem*> zeilen;
     for (const TKassenPerson& p : kassenMitarbeiter(*DBase, jahr())) {
-        const QString name = p.vorname.isEmpty() ? p.name : p.name + QStringLiteral(", ") + p.vorname;
+        const QString name = nameKommaVorname(p.name, p.vorname);
         auto* z = new QTreeWidgetItem({name, QString::number(p.id), QString::number(p.anzahl), summenText(p.summe)});
         z->setIcon(0, QIcon(ladeIcon(QStringLiteral("MITARBEITER"))));
         z->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
