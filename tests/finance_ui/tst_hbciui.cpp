@@ -425,6 +425,59 @@ private Q_SLOTS:
         QCOMPARE(bezeichnung, QStringLiteral("Bankgebühren"));
     }
 
+    // The currency beside the amount to book: a row in "EUR" and a row whose
+    // file has no currency column both read "Euro", as the entry is booked
+    // in Euro; another currency is named as the file names it.
+    void waehrungImKassenDialog_data()
+    {
+        QTest::addColumn<QString>("waehrung");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("EUR") << QStringLiteral("EUR") << QStringLiteral("Euro");
+        QTest::newRow("eur klein") << QStringLiteral("eur") << QStringLiteral("Euro");
+        QTest::newRow("ohne Waehrung") << QString() << QStringLiteral("Euro");
+        QTest::newRow("USD") << QStringLiteral("USD") << QStringLiteral("USD");
+    }
+
+    void waehrungImKassenDialog()
+    {
+        QFETCH(QString, waehrung);
+        QFETCH(QString, gezeigt);
+        TAuszugsZeile zeile;
+        zeile.datum = QDate(2025, 6, 30);
+        zeile.betrag = -750;
+        zeile.name = QStringLiteral("Sparkasse Nord");
+        zeile.waehrung = waehrung;
+        TfrmKasseNeu2 d(zeile);
+        QCOMPARE(d.editWhrg->text(), waehrung);
+        QCOMPARE(d.lblWaehrung->text(), gezeigt);
+    }
+
+    // Choosing a supplier offers its own designations of the year; one
+    // without entries leaves none of the supplier chosen before.
+    void bezeichnungenDesLieferanten()
+    {
+        const QStringList lief{QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("papierkorb")};
+        schreibe(*DBase, QStringLiteral("lieferant"), lief, {990001, QStringLiteral("Sparkasse Nord"), 0});
+        schreibe(*DBase, QStringLiteral("lieferant"), lief, {990002, QStringLiteral("Werkstatt Meyer"), 0});
+        schreibe(*DBase, QStringLiteral("kasse"),
+                 {QStringLiteral("id"), QStringLiteral("bezeichnung"), QStringLiteral("lieferantindex"), QStringLiteral("termin")},
+                 {990101, QStringLiteral("Kontogebühr"), 990001, tagesnummerAusDatum(QDate(2025, 3, 31))});
+        TAuszugsZeile zeile;
+        zeile.datum = QDate(2025, 6, 30);
+        zeile.betrag = -750;
+        zeile.name = QStringLiteral("Sparkasse Nord");
+        TfrmKasseNeu2 d(zeile);
+        const auto waehle = [&d](qint64 id) {
+            d.cmbLieferant->setCurrentIndex(d.cmbLieferant->findData(id));
+        };
+        waehle(990001);
+        QCOMPARE(d.cmbBezeichnung->count(), 1);
+        QCOMPARE(d.cmbBezeichnung->currentText(), QStringLiteral("Kontogebühr"));
+        waehle(990002);
+        QCOMPARE(d.cmbBezeichnung->count(), 0);
+        QCOMPARE(d.cmbBezeichnung->currentText(), QString());
+    }
+
     // The row's date changed by typing, as in every date field, is the
     // cash entry's date.
     void inDieKasseMitGetipptemDatum()

@@ -14,6 +14,7 @@
 #include "uDB.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
+#include "uFormHelper.h"
 #include "uGlobal.h"
 #include "uKodierung.h"
 #include "uListenModell.h"
@@ -88,6 +89,22 @@ private Q_SLOTS:
         QCOMPARE(liste->anzahl(), anzahl);
         // A click on the number chooses and closes.
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle(liste, 4, 1));
+        QCOMPARE(fenster.result(), int(QDialog::Accepted));
+        QCOMPARE(fenster.nKontoNr, liste->modell()->text(4, 1).toLongLong());
+    }
+
+    // In the chooser Enter on the chosen account takes it, as a double click
+    // does, while Enter moves on in every other form.
+    void enterWaehlt()
+    {
+        bEnterWeiter = true;
+        TfrmKontenrahmen fenster(nullptr, true, 4530);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        TListenAnsicht* liste = fenster.lstvKonten;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle(liste, 4, 3));
+        QVERIFY(fenster.isVisible());
+        QTest::keyClick(liste, Qt::Key_Return);
         QCOMPARE(fenster.result(), int(QDialog::Accepted));
         QCOMPARE(fenster.nKontoNr, liste->modell()->text(4, 1).toLongLong());
     }

@@ -122,6 +122,9 @@ private Q_SLOTS:
         Basiswaehrung = QStringLiteral("DM");
         QCOMPARE(waehrungsText(0), QStringLiteral("DM"));
         QCOMPARE(waehrungsText(1), QStringLiteral("Euro"));
+        // Any other value is Euro, as its amounts are converted as Euro.
+        QCOMPARE(waehrungsText(2), QStringLiteral("Euro"));
+        QCOMPARE(inHauptwaehrung(TCent{1000}, 2), inHauptwaehrung(TCent{1000}, 1));
     }
 };
 

@@ -213,17 +213,22 @@ private Q_SLOTS:
     void sortierZeile_data()
     {
         QTest::addColumn<QString>("sortierung");
+        QTest::addColumn<bool>("englisch");
         QTest::addColumn<QString>("zeile");
-        QTest::newRow("aufsteigend") << QStringLiteral("auftragsnr ASC") << QStringLiteral("Sortierkriterium: auftragsnr, aufst.");
-        QTest::newRow("absteigend") << QStringLiteral(" termin Desc ") << QStringLiteral("Sortierkriterium: termin, abst.");
-        QTest::newRow("Spalte mit Leerzeichen") << QStringLiteral("Nr. Lieferant DESC")
+        QTest::newRow("aufsteigend") << QStringLiteral("auftragsnr ASC") << false << QStringLiteral("Sortierkriterium: auftragsnr, aufst.");
+        QTest::newRow("absteigend") << QStringLiteral(" termin Desc ") << false << QStringLiteral("Sortierkriterium: termin, abst.");
+        QTest::newRow("Spalte mit Leerzeichen") << QStringLiteral("Nr. Lieferant DESC") << false
                                                 << QStringLiteral("Sortierkriterium: Nr. Lieferant, abst.");
-        QTest::newRow("ohne Richtung") << QStringLiteral("Bezeichnung") << QStringLiteral("Sortierkriterium: Bezeichnung");
+        QTest::newRow("ohne Richtung") << QStringLiteral("Bezeichnung") << false << QStringLiteral("Sortierkriterium: Bezeichnung");
+        // Forms 6, 8 and 12 print this line; its caption is translated.
+        QTest::newRow("englisch") << QStringLiteral("auftragsnr ASC") << true << QStringLiteral("Sorted by: auftragsnr, aufst.");
     }
     void sortierZeile()
     {
         QFETCH(QString, sortierung);
+        QFETCH(bool, englisch);
         QFETCH(QString, zeile);
+        const TEnglisch sprache(englisch);
         QCOMPARE(::sortierZeile(sortierung), zeile);
     }
 

@@ -3,6 +3,7 @@
 // list of the orders window.
 #include "RechnungTestHilfe.h"
 #include "TestMain.h"
+#include "TestSprache.h"
 #include "uDruckDaten.h"
 #include "uDruckFormulare.h"
 #include "uDB_Help.h"
@@ -32,18 +33,25 @@ private Q_SLOTS:
     void leereQuelleMeldet_data()
     {
         QTest::addColumn<int>("formular");
+        QTest::addColumn<bool>("englisch");
         QTest::addColumn<QString>("meldung");
         const QString leer = QStringLiteral("Der Ausdruck ergibt nur eine leere Seite!");
-        QTest::newRow("Vorgangs-Liste") << 6 << leer;
-        QTest::newRow("Rechnungs-Liste") << 8
+        QTest::newRow("Vorgangs-Liste") << 6 << false << leer;
+        QTest::newRow("Rechnungs-Liste") << 8 << false
                                          << leer + QStringLiteral("\r\rVersuchen Sie stattdessen eine Vorgangs-Liste zu drucken.");
-        QTest::newRow("Quittung ohne Quelle") << 21 << leer;
-        QTest::newRow("Beschlagstermine, keiner fällig") << 24 << leer;
+        // The advice is translated with the message it follows.
+        QTest::newRow("Rechnungs-Liste englisch")
+            << 8 << true
+            << QStringLiteral("The printout would only be an empty page!\r\rTry printing an order list instead.");
+        QTest::newRow("Quittung ohne Quelle") << 21 << false << leer;
+        QTest::newRow("Beschlagstermine, keiner fällig") << 24 << false << leer;
     }
     void leereQuelleMeldet()
     {
         QFETCH(int, formular);
+        QFETCH(bool, englisch);
         QFETCH(QString, meldung);
+        const TEnglisch sprache(englisch);
         TTestDialoge& dialoge = installiereTestDialoge();
         TDruckAnfrage a;
         a.listenAbfrage = [](int) { return TListenAbfrage{QStringLiteral("SELECT * FROM auftrag WHERE id < 0"), {}}; };

@@ -356,6 +356,19 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_pdfDrucker));
     }
 
+    // A printer that cannot print is told as every print command tells it:
+    // an information, nothing printed.
+    void unbrauchbarerDrucker()
+    {
+        setzeDruckerQuelle({QStringLiteral("Microsoft XPS Document Writer")}, [](const QString&) { return nullptr; });
+        TTestDialoge& dialoge = installiereTestDialoge();
+        TfrmDrucken d(rechnungsAnfrage(legeDemoRechnungAn(db()).auftrag));
+        klicke(d, "shpDrucker");
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Kein gültiger Drucker installiert!")});
+        QCOMPARE(dialoge.meldungen.last().art, TMeldungsArt::Information);
+        QVERIFY(!d.ergebnis().rechnungGedruckt);
+    }
+
     void pdfWirdGeoeffnet()
     {
         QList<QUrl> geoeffnet;

@@ -373,6 +373,27 @@ private Q_SLOTS:
         QVERIFY(kopf->sectionSize(rech) >= kopf->fontMetrics().horizontalAdvance(QStringLiteral("Rech")));
     }
 
+    // The bank window without a stored placement opens at its own size,
+    // wide enough for its two lists side by side, as far as the work area
+    // has room (the test screen is narrower than that width).
+    void bankFensterErsteGroesse()
+    {
+        TMainForm fenster;
+        const QRect schirm = fenster.screen()->availableGeometry();
+        fenster.resize(schirm.size());
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QTRY_VERIFY(fenster.ersteAnzeigeErledigt());
+        QWidget* bank = oeffneArbeitsfenster(QString::fromUtf8(kFensterHBCI));
+        QVERIFY(bank);
+        QCoreApplication::processEvents();
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(bank->parentWidget());
+        QVERIFY(rahmen && rahmen->mdiArea());
+        const int platz = rahmen->mdiArea()->viewport()->width() - (rahmen->width() - bank->width());
+        QCOMPARE(bank->width(), qMin(skaliere(1100), platz));
+        QCOMPARE(bank->height(), skaliere(560));
+    }
+
     void ersteSchritte_data() { sprachZeilen(); }
     void ersteSchritte()
     {

@@ -306,13 +306,15 @@ void TfrmKasseNeu2::lieferantGewaehlt()
         fuehreAusMitFehlerMeldung([&] {
             werte = holeKassenWerte(*DBase, QStringLiteral("bezeichnung"), id, tagesnummerAusDatum(dtp->date()));
         });
-        if (!werte.isEmpty()) {
+        // A supplier without entries of the year leaves no designation of
+        // another supplier behind.
+        {
             const QSignalBlocker sperre(cmbBezeichnung);
             cmbBezeichnung->clear();
             cmbBezeichnung->addItems(werte);
-            cmbBezeichnung->setCurrentIndex(0);
-            bezeichnungGewaehlt();
+            cmbBezeichnung->setCurrentIndex(werte.isEmpty() ? -1 : 0);
         }
+        bezeichnungGewaehlt();
     }
     zeigeMarken();
 }

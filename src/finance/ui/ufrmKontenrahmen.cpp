@@ -58,7 +58,15 @@ TfrmKontenrahmen::TfrmKontenrahmen(QWidget* parent, bool auswahl, qint64 kontoNr
     setObjectName(QStringLiteral("frmKontenrahmen"));
     baueOberflaeche();
     setWindowTitle(_("Kontenrahmen"));
-    installiereTastenVorschau(this);
+    // Enter on the list of the chooser chooses, as a double click does;
+    // everywhere else it moves on as in every form.
+    installiereTastenVorschau(this, [this](QKeyEvent* taste) {
+        if (bAuswahl && istEnter(taste) && focusWidget() == lstvKonten) {
+            lstv_Klicked(true);
+            return true;
+        }
+        return formTasteGedrueckt(this, taste);
+    });
     resize(skaliere(520), skaliere(420));
     zentriereFormular(this);
     ladeKonten();
@@ -179,13 +187,6 @@ bool TfrmKontenrahmen::eventFilter(QObject* objekt, QEvent* ereignis)
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->key() == Qt::Key_Delete) {
             btnDelPostenClick();
-            return true;
-        }
-    }
-    if (objekt == lstvKonten && ereignis->type() == QEvent::KeyPress && bAuswahl) {
-        const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-            lstv_Klicked(true);
             return true;
         }
     }

@@ -330,7 +330,7 @@ void TfrmDrucken::drucke()
     }
     m_ergebnis.formular = formular;
     if (art == TAusgabeArt::Drucker && !istDruckerBrauchbar(drucker)) {
-        zeigeWarnung(_("Kein gültiger Drucker installiert!"));
+        zeigeInfo(_("Kein gültiger Drucker installiert!"));
         return;
     }
     if (istRechnungsFormular(formular) && m_anfrage.ohneRechnungsNr) {
