@@ -431,6 +431,18 @@ private Q_SLOTS:
         QCOMPARE(t.spaltenText(4), QStringLiteral("4"));
     }
 
+    // A customer without first name or number is named by the name alone,
+    // as in the other charts: no ", " or " ()" left standing.
+    void zahlungsmoralOhneLeereTeile()
+    {
+        schreibe(*DBase, QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name")}, {3, QStringLiteral("Maier")});
+        schreibe(*DBase, QStringLiteral("auftrag"),
+                 QString::fromLatin1("id,termin,rechbetrag,besitzerindex,papierkorb,abgerechnetam,bezahltam").split(QLatin1Char(',')),
+                 {1, tag(2024, 3, 1), 100.0, 3, 0, tag(2024, 3, 1), tag(2024, 3, 6)});
+        const TStatistikTabelle t = berechneStatistik(*DBase, TStatistikArt::Zahlungsmoral, 2024, 2024);
+        QCOMPARE(alsText(t), QStringLiteral("Tage[1:Maier=5]"));
+    }
+
     void typen()
     {
         for (int e = 0; e < kAnzahlStatistiken; ++e) {
