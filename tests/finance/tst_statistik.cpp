@@ -443,6 +443,29 @@ private Q_SLOTS:
         QCOMPARE(alsText(t), QStringLiteral("Tage[1:Maier=5]"));
     }
 
+    // Two customers or staff members of the same name are two people: each
+    // keeps a column of their own sum.
+    void gleicheNamenGetrennt_data()
+    {
+        QTest::addColumn<TStatistikArt>("art");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Kunden") << TStatistikArt::Kunden << "Kunden[1:Maier=7000,2:Maier=3000]";
+        QTest::newRow("Mitarbeiter") << TStatistikArt::Mitarbeiter << "Mitarbeiter[1:Maier=7000,2:Maier=3000]";
+    }
+    void gleicheNamenGetrennt()
+    {
+        QFETCH(TStatistikArt, art);
+        QFETCH(QString, erwartet);
+        for (qint64 id : {3, 4}) {
+            schreibe(*DBase, QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name")}, {id, QStringLiteral("Maier")});
+            schreibe(*DBase, QStringLiteral("mitarbeiter"), {QStringLiteral("id"), QStringLiteral("name")}, {id, QStringLiteral("Maier")});
+            schreibe(*DBase, QStringLiteral("auftrag"),
+                     QString::fromLatin1("id,termin,rechbetrag,waehrung,besitzerindex,mitarbeiterindex,papierkorb").split(QLatin1Char(',')),
+                     {id, tag(2024, 3, 1), id == 3 ? 70.0 : 30.0, 1, id, id, 0});
+        }
+        QCOMPARE(alsText(berechneStatistik(*DBase, art, 2024, 2024)), erwartet);
+    }
+
     void typen()
     {
         for (int e = 0; e < kAnzahlStatistiken; ++e) {
