@@ -114,6 +114,9 @@ private Q_SLOTS:
                                               << QList<qint64>{2, 4} << QList<qint64>{2};
         QTest::newRow("bar") << QString() << 1 << QList<qint64>{1, 2, 3, 4} << QList<qint64>{1};
         QTest::newRow("Überweisung") << QString() << 2 << QList<qint64>{2} << QList<qint64>{2};
+        // Entry 4 without any payment kind stored (NULL) counts as kind 0: cash.
+        QTest::newRow("Einstellung 2,5, Zahlungsart leer") << QStringLiteral("2, 5") << kZahlartEinstellungen
+                                                          << QList<qint64>{2, 3, 4} << QList<qint64>{2, 3};
     }
     void zahlarten()
     {
@@ -137,6 +140,8 @@ private Q_SLOTS:
             b.bezahltwie = arten[i];
             schreibeBezahlt(db(), b);
         }
+        if (QByteArray(QTest::currentDataTag()).endsWith("Zahlungsart leer"))
+            db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET bezahltwie = NULL WHERE id = 4"));
         const TKassenListe l = liste(TKassenModus::Jahr, tag(2024, 1, 1), auswahl);
         QCOMPARE(ids(l, kzEintrag), eintraege);
         QCOMPARE(ids(l, kzAuftrag), auftraege);
@@ -217,6 +222,43 @@ private Q_SLOTS:
         QCOMPARE(vorschlag.datenZeilen, 0);
         QCOMPARE(vorschlag.zeilen.size(), size_t(1));
         QCOMPARE(vorschlag.zeilen[0].eingang, jahr.endbestandZeile().eingang);
+    }
+
+    // An opening-stock entry that was cancelled is a cancelled row and no
+    // stock; one saved as an expense lowers the stock the year begins with.
+    void anfangsbestandStorniertOderAusgabe_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<int>("papierkorb");
+        QTest::addColumn<TCent>("bestand");
+        QTest::addColumn<qint64>("anfangsId");
+        QTest::addColumn<QList<qint64>>("zeilen");
+        QTest::newRow("storniert") << 0 << 2 << TCent(0) << qint64(-1) << QList<qint64>{2};
+        QTest::newRow("als Ausgabe") << 1 << 0 << c(-500) << qint64(2) << QList<qint64>{};
+    }
+    void anfangsbestandStorniertOderAusgabe()
+    {
+        QFETCH(int, richtung);
+        QFETCH(int, papierkorb);
+        QFETCH(TCent, bestand);
+        QFETCH(qint64, anfangsId);
+        QFETCH(QList<qint64>, zeilen);
+        nabrechnungstyp = 1;
+        TTestEintrag e;
+        e.id = 2;
+        e.richtung = richtung;
+        e.papierkorb = papierkorb;
+        e.text = QStringLiteral("Anfangsbestand");
+        e.betrag = 500;
+        e.termin = tag(2024, 1, 1);
+        schreibeEintrag(db(), e);
+        const TKassenListe l = liste(TKassenModus::Jahr, tag(2024, 1, 1));
+        QCOMPARE(l.zeilen[0].eingang, bestand);
+        QCOMPARE(l.zeilen[0].id, anfangsId);
+        QCOMPARE(ids(l, kzEintrag), zeilen);
+        QCOMPARE(l.summenZeile().eingang, TCent(0));
+        QCOMPARE(l.summenZeile().ausgang, TCent(0));
+        QCOMPARE(l.endbestandZeile().eingang, bestand);
     }
 
     // Views without an opening row (customer, supplier, staff, search,
@@ -508,6 +550,58 @@ private Q_SLOTS:
         QCOMPARE(z.mwst, c(-19));
         QCOMPARE(l.summenZeile().eingang, c(-119));
         QCOMPARE(l.mwstEingang, (TMwStSummen{{19.0, c(-19)}}));
+    }
+
+    // A paid order's row names the rates of the money received, its line
+    // rates ascending or its header rate, whatever the accounting and the
+    // display; an order paid before it was billed shows the paid icon.
+    void auftragsZeile_data()
+    {
+        QTest::addColumn<int>("abrechnung");
+        QTest::addColumn<bool>("brutto");
+        QTest::addColumn<double>("kopfSatz");
+        QTest::addColumn<double>("davonbezahlt");
+        QTest::addColumn<int>("bezahlt");
+        QTest::addColumn<bool>("abgerechnet");
+        QTest::addColumn<QString>("satzText");
+        QTest::addColumn<int>("status");
+        QTest::newRow("zwei Sätze, Bruttoabrechnung") << 1 << false << 0.0 << 226.0 << -1 << true << "7/19" << int(ksBezahlt);
+        QTest::newRow("zwei Sätze, netto angezeigt") << 0 << false << 0.0 << 226.0 << -1 << true << "7/19" << int(ksBezahlt);
+        QTest::newRow("Kopfsatz, Bruttoabrechnung") << 1 << false << 19.0 << 226.0 << -1 << true << "19" << int(ksBezahlt);
+        QTest::newRow("Kopfsatz, netto angezeigt") << 0 << false << 19.0 << 200.0 << -1 << true << "19" << int(ksBezahlt);
+        QTest::newRow("Kopfsatz, brutto angezeigt") << 0 << true << 19.0 << 200.0 << -1 << true << "19" << int(ksBezahlt);
+        QTest::newRow("abgerechnet, teilbezahlt") << 1 << false << 0.0 << 100.0 << 0 << true << "7/19" << int(ksRechnung);
+        QTest::newRow("nicht abgerechnet, teilbezahlt") << 1 << false << 0.0 << 100.0 << 0 << false << "7/19" << int(ksBezahlt);
+    }
+    void auftragsZeile()
+    {
+        QFETCH(int, abrechnung);
+        QFETCH(bool, brutto);
+        QFETCH(double, kopfSatz);
+        QFETCH(double, davonbezahlt);
+        QFETCH(int, bezahlt);
+        QFETCH(bool, abgerechnet);
+        QFETCH(QString, satzText);
+        QFETCH(int, status);
+        nabrechnungstyp = abrechnung;
+        TTestBezahlt b;
+        b.mwst = kopfSatz;
+        b.davonbezahlt = davonbezahlt;
+        b.bezahlt = bezahlt;
+        b.posten = kopfSatz != 0.0 ? QList<std::pair<double, double>>{{100, 19}, {100, 19}}
+                                   : QList<std::pair<double, double>>{{119, 19}, {107, 7}};
+        schreibeBezahlt(db(), b);
+        if (!abgerechnet) db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnetam = 0 WHERE id = 1"));
+        TKassenAbfrage a;
+        a.modus = TKassenModus::Jahr;
+        a.datum = tag(2024, 1, 1);
+        a.brutto = brutto;
+        const TKassenListe l = fuelleKassenListe(db(), a);
+        QCOMPARE(ids(l, kzAuftrag), QList<qint64>{1});
+        const aList& z = l.zeilen[1];
+        QCOMPARE(z.satzText, satzText);
+        QCOMPARE(z.status, status);
+        QVERIFY(z.mwst != 0);
     }
 
     // A part payment carries the VAT of the part it pays, per line rate.

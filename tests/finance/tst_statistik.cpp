@@ -431,6 +431,41 @@ private Q_SLOTS:
         QCOMPARE(t.spaltenText(4), QStringLiteral("4"));
     }
 
+    // A customer without first name or number is named by the name alone,
+    // as in the other charts: no ", " or " ()" left standing.
+    void zahlungsmoralOhneLeereTeile()
+    {
+        schreibe(*DBase, QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name")}, {3, QStringLiteral("Maier")});
+        schreibe(*DBase, QStringLiteral("auftrag"),
+                 QString::fromLatin1("id,termin,rechbetrag,besitzerindex,papierkorb,abgerechnetam,bezahltam").split(QLatin1Char(',')),
+                 {1, tag(2024, 3, 1), 100.0, 3, 0, tag(2024, 3, 1), tag(2024, 3, 6)});
+        const TStatistikTabelle t = berechneStatistik(*DBase, TStatistikArt::Zahlungsmoral, 2024, 2024);
+        QCOMPARE(alsText(t), QStringLiteral("Tage[1:Maier=5]"));
+    }
+
+    // Two customers or staff members of the same name are two people: each
+    // keeps a column of their own sum.
+    void gleicheNamenGetrennt_data()
+    {
+        QTest::addColumn<TStatistikArt>("art");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Kunden") << TStatistikArt::Kunden << "Kunden[1:Maier=7000,2:Maier=3000]";
+        QTest::newRow("Mitarbeiter") << TStatistikArt::Mitarbeiter << "Mitarbeiter[1:Maier=7000,2:Maier=3000]";
+    }
+    void gleicheNamenGetrennt()
+    {
+        QFETCH(TStatistikArt, art);
+        QFETCH(QString, erwartet);
+        for (qint64 id : {3, 4}) {
+            schreibe(*DBase, QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name")}, {id, QStringLiteral("Maier")});
+            schreibe(*DBase, QStringLiteral("mitarbeiter"), {QStringLiteral("id"), QStringLiteral("name")}, {id, QStringLiteral("Maier")});
+            schreibe(*DBase, QStringLiteral("auftrag"),
+                     QString::fromLatin1("id,termin,rechbetrag,waehrung,besitzerindex,mitarbeiterindex,papierkorb").split(QLatin1Char(',')),
+                     {id, tag(2024, 3, 1), id == 3 ? 70.0 : 30.0, 1, id, id, 0});
+        }
+        QCOMPARE(alsText(berechneStatistik(*DBase, art, 2024, 2024)), erwartet);
+    }
+
     void typen()
     {
         for (int e = 0; e < kAnzahlStatistiken; ++e) {
