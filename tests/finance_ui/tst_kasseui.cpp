@@ -1073,7 +1073,8 @@ private Q_SLOTS:
         d.liste.zeilen[3].text = QStringLiteral("Saldo für Albers");
         TKassenbuchFueller kunde(std::make_shared<const TKassenDruckDaten>(d));
         QStringList saldo;
-        for (const TTextLauf& t : r->erzeuge(kunde).seiten.front().texte)
+        const TReportDokument kundenDokument = r->erzeuge(kunde);
+        for (const TTextLauf& t : kundenDokument.seiten.front().texte)
             if (t.komponente.compare(QLatin1String("QRLabel16"), Qt::CaseInsensitive) == 0) saldo << t.text;
         QCOMPARE(saldo, QStringList{QStringLiteral("Saldo für Albers")});
     }
