@@ -889,6 +889,36 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // Results an earlier converter left in the DATEV folder are no results
+    // of this run: they are removed before it, and a run without master
+    // data neither takes nor leaves an ED00002.
+    void datevAlteErgebnisse()
+    {
+        installiereKonverter();
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET fibu=1"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE lieferant SET fibu=1"));
+        schreibeText(datevOrdner() + QStringLiteral("/EV01"), "alt");
+        schreibeText(datevOrdner() + QStringLiteral("/ED00002"), "alt");
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.personen, 0);
+        QCOMPARE(lies(r.laufVerz + QStringLiteral("/EV01")), QByteArray("kopf\n"));
+        QVERIFY(!QFileInfo::exists(r.laufVerz + QStringLiteral("/ED00002")));
+        QVERIFY(!QFileInfo::exists(r.laufVerz + QStringLiteral("/deb_kred.txt")));
+        QVERIFY(!QFileInfo::exists(datevOrdner() + QStringLiteral("/ED00002")));
+    }
+
+    // A bookkeeping program the export does not know (a hand-edited ini):
+    // the run says so and marks nothing.
+    void unbekanntesFiBuProgramm()
+    {
+        const TFiBuErgebnis r = lauf(QStringLiteral("Lexware"));
+        QVERIFY(!r.ok);
+        QCOMPARE(r.meldung, QStringLiteral("Kein FiBu-Programm gewählt."));
+        QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 0}));
+        QCOMPARE(kassenMarken(), (QList<int>{0, 0}));
+    }
+
     // A converter not installed: the run names what is missing, the
     // converter by its full path, and touches nothing.
     void fehlendeKonverterDateien()
