@@ -22,6 +22,7 @@
 #include "fibuSchreiberU.h"
 #include "fibuTexteU.h"
 #include "uDateiLesen.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uUhr.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScopeGuard>
 
 namespace {
@@ -799,7 +801,7 @@ private Q_SLOTS:
     void datevKonverter()
     {
         installiereKonverter();
-        schreibeText(datevIni(), "[Allgemein]\r\nDatentraegernr=6\r\n");
+        schreibeText(datevIni(), "[Allgemein]\r\nDatentraegernr=6\r\nSelfId=4711\r\n");
         // A changed customer whose name needs a second line, without number.
         schreibe(db(), QStringLiteral("besitzer"),
                  QString::fromLatin1("id,name,debitornr,plz,ort,strasse,fibu").split(QLatin1Char(',')),
@@ -839,6 +841,7 @@ private Q_SLOTS:
         QCOMPARE(damo.liesText(QStringLiteral("Datev-Vorlauf"), QStringLiteral("Datum-von")), QStringLiteral("010324"));
         QCOMPARE(damo.liesText(QStringLiteral("Datev-Vorlauf"), QStringLiteral("Datum-bis")), QStringLiteral("310324"));
         QCOMPARE(damo.liesText(QStringLiteral("Datev-Vorlauf"), QStringLiteral("Wirtschaftsjahr")), QStringLiteral("2024"));
+        QCOMPARE(damo.liesText(QStringLiteral("Einstellungen"), QStringLiteral("ID-Nummer")), QStringLiteral("4711"));
         const TIniDatei ini(datevIni());
         QCOMPARE(ini.liesInt(QStringLiteral("Allgemein"), QStringLiteral("Datentraegernr"), -1), 7);
         QCOMPARE(ini.liesText(QStringLiteral("FiBu_Laeufe"), QStringLiteral("lauf7")), QStringLiteral("02.04.2024"));
@@ -880,6 +883,67 @@ private Q_SLOTS:
         const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
         QVERIFY2(r.ok, qPrintable(r.meldung));
         QCOMPARE(r.datentraegerNr, 1);
+        // Without a producer number of its own the converter is told 0.
+        QCOMPARE(TIniDatei(datevOrdner() + QStringLiteral("/Damo32.ini"))
+                     .liesText(QStringLiteral("Einstellungen"), QStringLiteral("ID-Nummer")),
+                 QStringLiteral("0"));
+    }
+
+    // Results an earlier converter left in the DATEV folder are no results
+    // of this run: they are removed before it, and a run without master
+    // data neither takes nor leaves an ED00002.
+    void datevAlteErgebnisse()
+    {
+        installiereKonverter();
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET fibu=1"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE lieferant SET fibu=1"));
+        schreibeText(datevOrdner() + QStringLiteral("/EV01"), "alt");
+        schreibeText(datevOrdner() + QStringLiteral("/ED00002"), "alt");
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.personen, 0);
+        QCOMPARE(lies(r.laufVerz + QStringLiteral("/EV01")), QByteArray("kopf\n"));
+        QVERIFY(!QFileInfo::exists(r.laufVerz + QStringLiteral("/ED00002")));
+        QVERIFY(!QFileInfo::exists(r.laufVerz + QStringLiteral("/deb_kred.txt")));
+        QVERIFY(!QFileInfo::exists(datevOrdner() + QStringLiteral("/ED00002")));
+    }
+
+    // A bookkeeping program the export does not know (a hand-edited ini):
+    // the run says so and marks nothing.
+    void unbekanntesFiBuProgramm()
+    {
+        const TFiBuErgebnis r = lauf(QStringLiteral("Lexware"));
+        QVERIFY(!r.ok);
+        QCOMPARE(r.meldung, QStringLiteral("Kein FiBu-Programm gewählt."));
+        QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 0}));
+        QCOMPARE(kassenMarken(), (QList<int>{0, 0}));
+    }
+
+    // A converter not installed: the run names what is missing, the
+    // converter by its full path, and touches nothing.
+    void fehlendeKonverterDateien()
+    {
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
+        QVERIFY(!r.ok);
+        QCOMPARE(r.meldung, QStringLiteral("Folgende Datei(en) fehlen:\n\n%1\nDamo32.ini\ninput32.ini\noutput32.ini\n\n"
+                                           "Prüfen Sie die Installation!")
+                                .arg(QDir::toNativeSeparators(datevOrdner() + QStringLiteral("/Damo32.exe"))));
+        QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 0}));
+        QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 0);
+    }
+
+    // The converter's amounts and dates do not follow the computer's
+    // regional settings: cents and DDMM as on a German computer.
+    void datevOhneLaendereinstellung()
+    {
+        installiereKonverter();
+        const TFormatEinstellungen vorher = formatEinstellungen();
+        const auto zurueck = qScopeGuard([&vorher] { uebernehmeFormatEinstellungen(vorher); });
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        const QList<QByteArray> z = lies(r.laufVerz + QStringLiteral("/buchung.txt")).split('\n');
+        QCOMPARE(z.value(0), QByteArray("+11900;;8400;RE10001;;0503;10001;;;;238;Hufbeschlag M\xe4rz;;;EUR;;;\r"));
     }
 
     // The converter may be another program, anywhere, named by Konverter=;
@@ -930,6 +994,33 @@ private Q_SLOTS:
             const QList<QByteArray> z = lies(datevOrdner() + QStringLiteral("/buchung.csv")).split('\n');
             QCOMPARE(z.value(1).left(38), QByteArray("116,62;\"H\";\"EUR\";;;;10001;1210;;250320"));
         }
+    }
+
+    // A payment goes out in the run of the period it was received in, once
+    // its invoice went out, whatever period the invoice was billed in; a run
+    // written again ("erneut") writes it again and keeps its mark.
+    void zahlungImZeitraumIhresEingangs()
+    {
+        OPOSInFiBu = 1;
+        KasseInFiBu = 0;
+        QVERIFY(lauf(QStringLiteral("DATEVCSV")).ok);
+        // RE10001 of 5 March, paid on 9 April.
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, bezahltam=45391, nkonto2=1210 WHERE id=1"));
+        QCOMPARE(lauf(QStringLiteral("DATEVCSV")).anzahl, 0);
+        QCOMPARE(auftragsMarken(), (QList<int>{1, 1, 1}));
+        TFiBuEinstellungen april = fiBuEinstellungen(db(), kAprilVon, kAprilBis);
+        april.system = QStringLiteral("DATEVCSV");
+        for (const bool erneut : {false, true}) {
+            const TFiBuErgebnis r = exportiereFiBu(db(), soll(), erneut, april);
+            QVERIFY2(r.ok, qPrintable(r.meldung));
+            QCOMPARE(r.anzahl, 1);
+            const QList<QByteArray> f = lies(r.datei).split('\n').value(1).split(';');
+            QCOMPARE(f.value(1), QByteArray("\"H\""));
+            QCOMPARE(f.value(9), QByteArray("09042024"));
+            QCOMPARE(auftragsMarken(), (QList<int>{2, 1, 1}));
+        }
+        QCOMPARE(lauf(QStringLiteral("DATEVCSV"), true).anzahl, 4);
+        QCOMPARE(auftragsMarken(), (QList<int>{2, 1, 1}));
     }
 
     // A period of many orders: postings in the order of date and id, order
