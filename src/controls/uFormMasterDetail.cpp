@@ -383,7 +383,7 @@ QWidget* TFormMasterDetail::erzeugeBuchstabenLeiste(QCheckBox* springen, bool mi
     m_springen = springen;
     m_schKnopf = mitSch;
     if (m_springen) {
-        m_springen->setChecked(m_zeigeAlle != 0);
+        m_springen->setChecked(bSpringenMerken && m_zeigeAlle != 0);
         m_springen->setToolTip(_("in allen Datensätzen navigieren (ein/aus)"));
     }
     auto* leiste = new QWidget(this);

@@ -178,7 +178,8 @@ protected:
     void setzeSortierung(QComboBox* sortCombo, QAbstractButton* sortKnopf, const QStringList& sortSpalten = {});
     // The row of letter buttons ("123", "A" … "YZ", with "Sch" when asked);
     // with the jump box ticked they jump to the first matching row instead of
-    // filtering. The box starts as the ini's Zeige_Alle says.
+    // filtering. The box starts as the ini's Zeige_Alle says (unticked in a
+    // window that does not keep it).
     QWidget* erzeugeBuchstabenLeiste(QCheckBox* springen = nullptr, bool mitSch = false);
     // The ini key (in the window's section) of the show-deactivated switch;
     // read now, written when the window closes.

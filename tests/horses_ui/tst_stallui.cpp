@@ -11,6 +11,7 @@
 #include "TestSeitenDb.h"
 #include "uBefehlsLeiste.h"
 #include "uFensterRegister.h"
+#include "uIni.h"
 #include "uListenModell.h"
 #include "uRechte.h"
 #include "uPferdeFenster.h"
@@ -315,7 +316,7 @@ private Q_SLOTS:
     }
 
     // The bank code is looked up as in the customers window, the postcode
-    // brings the country; the jump box starts unticked every time.
+    // brings the country.
     void bankUndLand()
     {
         kleineDb();
@@ -335,13 +336,34 @@ private Q_SLOTS:
         Q_EMIT plz->editingFinished();
         QCOMPARE(kind<QLineEdit>(f, "editLand")->text(), QStringLiteral("D"));
         f->verwirfAenderungen();
-        f->zeigeListenAnsicht();
+        schliesseTestSeitenDb();
+    }
+
+    // The jump box starts unticked every time, whatever the ini holds, and
+    // the window stores it as unticked.
+    void springenStartetAus_data()
+    {
+        QTest::addColumn<int>("imIni");
+        QTest::newRow("nichts gespeichert") << -1;
+        QTest::newRow("angehakt gespeichert") << 1;
+    }
+    void springenStartetAus()
+    {
+        QFETCH(int, imIni);
+        if (imIni >= 0) {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeInt(QStringLiteral("frmStall"), QStringLiteral("Zeige_Alle"), imIni);
+            ini.speichere();
+        }
+        kleineDb();
+        TfrmStall* f = oeffne();
+        QVERIFY(!kind<QCheckBox>(f, "chkAlle")->isChecked());
         kind<QCheckBox>(f, "chkAlle")->setChecked(true);
         f->schliesseFenster();
         QTRY_VERIFY(!frmStall);
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("frmStall"), QStringLiteral("Zeige_Alle"), -1), 0);
         f = oeffne();
         QVERIFY(!kind<QCheckBox>(f, "chkAlle")->isChecked());
-        schliesseTestSeitenDb();
     }
 
     void papierkorb()

@@ -111,7 +111,8 @@ private Q_SLOTS:
     }
 
     // The header is saved, the totals follow the lines, and the order's
-    // appointment moves with the date and time.
+    // appointment moves with the date and time; an order without a date
+    // moves none.
     void speichern()
     {
         const qint64 id = offenerAuftrag();
@@ -159,6 +160,15 @@ private Q_SLOTS:
         // Back in the list the row shows the new date.
         f->zeigeListenAnsicht();
         QVERIFY(auftragsListe(f)->modell()->text(0, 2).startsWith(QLatin1String("20.06.2025 14:30")));
+        // The date taken out: the order has none, its appointment stays where it was.
+        f->ladeAuftrag(id);
+        kindMitName<QLineEdit>(f->detail(), "editDate")->clear();
+        QVERIFY(f->speichereAuftrag());
+        QCOMPARE(feldAuftragdetail(id, "termin"), 0.0);
+        const auto bleibt = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT beginn, beginnzeit FROM termine WHERE nvorgang = %1 AND ursprung = 'vorgang'").arg(id));
+        QCOMPARE(bleibt->feldAlsFloat("beginn"), tag);
+        QCOMPARE(qRound(bleibt->feldAlsFloat("beginnzeit") * 1440), 14 * 60 + 30);
     }
 
     // The amount shows in the field of the order's currency, and that field

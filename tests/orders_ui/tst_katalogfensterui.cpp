@@ -324,19 +324,32 @@ private Q_SLOTS:
                  zweite ? QStringLiteral("Preis (%1)").arg(Basiswaehrung) : QStringLiteral("Preis"));
     }
 
-    // A working time that is no whole number refuses the save with a message
-    // naming the field; nothing is written.
-    void arbeitsdauerKeineGanzeZahl()
+    // A working time, position or minimum stock that is no whole number
+    // refuses the save with a message naming the field; nothing is written.
+    void keineGanzeZahl_data()
     {
-        TfrmLeistungen* f = leistungen();
+        QTest::addColumn<bool>("artikelFenster");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Arbeitsdauer") << false << "editArbeitsdauer" << "Arbeitsdauer";
+        QTest::newRow("Position") << false << "editPosition" << "Position";
+        QTest::newRow("Mindestmenge") << true << "editMindestmenge" << "Mindestmenge";
+    }
+    void keineGanzeZahl()
+    {
+        QFETCH(bool, artikelFenster);
+        QFETCH(QString, feld);
+        QFETCH(QString, name);
+        TStammFenster* f = artikelFenster ? static_cast<TStammFenster*>(artikel()) : leistungen();
+        const QString tabelle = artikelFenster ? QStringLiteral("artikel") : QStringLiteral("leistungen");
         auto& dialoge = installiereTestDialoge();
-        const qint64 vorher = wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM leistungen"));
+        const qint64 vorher = wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM %1").arg(tabelle));
         f->befehle()->geklickt(0, TStammFenster::mNeu);
-        f->editBezeichnung->setText(QStringLiteral("Hufschuh anpassen"));
-        f->editArbeitsdauer->setText(QStringLiteral("1,5"));
+        kindMitName<QLineEdit>(f, "editBezeichnung")->setText(QStringLiteral("Hufschuh anpassen"));
+        kindMitName<QLineEdit>(f, feld.toLatin1().constData())->setText(QStringLiteral("1,5"));
         QVERIFY(!speichere(f));
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"1,5\" ist keine ganze Zahl (Arbeitsdauer).")});
-        QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM leistungen")), vorher);
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"1,5\" ist keine ganze Zahl (%1).").arg(name)});
+        QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM %1").arg(tabelle)), vorher);
     }
 
     // A new service or article numbered with letters (the demo's own "L100",
