@@ -75,6 +75,25 @@ class TestEigenschaften : public QObject {
     QTemporaryDir m_ordner;
     TTestDialoge* m_dialoge = nullptr;
 
+    // "Neu" or "Ändern" of the order types, the name and a title typed and
+    // OK pressed: whether the input dialog stayed open (it is closed after).
+    static bool typMitOkBleibtOffen(TfrmEigenschaften& d, bool aendern, const QString& name)
+    {
+        bool bliebOffen = false;
+        beimModalenDialog<TfrmAllgEingabe2>([&](TfrmAllgEingabe2* e) {
+            e->editBez->setText(name);
+            e->editTitel->setText(QStringLiteral("Titel"));
+            e->btnOK->click();
+            bliebOffen = e->isVisible();
+            e->reject();
+        });
+        if (aendern)
+            d.btnAufTypEditClick();
+        else
+            d.btnAufTypNeuClick();
+        return bliebOffen;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -528,18 +547,7 @@ private Q_SLOTS:
         d.lstvAuftragstyp->waehleZeile(0);
         const int meldungen = m_dialoge->texte().size();
         DBase->fuehreSqlAus(QStringLiteral("PRAGMA query_only = ON"));
-        bool bliebOffen = false;
-        beimModalenDialog<TfrmAllgEingabe2>([&](TfrmAllgEingabe2* e) {
-            e->editBez->setText(QStringLiteral("Reparatur"));
-            e->editTitel->setText(QStringLiteral("Titel"));
-            e->btnOK->click();
-            bliebOffen = e->isVisible();
-            e->reject();
-        });
-        if (aendern)
-            d.btnAufTypEditClick();
-        else
-            d.btnAufTypNeuClick();
+        const bool bliebOffen = typMitOkBleibtOffen(d, aendern, QStringLiteral("Reparatur"));
         DBase->fuehreSqlAus(QStringLiteral("PRAGMA query_only = OFF"));
         QVERIFY(bliebOffen);
         const QStringList gezeigt = m_dialoge->texte().mid(meldungen);
@@ -574,18 +582,7 @@ private Q_SLOTS:
         const int zeilen = d.lstvAuftragstyp->anzahl();
         d.lstvAuftragstyp->waehleZeile(0);
         const int meldungen = m_dialoge->texte().size();
-        bool bliebOffen = false;
-        beimModalenDialog<TfrmAllgEingabe2>([&](TfrmAllgEingabe2* e) {
-            e->editBez->setText(name);
-            e->editTitel->setText(QStringLiteral("Titel"));
-            e->btnOK->click();
-            bliebOffen = e->isVisible();
-            e->reject();
-        });
-        if (aendern)
-            d.btnAufTypEditClick();
-        else
-            d.btnAufTypNeuClick();
+        const bool bliebOffen = typMitOkBleibtOffen(d, aendern, name);
         QVERIFY(bliebOffen);
         QCOMPARE(m_dialoge->texte().mid(meldungen), QStringList{QStringLiteral("Das Feld < Bezeichnung > darf nicht leer sein!")});
         QCOMPARE(wert(typen), vorher);

@@ -386,9 +386,9 @@ TKategorieFeld::TKategorieFeld(QWidget* eltern, const QString& tabelle)
     btnKatFarbe->setText(QStringLiteral("..."));
     btnKatFarbe->setToolTip(_("Farbe wählen"));
     connect(btnKatFarbe, &QToolButton::clicked, this, [this] {
-        // Opened on the colour shown (the button face for none), so that an
-        // OK without a pick changes nothing.
-        const QColor farbe = waehleFarbeDialog(lblFarbe->palette().color(QPalette::Window), btnKatFarbe->window());
+        // Opened on the category's colour (the button face for none, as the
+        // label shows it), so that an OK without a pick changes nothing.
+        const QColor farbe = waehleFarbeDialog(zuQColor(m_farbe), btnKatFarbe->window());
         if (!farbe.isValid())
             return;
         zeigeFarbe(zuTFarbe(farbe));
